@@ -1,0 +1,131 @@
+#include "engine/core/component.h"
+
+#include <exception>
+
+#include "engine/core/debug.h"
+#include "engine/core/player_loop.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+namespace {
+
+template <class Hook>
+void Guarded(Component& component, Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, &component);
+    }
+}
+
+} // namespace
+
+Component::~Component() {
+    PlayerLoop::Remove(*this);
+    PlayerLoop::CancelStart(*this);
+    RoutineScheduler::StopAllOwnedBy(*this);
+    if (owner_ != nullptr) owner_->Detach(this);
+}
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+const std::string& Component::name() const { return owner_ ? owner_->name() : Object::name(); }
+
+std::string Component::ToString() const {
+    std::string text = name();
+    text += " (";
+    text += TypeName();
+    text += ")";
+    return text;
+}
+
+bool Component::isActiveAndEnabled() const { return enabledNow_; }
+
+bool Component::CompareTag(std::string_view tag) const { return owner_ && owner_->CompareTag(tag); }
+
+int Component::IndexOnObject() const {
+    if (owner_ == nullptr) return -1;
+    const auto& list = owner_->components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (owner_ == nullptr || !owner_->activeInHierarchy()) return;
+    if (enabled) {
+        Activate();
+    } else if (enabledNow_) {
+        enabledNow_ = false;
+        PlayerLoop::Remove(*this);
+        Guarded(*this, [&] { OnDisable(); });
+    }
+}
+
+void Component::Activate() {
+    if (!awoken_) {
+        awoken_ = true;
+        Guarded(*this, [&] { Awake(); });
+        // Awake may have deactivated or destroyed the object.
+        if (owner_ == nullptr || !owner_->activeInHierarchy() || IsBeingDestroyed()) return;
+    }
+    if (!enabled_ || enabledNow_) return;
+    enabledNow_ = true;
+    PlayerLoop::Add(*this);
+    if (!started_) PlayerLoop::QueueStart(*this);
+    Guarded(*this, [&] { OnEnable(); });
+}
+
+void Component::Deactivate() {
+    RoutineScheduler::StopAllOwnedBy(*this);
+    if (!enabledNow_) return;
+    enabledNow_ = false;
+    PlayerLoop::Remove(*this);
+    Guarded(*this, [&] { OnDisable(); });
+}
+
+void Component::RunStart() {
+    if (started_ || !enabledNow_) return;
+    started_ = true;
+    Guarded(*this, [&] { Start(); });
+}
+
+void Component::Update() {
+    wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::Update)));
+    PlayerLoop::RemoveFromPhase(*this, UpdatePhase::Update);
+}
+
+void Component::FixedUpdate() {
+    wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::FixedUpdate)));
+    PlayerLoop::RemoveFromPhase(*this, UpdatePhase::FixedUpdate);
+}
+
+void Component::LateUpdate() {
+    wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::LateUpdate)));
+    PlayerLoop::RemoveFromPhase(*this, UpdatePhase::LateUpdate);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (owner_ == nullptr || !owner_->activeInHierarchy()) {
+        Debug::LogError("Routine couldn't be started because the scene object '" + name() +
+                            "' is inactive!",
+                        this);
+        return {};
+    }
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
+void Component::StopAllRoutines() { RoutineScheduler::StopAllOwnedBy(*this); }
+
+void Component::DestroyNow(bool applicationQuitting) {
+    Deactivate();
+    PlayerLoop::CancelStart(*this);
+    if (awoken_) Guarded(*this, [&] { OnDestroy(applicationQuitting); });
+    if (owner_ != nullptr) owner_->Detach(this);
+}
+
+} // namespace engine

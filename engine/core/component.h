@@ -1,0 +1,88 @@
+#pragma once
+// A component on a scene object, with the engine's lifecycle: creation (Awake)
+// when its object is first active, enable, Start before its first update,
+// per-frame, physics-step and late updates, disable, and destroy.
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+enum class UpdatePhase : uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject* sceneObject() const { return owner_; }
+    Transform* transform() const;
+    // The scene object's name stands for the component's.
+    const std::string& name() const;
+    std::string ToString() const override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Routines: the first step runs inside StartRoutine. They stop when the
+    // object is deactivated or the component destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Lifecycle hooks. The base forms of the per-frame hooks take the
+    // component out of that phase's list, so only overriders are called.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy(bool applicationQuitting) { (void)applicationQuitting; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+
+    int IndexOnObject() const;
+    bool hasAwoken() const { return awoken_; }
+    bool hasStarted() const { return started_; }
+
+protected:
+    Component() = default;
+    void DestroyNow(bool applicationQuitting) override;
+    bool HasOwnerObject() const override { return owner_ != nullptr; }
+
+private:
+    friend class SceneObject;
+    friend class PlayerLoop;
+
+    // Called as the object's activation or the enabled flag changes.
+    void Activate();
+    void Deactivate();
+    void RunStart();
+
+    SceneObject* owner_ = nullptr;
+    int32_t listIndex_[3] = {-1, -1, -1};
+    int32_t startIndex_ = -1;
+    uint8_t wantsPhase_ = 0b111;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledNow_ = false; // OnEnable ran without a matching OnDisable
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/core/core_types.h"
+
+#include "engine/core/data_asset.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void Transform::Describe(TypeBuilder<Transform>& t) {
+    t.Base<Component>()
+        .Field<&Transform::localPosition_>("m_LocalPosition", FieldAccess::Private)
+        .Field<&Transform::localRotation_>("m_LocalRotation", FieldAccess::Private)
+        .Field<&Transform::localScale_>("m_LocalScale", FieldAccess::Private);
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+    t.Base<Transform>()
+        .Field<&RectTransform::anchorMin>("anchorMin")
+        .Field<&RectTransform::anchorMax>("anchorMax")
+        .Field<&RectTransform::pivot>("pivot")
+        .Field<&RectTransform::sizeDelta>("sizeDelta")
+        .Field<&RectTransform::anchoredPosition>("anchoredPosition");
+}
+
+void RegisterCoreTypes() {
+    RegisterType<Object>("Object");
+    RegisterType<Component>("Component");
+    RegisterType<Transform>("Transform");
+    RegisterType<RectTransform>("RectTransform");
+    RegisterType<SceneObject>("SceneObject");
+    RegisterType<DataAsset>("DataAsset");
+}
+
+} // namespace engine

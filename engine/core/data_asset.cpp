@@ -1,0 +1,41 @@
+#include "engine/core/data_asset.h"
+
+#include <exception>
+
+#include "engine/core/debug.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+void DataAsset::RunCreationHook() {
+    try {
+        Awake();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, this);
+    }
+}
+
+DataAsset* DataAsset::Instantiate(const DataAsset& original) {
+    const TypeInfo* type = TypeRegistry::Find(typeid(original));
+    if (type == nullptr || type->create == nullptr) {
+        Debug::LogError("Instantiate: data asset type " + std::string(original.TypeName()) + " is not registered",
+                        &original);
+        return nullptr;
+    }
+    auto* copy = static_cast<DataAsset*>(static_cast<Object*>(type->create()));
+    Object::Adopt(copy);
+    type->CopySerializedFields(dynamic_cast<const void*>(&original), dynamic_cast<void*>(copy));
+    copy->SetName(original.name() + "(Clone)");
+    copy->RunCreationHook();
+    return copy;
+}
+
+void DataAsset::DestroyNow(bool) {
+    try {
+        OnDestroy();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, this);
+    }
+}
+
+} // namespace engine

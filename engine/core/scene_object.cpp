@@ -1,0 +1,289 @@
+#include "engine/core/scene_object.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+
+SceneObject* SceneObject::Make(Scene* scene, std::string name, bool rect) {
+    auto* object = Object::New<SceneObject>(std::move(name));
+    Transform* transform = rect ? Object::New<RectTransform>() : Object::New<Transform>();
+    transform->owner_ = object;
+    object->transform_ = transform;
+    object->components_.push_back(transform);
+    object->activeInHierarchy_ = false;
+    object->scene_ = scene;
+    if (scene != nullptr) scene->AddRoot(object);
+    object->RecomputeActiveInHierarchy();
+    return object;
+}
+
+SceneObject* SceneObject::CreateIn(Scene* scene, std::string name) { return Make(scene, std::move(name), false); }
+
+SceneObject* SceneObject::Create(std::string name) {
+    return Make(SceneManager::GetActiveScene(), std::move(name), false);
+}
+
+SceneObject* SceneObject::CreateTemplate(std::string name) { return Make(nullptr, std::move(name), false); }
+
+SceneObject* SceneObject::CreateUI(std::string name, Scene* scene) {
+    return Make(scene != nullptr ? scene : SceneManager::GetActiveScene(), std::move(name), true);
+}
+
+SceneObject::~SceneObject() {
+    // Reached with hooks already run (Destroy) or without any (process reset).
+    std::vector<Transform*> children = transform_ ? transform_->children_ : std::vector<Transform*>{};
+    for (Transform* child : children) delete child->sceneObject();
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+        (*it)->owner_ = nullptr;
+        if (*it != transform_) delete *it;
+    }
+    components_.clear();
+    if (transform_ != nullptr) {
+        if (transform_->parent_ != nullptr) {
+            auto& siblings = transform_->parent_->children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), transform_), siblings.end());
+        } else if (scene_ != nullptr) {
+            scene_->RemoveRoot(this);
+        }
+        transform_->parent_ = nullptr;
+        transform_->children_.clear();
+        delete transform_;
+        transform_ = nullptr;
+    }
+}
+
+bool SceneObject::HasOwnerObject() const { return transform_ != nullptr && transform_->parent() != nullptr; }
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (Transform* child : transform_->children_) child->sceneObject()->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RecomputeActiveInHierarchy();
+}
+
+void SceneObject::RecomputeActiveInHierarchy() {
+    if (IsBeingDestroyed()) return;
+    Transform* parent = transform_->parent_;
+    bool should = activeSelf_ &&
+                  (parent != nullptr ? parent->sceneObject()->activeInHierarchy_ : scene_ != nullptr && scene_->isLoaded());
+    if (should != activeInHierarchy_) {
+        activeInHierarchy_ = should;
+        if (should) {
+            ActivateComponents();
+        } else {
+            DeactivateComponents();
+        }
+    }
+    std::vector<Transform*> children = transform_->children_;
+    for (Transform* child : children) child->sceneObject()->RecomputeActiveInHierarchy();
+}
+
+void SceneObject::ActivateComponents() {
+    std::vector<Component*> list = components_;
+    Ref<SceneObject> self(this);
+    for (Component* c : list) {
+        if (!self || !activeInHierarchy_) return;
+        if (c->owner_ == this) c->Activate();
+    }
+}
+
+void SceneObject::DeactivateComponents() {
+    std::vector<Component*> list = components_;
+    for (Component* c : list)
+        if (c->owner_ == this) c->Deactivate();
+}
+
+void SceneObject::Attach(Component* component) {
+    component->owner_ = this;
+    components_.push_back(component);
+    if (activeInHierarchy_) component->Activate();
+}
+
+void SceneObject::Detach(Component* component) {
+    components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    component->owner_ = nullptr;
+}
+
+void SceneObject::DestroyNow(bool applicationQuitting) {
+    // Disable the whole hierarchy first, then destroy children, then self.
+    if (activeInHierarchy_) {
+        activeInHierarchy_ = false;
+        DeactivateComponents();
+    }
+    std::vector<Transform*> children = transform_->children_;
+    for (Transform* child : children) Object::DestroyImmediate(child->sceneObject());
+    std::vector<Component*> list = components_;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        Component* c = *it;
+        if (c == transform_ || c->owner_ != this) continue;
+        Object::DestroyImmediate(c);
+    }
+    if (transform_->awoken_) {
+        try {
+            transform_->OnDestroy(applicationQuitting);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, transform_);
+        }
+    }
+}
+
+SceneObject* SceneObject::Find(std::string_view name) {
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        Scene* scene = SceneManager::GetSceneAt(i);
+        if (!scene->isLoaded()) continue;
+        std::vector<Transform*> stack;
+        for (auto it = scene->GetRootGameObjects().rbegin(); it != scene->GetRootGameObjects().rend(); ++it)
+            stack.push_back((*it)->transform());
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            SceneObject* object = t->sceneObject();
+            if (!object->activeInHierarchy()) continue;
+            if (object->name() == name) return object;
+            for (auto c = t->children().rbegin(); c != t->children().rend(); ++c) stack.push_back(*c);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<SceneObject*> out;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+        Scene* scene = SceneManager::GetSceneAt(i);
+        if (!scene->isLoaded()) continue;
+        for (SceneObject* root : scene->GetRootGameObjects())
+            for (Transform* t : root->GetComponentsInChildren<Transform>())
+                if (t->sceneObject()->CompareTag(tag)) out.push_back(t->sceneObject());
+    }
+    return out;
+}
+
+// ---- Instantiate ----
+
+namespace {
+
+class MapRemap final : public ObjectRemap {
+public:
+    std::unordered_map<Object*, Object*> copies;
+    Object* Map(Object* original) const override {
+        auto it = copies.find(original);
+        return it == copies.end() ? original : it->second;
+    }
+};
+
+void RemapFields(const TypeInfo& type, void* object, const ObjectRemap& remap) {
+    type.ForEachField(object, [&](const FieldInfo& field, void* owner) {
+        if (field.serialized && field.hasRefs) field.remap(owner, remap);
+    });
+}
+
+struct Made {
+    const Component* source;
+    Component* copy;
+    const TypeInfo* type;
+};
+
+SceneObject* CloneStructure(const SceneObject& original, MapRemap& remap, std::vector<Made>& made) {
+    const bool rect = dynamic_cast<const RectTransform*>(original.transform()) != nullptr;
+    SceneObject* copy = SceneObject::MakeDetached(original.name(), rect);
+    copy->SetTag(original.tag());
+    copy->SetLayer(original.layer());
+    copy->SetActive(original.activeSelf());
+    remap.copies[const_cast<SceneObject*>(&original)] = copy;
+    remap.copies[original.transform()] = copy->transform();
+    made.push_back({original.transform(), copy->transform(), TypeRegistry::Find(typeid(*original.transform()))});
+    for (Component* c : original.components()) {
+        if (c == original.transform()) continue;
+        const TypeInfo* type = TypeRegistry::Find(typeid(*c));
+        if (type == nullptr || type->create == nullptr) {
+            Debug::LogError("Instantiate: component type " + std::string(c->TypeName()) +
+                                " is not registered; it is not copied",
+                            &original);
+            continue;
+        }
+        auto* component = static_cast<Component*>(static_cast<Object*>(type->create()));
+        Object::Adopt(component);
+        remap.copies[c] = component;
+        made.push_back({c, component, type});
+        copy->AddComponentInstance(component);
+    }
+    for (Transform* child : original.transform()->children()) {
+        SceneObject* childCopy = CloneStructure(*child->sceneObject(), remap, made);
+        childCopy->transform()->SetParent(copy->transform(), false);
+    }
+    return copy;
+}
+
+} // namespace
+
+SceneObject* SceneObject::MakeDetached(std::string name, bool rect) { return Make(nullptr, std::move(name), rect); }
+
+SceneObject* SceneObject::InstantiateImpl(const SceneObject& original, Transform* parent, bool worldPositionStays,
+                                          const Vector3* position, const Quaternion* rotation) {
+    MapRemap remap;
+    std::vector<Made> made;
+    SceneObject* copy = CloneStructure(original, remap, made);
+    // Fields are copied once every copy exists, so internal references map.
+    for (const Made& m : made) {
+        if (m.type == nullptr) continue;
+        m.type->CopySerializedFields(dynamic_cast<const void*>(m.source), dynamic_cast<void*>(m.copy));
+        RemapFields(*m.type, dynamic_cast<void*>(m.copy), remap);
+    }
+    copy->SetName(original.name() + "(Clone)");
+    // Placing the copy in a scene runs its creation hooks.
+    Scene* scene = parent != nullptr ? parent->sceneObject()->scene() : SceneManager::GetActiveScene();
+    if (parent != nullptr) {
+        copy->transform()->SetParent(parent, worldPositionStays);
+    } else {
+        copy->SetSceneRecursive(scene);
+        if (scene != nullptr) scene->AddRoot(copy);
+    }
+    if (position != nullptr) copy->transform()->SetPosition(*position);
+    if (rotation != nullptr) copy->transform()->SetRotation(*rotation);
+    copy->RecomputeActiveInHierarchy();
+    return copy;
+}
+
+SceneObject* SceneObject::Instantiate(const SceneObject& original, Transform* parent, bool instantiateInWorldSpace) {
+    return InstantiateImpl(original, parent, instantiateInWorldSpace, nullptr, nullptr);
+}
+
+SceneObject* SceneObject::Instantiate(const SceneObject& original, const Vector3& position,
+                                      const Quaternion& rotation, Transform* parent) {
+    return InstantiateImpl(original, parent, true, &position, &rotation);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Object::DontDestroyOnLoad(Object* object) {
+    SceneObject* target = dynamic_cast<SceneObject*>(object);
+    if (auto* component = dynamic_cast<Component*>(object)) target = component->sceneObject();
+    if (target == nullptr) return;
+    Transform* root = target->transform()->root();
+    if (root != target->transform()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects", object);
+        return;
+    }
+    Scene* persistent = SceneManager::PersistentScene();
+    if (target->scene() == persistent) return;
+    if (target->scene() != nullptr) target->scene()->RemoveRoot(target);
+    target->SetSceneRecursive(persistent);
+    persistent->AddRoot(target);
+    target->RecomputeActiveInHierarchy();
+}
+
+} // namespace engine

@@ -1,0 +1,18 @@
+# Installs the Debian packages the build needs, only when some are missing.
+# Sourced by scripts/test and scripts/run.
+kestrun_packages=(cmake ninja-build g++ ccache pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libglm-dev)
+
+kestrun_install_deps() {
+  local missing=()
+  for p in "${kestrun_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/time.h"
+#include "recorder.h"
+
+using engine::Application;
+using engine::Ref;
+using engine::SceneObject;
+using test::Journal;
+using test::Recorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Lifecycle : public testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+
+    Recorder* Make(const std::string& label, SceneObject* object = nullptr) {
+        if (object == nullptr) object = SceneObject::Create(label);
+        auto* r = object->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+};
+
+TEST_F(Lifecycle, AddComponentRunsCreationAndEnableInsideTheCall) {
+    Make("a");
+    // The label is set after the add, so the hooks inside it carry the default.
+    EXPECT_EQ(Journal(), (Lines{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(Lifecycle, OrderWithinAndAcrossFrames) {
+    Make("a");
+    Journal().clear();
+    Application::Step(0.02f);
+    EXPECT_EQ(Journal(), (Lines{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    Journal().clear();
+    Application::Step(0.01f); // half a physics step: none due
+    EXPECT_EQ(Journal(), (Lines{"a.Update", "a.LateUpdate"}));
+    Journal().clear();
+    Application::Step(0.05f); // 0.06 accumulated: three steps
+    EXPECT_EQ(Journal(), (Lines{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectDefersCreationUntilActivated) {
+    SceneObject* object = SceneObject::Create("held");
+    object->SetActive(false);
+    Recorder* r = Make("x", object);
+    r->label = "x";
+    EXPECT_TRUE(Journal().empty());
+    object->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"x.Awake", "x.OnEnable"}));
+    Journal().clear();
+    object->SetActive(false);
+    EXPECT_EQ(Journal(), (Lines{"x.OnDisable"}));
+    Journal().clear();
+    Application::Step(0.02f);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(Lifecycle, DisabledComponentIsNotUpdatedAndStartWaitsForEnable) {
+    Recorder* r = Make("a");
+    r->label = "a";
+    r->SetEnabled(false);
+    Journal().clear();
+    Application::Step(0.02f);
+    EXPECT_TRUE(Journal().empty());
+    r->SetEnabled(true);
+    Application::Step(0.001f);
+    EXPECT_EQ(Journal(), (Lines{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ChildrenFollowParentActivation) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    Make("c", child)->label = "c";
+    Journal().clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Journal(), (Lines{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    Recorder* r = Make("a");
+    r->label = "a";
+    Ref<Recorder> ref(r);
+    Ref<SceneObject> object(r->sceneObject());
+    Application::Step(0.001f);
+    Journal().clear();
+    engine::Object::Destroy(r->sceneObject());
+    EXPECT_TRUE(ref); // still reachable until the frame ends
+    Application::Step(0.001f);
+    EXPECT_EQ(Journal(), (Lines{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_TRUE(ref == Ref<Recorder>()); // two dead handles compare equal
+}
+
+TEST_F(Lifecycle, DestroyInEditModeIsImmediate) {
+    Application::SetPlaying(false);
+    Ref<Recorder> ref(Make("a"));
+    engine::Object::Destroy(ref.get());
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
+    Recorder* r = Make("a");
+    SceneObject* object = r->sceneObject();
+    engine::Object::DestroyImmediate(r);
+    ASSERT_EQ(object->components().size(), 1u); // the transform stays
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(Lifecycle, QuitNotifiesThenDestroysTellingTheHooks) {
+    Make("a")->label = "a";
+    Journal().clear();
+    Application::Quit();
+    EXPECT_EQ(Journal(), (Lines{"a.OnApplicationQuit", "a.OnDisable", "a.OnDestroy(quit)"}));
+}
+
+class Thrower : public engine::Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, ExceptionInOneUpdateIsLoggedAndTheNextStillRuns) {
+    SceneObject* bad = SceneObject::Create("bad");
+    bad->AddComponent<Thrower>();
+    Make("next")->label = "next";
+    engine::LogCapture log;
+    Journal().clear();
+    Application::Step(0.001f);
+    EXPECT_EQ(Journal(), (Lines{"next.Start", "next.Update", "next.LateUpdate"}));
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Exception: boom");
+    EXPECT_EQ(log.Lines()[0].contextId, bad->GetComponent<Thrower>()->GetInstanceID());
+}
+
+class SelfDisabler : public engine::Component {
+public:
+    engine::Component* other = nullptr;
+    void Update() override {
+        ++updates;
+        if (other) other->SetEnabled(false);
+    }
+    int updates = 0;
+};
+
+TEST_F(Lifecycle, UpdateListToleratesChangesDuringThePass) {
+    auto* first = SceneObject::Create("1")->AddComponent<SelfDisabler>();
+    auto* second = SceneObject::Create("2")->AddComponent<SelfDisabler>();
+    first->other = second;
+    Application::Step(0.001f);
+    EXPECT_EQ(first->updates, 1);
+    EXPECT_EQ(second->updates, 0); // disabled before its turn
+    second->SetEnabled(true);
+    first->other = nullptr;
+    Application::Step(0.001f);
+    EXPECT_EQ(second->updates, 1);
+}
+
+TEST(Time, ScaledAndUnscaledClocks) {
+    engine::Time::SetTimeScale(0.5f);
+    Application::Step(0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.05f);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 0.1f);
+    EXPECT_EQ(engine::Time::frameCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+
+using engine::SceneObject;
+
+namespace {
+
+struct IPin {
+    virtual ~IPin() = default;
+    virtual int Id() const = 0;
+};
+
+class Pin : public engine::Component, public IPin {
+public:
+    int id = 0;
+    int Id() const override { return id; }
+};
+
+class Other : public engine::Component {};
+
+SceneObject* Child(SceneObject* parent, const char* name) {
+    SceneObject* child = SceneObject::Create(name);
+    child->transform()->SetParent(parent->transform(), false);
+    return child;
+}
+
+Pin* AddPin(SceneObject* object, int id) {
+    auto* pin = object->AddComponent<Pin>();
+    pin->id = id;
+    return pin;
+}
+
+std::vector<int> Ids(const std::vector<IPin*>& pins) {
+    std::vector<int> ids;
+    for (IPin* p : pins) ids.push_back(p->Id());
+    return ids;
+}
+
+TEST(Lookup, ByClassAndByInterfaceInComponentOrder) {
+    SceneObject* object = SceneObject::Create("o");
+    object->AddComponent<Other>();
+    AddPin(object, 1);
+    AddPin(object, 2);
+    EXPECT_EQ(object->GetComponent<IPin>()->Id(), 1);
+    EXPECT_EQ(Ids(object->GetComponents<IPin>()), (std::vector<int>{1, 2}));
+    Other* other = nullptr;
+    EXPECT_TRUE(object->TryGetComponent(other));
+    EXPECT_EQ(object->GetComponent<engine::Transform>(), object->transform());
+}
+
+TEST(Lookup, InChildrenSelfFirstThenDepthFirst) {
+    //   root(1)
+    //   ├─ a(2)
+    //   │  └─ a1(3)   inactive
+    //   └─ b(4)
+    SceneObject* root = SceneObject::Create("root");
+    AddPin(root, 1);
+    SceneObject* a = Child(root, "a");
+    AddPin(a, 2);
+    SceneObject* a1 = Child(a, "a1");
+    AddPin(a1, 3);
+    a1->SetActive(false);
+    SceneObject* b = Child(root, "b");
+    AddPin(b, 4);
+
+    EXPECT_EQ(Ids(root->GetComponentsInChildren<IPin>()), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(Ids(root->GetComponentsInChildren<IPin>(true)), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(a1->GetComponentInParent<IPin>(true)->Id(), 3);
+    EXPECT_EQ(b->GetComponentInParent<Other>(), nullptr);
+    EXPECT_EQ(root->transform()->Find("a/a1"), a1->transform());
+    EXPECT_EQ(SceneObject::Find("a1"), nullptr); // inactive
+    EXPECT_EQ(SceneObject::Find("b"), b);
+    EXPECT_EQ(engine::FindFirstObjectOfType<Pin>()->id, 1);
+}
+
+TEST(Lookup, TextFormOfAnObject) {
+    SceneObject* object = SceneObject::Create("Pin 3");
+    auto* pin = AddPin(object, 3);
+    EXPECT_EQ(object->ToString(), "Pin 3 (SceneObject)");
+    EXPECT_EQ(pin->ToString(), "Pin 3 (Pin)");
+}
+
+TEST(Log, CaptureKeepsExactTextsLevelsAndContext) {
+    SceneObject* object = SceneObject::Create("ctx");
+    engine::LogCapture log;
+    engine::Debug::Log("CREATING SINGLETON = X - Info = Y");
+    engine::Debug::LogWarning("careful", object);
+    engine::Debug::LogError("broken");
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"CREATING SINGLETON = X - Info = Y", "careful", "broken"}));
+    EXPECT_EQ(log.Lines()[1].level, engine::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[1].contextId, object->GetInstanceID());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+} // namespace
