@@ -1,11 +1,13 @@
 // Frame loop and handle costs.
 //   BM_FrameUpdate/N: one frame over N components that each do trivial work.
-//   BM_FrameFloor/N:  a plain loop of virtual calls over N such objects.
+//   BM_FrameFloor/N:  a plain loop of virtual calls over the same components.
 //   BM_RefDeref:      one Ref<T> read.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -15,18 +17,27 @@
 
 namespace {
 
+// Heap allocations of this binary, to show that steady frames make none.
+long g_allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+// The replacements pair malloc with free themselves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
 class Counter : public engine::Component {
 public:
-    void Update() override { ++ticks; }
-    int ticks = 0;
-};
-
-struct Plain {
-    virtual ~Plain() = default;
-    virtual void Update() = 0;
-};
-
-struct PlainCounter final : Plain {
     void Update() override { ++ticks; }
     int ticks = 0;
 };
@@ -36,21 +47,28 @@ void BM_FrameUpdate(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) engine::SceneObject::Create("counter")->AddComponent<Counter>();
     engine::Application::Step(1.0f / 60.0f); // Start, and settle the phase lists
+    const long before = g_allocations;
     for (auto _ : state) engine::Application::Step(1.0f / 60.0f);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
     engine::ResetEngineState();
 }
 BENCHMARK(BM_FrameUpdate)->Arg(10000);
 
+// The same components, updated by a bare loop of virtual calls.
 void BM_FrameFloor(benchmark::State& state) {
-    const auto count = static_cast<size_t>(state.range(0));
-    std::vector<std::unique_ptr<Plain>> objects;
-    for (size_t i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainCounter>());
+    engine::ResetEngineState();
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<engine::Component*> components;
+    for (int i = 0; i < count; ++i)
+        components.push_back(engine::SceneObject::Create("counter")->AddComponent<Counter>());
     for (auto _ : state) {
-        for (auto& object : objects) object->Update();
+        for (engine::Component* c : components) c->Update();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::ResetEngineState();
 }
 BENCHMARK(BM_FrameFloor)->Arg(10000);
 

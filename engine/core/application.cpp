@@ -43,7 +43,7 @@ std::vector<Ref<Component>> LiveComponents() {
 
 void Application::Step(float deltaTime) {
     FrameClock::BeginFrame(deltaTime);
-    Input::AdvanceFrame();
+    Input::AdvanceFrame(Time::unscaledDeltaTime());
     SceneManager::AdvanceAsync();
     PlayerLoop::RunStarts();
 

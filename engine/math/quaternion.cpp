@@ -9,7 +9,7 @@ constexpr float kOppositeThreshold = 1e-6f;
 
 // Below this cosine of the pitch, yaw and roll share one axis (gimbal lock) and
 // the yaw takes the whole turn.
-constexpr float kGimbalThreshold = 1e-4f;
+constexpr double kGimbalThreshold = 1e-7;
 
 Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
 
@@ -140,27 +140,32 @@ Quaternion Quaternion::Normalize(Quaternion q) {
 Vector3 Quaternion::EulerAngles() const {
     // Read the angles off the matrix of Ry * Rx * Rz:
     //   m12 = -sin x, m02 / m22 = tan y, m10 / m11 = tan z.
-    Quaternion q = Normalize(*this);
-    float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-    float m02 = 2.0f * (q.x * q.z + q.w * q.y);
-    float m10 = 2.0f * (q.x * q.y + q.w * q.z);
-    float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    float m20 = 2.0f * (q.x * q.z - q.w * q.y);
-    float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
+    // In double: near a pitch of +-90 degrees yaw and roll come from tiny
+    // elements, and float rounding would split the turn between them wrongly.
+    double norm = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (norm == 0.0) return Vector3::Zero();
+    double qx = x / norm, qy = y / norm, qz = z / norm, qw = w / norm;
+    double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);
+    double m02 = 2.0 * (qx * qz + qw * qy);
+    double m10 = 2.0 * (qx * qy + qw * qz);
+    double m11 = 1.0 - 2.0 * (qx * qx + qz * qz);
+    double m12 = 2.0 * (qy * qz - qw * qx);
+    double m20 = 2.0 * (qx * qz - qw * qy);
+    double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
 
-    float cosX = std::sqrt(m10 * m10 + m11 * m11);
-    float pitch = std::atan2(-m12, cosX);
-    float yaw = 0.0f;
-    float roll = 0.0f;
+    double cosX = std::sqrt(m10 * m10 + m11 * m11);
+    double pitch = std::atan2(-m12, cosX);
+    double yaw = 0.0;
+    double roll = 0.0;
     if (cosX > kGimbalThreshold) {
         yaw = std::atan2(m02, m22);
         roll = std::atan2(m10, m11);
     } else {
         yaw = std::atan2(-m20, m00);
     }
-    return {Wrap360(pitch * Mathf::Rad2Deg), Wrap360(yaw * Mathf::Rad2Deg),
-            Wrap360(roll * Mathf::Rad2Deg)};
+    constexpr double kToDegrees = 57.295779513082323;
+    return {Wrap360(float(pitch * kToDegrees)), Wrap360(float(yaw * kToDegrees)),
+            Wrap360(float(roll * kToDegrees))};
 }
 
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {

@@ -5,12 +5,34 @@
 
 #include "engine/core/application.h"
 #include "engine/core/core_types.h"
+#include "engine/save/save_game_store.h"
+#include "engine/save/save_state.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
+// Saves of a test that sets no folder of its own land here, never in the repo.
+std::string ScratchSaveFolder() {
+    auto folder = std::filesystem::temp_directory_path() / ("kestrun-tests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
 class EngineResetListener : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { engine::ResetEngineState(); }
-    void OnTestEnd(const testing::TestInfo&) override { engine::ResetEngineState(); }
+public:
+    explicit EngineResetListener(std::string folder) : folder_(std::move(folder)) {}
+
+private:
+    void OnTestStart(const testing::TestInfo&) override { Reset(); }
+    void OnTestEnd(const testing::TestInfo&) override { Reset(); }
+    void Reset() {
+        engine::ResetEngineState();
+        engine::SaveGameStore::SetFolder(folder_);
+    }
+    std::string folder_;
 };
 
 } // namespace
@@ -18,6 +40,11 @@ class EngineResetListener : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::RegisterCoreTypes();
-    testing::UnitTest::GetInstance()->listeners().Append(new EngineResetListener);
-    return RUN_ALL_TESTS();
+    engine::AddResetHook(&engine::ResetSaveState);
+    const std::string folder = ScratchSaveFolder();
+    testing::UnitTest::GetInstance()->listeners().Append(new EngineResetListener(folder));
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return result;
 }

@@ -26,6 +26,8 @@ struct KeyAxisCase {
     float expected;
 };
 
+void PrintTo(const KeyAxisCase& c, std::ostream* os) { *os << c.name; }
+
 const KeyAxisCase kKeyAxisCases[] = {
     {"RightArrow", {KeyCode::RightArrow, KeyCode::None}, "Horizontal", 1.0f},
     {"D", {KeyCode::D, KeyCode::None}, "Horizontal", 1.0f},

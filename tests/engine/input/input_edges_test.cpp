@@ -38,6 +38,8 @@ struct Device {
     std::function<Edges()> read;
 };
 
+void PrintTo(const Device& d, std::ostream* os) { *os << d.name; }
+
 Edges MouseEdges() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }
 
 const Device kDevices[] = {

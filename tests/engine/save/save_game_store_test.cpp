@@ -25,6 +25,8 @@ struct RoundTripCase {
     std::function<void()> expectLoaded;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 const RoundTripCase kRoundTrips[] = {
     {"Bool", [] { SaveGameStore::Save("k", true, "f.save"); },
      [] { EXPECT_TRUE(SaveGameStore::Load("k", "f.save", false)); }},
@@ -54,12 +56,15 @@ const RoundTripCase kRoundTrips[] = {
          SaveGameStore::Save("tiny", std::numeric_limits<float>::denorm_min(), "f.save");
          SaveGameStore::Save("max", std::numeric_limits<float>::max(), "f.save");
          SaveGameStore::Save("negativeZero", -0.0f, "f.save");
+         // Its shortest text read as a double rounds to the next float.
+         SaveGameStore::Save("doubleRounding", 0x1.5c87fap-84f, "f.save");
      },
      [] {
          EXPECT_EQ(SaveGameStore::Load("tenth", "f.save", 0.0f), 0.1f);
          EXPECT_EQ(SaveGameStore::Load("tiny", "f.save", 0.0f), std::numeric_limits<float>::denorm_min());
          EXPECT_EQ(SaveGameStore::Load("max", "f.save", 0.0f), std::numeric_limits<float>::max());
          EXPECT_TRUE(std::signbit(SaveGameStore::Load("negativeZero", "f.save", 1.0f)));
+         EXPECT_EQ(SaveGameStore::Load("doubleRounding", "f.save", 0.0f), 0x1.5c87fap-84f);
      }},
     {"FloatNonFinite",
      [] {
@@ -265,6 +270,8 @@ struct RefusedName {
     std::string name;
 };
 
+void PrintTo(const RefusedName& c, std::ostream* os) { *os << c.label; }
+
 const RefusedName kRefusedNames[] = {
     {"ParentPrefix", "../x"},
     {"Absolute", "/abs"},
@@ -320,6 +327,8 @@ struct DamagedCase {
     const char* label;
     const char* text;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.label; }
 
 const DamagedCase kDamaged[] = {
     {"Malformed", "{\"k\": {\"type\": \"int\", \"val"},

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "recorder.h"
+
+using engine::Application;
+using engine::LoadSceneMode;
+using engine::SceneManager;
+using engine::SceneObject;
+using test::Journal;
+
+namespace {
+
+bool BuildLevel(engine::Scene& scene) {
+    auto* r = SceneObject::CreateIn(&scene, "pin")->AddComponent<test::Recorder>();
+    r->label = scene.name();
+    return true;
+}
+
+TEST(Scenes, AdditiveAsyncLoadCompletesOverFramesInRequestOrder) {
+    SceneManager::RegisterScene("Level1", BuildLevel);
+    SceneManager::RegisterScene("Level2", BuildLevel);
+    std::vector<std::string> loaded;
+    SceneManager::AddSceneLoadedListener([&](engine::Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+    Journal().clear();
+    auto first = SceneManager::LoadSceneAsync("Level1", LoadSceneMode::Additive);
+    auto second = SceneManager::LoadSceneAsync("Level2", LoadSceneMode::Additive);
+    EXPECT_FALSE(first->isDone());
+    Application::Step(0.01f);
+    EXPECT_FLOAT_EQ(first->progress(), 0.5f);
+    Application::Step(0.01f);
+    EXPECT_TRUE(first->isDone());
+    EXPECT_FALSE(second->isDone());
+    // Objects wake once the scene is loaded, with the scene's name as label.
+    EXPECT_EQ(Journal()[0], "Level1.Awake");
+    Application::Step(0.01f);
+    Application::Step(0.01f);
+    EXPECT_TRUE(second->isDone());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Level1", "Level2"}));
+
+    auto unload = SceneManager::UnloadSceneAsync("Level1");
+    Application::Step(0.01f);
+    Application::Step(0.01f);
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(SceneManager::GetSceneByName("Level1"), nullptr);
+    EXPECT_TRUE(std::find(Journal().begin(), Journal().end(), "Level1.OnDestroy") != Journal().end());
+}
+
+TEST(Scenes, SingleLoadReplacesScenesButKeepsPersistentObjects) {
+    SceneManager::RegisterScene("Level1", BuildLevel);
+    engine::Ref<SceneObject> plain(SceneObject::Create("plain"));
+    engine::Ref<SceneObject> kept(SceneObject::Create("kept"));
+    engine::Object::DontDestroyOnLoad(kept.get());
+    SceneManager::LoadScene("Level1");
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level1");
+}
+
+TEST(Scenes, UnknownSceneIsAnErrorNotACrash) {
+    engine::LogCapture log;
+    EXPECT_EQ(SceneManager::LoadScene("Nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded: no scene of that name"));
+}
+
+TEST(Scenes, TemplatesBelongToNoSceneAndNeverWake) {
+    SceneObject* templ = SceneObject::CreateTemplate("Car");
+    auto* r = templ->AddComponent<test::Recorder>();
+    EXPECT_EQ(templ->scene(), nullptr);
+    EXPECT_FALSE(templ->activeInHierarchy());
+    EXPECT_FALSE(r->hasAwoken());
+}
+
+} // namespace
