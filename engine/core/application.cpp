@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/object.h"
 #include "engine/core/player_loop.h"
 #include "engine/core/random.h"
@@ -128,6 +129,7 @@ void ResetEngineState() {
     Time::ResetState();
     Random::ResetState();
     Debug::ResetState();
+    LayerMask::ResetNames();
     Input::Reset();
     AppState& a = A();
     a.physicsStepper = nullptr;
