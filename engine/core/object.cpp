@@ -49,7 +49,7 @@ std::string Object::ToString() const {
 void Object::DestroyNow(bool) {}
 
 void Object::Destroy(Object* object) {
-    if (object == nullptr || object->destroyRequested_) return;
+    if (object == nullptr || object->destroyRequested_ || object->RefusesDestroy()) return;
     if (!Application::isPlaying()) {
         DestroyImmediate(object);
         return;
@@ -59,7 +59,7 @@ void Object::Destroy(Object* object) {
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (object == nullptr || object->beingDestroyed_) return;
+    if (object == nullptr || object->beingDestroyed_ || object->RefusesDestroy()) return;
     object->destroyRequested_ = true;
     object->beingDestroyed_ = true;
     object->DestroyNow(Application::isQuitting());

@@ -81,6 +81,9 @@ protected:
     Object();
     explicit Object(std::string name);
 
+    // Logs and answers true for an object that cannot be destroyed alone.
+    virtual bool RefusesDestroy() const { return false; }
+
     // True when another object frees this one (a component, a child).
     virtual bool HasOwnerObject() const { return false; }
 

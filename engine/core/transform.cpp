@@ -12,6 +12,13 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+bool Transform::RefusesDestroy() const {
+    SceneObject* object = sceneObject();
+    if (object == nullptr || object->IsBeingDestroyed()) return false;
+    Debug::LogError("Destroying the transform component is not permitted; destroy the scene object instead", this);
+    return true;
+}
+
 Vector3 Transform::localEulerAngles() const { return localRotation_.EulerAngles(); }
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
 

@@ -84,6 +84,10 @@ public:
 
     static void Describe(TypeBuilder<Transform>& t);
 
+protected:
+    // A transform lives and dies with its scene object.
+    bool RefusesDestroy() const override;
+
 private:
     friend class SceneObject;
     std::vector<Transform*>* SiblingList() const;

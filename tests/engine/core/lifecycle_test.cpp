@@ -119,6 +119,11 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     engine::Object::DestroyImmediate(r);
     ASSERT_EQ(object->components().size(), 1u); // the transform stays
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    engine::LogCapture log;
+    engine::Object::DestroyImmediate(object->transform()); // refused: it goes with its object
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_NE(object->transform(), nullptr);
+    engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(Lifecycle, QuitNotifiesThenDestroysTellingTheHooks) {
