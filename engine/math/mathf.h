@@ -118,7 +118,6 @@ struct Mathf final {
     static float Tan(float radians) { return std::tan(radians); }
     static float Asin(float f) { return std::asin(f); }
     static float Acos(float f) { return std::acos(f); }
-    static float Atan(float f) { return std::atan(f); }
     static float Atan2(float y, float x) { return std::atan2(y, x); }
 
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }

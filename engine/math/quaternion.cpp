@@ -3,9 +3,8 @@
 namespace engine {
 namespace {
 
-// A half turn when two directions are this close to opposite: their cross
-// product is too short to give an axis.
-constexpr float kOppositeThreshold = 1e-6f;
+// A cross product shorter than this has no direction left to normalise.
+constexpr float kAxisUnderflow = 1e-30f;
 
 // Below this cosine of the pitch, yaw and roll share one axis (gimbal lock) and
 // the yaw takes the whole turn.
@@ -70,8 +69,10 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = Vector3::Normalize(forward);
     if (f.Equals(Vector3::Zero())) return Identity();
-    Vector3 right = Vector3::Normalize(Vector3::Cross(up, f));
-    if (right.Equals(Vector3::Zero())) return FromToRotation(Vector3::Forward(), f);
+    Vector3 cross = Vector3::Cross(up, f);
+    if (cross.Magnitude() <= 0.00001f) return FromToRotation(Vector3::Forward(), f);
+    // Square to f despite rounding, so that the basis stays orthonormal when up nearly meets f.
+    Vector3 right = Vector3::Normalize(cross - f * Vector3::Dot(cross, f));
     return FromBasis(right, Vector3::Cross(f, right), f);
 }
 
@@ -79,17 +80,24 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     Vector3 a = Vector3::Normalize(from);
     Vector3 b = Vector3::Normalize(to);
     if (a.Equals(Vector3::Zero()) || b.Equals(Vector3::Zero())) return Identity();
-    float cosine = Vector3::Dot(a, b);
-    if (1.0f + cosine < kOppositeThreshold) {
-        // Any axis across from will do for a half turn.
-        Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+    Vector3 cross = Vector3::Cross(a, b);
+    // For nearly opposite directions the cross product is short and its
+    // rounding tilts it toward a; the axis must stay square to a, or a misses b.
+    Vector3 axis = cross - a * Vector3::Dot(cross, a);
+    float axisLength = axis.Magnitude();
+    if (axisLength < kAxisUnderflow) {
+        if (Vector3::Dot(a, b) > 0.0f) return Identity();
+        // Exactly opposite: any axis across from will do for a half turn.
+        axis = Vector3::Cross(Vector3::Right(), a);
         if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), a);
         axis = Vector3::Normalize(axis);
         return {axis.x, axis.y, axis.z, 0.0f};
     }
-    // The half-way quaternion: axis a x b, half the angle between them.
-    Vector3 c = Vector3::Cross(a, b);
-    return Normalize({c.x, c.y, c.z, 1.0f + cosine});
+    axis = axis / axisLength;
+    // atan2 keeps the angle exact near 0 and 180 degrees, where acos would not.
+    float half = 0.5f * std::atan2(cross.Magnitude(), Vector3::Dot(a, b));
+    float s = std::sin(half);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
