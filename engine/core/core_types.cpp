@@ -24,12 +24,14 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
 }
 
 void RegisterCoreTypes() {
+    RegisterBuiltinTypes();
     RegisterType<Object>("Object");
-    RegisterType<Component>("Component");
+    // The roots derive from Object, so that assignability and casts reach it.
+    RegisterType<Component>("Component", [](TypeBuilder<Component>& t) { t.Base<Object>(); });
     RegisterType<Transform>("Transform");
     RegisterType<RectTransform>("RectTransform");
-    RegisterType<SceneObject>("SceneObject");
-    RegisterType<DataAsset>("DataAsset");
+    RegisterType<SceneObject>("SceneObject", [](TypeBuilder<SceneObject>& t) { t.Base<Object>(); });
+    RegisterType<DataAsset>("DataAsset", [](TypeBuilder<DataAsset>& t) { t.Base<Object>(); });
 }
 
 } // namespace engine

@@ -12,8 +12,9 @@ namespace {
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> owned;
     std::vector<const TypeInfo*> ordered;
-    std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
     std::unordered_map<std::string, const TypeInfo*> byName;
+    std::unordered_map<std::string, const TypeInfo*> byFullName;
 };
 
 Registry& R() {
@@ -21,14 +22,43 @@ Registry& R() {
     return registry;
 }
 
+template <class Map>
+const TypeInfo* Lookup(const Map& map, std::string_view key) {
+    auto it = map.find(std::string(key));
+    return it == map.end() ? nullptr : it->second;
+}
+
 } // namespace
 
 std::string detail::ShortTypeName(std::type_index type) { return std::string(TypeNames::Of(type)); }
+
+const TypeInfo* detail::FindType(std::type_index type) { return TypeRegistry::Find(type); }
 
 bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
     for (const TypeInfo* t = base; t != nullptr; t = t->base)
         if (t == &other) return true;
     return false;
+}
+
+bool TypeInfo::IsAssignableFrom(const TypeInfo& other) const {
+    const TypeInfo& wanted = Declared();
+    const TypeInfo& given = other.Declared();
+    if (&wanted == &given) return true;
+    for (const TypeInfo* t = &given; t != nullptr; t = t->base) {
+        if (t == &wanted) return true;
+        for (const InterfaceLink& link : t->interfaces)
+            if (wanted.IsAssignableFrom(*link.type)) return true;
+    }
+    return false;
+}
+
+void* TypeInfo::CastTo(void* object, const TypeInfo& wanted) const {
+    if (object == nullptr) return nullptr;
+    if (this == &wanted) return object;
+    for (const InterfaceLink& link : interfaces)
+        if (void* cast = link.type->CastTo(link.cast(object), wanted)) return cast;
+    if (base != nullptr) return base->CastTo(toBase(object), wanted);
+    return nullptr;
 }
 
 std::vector<const FieldInfo*> TypeInfo::AllFields() const {
@@ -38,11 +68,72 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
+std::vector<const FieldInfo*> TypeInfo::InstanceFields() const {
+    std::vector<const FieldInfo*> out;
+    for (const FieldInfo& field : fields) out.push_back(&field);
+    for (const TypeInfo* t = base; t != nullptr; t = t->base)
+        for (const FieldInfo& field : t->fields)
+            if (field.access != FieldAccess::Private) out.push_back(&field);
+    return out;
+}
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     for (const TypeInfo* t = this; t != nullptr; t = t->base)
         for (const FieldInfo& field : t->fields)
             if (field.name == fieldName) return &field;
     return nullptr;
+}
+
+void* TypeInfo::FieldOwner(void* object, const FieldInfo& field) const {
+    for (const TypeInfo* t = this; t != nullptr && object != nullptr; t = t->base) {
+        if (t == field.declaringType) return object;
+        object = t->base != nullptr ? t->toBase(object) : nullptr;
+    }
+    return nullptr;
+}
+
+const EnumValue* TypeInfo::FindEnumValue(int64_t value) const {
+    for (const EnumValue& entry : enumValues)
+        if (entry.value == value) return &entry;
+    return nullptr;
+}
+
+const EnumValue* TypeInfo::FindEnumName(std::string_view valueName) const {
+    for (const EnumValue& entry : enumValues)
+        if (entry.name == valueName) return &entry;
+    return nullptr;
+}
+
+namespace {
+
+template <class I>
+int64_t ReadAs(const void* address) {
+    return static_cast<int64_t>(*static_cast<const I*>(address));
+}
+
+template <class I>
+void WriteAs(void* address, int64_t value) {
+    *static_cast<I*>(address) = static_cast<I>(value);
+}
+
+} // namespace
+
+int64_t TypeInfo::ReadEnum(const void* address) const {
+    switch (enumSize) {
+    case 1: return enumSigned ? ReadAs<int8_t>(address) : ReadAs<uint8_t>(address);
+    case 2: return enumSigned ? ReadAs<int16_t>(address) : ReadAs<uint16_t>(address);
+    case 4: return enumSigned ? ReadAs<int32_t>(address) : ReadAs<uint32_t>(address);
+    default: return ReadAs<int64_t>(address);
+    }
+}
+
+void TypeInfo::WriteEnum(void* address, int64_t value) const {
+    switch (enumSize) {
+    case 1: enumSigned ? WriteAs<int8_t>(address, value) : WriteAs<uint8_t>(address, value); break;
+    case 2: enumSigned ? WriteAs<int16_t>(address, value) : WriteAs<uint16_t>(address, value); break;
+    case 4: enumSigned ? WriteAs<int32_t>(address, value) : WriteAs<uint32_t>(address, value); break;
+    default: WriteAs<int64_t>(address, value); break;
+    }
 }
 
 void TypeInfo::CopySerializedFields(const void* source, void* target) const {
@@ -62,11 +153,9 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     return it == map.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::FindByName(std::string_view name) {
-    auto& map = R().byName;
-    auto it = map.find(std::string(name));
-    return it == map.end() ? nullptr : it->second;
-}
+const TypeInfo* TypeRegistry::FindByName(std::string_view name) { return Lookup(R().byName, name); }
+
+const TypeInfo* TypeRegistry::FindByFullName(std::string_view fullName) { return Lookup(R().byFullName, fullName); }
 
 const std::vector<const TypeInfo*>& TypeRegistry::All() { return R().ordered; }
 
@@ -77,17 +166,42 @@ std::vector<const TypeInfo*> TypeRegistry::GetAllTypesFromBaseType(const TypeInf
     return out;
 }
 
-TypeInfo& TypeRegistry::Add(TypeInfo info) {
+std::vector<const TypeInfo*> TypeRegistry::GetAllAssignableTo(const TypeInfo& base) {
+    std::vector<const TypeInfo*> out;
+    for (const TypeInfo* t : R().ordered)
+        if (base.IsAssignableFrom(*t)) out.push_back(t);
+    return out;
+}
+
+TypeInfo& TypeRegistry::Begin(std::type_index type) {
     Registry& r = R();
-    auto owned = std::make_unique<TypeInfo>(std::move(info));
-    TypeInfo* added = owned.get();
-    for (FieldInfo& field : added->fields) field.declaringType = added;
+    auto owned = std::make_unique<TypeInfo>();
+    TypeInfo* info = owned.get();
+    info->type = type;
     r.owned.push_back(std::move(owned));
-    r.ordered.push_back(added);
-    r.byType[added->type] = added;
-    r.byName.emplace(added->name, added);
-    TypeNames::Set(added->type, added->name);
-    return *added;
+    r.byType[type] = info;
+    return *info;
+}
+
+void TypeRegistry::Finish(TypeInfo& info) {
+    Registry& r = R();
+    for (FieldInfo& field : info.fields) field.declaringType = &info;
+    // Holders share the name and kind of what they declare: lookups and
+    // walks of the registry find that instead.
+    if (!info.isHolder()) {
+        r.ordered.push_back(&info);
+        r.byName.emplace(info.name, &info);
+        r.byFullName.emplace(info.fullName, &info);
+    }
+    TypeNames::Set(info.type, info.name);
+}
+
+TypeInfo& TypeRegistry::Add(TypeInfo info) {
+    TypeInfo& added = Begin(info.type);
+    added = std::move(info);
+    if (added.fullName.empty()) added.fullName = added.name;
+    Finish(added);
+    return added;
 }
 
 void TypeRegistry::ResetForTests() {
@@ -95,6 +209,7 @@ void TypeRegistry::ResetForTests() {
     r.ordered.clear();
     r.byType.clear();
     r.byName.clear();
+    r.byFullName.clear();
     r.owned.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The registry of run-time types, in registration order.
 
+#include <initializer_list>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -13,27 +14,74 @@ namespace engine {
 class TypeRegistry {
 public:
     static const TypeInfo* Find(std::type_index type);
+    // By short name ("Transform"); generic collections share theirs, so
+    // the value form looks them up by full name.
     static const TypeInfo* FindByName(std::string_view name);
+    static const TypeInfo* FindByFullName(std::string_view fullName);
     static const std::vector<const TypeInfo*>& All();
     // Every registered type deriving from base (base itself excluded).
     static std::vector<const TypeInfo*> GetAllTypesFromBaseType(const TypeInfo& base);
+    // Every registered type usable where base is expected, base included
+    // (implementations of an interface too), in registration order.
+    static std::vector<const TypeInfo*> GetAllAssignableTo(const TypeInfo& base);
 
     template <class T>
     static const TypeInfo* Of() {
         return Find(typeid(T));
     }
 
+    // Registration in two steps, so that a type whose fields refer back to
+    // it (a tree of nodes) finds itself while being described.
+    static TypeInfo& Begin(std::type_index type);
+    static void Finish(TypeInfo& info);
     static TypeInfo& Add(TypeInfo info);
+    // For registration helpers that complete a description later (enum names).
+    static TypeInfo& Edit(const TypeInfo& info) { return const_cast<TypeInfo&>(info); }
     static void ResetForTests();
 };
 
-// Registers T (once): its name defaults to the class's short name.
+template <class T>
+const TypeInfo& RegisterType(std::string_view name, void (*describe)(TypeBuilder<T>&)) {
+    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) return *existing;
+    TypeInfo& info = TypeRegistry::Begin(typeid(T));
+    TypeBuilder<T> builder(info, name);
+    if (describe != nullptr) describe(builder);
+    TypeRegistry::Finish(info);
+    return info;
+}
+
 template <class T>
 const TypeInfo& RegisterType(std::string_view name) {
-    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) return *existing;
-    TypeBuilder<T> builder(name);
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
-    return TypeRegistry::Add(builder.Build());
+    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        return RegisterType<T>(name, &T::Describe);
+    } else {
+        return RegisterType<T>(name, nullptr);
+    }
 }
+
+template <class T>
+const TypeInfo& TypeOf() {
+    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) return *existing;
+    // A class without a description of its own may be a built-in one
+    // (a math type) asked for before the built-ins were registered.
+    if constexpr (std::is_class_v<T> && !requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        detail::EnsureBuiltinTypes();
+        if (const TypeInfo* builtin = TypeRegistry::Find(typeid(T))) return *builtin;
+    }
+    return RegisterType<T>();
+}
+
+// Registers the enumeration E with its named values, in declaration order.
+template <class E>
+const TypeInfo& RegisterEnum(std::initializer_list<EnumValue> values, std::string_view name = {}) {
+    static_assert(std::is_enum_v<E>);
+    const TypeInfo& info = TypeRegistry::Find(typeid(E)) != nullptr ? TypeOf<E>() : RegisterType<E>(name);
+    TypeRegistry::Edit(info).enumValues.assign(values.begin(), values.end());
+    return info;
+}
+
+// The framework's built-ins: scalars with their framework names ("Single",
+// "Int32"), String and the math value types. Called by RegisterCoreTypes().
+void RegisterBuiltinTypes();
 
 } // namespace engine

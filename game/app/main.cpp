@@ -1,4 +1,5 @@
-// The game's entry point: runs the loop headless on the content folder.
+// The game's entry point: runs the loop headless on the content folder,
+// starting with the first scene of "build.json" ("Demo" when none is listed).
 // Usage: rope_game [--frames N] [--content DIR]
 
 #include <cstdio>
@@ -6,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/core_types.h"
 #include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "game/app/demo_components.h"
 
 int main(int argc, char** argv) {
     int frames = 300;
@@ -25,9 +29,19 @@ int main(int argc, char** argv) {
         }
     }
     engine::RegisterCoreTypes();
+    game::RegisterDemoTypes();
     engine::Application::SetDataPath(content);
+    engine::Resources::Initialize(content);
+    const auto& scenes = engine::SceneManager::buildScenes();
+    const std::string first = scenes.empty() ? "Demo" : scenes.front();
+    if (engine::SceneManager::LoadScene(first) == nullptr) {
+        engine::Application::Quit();
+        return 1;
+    }
     engine::Application::Run(frames, 1.0f / 60.0f);
     engine::Application::Quit();
     engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
+    // Routines stopped by Quit are freed by the next frame; there is none.
+    engine::ResetEngineState();
     return 0;
 }

@@ -1,0 +1,45 @@
+#include "engine/content/object_factory.h"
+
+#include "engine/core/component.h"
+#include "engine/core/data_asset.h"
+#include "engine/core/type_info.h"
+
+namespace engine {
+namespace {
+
+// Walks the described bases up to a class the engine knows, converting
+// the pointer at each step, so that classes with several bases work too.
+Object* AsObject(const TypeInfo& type, void* instance) {
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
+        if (t->type == typeid(Object)) return static_cast<Object*>(instance);
+        if (t->type == typeid(Component)) return static_cast<Component*>(instance);
+        if (t->type == typeid(DataAsset)) return static_cast<DataAsset*>(instance);
+        if (t->base == nullptr) break;
+        instance = t->toBase(instance);
+    }
+    return nullptr;
+}
+
+bool ReachesEngineBase(const TypeInfo& type) {
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base)
+        if (t->type == typeid(Object) || t->type == typeid(Component) || t->type == typeid(DataAsset)) return true;
+    return false;
+}
+
+} // namespace
+
+Object* CreateObjectOfType(const TypeInfo& type, std::string& whyNot) {
+    if (type.create == nullptr) {
+        whyNot = "the type '" + type.name + "' cannot be created (abstract or without a parameterless constructor)";
+        return nullptr;
+    }
+    if (!type.isEngineObject || !ReachesEngineBase(type)) {
+        whyNot = "the type '" + type.name + "' does not describe its engine base class";
+        return nullptr;
+    }
+    Object* object = AsObject(type, type.create());
+    Object::Adopt(object);
+    return object;
+}
+
+} // namespace engine

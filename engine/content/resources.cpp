@@ -1,0 +1,190 @@
+#include "engine/content/resources.h"
+
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_file.h"
+#include "engine/content/content_loader.h"
+#include "engine/core/application.h"
+#include "engine/core/scene.h"
+#include "engine/serialization/asset_resolver.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kAssetSuffix = ".asset.json";
+constexpr std::string_view kTemplateSuffix = ".template.json";
+constexpr std::string_view kSceneSuffix = ".scene.json";
+
+struct Store {
+    std::string root; // empty: Application::dataPath()
+    std::unordered_map<std::string, Ref<Object>> loaded;
+};
+
+void ResetStore();
+
+Store& S() {
+    static Store store;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        AddResetHook(&ResetStore);
+    }
+    return store;
+}
+
+void ResetStore() {
+    S().root.clear();
+    S().loaded.clear();
+}
+
+const std::string& Root() { return S().root.empty() ? Application::dataPath() : S().root; }
+
+// The stored form of path, with the extension filled in when left out;
+// nothing (logged) when the path leaves the content folder.
+std::optional<std::string> Resolve(std::string_view path) {
+    std::optional<std::string> normal = NormalizeContentPath(path);
+    if (!normal) {
+        LogContentError(path, {}, "the path is not inside the content folder");
+        return std::nullopt;
+    }
+    if (EndsWith(*normal, ".json")) return normal;
+    for (std::string_view suffix : {kAssetSuffix, kTemplateSuffix}) {
+        std::string candidate = *normal + std::string(suffix);
+        if (ContentFileExists(Root(), candidate)) return candidate;
+    }
+    return *normal + std::string(kAssetSuffix);
+}
+
+Object* Cached(const std::string& path) {
+    auto it = S().loaded.find(path);
+    return it == S().loaded.end() ? nullptr : it->second.get();
+}
+
+void Remember(const std::string& path, Object& object) { S().loaded[path] = Ref<Object>(&object); }
+
+} // namespace
+
+void Resources::Initialize(std::string root) {
+    SetContentRoot(std::move(root));
+    InstallSceneSource();
+    // Saved values name assets by path; they come back through the store.
+    SetAssetResolver([](std::string_view path) { return Load(path); });
+    LoadBuildSettings();
+}
+
+void Resources::SetContentRoot(std::string root) {
+    S().root = std::move(root);
+    S().loaded.clear();
+}
+
+const std::string& Resources::contentRoot() { return Root(); }
+
+bool Resources::Exists(std::string_view path) {
+    std::optional<std::string> normal = NormalizeContentPath(path);
+    if (!normal) return false;
+    if (ContentFileExists(Root(), *normal)) return true;
+    return !EndsWith(*normal, ".json") && (ContentFileExists(Root(), *normal + std::string(kAssetSuffix)) ||
+                                           ContentFileExists(Root(), *normal + std::string(kTemplateSuffix)));
+}
+
+Object* Resources::Load(std::string_view path) {
+    std::optional<std::string> resolved = Resolve(path);
+    if (!resolved) return nullptr;
+    if (EndsWith(*resolved, kTemplateSuffix)) return LoadTemplate(*resolved);
+    if (EndsWith(*resolved, kAssetSuffix)) return LoadAsset(*resolved);
+    LogContentError(*resolved, {}, "not an asset or template file");
+    return nullptr;
+}
+
+DataAsset* Resources::LoadAsset(std::string_view path) {
+    std::optional<std::string> resolved = Resolve(path);
+    if (!resolved) return nullptr;
+    if (Object* cached = Cached(*resolved)) {
+        if (auto* asset = dynamic_cast<DataAsset*>(cached)) return asset;
+        ReportWrongType(*resolved, *cached, "DataAsset");
+        return nullptr;
+    }
+    return LoadAssetFile(Root(), *resolved, [&](Object& made) { Remember(*resolved, made); });
+}
+
+SceneObject* Resources::LoadTemplate(std::string_view path) {
+    std::optional<std::string> resolved = Resolve(path);
+    if (!resolved) return nullptr;
+    if (Object* cached = Cached(*resolved)) {
+        if (auto* object = dynamic_cast<SceneObject*>(cached)) return object;
+        ReportWrongType(*resolved, *cached, "SceneObject");
+        return nullptr;
+    }
+    return LoadTemplateFile(Root(), *resolved, [&](Object& made) { Remember(*resolved, made); });
+}
+
+std::vector<DataAsset*> Resources::LoadAllAssets(std::string_view folder) {
+    std::vector<DataAsset*> out;
+    std::optional<std::string> normal = folder.empty() ? std::string() : NormalizeContentPath(folder);
+    if (!normal) {
+        LogContentError(folder, {}, "the folder is not inside the content folder");
+        return out;
+    }
+    for (const std::string& path : ListContentFiles(Root(), *normal, kAssetSuffix))
+        if (DataAsset* asset = LoadAsset(path)) out.push_back(asset);
+    return out;
+}
+
+std::string Resources::PathOf(const Object& object) {
+    if (const auto* asset = dynamic_cast<const DataAsset*>(&object); asset != nullptr && !asset->contentPath().empty())
+        return asset->contentPath();
+    for (const auto& [path, ref] : S().loaded)
+        if (ref.get() == &object) return path;
+    return {};
+}
+
+std::optional<std::string> Resources::ScenePath(std::string_view name) {
+    const std::string fileName = std::string(name) + std::string(kSceneSuffix);
+    const std::string usual = "scenes/" + fileName;
+    if (ContentFileExists(Root(), usual)) return usual;
+    for (const std::string& path : ListContentFiles(Root(), {}, kSceneSuffix))
+        if (path == fileName || EndsWith(path, "/" + fileName)) return path;
+    return std::nullopt;
+}
+
+void Resources::InstallSceneSource() {
+    SceneManager::SetSceneSource([](std::string_view name) -> SceneBuilder {
+        std::optional<std::string> path = ScenePath(name);
+        if (!path) return {};
+        return [file = *path](Scene& scene) { return LoadSceneFile(Root(), file, scene); };
+    });
+}
+
+std::vector<std::string> Resources::LoadBuildSettings() {
+    std::vector<std::string> scenes;
+    const std::string path = "build.json";
+    if (!ContentFileExists(Root(), path)) return scenes;
+    nlohmann::json document;
+    if (!ReadContentFile(Root(), path, document)) return scenes;
+    auto it = document.find("scenes");
+    if (it == document.end() || !it->is_array()) {
+        LogContentError(path, "scenes", "expected an array of scene names");
+        return scenes;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& name = (*it)[i];
+        if (name.is_string()) {
+            scenes.push_back(name.get<std::string>());
+        } else {
+            LogContentError(path, "scenes[" + std::to_string(i) + "]", "expected a scene name");
+        }
+    }
+    SceneManager::SetBuildScenes(scenes);
+    return scenes;
+}
+
+void Resources::ClearCache() { S().loaded.clear(); }
+
+void Resources::ReportWrongType(std::string_view path, const Object& found, std::string_view expected) {
+    LogContentError(path, {}, "the content is a " + std::string(found.TypeName()) + ", not a " + std::string(expected));
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+// Inspector events: authored calls read from content, then run-time listeners.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content_test_types.h"
+#include "engine/content/resources.h"
+#include "engine/core/debug.h"
+#include "engine/core/inspector_event.h"
+#include "engine/core/invokable.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+
+namespace engine::test {
+namespace {
+
+struct TestDoor : Component {
+    std::vector<std::string> calls;
+    void Open() { calls.push_back("Open"); }
+    void SetCode(int code) { calls.push_back("SetCode " + std::to_string(code)); }
+    void Greet(const std::string& text) { calls.push_back("Greet " + text); }
+    void Watch(SceneObject* object) { calls.push_back("Watch " + (object ? object->name() : std::string("null"))); }
+    void Heard(int value) { calls.push_back("Heard " + std::to_string(value)); }
+    static void Describe(TypeBuilder<TestDoor>& t) { t.Base<Component>(); }
+};
+
+struct TestButton : Component {
+    IntegerEvent onPress;
+    static void Describe(TypeBuilder<TestButton>& t) { t.Base<Component>().Field<&TestButton::onPress>("onPress"); }
+};
+
+std::vector<std::string>* gHeard = nullptr;
+void HeardFreely(int value) { gHeard->push_back("free " + std::to_string(value)); }
+
+class InspectorEventTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegisterContentTestTypes();
+        RegisterType<TestDoor>("TestDoor");
+        RegisterType<TestButton>("TestButton");
+        RegisterInvokable<SceneObject>("SetActive", &SceneObject::SetActive);
+        RegisterInvokable<TestDoor>("Open", &TestDoor::Open);
+        RegisterInvokable<TestDoor>("SetCode", &TestDoor::SetCode);
+        RegisterInvokable<TestDoor>("Greet", &TestDoor::Greet);
+        RegisterInvokable<TestDoor>("Watch", &TestDoor::Watch);
+        Resources::Initialize(kTestContent);
+        gHeard = &heard;
+    }
+    std::vector<std::string> heard;
+};
+
+TEST_F(InspectorEventTest, AuthoredCallsRunFirstAndUnregisteredOnesAreSkipped) {
+    LogCapture log;
+    Scene* scene = SceneManager::LoadScene("Events");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.Contains("Content error in scenes/Events.scene.json at objects[2].components[0].onPress.calls[3].method: "
+                             "'Explode' is not an invokable operation of TestDoor"))
+        << (log.Texts().empty() ? "" : log.Texts().front());
+    auto* door = SceneObject::Find("Door")->GetComponent<TestDoor>();
+    SceneObject* lamp = SceneObject::Find("Lamp");
+    auto* button = SceneObject::Find("Button")->GetComponent<TestButton>();
+    ASSERT_EQ(button->onPress.GetPersistentEventCount(), 7);
+
+    button->onPress.AddListener(door, &TestDoor::Heard);
+    log.Clear();
+    button->onPress.Invoke(7);
+
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"SetCode 42", "SetCode 7", "Open", "Greet hello", "Watch Lamp", "Heard 7"}));
+    EXPECT_FALSE(lamp->activeSelf());
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"Inspector event: skipped the call to 'Explode' on Door (TestDoor): "
+                                        "no invokable operation of that name on TestDoor"}));
+}
+
+TEST_F(InspectorEventTest, DeadTargetIsSkippedWithAnError) {
+    SceneManager::CreateScene("Play");
+    SceneObject* target = SceneObject::Create("Target");
+    auto* door = target->AddComponent<TestDoor>();
+    IntegerEvent event;
+    event.AddPersistentCall({Ref<Object>(door), "Open", {}});
+    Object::DestroyImmediate(target);
+    LogCapture log;
+    event.Invoke(1);
+    EXPECT_TRUE(log.Contains("Inspector event: skipped the call to 'Open': its target is missing"));
+}
+
+TEST_F(InspectorEventTest, ListenersAreRemovedByIdentityAndRunOverASnapshot) {
+    SceneManager::CreateScene("Play");
+    auto* door = SceneObject::Create("Door")->AddComponent<TestDoor>();
+    IntegerEvent event;
+    event.AddListener(&HeardFreely);
+    event.AddListener(&HeardFreely); // twice: runs twice
+    event.AddListener(door, &TestDoor::Heard);
+    ListenerHandle lambda = event.AddListener([this](int value) { heard.push_back("lambda " + std::to_string(value)); });
+    // Added while invoking: not run by this Invoke.
+    event.AddListener([&event, this](int) { event.AddListener([this](int) { heard.push_back("late"); }); });
+
+    event.Invoke(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"free 1", "free 1", "lambda 1"}));
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"Heard 1"}));
+
+    heard.clear();
+    event.RemoveListener(&HeardFreely); // the last equal entry only
+    event.RemoveListener(door, &TestDoor::Heard);
+    event.RemoveListener(lambda);
+    event.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"free 2", "late"}));
+    EXPECT_EQ(door->calls.size(), 1u);
+
+    event.RemoveAllListeners();
+    EXPECT_EQ(event.listenerCount(), 0);
+}
+
+TEST_F(InspectorEventTest, ListenerOfADestroyedObjectIsSkipped) {
+    SceneManager::CreateScene("Play");
+    SceneObject* object = SceneObject::Create("Door");
+    auto* door = object->AddComponent<TestDoor>();
+    InspectorEvent<> event;
+    RegisterInvokable<TestDoor>("Open", &TestDoor::Open);
+    event.AddListener(door, &TestDoor::Open);
+    Object::DestroyImmediate(object);
+    event.Invoke(); // must not touch the freed door
+    EXPECT_EQ(event.listenerCount(), 1);
+}
+
+TEST_F(InspectorEventTest, CopyKeepsAuthoredCallsOnly) {
+    SceneManager::CreateScene("Play");
+    auto* door = SceneObject::Create("Door")->AddComponent<TestDoor>();
+    IntegerEvent event;
+    event.AddPersistentCall({Ref<Object>(door), "SetCode", {}});
+    event.AddListener(door, &TestDoor::Heard);
+    IntegerEvent copy = event;
+    EXPECT_EQ(copy.GetPersistentEventCount(), 1);
+    EXPECT_EQ(copy.listenerCount(), 0);
+    copy.Invoke(3);
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"SetCode 3"}));
+}
+
+} // namespace
+} // namespace engine::test
