@@ -103,6 +103,9 @@ void Application::Quit() {
     for (auto& hook : hooks) hook();
     SceneManager::DestroyAll();
     ObjectRegistry::FlushDestroyQueue();
+    // Assets and templates live in no scene; they go last.
+    ObjectRegistry::DestroyAllRemaining();
+    RoutineScheduler::FreeStopped();
 }
 
 void Application::SetPhysicsStepper(std::function<void(float)> stepper) { A().physicsStepper = std::move(stepper); }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/debug.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ DataAsset* DataAsset::Instantiate(const DataAsset& original) {
     }
     auto* copy = static_cast<DataAsset*>(static_cast<Object*>(type->create()));
     Object::Adopt(copy);
+    NotifyBeforeSerialize(const_cast<DataAsset*>(&original));
     type->CopySerializedFields(dynamic_cast<const void*>(&original), dynamic_cast<void*>(copy));
+    NotifyAfterDeserialize(copy);
     copy->SetName(original.name() + "(Clone)");
     copy->RunCreationHook();
     return copy;

@@ -121,6 +121,14 @@ void ObjectRegistry::FlushDestroyQueue() {
     }
 }
 
+void ObjectRegistry::DestroyAllRemaining() {
+    std::vector<Ref<Object>> refs;
+    for (const detail::ObjectSlot& s : Reg().slots)
+        if (s.object != nullptr && s.object->owned_ && !s.object->HasOwnerObject()) refs.emplace_back(s.object);
+    for (const Ref<Object>& ref : refs)
+        if (Object* object = ref.get()) Object::DestroyImmediate(object);
+}
+
 void ObjectRegistry::DestroyAllForReset() {
     Registry& r = Reg();
     r.destroyQueue.clear();

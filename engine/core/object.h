@@ -161,6 +161,8 @@ public:
     // Frees objects whose destroy ran this frame.
     static void QueueDestroy(Object* object);
     static void FlushDestroyQueue();
+    // Destroys, with their hooks, the objects no scene holds (quit).
+    static void DestroyAllRemaining();
     static bool HasQueuedDestroys();
 
 private:

@@ -179,6 +179,8 @@ void RoutineScheduler::ResumeAfterFixedStep() {
 
 void RoutineScheduler::ResumeEndOfFrame() { Pass(Point::EndOfFrame); }
 
+void RoutineScheduler::FreeStopped() { Compact(); }
+
 void RoutineScheduler::ResetState() {
     Scheduler& s = S();
     for (RoutineCoroutine c : s.active) c.destroy();

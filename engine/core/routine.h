@@ -176,6 +176,8 @@ public:
     static void ResumeAfterUpdate();
     static void ResumeAfterFixedStep();
     static void ResumeEndOfFrame();
+    // Frees the frames of stopped routines now rather than at the next pass.
+    static void FreeStopped();
 
     static void ResetState();
 };

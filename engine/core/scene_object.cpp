@@ -5,6 +5,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 
@@ -203,10 +204,12 @@ SceneObject* CloneStructure(const SceneObject& original, MapRemap& remap, std::v
     copy->SetActive(original.activeSelf());
     remap.copies[const_cast<SceneObject*>(&original)] = copy;
     remap.copies[original.transform()] = copy->transform();
-    made.push_back({original.transform(), copy->transform(), TypeRegistry::Find(typeid(*original.transform()))});
+    const Transform& transform = *original.transform();
+    made.push_back({&transform, copy->transform(), TypeRegistry::Find(typeid(transform))});
     for (Component* c : original.components()) {
         if (c == original.transform()) continue;
-        const TypeInfo* type = TypeRegistry::Find(typeid(*c));
+        const Component& source = *c;
+        const TypeInfo* type = TypeRegistry::Find(typeid(source));
         if (type == nullptr || type->create == nullptr) {
             Debug::LogError("Instantiate: component type " + std::string(c->TypeName()) +
                                 " is not registered; it is not copied",
@@ -238,8 +241,11 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject& original, Transform
     // Fields are copied once every copy exists, so internal references map.
     for (const Made& m : made) {
         if (m.type == nullptr) continue;
+        // Values kept outside the described fields travel through their twins.
+        NotifyBeforeSerialize(const_cast<Component*>(m.source));
         m.type->CopySerializedFields(dynamic_cast<const void*>(m.source), dynamic_cast<void*>(m.copy));
         RemapFields(*m.type, dynamic_cast<void*>(m.copy), remap);
+        NotifyAfterDeserialize(m.copy);
     }
     copy->SetName(original.name() + "(Clone)");
     // Placing the copy in a scene runs its creation hooks.

@@ -41,7 +41,5 @@ int main(int argc, char** argv) {
     engine::Application::Run(frames, 1.0f / 60.0f);
     engine::Application::Quit();
     engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
-    // Routines stopped by Quit are freed by the next frame; there is none.
-    engine::ResetEngineState();
     return 0;
 }
