@@ -7,10 +7,23 @@
 #include "engine/core/core_types.h"
 #include "engine/save/save_game_store.h"
 #include "engine/save/save_state.h"
+#include "test_setup.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
+
+namespace {
+
+std::vector<void (*)()>& Setups() {
+    static std::vector<void (*)()> setups;
+    return setups;
+}
+
+} // namespace
+
+test::Setup::Setup(void (*setup)()) { Setups().push_back(setup); }
 
 namespace {
 
@@ -41,6 +54,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     engine::RegisterCoreTypes();
     engine::AddResetHook(&engine::ResetSaveState);
+    for (auto* setup : Setups()) setup();
     const std::string folder = ScratchSaveFolder();
     testing::UnitTest::GetInstance()->listeners().Append(new EngineResetListener(folder));
     const int result = RUN_ALL_TESTS();

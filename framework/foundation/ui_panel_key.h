@@ -1,0 +1,22 @@
+#pragma once
+// The identity of one UI panel; panels, groups, requests, commands and
+// events refer to a panel by this asset, compared by identity.
+
+#include "engine/core/data_asset.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class UIPanelKey : public engine::DataAsset {
+public:
+    bool canDebug() const { return _canDebug; }
+
+    static void Describe(engine::TypeBuilder<UIPanelKey>& t) {
+        t.Base<engine::DataAsset>().Field<&UIPanelKey::_canDebug>("_canDebug");
+    }
+
+private:
+    bool _canDebug = false;
+};
+
+} // namespace kestrun

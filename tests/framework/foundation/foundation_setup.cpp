@@ -1,0 +1,16 @@
+// Registrations of the foundation library for its test binary.
+
+#include "engine/core/application.h"
+#include "framework/foundation/action_key_listener.h"
+#include "framework/foundation/event_types.h"
+#include "test_setup.h"
+
+namespace {
+
+const test::Setup setup([] {
+    kestrun::RegisterEventTypes();
+    kestrun::UseValueFormForActionKeys();
+    engine::AddResetHook(&kestrun::ResetEventState);
+});
+
+} // namespace
