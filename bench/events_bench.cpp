@@ -1,0 +1,101 @@
+// Raising a plain signal with N subscribers, against the bare floor (a loop
+// over std::function) and two well-known signal libraries.
+//   BM_SignalRaise/N  BM_SignalFloor/N  BM_Signals2/N  BM_Sigc/N
+
+#include <benchmark/benchmark.h>
+
+#include <boost/signals2.hpp>
+#include <sigc++/sigc++.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "framework/foundation/event_signal.h"
+
+namespace {
+
+long g_allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Subscribers: distinct objects, so every call goes through its own binding.
+struct Counter {
+    long hits = 0;
+    void Hit() { ++hits; }
+};
+
+void ReportPerSubscriber(benchmark::State& state, long allocationsBefore) {
+    const auto n = state.range(0);
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["allocs_per_raise"] =
+        static_cast<double>(g_allocations - allocationsBefore) / static_cast<double>(state.iterations());
+}
+
+void BM_SignalRaise(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
+    kestrun::EventSignal<> signal;
+    for (Counter& c : counters) signal.Register(kestrun::Action<>(&c, &Counter::Hit));
+    const long before = g_allocations;
+    for (auto _ : state) {
+        signal.Raise();
+        benchmark::ClobberMemory();
+    }
+    ReportPerSubscriber(state, before);
+}
+BENCHMARK(BM_SignalRaise)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_SignalFloor(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
+    std::vector<std::function<void()>> callbacks;
+    for (Counter& c : counters) callbacks.emplace_back([&c] { c.Hit(); });
+    const long before = g_allocations;
+    for (auto _ : state) {
+        for (const auto& f : callbacks) f();
+        benchmark::ClobberMemory();
+    }
+    ReportPerSubscriber(state, before);
+}
+BENCHMARK(BM_SignalFloor)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_Signals2(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
+    boost::signals2::signal<void()> signal;
+    for (Counter& c : counters) signal.connect([&c] { c.Hit(); });
+    const long before = g_allocations;
+    for (auto _ : state) {
+        signal();
+        benchmark::ClobberMemory();
+    }
+    ReportPerSubscriber(state, before);
+}
+BENCHMARK(BM_Signals2)->Arg(1)->Arg(8)->Arg(64);
+
+void BM_Sigc(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
+    sigc::signal<void()> signal;
+    for (Counter& c : counters) signal.connect(sigc::mem_fun(c, &Counter::Hit));
+    const long before = g_allocations;
+    for (auto _ : state) {
+        signal.emit();
+        benchmark::ClobberMemory();
+    }
+    ReportPerSubscriber(state, before);
+}
+BENCHMARK(BM_Sigc)->Arg(1)->Arg(8)->Arg(64);
+
+} // namespace
