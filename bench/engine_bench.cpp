@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "allocation_counter.h"
+
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -15,24 +15,6 @@
 #include "engine/core/core_types.h"
 #include "engine/core/scene_object.h"
 
-namespace {
-
-// Heap allocations of this binary, to show that steady frames make none.
-long g_allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The replacements pair malloc with free themselves.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -47,10 +29,10 @@ void BM_FrameUpdate(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) engine::SceneObject::Create("counter")->AddComponent<Counter>();
     engine::Application::Step(1.0f / 60.0f); // Start, and settle the phase lists
-    const long before = g_allocations;
+    const long before = bench::AllocationCount();
     for (auto _ : state) engine::Application::Step(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * count);
     engine::ResetEngineState();
 }

@@ -4,32 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "allocation_counter.h"
+
 #include <boost/signals2.hpp>
 #include <sigc++/sigc++.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
 
 #include "framework/foundation/event_signal.h"
 
-namespace {
-
-long g_allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -43,14 +27,14 @@ void ReportPerSubscriber(benchmark::State& state, long allocationsBefore) {
     const auto n = state.range(0);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["allocs_per_raise"] =
-        static_cast<double>(g_allocations - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_SignalRaise(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     kestrun::EventSignal<> signal;
     for (Counter& c : counters) signal.Register(kestrun::Action<>(&c, &Counter::Hit));
-    const long before = g_allocations;
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         signal.Raise();
         benchmark::ClobberMemory();
@@ -63,7 +47,7 @@ void BM_SignalFloor(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     std::vector<std::function<void()>> callbacks;
     for (Counter& c : counters) callbacks.emplace_back([&c] { c.Hit(); });
-    const long before = g_allocations;
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         for (const auto& f : callbacks) f();
         benchmark::ClobberMemory();
@@ -76,7 +60,7 @@ void BM_Signals2(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     boost::signals2::signal<void()> signal;
     for (Counter& c : counters) signal.connect([&c] { c.Hit(); });
-    const long before = g_allocations;
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         signal();
         benchmark::ClobberMemory();
@@ -89,7 +73,7 @@ void BM_Sigc(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
     sigc::signal<void()> signal;
     for (Counter& c : counters) signal.connect(sigc::mem_fun(c, &Counter::Hit));
-    const long before = g_allocations;
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         signal.emit();
         benchmark::ClobberMemory();
