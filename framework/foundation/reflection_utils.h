@@ -1,0 +1,29 @@
+#pragma once
+// Lists what the run-time types describe of a type through its base chain.
+// A null type gives an empty list.
+//
+// The run-time types describe fields and parameterless creation; they
+// describe no properties or methods, so there is nothing to list of those.
+
+#include <vector>
+
+#include "engine/core/type_info.h"
+
+namespace kestrun {
+
+struct ConstructorInfo {
+    const engine::TypeInfo* declaringType = nullptr;
+    // Only parameterless construction is described.
+    size_t parameterCount = 0;
+};
+
+struct ReflectionUtils {
+    // The type's own fields (every access), then those of its bases, nearest
+    // first, each once.
+    static std::vector<const engine::FieldInfo*> GetAllFields(const engine::TypeInfo* type);
+    // The type's own constructors (interfaces have none); bases are not
+    // visited.
+    static std::vector<ConstructorInfo> GetAllConstructors(const engine::TypeInfo* type);
+};
+
+} // namespace kestrun
