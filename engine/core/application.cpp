@@ -105,6 +105,7 @@ void Application::Quit() {
     ObjectRegistry::FlushDestroyQueue();
     // Assets and templates live in no scene; they go last.
     ObjectRegistry::DestroyAllRemaining();
+    ObjectRegistry::FreeDestroyed();
     RoutineScheduler::FreeStopped();
 }
 

@@ -14,6 +14,9 @@ struct Registry {
     std::vector<uint32_t> freeSlots;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<Ref<Object>> flushing;
+    // Destroyed objects whose memory is freed once no engine call is on the
+    // stack that may still hold them (a component destroying itself in Awake).
+    std::vector<Object*> graveyard;
     int nextInstanceId = 1;
     size_t live = 0;
 
@@ -63,11 +66,8 @@ void Object::DestroyImmediate(Object* object) {
     object->destroyRequested_ = true;
     object->beingDestroyed_ = true;
     object->DestroyNow(Application::isQuitting());
-    if (object->owned_) {
-        delete object;
-    } else {
-        ObjectRegistry::Unregister(object);
-    }
+    ObjectRegistry::Unregister(object);
+    if (object->owned_) Reg().graveyard.push_back(object);
 }
 
 void ObjectRegistry::Register(Object* object) {
@@ -119,6 +119,14 @@ void ObjectRegistry::FlushDestroyQueue() {
             if (Object* object = ref.get()) Object::DestroyImmediate(object);
         r.flushing.clear();
     }
+    FreeDestroyed();
+}
+
+void ObjectRegistry::FreeDestroyed() {
+    Registry& r = Reg();
+    std::vector<Object*> dead;
+    dead.swap(r.graveyard);
+    for (Object* object : dead) delete object;
 }
 
 void ObjectRegistry::DestroyAllRemaining() {
@@ -132,6 +140,7 @@ void ObjectRegistry::DestroyAllRemaining() {
 void ObjectRegistry::DestroyAllForReset() {
     Registry& r = Reg();
     r.destroyQueue.clear();
+    FreeDestroyed();
     // Destructors release what an object owns (components, children), so a
     // handle already dead here was freed by its owner.
     std::vector<Ref<Object>> refs;

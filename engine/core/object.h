@@ -161,12 +161,15 @@ public:
     // Frees objects whose destroy ran this frame.
     static void QueueDestroy(Object* object);
     static void FlushDestroyQueue();
+    // Frees the memory of objects already destroyed (end of frame, quit).
+    static void FreeDestroyed();
     // Destroys, with their hooks, the objects no scene holds (quit).
     static void DestroyAllRemaining();
     static bool HasQueuedDestroys();
 
 private:
     friend class Object;
+    friend class SceneObject;
     static void Register(Object* object);
     static void Unregister(Object* object);
 };

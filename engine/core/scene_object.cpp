@@ -48,17 +48,22 @@ SceneObject::~SceneObject() {
     }
     components_.clear();
     if (transform_ != nullptr) {
-        if (transform_->parent_ != nullptr) {
-            auto& siblings = transform_->parent_->children_;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), transform_), siblings.end());
-        } else if (scene_ != nullptr) {
-            scene_->RemoveRoot(this);
-        }
-        transform_->parent_ = nullptr;
+        DetachFromHierarchy();
         transform_->children_.clear();
         delete transform_;
         transform_ = nullptr;
     }
+}
+
+void SceneObject::DetachFromHierarchy() {
+    if (transform_->parent_ != nullptr) {
+        auto& siblings = transform_->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), transform_), siblings.end());
+        transform_->parent_ = nullptr;
+    } else if (scene_ != nullptr) {
+        scene_->RemoveRoot(this);
+    }
+    scene_ = nullptr;
 }
 
 bool SceneObject::HasOwnerObject() const { return transform_ != nullptr && transform_->parent() != nullptr; }
@@ -138,6 +143,10 @@ void SceneObject::DestroyNow(bool applicationQuitting) {
             Debug::LogException(e, transform_);
         }
     }
+    DetachFromHierarchy();
+    // The transform goes with its object: handles to it read null now too.
+    transform_->destroyRequested_ = transform_->beingDestroyed_ = true;
+    ObjectRegistry::Unregister(transform_);
 }
 
 SceneObject* SceneObject::Find(std::string_view name) {

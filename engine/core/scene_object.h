@@ -131,6 +131,7 @@ private:
     static SceneObject* InstantiateImpl(const SceneObject& original, Transform* parent, bool worldPositionStays,
                                         const Vector3* position, const Quaternion* rotation);
 
+    void DetachFromHierarchy();
     void Attach(Component* component);
     void Detach(Component* component);
     void ActivateComponents();

@@ -126,6 +126,24 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     engine::Object::DestroyImmediate(object);
 }
 
+class SelfDestroyer : public engine::Component {
+public:
+    void Awake() override { engine::Object::DestroyImmediate(sceneObject()); }
+    void OnEnable() override { Journal().push_back("enabled after destroy"); }
+};
+
+TEST_F(Lifecycle, DestroyingItsOwnObjectInAwakeIsSafe) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    Ref<SceneObject> ref(child);
+    child->AddComponent<SelfDestroyer>();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+    EXPECT_TRUE(Journal().empty());
+    Application::Step(0.01f); // frees the memory
+}
+
 TEST_F(Lifecycle, QuitNotifiesThenDestroysTellingTheHooks) {
     Make("a")->label = "a";
     Journal().clear();

@@ -1,0 +1,23 @@
+#pragma once
+// A data asset that makes new objects of an abstract kind; content picks
+// the concrete factory.
+
+#include "engine/core/data_asset.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+template <class TAbs>
+class IObjectFactory {
+public:
+    virtual ~IObjectFactory() = default;
+    virtual TAbs Create() = 0;
+};
+
+template <class TAbs>
+class ObjectFactory : public engine::DataAsset, public IObjectFactory<TAbs> {
+public:
+    static void Describe(engine::TypeBuilder<ObjectFactory>& t) { t.template Base<engine::DataAsset>(); }
+};
+
+} // namespace kestrun

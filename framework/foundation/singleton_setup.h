@@ -1,0 +1,48 @@
+#pragma once
+// Set-up assets of the persistent singletons, kept in the resources folder
+// "SingletonSetup": per singleton type, whether it is made as a new object
+// with the component or cloned from a template object.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/data_asset.h"
+#include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+enum class SingletonInstanceType : int32_t { Component = 0, Template = 1 };
+
+struct SingletonInfo {
+    // The short name of the singleton class, the lookup key.
+    std::string Type;
+    SingletonInstanceType InstanceType = SingletonInstanceType::Component;
+    // Cloned when InstanceType is Template.
+    engine::Ref<engine::SceneObject> Template;
+
+    bool InstanceTypeIsTemplate() const { return InstanceType == SingletonInstanceType::Template; }
+    // "(" + Type + "," + instance type name + "," + template text + ")".
+    std::string ToString() const;
+
+    static void Describe(engine::TypeBuilder<SingletonInfo>& t);
+};
+
+class SingletonSetup : public engine::DataAsset {
+public:
+    std::vector<SingletonInfo> Infos;
+    // Authoring aid; the singletons read Infos.
+    engine::OrderedMap<std::string, SingletonInfo> InfoDictionary;
+
+    static constexpr const char* kResourcesLocation = "SingletonSetup";
+
+    static void Describe(engine::TypeBuilder<SingletonSetup>& t);
+};
+
+// Registers the set-up types and the instance type's names (once).
+void RegisterSingletonSetupTypes();
+
+} // namespace kestrun

@@ -1,0 +1,32 @@
+#pragma once
+// A component that gives its object one tag; tag containers and the tagged
+// searches of detection read it.
+
+#include <string>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class ITagDefiner {
+public:
+    virtual ~ITagDefiner() = default;
+    virtual const std::string& Tag() const = 0;
+};
+
+class TagDefiner : public engine::Component, public ITagDefiner {
+public:
+    const std::string& Tag() const override { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+
+    static void Describe(engine::TypeBuilder<TagDefiner>& t) {
+        t.Base<engine::Component>().Field<&TagDefiner::_tag>("_tag", engine::FieldAccess::Private);
+    }
+
+private:
+    std::string _tag;
+};
+
+} // namespace kestrun

@@ -1,0 +1,29 @@
+#pragma once
+// A component naming the transform that trackers should follow in place of
+// its own object. Tracking pointers chain like transform pointers.
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class TrackingPointer : public engine::Component {
+public:
+    engine::Transform* PointedTransform() const { return _transform.get(); }
+    void SetPointedTransform(engine::Transform* transform) { _transform = transform; }
+
+    // While the pointed object carries another tracking pointer, continue
+    // from it; the last one's transform. Null (logged) when the chain loops.
+    engine::Transform* GetFinal() const;
+
+    static void Describe(engine::TypeBuilder<TrackingPointer>& t) {
+        t.Base<engine::Component>().Field<&TrackingPointer::_transform>("_transform", engine::FieldAccess::Private);
+    }
+
+private:
+    engine::Ref<engine::Transform> _transform;
+};
+
+} // namespace kestrun
