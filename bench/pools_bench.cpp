@@ -1,0 +1,95 @@
+// Pooling against instantiating, on the same template (an object with a
+// pool member, a child and two plain components).
+//   BM_PoolRetrieveReturn: retrieve one pooled clone and return it.
+//   BM_InstantiateDestroy: instantiate the template and destroy the copy.
+//   BM_ActivationFloor:    activate and deactivate one copy, nothing else.
+
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+
+#include "engine/core/application.h"
+#include "engine/core/component.h"
+#include "engine/core/core_types.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/go_pool_member.h"
+#include "framework/foundation/pool_types.h"
+#include "framework/foundation/scene_object_pool.h"
+
+namespace {
+
+class Payload : public engine::Component {
+public:
+    float speed = 3.0f;
+    int hits = 0;
+    static void Describe(engine::TypeBuilder<Payload>& t) {
+        t.Base<engine::Component>().Field<&Payload::speed>("speed").Field<&Payload::hits>("hits");
+    }
+};
+
+engine::SceneObject* MakeTemplate() {
+    engine::RegisterCoreTypes();
+    kestrun::RegisterPoolTypes();
+    engine::RegisterType<Payload>();
+    engine::SceneObject* templ = engine::SceneObject::CreateTemplate("Bullet");
+    templ->AddComponent<kestrun::GOPoolMember>();
+    templ->AddComponent<Payload>();
+    engine::SceneObject* child = engine::SceneObject::CreateTemplate("Trail");
+    child->AddComponent<Payload>();
+    child->transform()->SetParent(templ->transform(), false);
+    return templ;
+}
+
+void BM_PoolRetrieveReturn(benchmark::State& state) {
+    engine::ResetEngineState();
+    engine::SceneObject* templ = MakeTemplate();
+    engine::SceneObject* parent = engine::SceneObject::Create("pool parent");
+    kestrun::SceneObjectPool pool;
+    pool.Initialize(parent->transform(), templ, {}, 1);
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        engine::SceneObject* clone = pool.Retrieve();
+        benchmark::DoNotOptimize(clone);
+        pool.Return(clone);
+    }
+    state.counters["allocs_per_op"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    pool.Remove();
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_PoolRetrieveReturn);
+
+void BM_InstantiateDestroy(benchmark::State& state) {
+    engine::ResetEngineState();
+    engine::SceneObject* templ = MakeTemplate();
+    engine::SceneObject* parent = engine::SceneObject::Create("parent");
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        engine::SceneObject* copy = engine::SceneObject::Instantiate(*templ, parent->transform());
+        benchmark::DoNotOptimize(copy);
+        engine::Object::DestroyImmediate(copy);
+    }
+    state.counters["allocs_per_op"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_InstantiateDestroy);
+
+// The floor both stand on: a pooled clone is activated on retrieve and
+// deactivated on return, so the engine's activation bounds the pool's cost.
+void BM_ActivationFloor(benchmark::State& state) {
+    engine::ResetEngineState();
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(*MakeTemplate(), nullptr);
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        copy->SetActive(true);
+        copy->SetActive(false);
+    }
+    state.counters["allocs_per_op"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_ActivationFloor);
+
+} // namespace

@@ -1,0 +1,172 @@
+#pragma once
+// Pools of plain objects (not engine objects), one pool per key, with a
+// process-wide table of pools per key type:
+//
+//   auto data = ClassPoolDictionary<AnimKey, PlayData>::Retrieve(key);
+//   ClassPoolDictionary<AnimKey, PlayData>::Return(key, data);
+//
+// Subclasses replace CloneOperation to make their objects. The table is
+// cleared by the engine reset between tests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/ordered_set.h"
+#include "engine/core/type_name.h"
+
+namespace kestrun {
+
+template <class TKey, class T>
+struct ClassPoolInitializeArgs {
+    TKey Key{};
+    int InitialCount = 0;
+    std::vector<std::shared_ptr<T>> AlreadyInstantiatedObjects;
+};
+
+template <class TKey, class T>
+class ClassPool {
+public:
+    using Value = std::shared_ptr<T>;
+
+    virtual ~ClassPool() = default;
+
+    void Initialize(const TKey& key, const std::vector<Value>& alreadyInstantiatedObjects, int initialCloneCount) {
+        _key = key;
+        _activeObjectList.clear();
+        _activeObjectSet.Clear();
+        _inactiveObjectList.clear();
+        _inactiveObjectSet.Clear();
+        for (const Value& value : alreadyInstantiatedObjects) {
+            if (_inactiveObjectSet.Contains(value.get())) continue;
+            _inactiveObjectList.push_back(value);
+            _inactiveObjectSet.Insert(value.get());
+        }
+        for (int i = 0; i < initialCloneCount; ++i) Clone();
+        OnInitializePool();
+        _isInitialized = true;
+    }
+
+    Value Retrieve() {
+        if (_inactiveObjectList.empty()) Clone();
+        for (int dropped = 0; _inactiveObjectList.front() == nullptr && dropped < kMaxDroppedHeads; ++dropped) {
+            _inactiveObjectList.erase(_inactiveObjectList.begin());
+            if (_inactiveObjectList.empty()) Clone();
+        }
+        Value value = _inactiveObjectList.front();
+        _inactiveObjectList.erase(_inactiveObjectList.begin());
+        _inactiveObjectSet.Erase(value.get());
+        _activeObjectList.push_back(value);
+        _activeObjectSet.Insert(value.get());
+        return value;
+    }
+
+    void Return(const Value& value) {
+        if (!MoveToInactive(value))
+            engine::Debug::LogError("Somethings really fishy, " + TextOf(value) +
+                                    " wasn't considered as active by this pool");
+    }
+    void ReturnForDestroy(const Value& value) { MoveToInactive(value); }
+
+    const TKey& Key() const { return _key; }
+    bool IsInitialized() const { return _isInitialized; }
+    int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
+    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
+
+protected:
+    virtual void OnInitializePool() {}
+    virtual Value CloneOperation() { return std::make_shared<T>(); }
+
+private:
+    static constexpr int kMaxDroppedHeads = 1000;
+
+    void Clone() {
+        Value made = CloneOperation();
+        _inactiveObjectList.push_back(made);
+        if (made) _inactiveObjectSet.Insert(made.get());
+    }
+
+    bool MoveToInactive(const Value& value) {
+        if (!value || !_activeObjectSet.Erase(value.get())) return false;
+        for (auto it = _activeObjectList.begin(); it != _activeObjectList.end(); ++it)
+            if (*it == value) {
+                _activeObjectList.erase(it);
+                break;
+            }
+        _inactiveObjectList.push_back(value);
+        _inactiveObjectSet.Insert(value.get());
+        return true;
+    }
+
+    static std::string TextOf(const Value& value) {
+        if (!value) return {};
+        if constexpr (requires(const T& v) { v.ToString(); }) {
+            return std::string(value->ToString());
+        } else {
+            return std::string(engine::TypeNames::Of(typeid(T)));
+        }
+    }
+
+    std::vector<Value> _activeObjectList;
+    engine::OrderedSet<T*> _activeObjectSet;
+    std::vector<Value> _inactiveObjectList;
+    engine::OrderedSet<T*> _inactiveObjectSet;
+    bool _isInitialized = false;
+    TKey _key{};
+};
+
+template <class TKey, class T, class TPool = ClassPool<TKey, T>>
+class ClassPoolDictionary {
+public:
+    ClassPoolDictionary() = delete;
+    using Value = std::shared_ptr<T>;
+
+    // A key met twice keeps its first pool (reported).
+    static void Initialize(const std::vector<ClassPoolInitializeArgs<TKey, T>>& initialKeys) {
+        for (const auto& entry : initialKeys) {
+            if (Table().Contains(entry.Key)) {
+                engine::Debug::LogWarning("ClassPoolDictionary: a key already has a pool; the entry is skipped");
+                continue;
+            }
+            auto pool = std::make_shared<TPool>();
+            pool->Initialize(entry.Key, entry.AlreadyInstantiatedObjects, entry.InitialCount);
+            Table().Insert(entry.Key, std::move(pool));
+        }
+    }
+
+    static Value Retrieve(const TKey& key) {
+        std::shared_ptr<TPool>* found = Table().Find(key);
+        if (found == nullptr) {
+            auto pool = std::make_shared<TPool>();
+            pool->Initialize(key, {}, 1);
+            Table().Insert(key, pool);
+            return pool->Retrieve();
+        }
+        return (*found)->Retrieve();
+    }
+
+    static void Return(const TKey& key, const Value& value) {
+        if (std::shared_ptr<TPool>* found = Table().Find(key)) (*found)->Return(value);
+    }
+
+    static TPool* PoolOf(const TKey& key) {
+        std::shared_ptr<TPool>* found = Table().Find(key);
+        return found == nullptr ? nullptr : found->get();
+    }
+
+private:
+    static engine::OrderedMap<TKey, std::shared_ptr<TPool>>& Table() {
+        static engine::OrderedMap<TKey, std::shared_ptr<TPool>> table;
+        static const bool hooked = [] {
+            engine::AddResetHook([] { Table().Clear(); });
+            return true;
+        }();
+        (void)hooked;
+        return table;
+    }
+};
+
+} // namespace kestrun

@@ -1,0 +1,14 @@
+// Registrations of the pools, groups and value-form types for the test binary.
+
+#include "engine/core/application.h"
+#include "framework/foundation/pool_types.h"
+#include "test_setup.h"
+
+namespace {
+
+const test::Setup setup([] {
+    kestrun::RegisterPoolTypes();
+    engine::AddResetHook(&kestrun::ResetPoolState);
+});
+
+} // namespace
