@@ -47,6 +47,11 @@ void BM_PoolRetrieveReturn(benchmark::State& state) {
     engine::SceneObject* parent = engine::SceneObject::Create("pool parent");
     kestrun::SceneObjectPool pool;
     pool.Initialize(parent->transform(), templ, {}, 1);
+    // Steady state: the clone has been out once and lived through a frame.
+    pool.Return(pool.Retrieve());
+    engine::SceneObject* warm = pool.Retrieve();
+    engine::Application::Step(0.02f);
+    pool.Return(warm);
     const long before = bench::AllocationCount();
     for (auto _ : state) {
         engine::SceneObject* clone = pool.Retrieve();
@@ -69,6 +74,7 @@ void BM_InstantiateDestroy(benchmark::State& state) {
         engine::SceneObject* copy = engine::SceneObject::Instantiate(*templ, parent->transform());
         benchmark::DoNotOptimize(copy);
         engine::Object::DestroyImmediate(copy);
+        engine::ObjectRegistry::FreeDestroyed(); // the end of a frame frees it
     }
     state.counters["allocs_per_op"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
@@ -81,6 +87,7 @@ BENCHMARK(BM_InstantiateDestroy);
 void BM_ActivationFloor(benchmark::State& state) {
     engine::ResetEngineState();
     engine::SceneObject* copy = engine::SceneObject::Instantiate(*MakeTemplate(), nullptr);
+    engine::Application::Step(0.02f); // steady state: started, phase lists settled
     const long before = bench::AllocationCount();
     for (auto _ : state) {
         copy->SetActive(true);

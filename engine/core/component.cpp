@@ -23,8 +23,14 @@ void Guarded(Component& component, Hook&& hook) {
 Component::~Component() {
     PlayerLoop::Remove(*this);
     PlayerLoop::CancelStart(*this);
-    RoutineScheduler::StopAllOwnedBy(*this);
+    StopOwnRoutines();
     if (owner_ != nullptr) owner_->Detach(this);
+}
+
+void Component::StopOwnRoutines() {
+    if (!mayHaveRoutines_) return;
+    mayHaveRoutines_ = false;
+    RoutineScheduler::StopAllOwnedBy(*this);
 }
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
@@ -79,7 +85,7 @@ void Component::Activate() {
 }
 
 void Component::Deactivate() {
-    RoutineScheduler::StopAllOwnedBy(*this);
+    StopOwnRoutines();
     if (!enabledNow_) return;
     enabledNow_ = false;
     PlayerLoop::Remove(*this);
@@ -119,7 +125,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
 
-void Component::StopAllRoutines() { RoutineScheduler::StopAllOwnedBy(*this); }
+void Component::StopAllRoutines() { StopOwnRoutines(); }
 
 void Component::DestroyNow(bool applicationQuitting) {
     Deactivate();

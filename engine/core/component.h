@@ -69,6 +69,10 @@ protected:
 private:
     friend class SceneObject;
     friend class PlayerLoop;
+    friend class RoutineScheduler;
+
+    // Stops this component's routines, skipping the lookup when it never had any.
+    void StopOwnRoutines();
 
     // Called as the object's activation or the enabled flag changes.
     void Activate();
@@ -83,6 +87,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNow_ = false; // OnEnable ran without a matching OnDisable
+    bool mayHaveRoutines_ = false;
 };
 
 } // namespace engine

@@ -41,6 +41,11 @@ void PlayerLoop::Add(Component& component) {
     for (int phase = 0; phase < 3; ++phase) {
         if ((component.wantsPhase_ & (1u << phase)) == 0 || component.listIndex_[phase] >= 0) continue;
         PhaseList& list = loop.phases[phase];
+        // Toggling outside frames (pools) must not grow the list without end.
+        if (loop.walking[phase] == 0 && list.holes > 32 && list.holes * 2 > list.entries.size()) {
+            Compact(list.entries, phase);
+            list.holes = 0;
+        }
         component.listIndex_[phase] = static_cast<int32_t>(list.entries.size());
         list.entries.push_back(&component);
     }
@@ -75,6 +80,8 @@ void PlayerLoop::CancelStart(Component& component) {
     if (idx < loop.starts.size() && loop.starts[idx] == &component) loop.starts[idx] = nullptr;
     if (idx < loop.startsRunning.size() && loop.startsRunning[idx] == &component) loop.startsRunning[idx] = nullptr;
     component.startIndex_ = -1;
+    // Enabled and disabled again before any frame (pools): drop the tail.
+    while (!loop.starts.empty() && loop.starts.back() == nullptr) loop.starts.pop_back();
 }
 
 void PlayerLoop::RunStarts() {

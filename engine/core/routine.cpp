@@ -129,6 +129,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     Scheduler& s = S();
     RoutinePromise& p = c.promise();
     p.owner = &owner;
+    owner.mayHaveRoutines_ = true;
     p.id = s.nextId++;
     s.running.emplace(p.id, c);
     ++s.perOwner[&owner];

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/debug.h"
+#include "engine/core/inline_snapshot.h"
 #include "engine/core/scene.h"
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/transform.h"
@@ -92,12 +93,12 @@ void SceneObject::RecomputeActiveInHierarchy() {
             DeactivateComponents();
         }
     }
-    std::vector<Transform*> children = transform_->children_;
+    InlineSnapshot<Transform*> children(transform_->children_);
     for (Transform* child : children) child->sceneObject()->RecomputeActiveInHierarchy();
 }
 
 void SceneObject::ActivateComponents() {
-    std::vector<Component*> list = components_;
+    InlineSnapshot<Component*> list(components_);
     Ref<SceneObject> self(this);
     for (Component* c : list) {
         if (!self || !activeInHierarchy_) return;
@@ -106,7 +107,7 @@ void SceneObject::ActivateComponents() {
 }
 
 void SceneObject::DeactivateComponents() {
-    std::vector<Component*> list = components_;
+    InlineSnapshot<Component*> list(components_);
     for (Component* c : list)
         if (c->owner_ == this) c->Deactivate();
 }

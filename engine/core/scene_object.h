@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : components_)
-            if (auto* match = dynamic_cast<T*>(c)) return match;
+            if (auto* match = ComponentCast<T>(c)) return match;
         return nullptr;
     }
     template <class T>
@@ -67,7 +68,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (Component* c : components_)
-            if (auto* match = dynamic_cast<T*>(c)) out.push_back(match);
+            if (auto* match = ComponentCast<T>(c)) out.push_back(match);
     }
     template <class T>
     std::vector<T*> GetComponents() const {

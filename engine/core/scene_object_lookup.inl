@@ -11,7 +11,7 @@ void SceneObject::CollectInChildren(const SceneObject& object, std::vector<T*>& 
                                     bool firstOnly) {
     if (!includeInactive && !object.activeInHierarchy_ && object.scene_ != nullptr) return;
     for (Component* c : object.components_)
-        if (auto* match = dynamic_cast<T*>(c)) {
+        if (auto* match = ComponentCast<T>(c)) {
             out.push_back(match);
             if (firstOnly) return;
         }

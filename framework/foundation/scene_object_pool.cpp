@@ -20,7 +20,7 @@ void TellListeners(engine::SceneObject* sceneObject, Call call) {
     if (sceneObject == nullptr) return;
     const std::vector<engine::Component*>& components = sceneObject->components();
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* listener = dynamic_cast<Listener*>(components[i])) call(*listener);
+        if (auto* listener = engine::ComponentCast<Listener>(components[i])) call(*listener);
 }
 
 void NamePooledClone(engine::SceneObject& clone, int number) {
