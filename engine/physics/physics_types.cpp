@@ -1,0 +1,15 @@
+#include "engine/physics/physics_types.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes() {
+    RegisterType<Collider>();
+    RegisterType<BoxCollider>();
+    RegisterType<Rigidbody>();
+}
+
+} // namespace engine

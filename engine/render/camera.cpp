@@ -1,0 +1,63 @@
+#include "engine/render/camera.h"
+
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/screen.h"
+#include "engine/math/mathf.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    for (SceneObject* object : SceneObject::FindGameObjectsWithTag(kMainCameraTag)) {
+        for (Camera* camera : object->GetComponents<Camera>())
+            if (camera->isActiveAndEnabled()) return camera;
+    }
+    return nullptr;
+}
+
+int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
+
+float Camera::aspect() const {
+    if (aspect_ > 0.0f) return aspect_;
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewportPoint) const {
+    const Transform* t = transform();
+    const float x = viewportPoint.x * 2.0f - 1.0f;
+    const float y = viewportPoint.y * 2.0f - 1.0f;
+    if (orthographic) {
+        const Vector3 local{x * orthographicSize * aspect(), y * orthographicSize, nearClipPlane};
+        return Ray(t->position() + t->rotation() * local, t->forward());
+    }
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const Vector3 local{x * halfHeight * aspect(), y * halfHeight, 1.0f};
+    const Vector3 direction = t->rotation() * local;
+    return Ray(t->position() + direction * nearClipPlane, direction);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    return ViewportPointToRay({screenPoint.x / static_cast<float>(pixelWidth()),
+                               screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
+}
+
+void Camera::Render() {
+    ++renderCount_;
+    lastRenderTarget_ = targetTexture_;
+    lastRenderBackground_ = backgroundColor;
+}
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.Base<Component>()
+        .Field<&Camera::fieldOfView>("fieldOfView")
+        .Field<&Camera::nearClipPlane>("nearClipPlane")
+        .Field<&Camera::farClipPlane>("farClipPlane")
+        .Field<&Camera::orthographic>("orthographic")
+        .Field<&Camera::orthographicSize>("orthographicSize")
+        .Field<&Camera::backgroundColor>("backgroundColor");
+}
+
+} // namespace engine

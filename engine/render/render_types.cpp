@@ -1,0 +1,23 @@
+#include "engine/render/render_types.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    RegisterType<Camera>();
+    RegisterType<RenderTexture>();
+    RegisterType<Texture2D>();
+    RegisterType<Sprite>();
+    RegisterType<Renderer>();
+    RegisterType<Mesh>();
+    RegisterType<SkinnedMeshRenderer>();
+}
+
+} // namespace engine

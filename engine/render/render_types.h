@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the render types for content.
+void RegisterRenderTypes();
+
+} // namespace engine

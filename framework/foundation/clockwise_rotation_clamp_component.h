@@ -1,0 +1,30 @@
+#pragma once
+// Keeps yaw, pitch and roll turns inside clockwise sectors: for each axis
+// the forwards of a from and a to transform bound the sector, and the
+// rotate transform is the one being turned. Callers pass the turns they
+// want and get back the turns allowed.
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class ClockwiseRotationClampComponent final : public engine::Component {
+public:
+    // Replaces the angle of each clamped axis by the allowed one (degrees).
+    void Clamp(float& angleYaw, float& anglePitch, float& angleRoll) const;
+
+    bool _gizmosEnabled = true;
+    bool ClampYaw = true;
+    engine::Ref<engine::Transform> _fromYaw, _toYaw, _yawRotate;
+    bool ClampPitch = true;
+    engine::Ref<engine::Transform> _fromPitch, _toPitch, _pitchRotate;
+    bool ClampRoll = true;
+    engine::Ref<engine::Transform> _fromRoll, _toRoll, _rollRotate;
+
+    static void Describe(engine::TypeBuilder<ClockwiseRotationClampComponent>& t);
+};
+
+} // namespace kestrun

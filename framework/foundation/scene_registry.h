@@ -1,0 +1,58 @@
+#pragma once
+// Which scenes are loaded, by name: every scene that wants to be found
+// carries one SceneRegistry, which registers the scene's name while it
+// exists. A mock scene's registry registers under the name of the real
+// scene it stands in for, so a dependency is met by either.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class SceneRegistry final : public engine::Component {
+public:
+    static constexpr const char* kClearingLog = "Clearing Scene Registries";
+
+    static bool ContainsScene(std::string_view sceneName);
+
+    bool IsMockScene() const { return _isMockScene; }
+    void SetMockScene(bool isMock, std::string realSceneName) {
+        _isMockScene = isMock;
+        _realSceneName = std::move(realSceneName);
+    }
+    // The name this registry registers under.
+    std::string RegisteredName() const;
+
+    // Forgets every registry (tests, process reset).
+    static void ResetState();
+
+    static void Describe(engine::TypeBuilder<SceneRegistry>& t) {
+        t.Base<engine::Component>()
+            .Field<&SceneRegistry::_isMockScene>("_isMockScene", engine::FieldAccess::Private)
+            .Field<&SceneRegistry::_realSceneName>("_realSceneName", engine::FieldAccess::Private);
+    }
+
+protected:
+    // A second registry under a registered name is refused with a warning,
+    // and its destruction leaves the first registered.
+    void Awake() override;
+    void OnDestroy(bool applicationQuitting) override;
+    // The table is cleared once, by the first registry told of the quit.
+    void OnApplicationQuit() override;
+
+private:
+    static engine::OrderedMap<std::string, engine::Ref<SceneRegistry>>& Registries();
+
+    bool _isMockScene = false;
+    std::string _realSceneName;
+    std::string registeredKey_;
+    bool registered_ = false;
+    static inline bool _clearedOnQuit = false;
+};
+
+} // namespace kestrun

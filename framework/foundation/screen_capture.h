@@ -1,0 +1,40 @@
+#pragma once
+// A developer tool: N pauses and resumes the game (time scale 0 and back),
+// Space saves a screenshot at the end of the frame into "Screenshots"
+// beside the application's data folder. Kept out of release content (see
+// developer_tools.h).
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class ScreenCapture final : public engine::Component {
+public:
+    static constexpr const char* kRemovedWarning =
+        "ScreenCapture is a developer tool and removes itself outside developer builds.";
+
+    // The data path without "/Assets", then "/Screenshots/screen_{w}x{h}_{frame}_TR.png".
+    static std::string GetFilename(int width, int height);
+
+    void Screenshot() { StartRoutine(CaptureRoutine()); }
+    bool IsPaused() const { return _stoppedTime; }
+
+    static void Describe(engine::TypeBuilder<ScreenCapture>& t) { t.Base<engine::Component>(); }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    static engine::Routine CaptureRoutine();
+    void TogglePause();
+
+    bool _stoppedTime = false;
+    float _prevTimeScale = 1.0f;
+};
+
+} // namespace kestrun

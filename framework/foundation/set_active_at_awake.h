@@ -1,0 +1,22 @@
+#pragma once
+// Forces its object's active state when it is created.
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+
+namespace kestrun {
+
+class SetActiveAtAwake final : public engine::Component {
+public:
+    bool _isActive = true;
+
+    static void Describe(engine::TypeBuilder<SetActiveAtAwake>& t) {
+        t.Base<engine::Component>().Field<&SetActiveAtAwake::_isActive>("_isActive", engine::FieldAccess::Private);
+    }
+
+protected:
+    void Awake() override { sceneObject()->SetActive(_isActive); }
+};
+
+} // namespace kestrun

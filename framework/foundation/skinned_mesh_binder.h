@@ -1,0 +1,36 @@
+#pragma once
+// Binds a clone of a skinned mesh template onto a rig: the bone names come
+// from the reference renderer of the same mesh under _boundMesh, the bones
+// themselves from under _hipsTransform.
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace kestrun {
+
+class SkinnedMeshBinder final : public engine::Component {
+public:
+    // Binds while the game plays; outside play it makes no clone (logged).
+    // Returns the bound clone's renderer, or null.
+    engine::SkinnedMeshRenderer* BindFromTemplate();
+
+    engine::Ref<engine::SceneObject> _boundMesh;
+    engine::Ref<engine::SceneObject> _skinnedMeshObject;
+    engine::Ref<engine::Transform> _hipsTransform;
+    engine::Ref<engine::SceneObject> _rigSceneObject;
+
+    static void Describe(engine::TypeBuilder<SkinnedMeshBinder>& t) {
+        using engine::FieldAccess;
+        t.Base<engine::Component>()
+            .Field<&SkinnedMeshBinder::_boundMesh>("_boundMesh", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::_skinnedMeshObject>("_skinnedMeshObject", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::_hipsTransform>("_hipsTransform", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::_rigSceneObject>("_rigSceneObject", FieldAccess::Private);
+    }
+};
+
+} // namespace kestrun

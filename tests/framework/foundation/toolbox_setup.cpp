@@ -1,0 +1,14 @@
+// Registrations of the foundation's toolbox for its test binary.
+
+#include "framework/foundation/developer_tools.h"
+#include "framework/foundation/toolbox_types.h"
+#include "test_setup.h"
+
+namespace {
+
+const test::Setup setup([] {
+    kestrun::RegisterToolboxTypes();
+    kestrun::RegisterDeveloperToolTypes();
+});
+
+} // namespace
