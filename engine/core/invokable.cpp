@@ -36,6 +36,14 @@ void Invokables::Add(std::type_index type, Invokable invokable) {
     list.push_back(std::move(invokable));
 }
 
+std::vector<const Invokable*> Invokables::Of(std::type_index type) {
+    std::vector<const Invokable*> out;
+    auto it = T().find(type);
+    if (it != T().end())
+        for (const Invokable& invokable : it->second) out.push_back(&invokable);
+    return out;
+}
+
 const Invokable* Invokables::Find(const Object& target, std::string_view name) {
     const std::type_index dynamicType = typeid(target);
     if (const Invokable* own = FindOn(dynamicType, name)) return own;

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <variant>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -41,6 +42,8 @@ public:
     static void Add(std::type_index type, Invokable invokable);
     // The operation on target's type or the nearest registered base; null when none.
     static const Invokable* Find(const Object& target, std::string_view name);
+    // The operations registered on exactly this type, in registration order.
+    static std::vector<const Invokable*> Of(std::type_index type);
 };
 
 namespace detail {

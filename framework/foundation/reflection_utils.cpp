@@ -17,4 +17,13 @@ std::vector<ConstructorInfo> ReflectionUtils::GetAllConstructors(const engine::T
     return {ConstructorInfo{type, 0}};
 }
 
+std::vector<const engine::Invokable*> ReflectionUtils::GetAllMethods(const engine::TypeInfo* type) {
+    std::vector<const engine::Invokable*> out;
+    for (const engine::TypeInfo* t = type; t != nullptr; t = t->base)
+        for (const engine::Invokable* method : engine::Invokables::Of(t->type)) out.push_back(method);
+    return out;
+}
+
+std::vector<const engine::FieldInfo*> ReflectionUtils::GetAllProperties(const engine::TypeInfo*) { return {}; }
+
 } // namespace kestrun

@@ -2,11 +2,13 @@
 // Lists what the run-time types describe of a type through its base chain.
 // A null type gives an empty list.
 //
-// The run-time types describe fields and parameterless creation; they
-// describe no properties or methods, so there is nothing to list of those.
+// The run-time types describe fields and parameterless creation; methods are
+// the operations registered as invokable on a type. C++ classes have no
+// properties, so that list is always empty.
 
 #include <vector>
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_info.h"
 
 namespace kestrun {
@@ -24,6 +26,10 @@ struct ReflectionUtils {
     // The type's own constructors (interfaces have none); bases are not
     // visited.
     static std::vector<ConstructorInfo> GetAllConstructors(const engine::TypeInfo* type);
+    // Registered invokable operations: the type's own, then its bases'.
+    static std::vector<const engine::Invokable*> GetAllMethods(const engine::TypeInfo* type);
+    // Always empty: there are no properties to describe.
+    static std::vector<const engine::FieldInfo*> GetAllProperties(const engine::TypeInfo* type);
 };
 
 } // namespace kestrun

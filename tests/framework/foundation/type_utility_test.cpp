@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/boxed.h"
+#include "engine/core/component.h"
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
@@ -144,9 +146,31 @@ TEST(ReflectionUtilsTest, ConstructorsAreTheTypesOwn) {
     EXPECT_TRUE(ReflectionUtils::GetAllConstructors(&TypeOf<Drawable>()).empty());
 }
 
+class Door : public engine::Component {
+public:
+    void Open() {}
+};
+class SlidingDoor : public Door {
+public:
+    void Slide() {}
+    static void Describe(engine::TypeBuilder<SlidingDoor>& t) { t.Base<Door>(); }
+};
+
+TEST(ReflectionUtilsTest, MethodsAreTheRegisteredOperationsOwnFirst) {
+    engine::RegisterType<Door>();
+    engine::RegisterType<SlidingDoor>();
+    engine::RegisterInvokable<Door>("Open", &Door::Open);
+    engine::RegisterInvokable<SlidingDoor>("Slide", &SlidingDoor::Slide);
+    std::vector<std::string> names;
+    for (const engine::Invokable* m : ReflectionUtils::GetAllMethods(&TypeOf<SlidingDoor>())) names.push_back(m->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Slide", "Open"}));
+    EXPECT_TRUE(ReflectionUtils::GetAllProperties(&TypeOf<SlidingDoor>()).empty());
+}
+
 TEST(ReflectionUtilsTest, ANullTypeListsNothing) {
     EXPECT_TRUE(ReflectionUtils::GetAllFields(nullptr).empty());
     EXPECT_TRUE(ReflectionUtils::GetAllConstructors(nullptr).empty());
+    EXPECT_TRUE(ReflectionUtils::GetAllMethods(nullptr).empty());
 }
 
 } // namespace
