@@ -44,6 +44,19 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
                                screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
+    const Transform* t = transform();
+    const Vector3 local = Quaternion::Inverse(t->rotation()) * (worldPoint - t->position());
+    float halfWidth = orthographicSize * aspect();
+    float halfHeight = orthographicSize;
+    if (!orthographic) {
+        const float slope = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+        halfHeight = slope * local.z;
+        halfWidth = halfHeight * aspect();
+    }
+    return {(local.x / halfWidth + 1.0f) * 0.5f, (local.y / halfHeight + 1.0f) * 0.5f, local.z};
+}
+
 void Camera::Render() {
     ++renderCount_;
     lastRenderTarget_ = targetTexture_;

@@ -42,6 +42,10 @@ public:
     Ray ViewportPointToRay(Vector3 viewportPoint) const;
     // The same through a point in pixels of the target (or the screen).
     Ray ScreenPointToRay(Vector3 screenPoint) const;
+    // The inverse: a world point as (viewport x, viewport y, distance along
+    // forward). A point in the camera's own plane has no perspective image;
+    // its x and y are then infinite or NaN, as the division gives.
+    Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
 
     void Render();
     int renderCount() const { return renderCount_; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -16,6 +17,7 @@ void RegisterRenderTypes() {
     RegisterType<Texture2D>();
     RegisterType<Sprite>();
     RegisterType<Renderer>();
+    RegisterType<LineRenderer>();
     RegisterType<Mesh>();
     RegisterType<SkinnedMeshRenderer>();
 }

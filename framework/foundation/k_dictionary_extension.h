@@ -12,6 +12,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
 #include "framework/foundation/i_dictionary_pair_provider.h"
+#include "framework/foundation/list_hash_set.h"
 
 namespace kestrun {
 
@@ -52,6 +53,12 @@ struct KDictionaryExtension final {
     template <class K, class V>
     static void AddOrCreate(Map<K, engine::OrderedSet<V>>& dict, const K& key, const V& value) {
         dict[key].Insert(value);
+    }
+    // A new key first gets an empty list-set; the value then goes in through
+    // AddItem, so the list-set's own events tell of it.
+    template <class K, class V>
+    static void AddOrCreate(Map<K, ListHashSet<V>>& dict, const K& key, const V& value) {
+        dict[key].AddItem(value);
     }
     // Removes the first equal value; the key goes once its list is empty.
     template <class K, class V>

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/boxed.h"
+#include "engine/core/collection_ops.h"
 #include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
@@ -301,6 +303,31 @@ struct KListExtension final {
     template <class T>
     static bool TryGetAndAdd(std::vector<T*>& collection, const engine::Component& component) {
         return TryGetAndAdd(collection, *component.sceneObject());
+    }
+
+    // Every element in a box of its own, by index (array) or in enumeration
+    // order (list); value elements are copied in, engine objects held weakly.
+    template <class T>
+    static std::vector<engine::Boxed> GetBoxedArray(const std::vector<T>& list) {
+        return GetBoxedList(list);
+    }
+    template <std::ranges::input_range C>
+    static std::vector<engine::Boxed> GetBoxedList(const C& list) {
+        std::vector<engine::Boxed> boxed;
+        if constexpr (std::ranges::sized_range<C>) boxed.reserve(std::ranges::size(list));
+        for (auto&& element : list) boxed.push_back(engine::Boxed::Of(element));
+        return boxed;
+    }
+    // The same for a collection known only by its run-time type: a list,
+    // array or set (a dictionary raises the view's NotSupportedError).
+    static std::vector<engine::Boxed> GetBoxedArray(const engine::CollectionView& list) {
+        return GetBoxedList(list);
+    }
+    static std::vector<engine::Boxed> GetBoxedList(const engine::CollectionView& list) {
+        std::vector<engine::Boxed> boxed;
+        boxed.reserve(list.Count());
+        for (size_t i = 0; i < list.Count(); ++i) boxed.push_back(list.Get(i));
+        return boxed;
     }
 
     // ---- sets and collections ----

@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "framework/foundation/i_collider_owner_pointer.h"
 #include "framework/foundation/i_component_interface.h"
 #include "framework/foundation/i_reference_pointer.h"
 
@@ -33,8 +34,7 @@ struct KPointerUtil final {
             if (next == nullptr) return pointed;
             current = next;
         }
-        engine::Debug::LogError("KPointerUtil: the pointer chain does not end after " +
-                                std::to_string(kMaxPointerChain) + " steps; it loops back on itself");
+        LogEndlessChain();
         return nullptr;
     }
     // The same for pointers at interface objects, followed through their transform.
@@ -43,8 +43,15 @@ struct KPointerUtil final {
     static T* GetFinalPointedInterface(const IReferencePointer<T>& reference) {
         return GetFinalPointed(reference);
     }
+    // The last pointer's Owner; the chain goes on while the owner's scene
+    // object carries another collider-owner pointer.
+    static IMainBehaviour* GetFinalColliderOwner(const IColliderOwnerPointer& reference);
 
 private:
+    static void LogEndlessChain() {
+        engine::Debug::LogError("KPointerUtil: the pointer chain does not end after " +
+                                std::to_string(kMaxPointerChain) + " steps; it loops back on itself");
+    }
     // The scene object whose pointers continue the chain.
     template <class T>
     static const engine::SceneObject* HolderOf(const T* pointed) {

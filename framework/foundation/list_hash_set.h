@@ -66,6 +66,10 @@ public:
           _enableAddEvent(other._enableAddEvent),
           _enableRemoveEvent(other._enableRemoveEvent),
           _enableChangedEvent(other._enableChangedEvent) {}
+    // A move is the same set in a new place (a container growing): it keeps
+    // its subscribers, unlike a copy, which carries only the authored part.
+    ListHashSet(ListHashSet&& other) noexcept = default;
+    ListHashSet& operator=(ListHashSet&& other) noexcept = default;
     ListHashSet& operator=(const ListHashSet& other) {
         if (this == &other) return *this;
         List = other.List;

@@ -1,8 +1,10 @@
 #include "framework/foundation/toolbox_types.h"
 
 #include "engine/core/type_registry.h"
+#include "engine/audio/audio_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 #include "framework/foundation/analytic_event_format.h"
 #include "framework/foundation/analytic_event_handler.h"
 #include "framework/foundation/animation_event_key.h"
@@ -97,6 +99,8 @@ void RegisterSceneHelperTypes() {
 
 void RegisterToolboxTypes() {
     engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     RegisterSceneHelperTypes();
     RegisterInputTypes();

@@ -8,6 +8,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
 #include "framework/foundation/k_dictionary_extension.h"
+#include "framework/foundation/list_hash_set.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ TEST(KDictionaryTest, SetValuesCollapseDuplicates) {
     EXPECT_TRUE(dict.Contains("k"));
     KDictionaryExtension::DecreaseOrRemove(dict, std::string("k"), 7);
     EXPECT_FALSE(dict.Contains("k"));
+}
+
+TEST(KDictionaryTest, ListSetValuesAreAddedThroughTheListSet) {
+    engine::OrderedMap<std::string, kestrun::ListHashSet<int>> dict;
+    KDictionaryExtension::AddOrCreate(dict, std::string("k"), 7);
+    KDictionaryExtension::AddOrCreate(dict, std::string("k"), 3);
+    KDictionaryExtension::AddOrCreate(dict, std::string("k"), 7);
+    ASSERT_TRUE(dict.Contains("k"));
+    EXPECT_EQ(dict.Find("k")->List, (std::vector<int>{7, 3})) << "a present value is not added twice";
+
+
+    // An existing list-set is never replaced: its own add event tells.
+    dict.Insert("loud", kestrun::ListHashSet<int>(true, false, false));
+    std::vector<int> heard;
+    dict.Find("loud")->onAdd.Subscribe([&](kestrun::ListHashSetAddArgs<int> args) { heard.push_back(args.Added); });
+    KDictionaryExtension::AddOrCreate(dict, std::string("loud"), 9);
+    KDictionaryExtension::AddOrCreate(dict, std::string("loud"), 9);
+    EXPECT_EQ(heard, (std::vector<int>{9}));
 }
 
 TEST(KDictionaryTest, ValueWalksSeeEveryEntryBeforeRemoving) {

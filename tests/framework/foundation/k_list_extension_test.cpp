@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/boxed.h"
+#include "engine/core/collection_ops.h"
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
@@ -308,6 +310,38 @@ TEST(KListComponentsTest, TryGetAndAddTakesOnlyALiveComponent) {
     std::vector<engine::RectTransform*> rects;
     EXPECT_FALSE(KListExtension::TryGetAndAdd(rects, *object));
     EXPECT_TRUE(rects.empty());
+}
+
+TEST(KListBoxingTest, EveryElementGetsItsOwnBoxInOrder) {
+    std::vector<float> values{1.5f, 2.5f};
+    std::vector<engine::Boxed> boxed = KListExtension::GetBoxedArray(values);
+    ASSERT_EQ(boxed.size(), 2u);
+    EXPECT_EQ(boxed[0].type()->name, "Single");
+    EXPECT_EQ(boxed[1].Unbox<float>(), 2.5f);
+    values[0] = 9.0f;
+    EXPECT_EQ(boxed[0].Unbox<float>(), 1.5f) << "value elements are copied in";
+
+    engine::OrderedSet<std::string> names;
+    names.Insert("b");
+    names.Insert("a");
+    std::vector<engine::Boxed> fromSet = KListExtension::GetBoxedList(names);
+    ASSERT_EQ(fromSet.size(), 2u);
+    EXPECT_EQ(fromSet[0].Unbox<std::string>(), "b") << "the set's own order";
+    EXPECT_TRUE(KListExtension::GetBoxedList(std::vector<int>{}).empty());
+}
+
+TEST(KListBoxingTest, UntypedCollectionsAndDestroyedObjects) {
+    engine::Boxed list = engine::Boxed::Of(std::vector<int>{4, 5, 6});
+    engine::CollectionView view(list);
+    std::vector<engine::Boxed> boxed = KListExtension::GetBoxedArray(view);
+    ASSERT_EQ(boxed.size(), 3u);
+    EXPECT_EQ(boxed[2].Unbox<int>(), 6);
+    EXPECT_EQ(KListExtension::GetBoxedList(view).size(), 3u);
+
+    engine::SceneObject* object = engine::SceneObject::Create("o");
+    std::vector<engine::Boxed> objects = KListExtension::GetBoxedList(std::vector<engine::SceneObject*>{object});
+    engine::Object::DestroyImmediate(object);
+    EXPECT_TRUE(objects[0].IsNull()) << "engine objects are held weakly";
 }
 
 } // namespace

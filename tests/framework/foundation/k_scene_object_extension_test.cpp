@@ -15,12 +15,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/foundation/i_castable_interface.h"
+#include "framework/foundation/i_collider_owner_pointer.h"
 #include "framework/foundation/i_component_interface.h"
 #include "framework/foundation/i_reference_pointer.h"
 #include "framework/foundation/k_pointer_util.h"
 #include "framework/foundation/k_scene_object_extension.h"
 #include "framework/foundation/k_string_extension.h"
 #include "framework/foundation/k_transform_extension.h"
+#include "framework/foundation/main_behaviour_interface.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ public:
     Transform* target = nullptr;
     Transform* Pointed() const override { return target; }
     Transform* GetFinal() const override { return kestrun::KPointerUtil::GetFinalPointed<Transform>(*this); }
+};
+
+class Unit : public engine::Component, public kestrun::IMainBehaviour {};
+
+// Points a collider at its owner; owners may carry pointers of their own.
+class OwnerPointer : public engine::Component, public kestrun::IColliderOwnerPointer {
+public:
+    kestrun::IMainBehaviour* owner = nullptr;
+    kestrun::IMainBehaviour* Owner() const override { return owner; }
+    const std::string& name() const override { return Component::name(); }
+    SceneObject* sceneObject() const override { return Component::sceneObject(); }
+    Transform* transform() const override { return Component::transform(); }
 };
 
 SceneObject* Child(SceneObject* parent, const std::string& name) {
@@ -193,6 +207,27 @@ TEST(KPointerUtilTest, ACycleIsLoggedAndAnswersNothing) {
     EXPECT_EQ(a->GetComponent<TransformPointer>()->GetFinal(), nullptr);
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(KSceneObjectExtension::GetPointedRootSceneObject(*a), a);
+}
+
+TEST(KPointerUtilTest, ColliderOwnersChainToTheLastOwner) {
+    SceneObject* collider = SceneObject::Create("collider");
+    SceneObject* limb = SceneObject::Create("limb");
+    SceneObject* body = SceneObject::Create("body");
+    Unit* limbMain = limb->AddComponent<Unit>();
+    Unit* bodyMain = body->AddComponent<Unit>();
+    OwnerPointer* first = collider->AddComponent<OwnerPointer>();
+    first->owner = limbMain;
+    limb->AddComponent<OwnerPointer>()->owner = bodyMain;
+    EXPECT_EQ(kestrun::KPointerUtil::GetFinalColliderOwner(*first), bodyMain);
+    EXPECT_EQ(kestrun::KPointerUtil::GetFinalColliderOwner(*limb->GetComponent<OwnerPointer>()), bodyMain);
+
+    OwnerPointer* ownerless = SceneObject::Create("loose")->AddComponent<OwnerPointer>();
+    EXPECT_EQ(kestrun::KPointerUtil::GetFinalColliderOwner(*ownerless), nullptr);
+
+    body->AddComponent<OwnerPointer>()->owner = limbMain; // limb -> body -> limb
+    engine::LogCapture capture;
+    EXPECT_EQ(kestrun::KPointerUtil::GetFinalColliderOwner(*first), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
 }
 
 class TreeTest : public ::testing::Test {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the audio types for content.
+void RegisterAudioTypes();
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A UI element that draws a sprite, whole or partly filled (progress bars,
+// radial timers).
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Image final : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    bool preserveAspect = false;
+
+    Sprite* sprite() const { return sprite_.get(); }
+    void SetSprite(Sprite* sprite) { sprite_ = sprite; }
+    // The drawn share of a filled image, kept in [0, 1].
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+
+    static void Describe(TypeBuilder<Image>& t) {
+        t.Base<Graphic>()
+            .Field<&Image::type>("type")
+            .Field<&Image::fillMethod>("fillMethod")
+            .Field<&Image::preserveAspect>("preserveAspect")
+            .Field<&Image::sprite_>("sprite")
+            .Field<&Image::fillAmount_>("fillAmount");
+    }
+
+private:
+    Ref<Sprite> sprite_;
+    float fillAmount_ = 1.0f;
+};
+
+} // namespace engine

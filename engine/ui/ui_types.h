@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the UI types for content.
+void RegisterUiTypes();
+
+} // namespace engine
