@@ -2,12 +2,6 @@
 
 namespace kestrun {
 
-void CustomVariable<void>::SetIsLocked(bool locked) {
-    const bool changed = _isLocked != locked;
-    _isLocked = locked;
-    if (changed && _onVariableLockChanged.HasSubscribers()) _onVariableLockChanged.Invoke(this);
-}
-
 const ICustomVariableKeyProvider* CustomVariable<void>::CustomKey() const {
     if (_customKeyIsObject && _customKeyObject.get() == nullptr) return nullptr;
     return _customKey;

@@ -6,36 +6,23 @@
 #include "engine/core/object.h"
 #include "framework/variables/custom_variable_key_provider.h"
 #include "framework/variables/variable.h"
+#include "framework/variables/variable_flags.h"
 #include "framework/variables/variable_fwd.h"
 #include "framework/variables/variable_pseudo.h"
 
 namespace kestrun {
 
 template <>
-class CustomVariable<void> : public virtual IVariable<> {
+class CustomVariable<void> : public VariableFlags {
 public:
     CustomVariable(const CustomVariable&) = delete;
     CustomVariable& operator=(const CustomVariable&) = delete;
 
-    bool AllMustBeDelegated() const override { return _allMustBeDelegated; }
-    void SetAllMustBeDelegated(bool on) override { _allMustBeDelegated = on; }
-    bool IsImportable() const override { return _isInjectable; }
-    void SetIsImportable(bool on) override { _isInjectable = on; }
-    // Stored and reported; the variable itself does nothing with it.
-    bool IsSavedDynamically() const override { return _isSavedDynamically; }
-    void SetIsSavedDynamically(bool on) override { _isSavedDynamically = on; }
     bool ImportFromGlobalBlackboard() const override { return _injectFromGlobalBlackboard; }
     void SetImportFromGlobalBlackboard(bool on) override { _injectFromGlobalBlackboard = on; }
     bool IsCustomVariable() const override { return true; }
-    bool CanSendEqualizeEvents() const override { return _canSendEqualizeEvents; }
-    void SetCanSendEqualizeEvents(bool on) override { _canSendEqualizeEvents = on; }
     void RegisterToWeave(IVariable<>*) override {}
     void RegisterToKestrun(IVariable<>*) override {}
-    ChangedEvent& onVariableLockChanged() override { return _onVariableLockChanged; }
-    bool IsLocked() const override { return _isLocked; }
-    // Raises onVariableLockChanged when the flag really changes.
-    void SetIsLocked(bool locked) override;
-
     // The pseudo key the variable was created under, if any.
     const VariablePseudo& PseudoKey() const { return _pseudoKey; }
     void SetPseudoKey(const VariablePseudo& key) { _pseudoKey = key; }
@@ -63,13 +50,7 @@ public:
 protected:
     CustomVariable() = default;
 
-    bool _isSavedDynamically = false;
-    bool _canSendEqualizeEvents = false;
-    ChangedEvent _onVariableLockChanged;
-    bool _isLocked = false;
-    bool _isInjectable = false;
     bool _injectFromGlobalBlackboard = false;
-    bool _allMustBeDelegated = false;
 
 private:
     VariablePseudo _pseudoKey;

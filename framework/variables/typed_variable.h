@@ -34,6 +34,7 @@
 #include "engine/core/type_registry.h"
 #include "framework/variables/contribution_handler.h"
 #include "framework/variables/custom_variable.h"
+#include "framework/variables/typed_variable_core.h"
 #include "framework/variables/value_change_test.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_delegate_result.h"
@@ -41,7 +42,7 @@
 namespace kestrun {
 
 template <class T>
-class CustomVariable : public IVariable<T>, public CustomVariable<> {
+class CustomVariable : public TypedVariableCore<T>, public CustomVariable<> {
 public:
     using typename IVariable<T>::Delegator;
     using typename IVariable<T>::RequestEvent;
@@ -71,13 +72,6 @@ public:
         Peer(other).SetOnEqualizeVariableFromKestrun(EqualizeEntry());
     }
     ChangedEvent& onVariableChanged() override { return _onVariableChanged; }
-    void ClearAllDelegators() override {
-        _changeDelegatorsInitialized = false;
-        _changeDelegation.Clear();
-    }
-    void RequestValueCheck() override {
-        if (_onRequest.HasSubscribers()) _onRequest.Invoke(this);
-    }
     bool ContainsContribution(const std::string& tag) override {
         ContributionHandler<T>* handler = Contributions();
         return handler != nullptr && handler->ContainsContribution(tag);
@@ -95,37 +89,17 @@ public:
         } else {
             SetValueInternal(std::move(value));
         }
-        if (_canSendEqualizeEvents && _onEqualizeVariableFromKestrun) _onEqualizeVariableFromKestrun(T(_value));
-    }
-    const Action<T>& onEqualizeVariableFromWeave() const override { return _onEqualizeVariableFromWeave; }
-    void SetOnEqualizeVariableFromWeave(Action<T> callback) override {
-        _onEqualizeVariableFromWeave = std::move(callback);
-    }
-    const Action<T>& onEqualizeVariableFromKestrun() const override { return _onEqualizeVariableFromKestrun; }
-    void SetOnEqualizeVariableFromKestrun(Action<T> callback) override {
-        _onEqualizeVariableFromKestrun = std::move(callback);
-    }
-    // From the first registration on, every delegated set runs the list,
-    // even an empty one, until ClearAllDelegators.
-    void RegisterChangeDelegator(Delegator delegator) override {
-        _changeDelegatorsInitialized = true;
-        _changeDelegation.Subscribe(std::move(delegator));
-    }
-    void UnregisterChangeDelegator(const Delegator& delegator) override {
-        if (_changeDelegatorsInitialized) _changeDelegation.Unsubscribe(delegator);
+        SendEqualization();
     }
     VariableDelegateResult<T>& SetValueDelegated(T value, bool sendEqualization, bool sendTag,
                                                  const std::string& tag) override;
     void SetNonTraced(T value) override { _value = std::move(value); }
     // The value read after the handlers ran, so one that wrote it wins.
     T Request() override {
-        RequestValueCheck();
+        this->RequestValueCheck();
         return _value;
     }
-    RequestEvent& onRequest() override { return _onRequest; }
     ValueEvent& onVariableValueChanged() override { return _onVariableValueChanged; }
-    OldValueEvent& onValueChangedOldValue() override { return _onValueChangedOldValue; }
-    TaggedEvent& onTaggedVariableChange() override { return _onTaggedVariableChange; }
 
     // Without contribution support these act on the value itself.
     void SetContribution(const std::string& tag, T value) override {
@@ -197,8 +171,11 @@ private:
         return _contributionHandler.get();
     }
 
+    void SendEqualization() {
+        if (_canSendEqualizeEvents && this->_onEqualizeVariableFromKestrun) this->_onEqualizeVariableFromKestrun(T(_value));
+    }
     bool AnyValueListener() const {
-        return _onVariableValueChanged.HasSubscribers() || _onValueChangedOldValue.HasSubscribers() ||
+        return _onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
                _onVariableChanged.HasSubscribers();
     }
     void RaiseValueEvents(const T& old) {
@@ -209,50 +186,27 @@ private:
         if (!EvaluateIsChanged(old, _value)) return;
         // Copies: a nested set must not change what this raise passes on.
         _onVariableValueChanged.Invoke(T(_value));
-        _onValueChangedOldValue.Invoke(old, T(_value));
+        this->_onValueChangedOldValue.Invoke(old, T(_value));
         _onVariableChanged.Invoke(this);
     }
 
-    VariableDelegateResult<T> _delegateResult;
     std::unique_ptr<ContributionHandler<T>> _contributionHandler;
     bool _contributionInitialized = false;
-    MulticastAction<VariableDelegateResult<T>&> _changeDelegation;
-    bool _changeDelegatorsInitialized = false;
-    Action<T> _onEqualizeVariableFromWeave;
-    Action<T> _onEqualizeVariableFromKestrun;
-    RequestEvent _onRequest;
     ValueEvent _onVariableValueChanged;
-    OldValueEvent _onValueChangedOldValue;
-    TaggedEvent _onTaggedVariableChange;
     ChangedEvent _onVariableChanged;
 };
 
 template <class T>
 VariableDelegateResult<T>& CustomVariable<T>::SetValueDelegated(T value, bool sendEqualization, bool sendTag,
                                                                 const std::string& tag) {
-    VariableDelegateResult<T>& record = _delegateResult;
     T old = _value;
-    record.HasTag = sendTag;
-    record.OldValue = old;
-    record.NewValue = value;
-    record.Tag = tag;
-    record.Variable = this;
-    record.FinalValue = value;
-    record.ShouldChange = true;
-    if (_changeDelegatorsInitialized) {
-        // Each delegator sees what the ones before it wrote; a nested
-        // delegated set overwrites the record, and its outcome stands.
-        _changeDelegation.Invoke(record);
-        if (!record.ShouldChange) return record;
-        _value = record.FinalValue;
-    } else {
-        _value = value;
-    }
+    VariableDelegateResult<T>& record = this->Delegate(old, value, sendTag, tag);
+    if (!record.ShouldChange) return record;
+    _value = record.FinalValue;
     OnValueSet();
     RaiseValueEvents(old);
-    if (sendTag && _onTaggedVariableChange.HasSubscribers()) _onTaggedVariableChange.Invoke(this, tag, old, value);
-    if (sendEqualization && _canSendEqualizeEvents && _onEqualizeVariableFromKestrun)
-        _onEqualizeVariableFromKestrun(T(_value));
+    this->RaiseTagged(sendTag, tag, old, value);
+    if (sendEqualization) SendEqualization();
     return record;
 }
 

@@ -10,6 +10,8 @@ template <class T = void>
 class CustomVariable;
 template <class T = void>
 class IVariableKeyProvider;
+template <class T = void>
+class CustomVariableKey;
 template <class T>
 class VariableDelegateResult;
 template <class T>

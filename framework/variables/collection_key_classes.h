@@ -1,0 +1,48 @@
+#pragma once
+// Key classes of lists, sets and dictionaries whose element types exist at
+// this layer. HashSetColliderCVK holds its set as a plain class value and
+// so goes through the variable factory like any other class.
+
+#include <memory>
+
+#include "engine/core/ordered_set.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "framework/foundation/generic_key.h"
+#include "framework/variables/collection_keys.h"
+#include "framework/variables/key_class_macros.h"
+
+namespace kestrun {
+
+using ColliderSet = std::shared_ptr<engine::OrderedSet<engine::Ref<engine::Collider>>>;
+using GenericKeyRef = engine::Ref<GenericKey>;
+using SignalingSceneObjectListKey = SignalingListCustomVariableKey<SceneObjectRef, SceneObjectRef>;
+using SignalingGenericKeyListKey = SignalingListCustomVariableKey<GenericKeyRef, GenericKeyRef>;
+using GenericKeySceneObjectDictionaryKey =
+    DictionaryCustomVariableKey<GenericKeyRef, SceneObjectRef, GenericKeyRef, SceneObjectRef>;
+
+#define KESTRUN_COLLECTION_KEYS(X)                                                               \
+    X(HashSetColliderCVK, FIELD, CustomVariableKey<ColliderSet>)                                 \
+    X(ListColliderCVK, FIELD, ListCustomVariableKey<engine::Ref<engine::Collider>>)              \
+    X(ListRendererCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Renderer>>)              \
+    X(ListRigidbodyCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Rigidbody>>)            \
+    X(ListSkinnedMeshRendererCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::SkinnedMeshRenderer>>) \
+    X(ListTransformCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Transform>>)            \
+    X(ListVector3CVK, PLAIN, ListCustomVariableKey<engine::Vector3>)                             \
+    X(ListSceneObjectCVK, PLAIN, ObjectListCustomVariableKey<SceneObjectRef>)                    \
+    X(ListSpriteCVK, PLAIN, ObjectListCustomVariableKey<engine::Ref<engine::Sprite>>)            \
+    X(IListSceneObjectCVK, PLAIN, IListCustomVariableKey<SceneObjectRef>)                        \
+    X(ListHashSetstringCVK, PLAIN, ListHashSetCustomVariableKey<std::string>)                    \
+    X(SignalingListSceneObjectCVK, PLAIN, SignalingSceneObjectListKey)                           \
+    X(SignalingListGenericKeyCVK, PLAIN, SignalingGenericKeyListKey)                             \
+    X(GenericKeySceneObjectDictionaryCVK, PLAIN, GenericKeySceneObjectDictionaryKey)
+
+KESTRUN_COLLECTION_KEYS(KESTRUN_DECLARE_KEY_ON)
+
+} // namespace kestrun

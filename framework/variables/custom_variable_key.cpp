@@ -1,0 +1,79 @@
+#include "framework/variables/custom_variable_key.h"
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "framework/variables/global_blackboards.h"
+#include "framework/variables/short_type_name.h"
+#include "framework/variables/variable_blackboard.h"
+
+namespace kestrun {
+
+std::string CustomVariableKey<void>::ID() const {
+    if (!_addPrefixKeywords) return _id;
+    return _prefixKeyword + "_" + _id;
+}
+
+std::string CustomVariableKey<void>::GlobalBlackboardID() const {
+    if (!_blackboardCategory.empty()) return _blackboardCategory;
+    const engine::TypeInfo* type = ValueType();
+    return type != nullptr ? ShortTypeName(*type) : std::string();
+}
+
+void CustomVariableKey<void>::SetIDEditor(const std::string& id) {
+    if (engine::Application::isEditor() && !engine::Application::isPlaying()) _id = id;
+}
+
+engine::Boxed CustomVariableKey<void>::GetBoxedValueByString(const std::string&) const { return {}; }
+
+void CustomVariableKey<void>::UpdateKeywordString() {
+    std::string text;
+    for (size_t i = 0; i < _keywordSetup.size(); ++i) {
+        if (i > 0) text += ",";
+        text += _keywordSetup[i].Name() + "=" + _keywordSetup[i].ValueText();
+    }
+    _prefixKeyword = std::move(text);
+}
+
+std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetCustomVariableBoxed(IVariableBlackboard* blackboard) const {
+    if (blackboard == nullptr) {
+        LogBlackboardMiss("GetCustomVariableBoxed");
+        return nullptr;
+    }
+    return blackboard->GetBoxed(*this);
+}
+
+std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetGlobalBoxed(const BlackboardKey* blackboardKey) const {
+    IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
+    if (blackboard == nullptr) {
+        LogBlackboardMiss("GetGlobalBoxed");
+        return nullptr;
+    }
+    return blackboard->GetBoxed(*this);
+}
+
+void CustomVariableKey<void>::LogBlackboardMiss(const char* operation) const {
+    engine::Debug::LogError("Key = " + ID() + " found no blackboard in " + operation, this);
+}
+
+void CustomVariableKey<void>::Awake() {
+    if (!_blackboardCategory.empty()) return;
+    if (const engine::TypeInfo* type = ValueType()) _blackboardCategory = ShortTypeName(*type);
+}
+
+void CustomVariableKey<void>::Describe(engine::TypeBuilder<CustomVariableKey<>>& t) {
+    using engine::FieldAccess;
+    using Key = CustomVariableKey<>;
+    t.Base<engine::DataAsset>()
+        .Field<&Key::_addPrefixKeywords>("_addPrefixKeywords", FieldAccess::Private)
+        .Field<&Key::_keywordSetup>("_keywordSetup", FieldAccess::Private)
+        .Field<&Key::_blackboardCategory>("_blackboardCategory", FieldAccess::Private)
+        .Field<&Key::_importableBlackboardIDs>("_importableBlackboardIDs", FieldAccess::Private)
+        .Field<&Key::_isInjectable>("_isInjectable", FieldAccess::Private)
+        .Field<&Key::_showInSceneGUI>("_showInSceneGUI", FieldAccess::Private)
+        .Field<&Key::_prefixKeyword>("_prefixKeyword", FieldAccess::Private)
+        .Field<&Key::_id>("_id", FieldAccess::Private)
+        .Field<&Key::_icon>("_icon", FieldAccess::Private);
+    t.info().name = t.info().fullName = "CustomVariableKey";
+}
+
+} // namespace kestrun

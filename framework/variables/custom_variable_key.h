@@ -1,0 +1,116 @@
+#pragma once
+// A key asset: names one variable, creates it and finds it in blackboards.
+// The untyped part: the stored fields, the ID rule, keyword text, category.
+//
+//   ID = _addPrefixKeywords ? _prefixKeyword + "_" + _id : _id
+//
+// e.g. prefix keywords on, keyword text "mode=hard", id "speed": "mode=hard_speed".
+// Keys compare by identity: two assets with the same ID are two keys.
+// The typed key, with the lookups, is CustomVariableKey<T>
+// (typed_variable_key.h).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/boxed.h"
+#include "engine/core/data_asset.h"
+#include "engine/core/type_builder.h"
+#include "engine/render/texture2d.h"
+#include "framework/foundation/keyword_info.h"
+#include "framework/variables/console_option.h"
+#include "framework/variables/custom_variable.h"
+#include "framework/variables/custom_variable_key_provider.h"
+#include "framework/variables/remote_data_provider.h"
+#include "framework/variables/variable_fwd.h"
+
+namespace kestrun {
+
+class BlackboardKey;
+
+template <>
+class CustomVariableKey<void> : public engine::DataAsset, public ICustomVariableKeyProvider {
+public:
+    // --- the key interfaces
+    const engine::TypeInfo& VariableType() const override = 0;
+    bool ShowInSceneGUI() const override { return _showInSceneGUI; }
+    // The category, else the short name of the value type ("Single").
+    std::string GlobalBlackboardID() const override;
+    std::string VariableID() const override { return ID(); }
+    const engine::TypeInfo* ValueType() const override = 0;
+    // The stored list itself, the same object on every call.
+    const std::vector<std::string>& ImportableBlackboardIDs() const override { return _importableBlackboardIDs; }
+    std::string StringID() const override { return ID(); }
+    // Only while editing content (editor, not playing).
+    void SetIDEditor(const std::string& id) override;
+
+    // --- what every typed key implements
+    // The option for variable, or null when it is not of the key's type.
+    virtual std::shared_ptr<ConsoleOptionDefinition> CreateDebugOption(std::shared_ptr<IVariable<>> variable) const = 0;
+    // A value read from text; null for keys without a parser.
+    virtual engine::Boxed GetBoxedValueByString(const std::string& value) const;
+    // The remote value under ID, asked with the default of the value type.
+    virtual engine::Boxed GetRemoteData(IRemoteDataProvider& provider) const = 0;
+    virtual void ReplaceIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
+    virtual void ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
+    virtual void MatchValueIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
+    virtual std::shared_ptr<CustomVariable<>> CreateBaseVariable() const = 0;
+
+    // --- stored fields
+    bool AddPrefixKeywords() const { return _addPrefixKeywords; }
+    const std::string& PrefixKeyword() const { return _prefixKeyword; }
+    // Computed on every read.
+    std::string ID() const;
+    bool IsInjectable() const { return _isInjectable; }
+    engine::Texture2D* Icon() const { return _icon.get(); }
+
+    // --- editing operations
+    // "key=value" per keyword entry, joined by ",".
+    void UpdateKeywordString();
+    void SetIDFromBBCategory() { _importableBlackboardIDs = {_blackboardCategory}; }
+    void AddIDFromBBCategory() { _importableBlackboardIDs.push_back(_blackboardCategory); }
+    void RenameAsset(const std::string& newName) { SetName(newName); }
+    void Select() {}
+
+    // --- untyped lookups
+    // blackboard.GetBoxed(this); the blackboard reports a key it lacks.
+    // A null blackboard is a miss: logged, null.
+    std::shared_ptr<IVariable<>> GetCustomVariableBoxed(IVariableBlackboard* blackboard) const;
+    // The same in the global blackboard registered under blackboardKey; an
+    // unregistered one is a miss: logged, null.
+    std::shared_ptr<IVariable<>> GetGlobalBoxed(const BlackboardKey* blackboardKey) const;
+
+    // Authoring access, for content and tests.
+    void SetAddPrefixKeywords(bool on) { _addPrefixKeywords = on; }
+    std::vector<KeywordInfo>& KeywordSetup() { return _keywordSetup; }
+    const std::string& BlackboardCategory() const { return _blackboardCategory; }
+    void SetBlackboardCategory(std::string category) { _blackboardCategory = std::move(category); }
+    void SetImportableBlackboardIDs(std::vector<std::string> ids) { _importableBlackboardIDs = std::move(ids); }
+    void SetPrefixKeyword(std::string text) { _prefixKeyword = std::move(text); }
+    const std::string& OwnID() const { return _id; }
+    void SetOwnID(std::string id) { _id = std::move(id); }
+
+    // An empty category becomes the short name of the value type.
+    void Awake() override;
+
+    static void Describe(engine::TypeBuilder<CustomVariableKey<>>& t);
+
+protected:
+    CustomVariableKey() = default;
+
+    // The error logged for a lookup that met no blackboard.
+    void LogBlackboardMiss(const char* operation) const;
+
+private:
+    bool _addPrefixKeywords = false;
+    std::vector<KeywordInfo> _keywordSetup;
+    std::string _blackboardCategory;
+    std::vector<std::string> _importableBlackboardIDs;
+    bool _isInjectable = false;
+    bool _showInSceneGUI = false;
+    std::string _prefixKeyword;
+    std::string _id;
+    engine::Ref<engine::Texture2D> _icon;
+};
+
+} // namespace kestrun

@@ -1,0 +1,67 @@
+#pragma once
+// Key classes of the engine's values and objects. Objects are held by weak
+// handle, so a variable of a destroyed object reads null.
+
+#include <memory>
+
+#include "engine/core/inspector_event.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "framework/variables/key_class_macros.h"
+
+namespace kestrun {
+
+// An argument-less engine event wired in the editor; shared, as listeners
+// added through one holder must reach the others.
+using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
+
+#define KESTRUN_ENGINE_KEYS(X)                                 \
+    X(Vector2CVK, PLAIN, engine::Vector2)                      \
+    X(Vector3CVK, PLAIN, engine::Vector3)                      \
+    X(QuaternionCVK, PLAIN, engine::Quaternion)                \
+    X(LayerMaskCVK, PLAIN, engine::LayerMask)                  \
+    X(SceneObjectCVK, PLAIN, engine::Ref<engine::SceneObject>) \
+    X(RectTransformCVK, PLAIN, engine::Ref<engine::RectTransform>) \
+    X(RigidbodyCVK, FIELD, engine::Ref<engine::Rigidbody>)     \
+    X(ColliderCVK, FIELD, engine::Ref<engine::Collider>)       \
+    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>) \
+    X(RendererCVK, FIELD, engine::Ref<engine::Renderer>)       \
+    X(CameraCVK, PLAIN, engine::Ref<engine::Camera>)           \
+    X(AnimationCurveCVK, FIELD, engine::AnimationCurve)        \
+    X(SpriteCVK, PLAIN, engine::Ref<engine::Sprite>)           \
+    X(EngineEventCVK, FIELD, EngineEvent)
+
+KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_KEY)
+
+// The key may name the transform of one bone of a humanoid rig; both
+// fields are stored and reported only.
+class TransformCVK : public CustomVariableKey<engine::Ref<engine::Transform>> {
+public:
+    KESTRUN_KEY_PAIR_FIELD(TransformCVK, engine::Ref<engine::Transform>)
+
+    bool IsHumanoidBoneTransform() const { return _isHumanoidBoneTransform; }
+    // The engine's humanoid bone id (an index into the rig's bone table).
+    int Bone() const { return _bone; }
+
+    static void Describe(engine::TypeBuilder<TransformCVK>& t) {
+        t.Base<CustomVariableKey<engine::Ref<engine::Transform>>>()
+            .Field<&TransformCVK::_isHumanoidBoneTransform>("_isHumanoidBoneTransform", engine::FieldAccess::Private)
+            .Field<&TransformCVK::_bone>("_bone", engine::FieldAccess::Private);
+    }
+
+private:
+    bool _isHumanoidBoneTransform = false;
+    int _bone = 0;
+};
+
+} // namespace kestrun

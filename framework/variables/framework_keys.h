@@ -1,0 +1,42 @@
+#pragma once
+// Key classes of the framework's own types that exist at this layer. The
+// layers above declare theirs the same way, one line each.
+
+#include <memory>
+
+#include "framework/foundation/action_key_listener.h"
+#include "framework/foundation/animation_event_window.h"
+#include "framework/foundation/generic_key.h"
+#include "framework/foundation/go_pool_member.h"
+#include "framework/foundation/ik_behaviour.h"
+#include "framework/foundation/mobile_joystick.h"
+#include "framework/foundation/payload_signals.h"
+#include "framework/foundation/positional_event_registry.h"
+#include "framework/foundation/scene_object_group.h"
+#include "framework/foundation/swipe_input.h"
+#include "framework/foundation/tag_container.h"
+#include "framework/foundation/ui_panel_key.h"
+#include "framework/variables/contribution_handlers.h"
+#include "framework/variables/key_class_macros.h"
+
+namespace kestrun {
+
+#define KESTRUN_FRAMEWORK_KEYS(X)                                                      \
+    X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
+    X(AnimationEventWindowCVK, FIELD, std::shared_ptr<AnimationEventWindow>)           \
+    X(FloatContributionHandlerCVK, PLAIN, std::shared_ptr<FloatContributionHandler>)   \
+    X(GenericKeyCVK, PLAIN, engine::Ref<GenericKey>)                                   \
+    X(IKBehaviourCVK, PLAIN, engine::Ref<IKBehaviour>)                                 \
+    X(MobileJoystickCVK, FIELD, engine::Ref<MobileJoystick>)                           \
+    X(PanelEventSignalContainerCVK, FIELD, engine::Ref<PanelEventSignalContainer>)     \
+    X(PositionalEventRegistryCVK, PLAIN, engine::Ref<PositionalEventRegistry>)         \
+    X(SceneObjectGroupCVK, FIELD, engine::Ref<SceneObjectGroup>)                       \
+    X(SceneObjectPoolMemberBehaviourCVK, PLAIN, engine::Ref<GOPoolMember>)             \
+    X(SwipeInputCVK, FIELD, engine::Ref<SwipeInput>)                                   \
+    X(TagContainerCVK, FIELD, engine::Ref<TagContainer>)                               \
+    X(UIPanelKeyCVK, FIELD, engine::Ref<UIPanelKey>)                                   \
+    X(Vector3ContributionHandlerCVK, PLAIN, std::shared_ptr<Vector3ContributionHandler>)
+
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_KEY)
+
+} // namespace kestrun

@@ -1,0 +1,64 @@
+#pragma once
+// Variables of classes, engine objects and components.
+//
+//   ClassVariable<std::shared_ptr<T>>   changed when the object is another one
+//   ClassVariable<std::string>          changed when the text differs
+//   EngineObjectVariable<Ref<T>>        changed when the live object differs
+//                                       (a destroyed object counts as null)
+//   ComponentVariable<Ref<T>>           the same, and remembers the transform
+//                                       of the last live component stored
+
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "framework/variables/typed_variable.h"
+
+namespace kestrun {
+
+template <class T>
+class ClassVariable : public CustomVariable<T> {
+public:
+    bool EvaluateIsChanged(const T& oldValue, const T& newValue) const override {
+        if constexpr (requires { typename T::element_type; oldValue.get(); })
+            return oldValue.get() != newValue.get();
+        else
+            return IsValueChanged(oldValue, newValue);
+    }
+};
+
+template <class T>
+class EngineObjectVariable : public CustomVariable<T> {
+public:
+    bool EvaluateIsChanged(const T& oldValue, const T& newValue) const override {
+        return oldValue.get() != newValue.get();
+    }
+};
+
+// A variable holding a component, seen without its type.
+class IComponentVariable {
+public:
+    virtual ~IComponentVariable() = default;
+    virtual engine::Transform* ComponentTransform() const = 0;
+};
+
+template <class T>
+class ComponentVariable : public EngineObjectVariable<T>, public IComponentVariable {
+public:
+    // The transform of the last live component stored by a traced or
+    // delegated store; silent stores leave it.
+    engine::Transform* ComponentTransform() const override { return _componentTransform.get(); }
+    void SetComponentTransform(engine::Transform* transform) { _componentTransform = transform; }
+
+    void OnValueSet() override {
+        EngineObjectVariable<T>::OnValueSet();
+        if (auto* component = this->_value.get()) _componentTransform = component->transform();
+    }
+
+private:
+    engine::Ref<engine::Transform> _componentTransform;
+};
+
+} // namespace kestrun

@@ -1,0 +1,91 @@
+#pragma once
+// What every typed variable shares, whether the framework's or a graph's:
+// the change delegators and their one record, the mirror slots, and the
+// request, old-value and tagged events. How the value is held, written and
+// announced belongs to the class on top.
+
+#include <string>
+#include <utility>
+
+#include "framework/foundation/action.h"
+#include "framework/foundation/multicast_action.h"
+#include "framework/variables/variable.h"
+#include "framework/variables/variable_delegate_result.h"
+
+namespace kestrun {
+
+template <class T>
+class TypedVariableCore : public IVariable<T> {
+public:
+    using typename IVariable<T>::Delegator;
+    using typename IVariable<T>::RequestEvent;
+    using typename IVariable<T>::OldValueEvent;
+    using typename IVariable<T>::TaggedEvent;
+
+    void ClearAllDelegators() override {
+        _changeDelegatorsInitialized = false;
+        _changeDelegation.Clear();
+    }
+    void RequestValueCheck() override {
+        if (_onRequest.HasSubscribers()) _onRequest.Invoke(this);
+    }
+
+    const Action<T>& onEqualizeVariableFromWeave() const override { return _onEqualizeVariableFromWeave; }
+    void SetOnEqualizeVariableFromWeave(Action<T> callback) override {
+        _onEqualizeVariableFromWeave = std::move(callback);
+    }
+    const Action<T>& onEqualizeVariableFromKestrun() const override { return _onEqualizeVariableFromKestrun; }
+    void SetOnEqualizeVariableFromKestrun(Action<T> callback) override {
+        _onEqualizeVariableFromKestrun = std::move(callback);
+    }
+    // From the first registration on, every delegated set runs the list,
+    // even an empty one, until ClearAllDelegators.
+    void RegisterChangeDelegator(Delegator delegator) override {
+        _changeDelegatorsInitialized = true;
+        _changeDelegation.Subscribe(std::move(delegator));
+    }
+    void UnregisterChangeDelegator(const Delegator& delegator) override {
+        if (_changeDelegatorsInitialized) _changeDelegation.Unsubscribe(delegator);
+    }
+    RequestEvent& onRequest() override { return _onRequest; }
+    OldValueEvent& onValueChangedOldValue() override { return _onValueChangedOldValue; }
+    TaggedEvent& onTaggedVariableChange() override { return _onTaggedVariableChange; }
+
+protected:
+    TypedVariableCore() = default;
+
+    // The first half of a delegated set from old to value: fills the record
+    // and runs the delegators. When its ShouldChange is still set, the value
+    // to store is its FinalValue. Each delegator sees what the ones before
+    // it wrote; a nested delegated set overwrites the record, and its
+    // outcome stands.
+    VariableDelegateResult<T>& Delegate(const T& old, const T& value, bool sendTag, const std::string& tag) {
+        VariableDelegateResult<T>& record = _delegateResult;
+        record.HasTag = sendTag;
+        record.OldValue = old;
+        record.NewValue = value;
+        record.Tag = tag;
+        record.Variable = this;
+        record.FinalValue = value;
+        record.ShouldChange = true;
+        if (_changeDelegatorsInitialized) _changeDelegation.Invoke(record);
+        return record;
+    }
+    // The tagged event of a delegated set reports the requested value.
+    void RaiseTagged(bool sendTag, const std::string& tag, const T& old, const T& requested) {
+        if (sendTag && _onTaggedVariableChange.HasSubscribers()) _onTaggedVariableChange.Invoke(this, tag, old, requested);
+    }
+
+    Action<T> _onEqualizeVariableFromWeave;
+    Action<T> _onEqualizeVariableFromKestrun;
+    RequestEvent _onRequest;
+    OldValueEvent _onValueChangedOldValue;
+    TaggedEvent _onTaggedVariableChange;
+
+private:
+    VariableDelegateResult<T> _delegateResult;
+    MulticastAction<VariableDelegateResult<T>&> _changeDelegation;
+    bool _changeDelegatorsInitialized = false;
+};
+
+} // namespace kestrun

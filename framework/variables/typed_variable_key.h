@@ -1,0 +1,144 @@
+#pragma once
+// The typed key asset: creates its variable through the variable factory,
+// finds it in blackboards, moves it between them, reads and writes it
+// through a main, and asks remote configuration for its value.
+//
+//   auto speed = speedKey->Get(blackboard);              // null on a miss (logged)
+//   std::shared_ptr<IVariable<float>> found;
+//   if (speedKey->TryGet(blackboard, found)) ...         // no log
+//   speedKey->ReplaceIfExists(level, global);            // one variable, two blackboards
+//
+// Lookups that meet no blackboard (null, an unregistered global one) are
+// misses: logged, null, or the default of T for values.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/boxed.h"
+#include "engine/core/debug.h"
+#include "engine/core/type_registry.h"
+#include "framework/foundation/lazy_cloner.h"
+#include "framework/variables/custom_variable_key.h"
+#include "framework/variables/global_blackboards.h"
+#include "framework/variables/main_kinds.h"
+#include "framework/variables/preconfigured_variable_factory.h"
+#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/variable_key_provider.h"
+
+namespace kestrun {
+
+template <class T>
+class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvider<T> {
+public:
+    using ValueT = T;
+    using Variable = std::shared_ptr<IVariable<T>>;
+
+    const engine::TypeInfo& VariableType() const override { return engine::TypeOf<CustomVariable<T>>(); }
+    const engine::TypeInfo* ValueType() const override { return &engine::TypeOf<T>(); }
+
+    IVariable<T>* CastVariable(IVariable<>* variable) const override { return dynamic_cast<IVariable<T>*>(variable); }
+
+    // A new variable of the class the factory picks for T, at its defaults.
+    virtual std::shared_ptr<CustomVariable<T>> CreatePreconfiguredType() const {
+        return PreconfiguredVariableFactory::Create<T>(*ValueType());
+    }
+    std::shared_ptr<CustomVariable<T>> CreateVariable() const { return CreatePreconfiguredType(); }
+    // Created, then value written with the ordinary set.
+    std::shared_ptr<CustomVariable<T>> CreateVariable(T value) const override {
+        std::shared_ptr<CustomVariable<T>> variable = CreatePreconfiguredType();
+        if (variable) variable->SetValue(std::move(value));
+        return variable;
+    }
+    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override { return CreateVariable(); }
+
+    // Asks without creating; the blackboard logs a miss.
+    Variable Get(IVariableBlackboard* blackboard) const override {
+        if (blackboard == nullptr) {
+            LogBlackboardMiss("Get");
+            return nullptr;
+        }
+        return blackboard->Get<T>(*this, false);
+    }
+    // False, without a log, when the blackboard (or a finder) lacks the key.
+    bool TryGet(IVariableBlackboard* blackboard, Variable& variable) const {
+        variable = nullptr;
+        if (blackboard == nullptr || !blackboard->HasKey(*this, true)) return false;
+        variable = blackboard->Get<T>(*this, false);
+        return true;
+    }
+    Variable GetGlobal(const BlackboardKey* blackboardKey) const {
+        IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
+        if (blackboard == nullptr) {
+            LogBlackboardMiss("GetGlobal");
+            return nullptr;
+        }
+        return blackboard->Get<T>(*this, false);
+    }
+    bool GlobalContains(const BlackboardKey* blackboardKey) const {
+        IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
+        return blackboard != nullptr && blackboard->HasKey(*this, true);
+    }
+
+    // Units answer through the unit hooks, actors through their blackboard;
+    // anything else (and a missing variable) gives the default of T.
+    T GetValue(const IMainBehaviour* main) const {
+        if (const auto* unit = dynamic_cast<const IUnit*>(main)) return GetUnitValue(*unit);
+        if (Variable variable = ActorVariable(main)) return variable->Value();
+        return T{};
+    }
+    // An actor's variable gets the ordinary set.
+    void SetValue(const IMainBehaviour* main, T value) const {
+        if (const auto* unit = dynamic_cast<const IUnit*>(main)) return SetUnitValue(*unit, std::move(value));
+        if (Variable variable = ActorVariable(main)) variable->SetValue(std::move(value));
+    }
+    virtual void SetUnitValue(const IUnit&, T) const {}
+    virtual T GetUnitValue(const IUnit&) const { return T{}; }
+
+    // The same variable object then sits in both blackboards.
+    void ReplaceIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const override {
+        Variable variable;
+        if (to != nullptr && TryGet(from, variable)) to->ReplaceOrCreateAdd(*this, variable);
+    }
+    void ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const override { ReplaceIfExists(from, to); }
+    // Creates nothing: both must hold the variable.
+    void MatchValueIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const override {
+        Variable source, target;
+        if (!TryGet(from, source) || !TryGet(to, target) || !source || !target) return;
+        target->SetValue(source->Value());
+    }
+
+    // A deep copy of the current value.
+    engine::Boxed CopyValue(const IVariable<>* variable) const override {
+        if (variable == nullptr) return {};
+        return LazyCloner::CloneRecursively(variable->BoxedValue());
+    }
+    // Always the default of T, never the variable's current value.
+    engine::Boxed GetRemoteData(IRemoteDataProvider& provider) const override {
+        return engine::Boxed::Of(provider.GetRemoteData<T>(ID(), T{}));
+    }
+    // Reads and writes the variable with its ordinary read and set.
+    std::shared_ptr<ConsoleOptionDefinition> CreateDebugOption(std::shared_ptr<IVariable<>> variable) const override {
+        std::shared_ptr<IVariable<T>> typed = std::dynamic_pointer_cast<IVariable<T>>(variable);
+        if (!typed) return nullptr;
+        auto option = std::make_shared<ConsoleOption<T>>([typed] { return typed->GetValue(); },
+                                                          [typed](T value) { typed->SetValue(std::move(value)); });
+        option->Name = ID();
+        option->Category = BlackboardCategory();
+        option->SortPriority = 0;
+        return option;
+    }
+
+    static void Describe(engine::TypeBuilder<CustomVariableKey<T>>& t) {
+        t.template Base<CustomVariableKey<>>();
+        t.info().fullName = "CustomVariableKey<" + engine::TypeOf<T>().fullName + ">";
+    }
+
+private:
+    Variable ActorVariable(const IMainBehaviour* main) const {
+        const auto* actor = dynamic_cast<const IActor*>(main);
+        if (actor == nullptr) return nullptr;
+        return Get(actor->VariableBlackboard());
+    }
+};
+
+} // namespace kestrun

@@ -1,0 +1,70 @@
+// The graph variable: bound properties, the comparing write while someone
+// listens, and the silent store.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/errors.h"
+#include "engine/graph/graph_variable.h"
+
+namespace engine {
+namespace {
+
+TEST(GraphVariableTest, WithoutListenersAWriteStoresAndCallsTheSetterEveryTime) {
+    GraphVariable<int> variable("score", 3);
+    int setterCalls = 0;
+    int property = 0;
+    variable.BindProperty([&] { return property; }, [&](const int& v) {
+        property = v;
+        ++setterCalls;
+    });
+    variable.Write(3);
+    variable.Write(3);
+    EXPECT_EQ(setterCalls, 2);
+    EXPECT_EQ(variable.Read(), 3);
+    property = 8; // reads go to the property while bound
+    EXPECT_EQ(variable.Read(), 8);
+    EXPECT_EQ(variable.stored(), 3);
+}
+
+TEST(GraphVariableTest, WithListenersOnlyARealChangeIsStoredAndAnnounced) {
+    GraphVariable<int> variable("score", 3);
+    std::vector<int> heard;
+    int id = variable.AddValueChangedListener([&](const Boxed& v) { heard.push_back(v.Unbox<int>()); });
+    variable.Write(3);
+    variable.Write(4);
+    variable.Store(9); // silent
+    variable.RemoveValueChangedListener(id);
+    variable.Write(5);
+    EXPECT_EQ(heard, (std::vector<int>{4}));
+    EXPECT_EQ(variable.Read(), 5);
+}
+
+TEST(GraphVariableTest, BoxedWritesFollowTheUnboxingRules) {
+    GraphVariable<float> variable("speed");
+    variable.WriteBoxed(Boxed::Of(2.0f));
+    EXPECT_EQ(variable.ReadBoxed().Unbox<float>(), 2.0f);
+    EXPECT_THROW(variable.WriteBoxed(Boxed::Of(1)), InvalidCastError);
+    EXPECT_THROW(variable.WriteBoxed(Boxed::Null(TypeOf<float>())), NullReferenceError);
+    EXPECT_EQ(variable.Read(), 2.0f);
+    EXPECT_EQ(&variable.valueType(), &TypeOf<float>());
+    EXPECT_EQ(variable.graphName(), "speed");
+}
+
+TEST(GraphVariableTest, AListenerMayRemoveItselfWhileCalled) {
+    GraphVariable<int> variable;
+    int calls = 0;
+    int id = 0;
+    id = variable.AddValueChangedListener([&](const Boxed&) {
+        ++calls;
+        variable.RemoveValueChangedListener(id);
+    });
+    variable.AddValueChangedListener([&](const Boxed&) { ++calls; });
+    variable.Write(1);
+    variable.Write(2);
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace
+} // namespace engine
