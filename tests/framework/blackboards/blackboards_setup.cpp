@@ -1,0 +1,10 @@
+// Registrations of the blackboards library for its test binary.
+
+#include "framework/blackboards/blackboard_types.h"
+#include "test_setup.h"
+
+namespace {
+
+const test::Setup setup([] { kestrun::RegisterBlackboardTypes(); });
+
+} // namespace

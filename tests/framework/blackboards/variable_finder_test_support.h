@@ -1,0 +1,23 @@
+#pragma once
+// Stand-ins for what the finders meet in the actor layer: an actor
+// component with a blackboard, and a relation stack that leads to one.
+
+#include "engine/core/component.h"
+#include "framework/blackboards/relation_stack_blackboard.h"
+#include "framework/variables/main_kinds.h"
+
+namespace kestrun::test_support {
+
+class FakeActor : public engine::Component, public IActor {
+public:
+    IVariableBlackboard* blackboard = nullptr;
+    IVariableBlackboard* VariableBlackboard() const override { return blackboard; }
+};
+
+class FakeRelationStack : public engine::Component, public IRelationStackBlackboard {
+public:
+    IVariableBlackboard* related = nullptr;
+    IVariableBlackboard* GetBlackboard() override { return related; }
+};
+
+} // namespace kestrun::test_support
