@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void RegisterPhysicsTypes() {
     RegisterType<Collider>();
     RegisterType<BoxCollider>();
     RegisterType<Rigidbody>();
+    RegisterType<RaycastHit>();
 }
 
 } // namespace engine

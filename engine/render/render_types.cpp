@@ -3,6 +3,8 @@
 #include "engine/core/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -20,6 +22,8 @@ void RegisterRenderTypes() {
     RegisterType<LineRenderer>();
     RegisterType<Mesh>();
     RegisterType<SkinnedMeshRenderer>();
+    RegisterType<Material>();
+    RegisterType<ParticleSystem>();
 }
 
 } // namespace engine

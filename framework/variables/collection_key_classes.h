@@ -1,7 +1,8 @@
 #pragma once
 // Key classes of lists, sets and dictionaries whose element types exist at
-// this layer. HashSetColliderCVK holds its set as a plain class value and
-// so goes through the variable factory like any other class.
+// this layer. HashSetColliderCVK and ListButtonCVK hold their collection as
+// a plain class value and so go through the variable factory like any other
+// class.
 
 #include <memory>
 
@@ -11,9 +12,11 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "framework/foundation/generic_key.h"
 #include "framework/variables/collection_keys.h"
 #include "framework/variables/key_class_macros.h"
@@ -22,6 +25,7 @@ namespace kestrun {
 
 using ColliderSet = std::shared_ptr<engine::OrderedSet<engine::Ref<engine::Collider>>>;
 using GenericKeyRef = engine::Ref<GenericKey>;
+using ButtonList = ListOf<engine::Ref<engine::Button>>;
 using SignalingSceneObjectListKey = SignalingListCustomVariableKey<SceneObjectRef, SceneObjectRef>;
 using SignalingGenericKeyListKey = SignalingListCustomVariableKey<GenericKeyRef, GenericKeyRef>;
 using GenericKeySceneObjectDictionaryKey =
@@ -29,6 +33,7 @@ using GenericKeySceneObjectDictionaryKey =
 
 #define KESTRUN_COLLECTION_KEYS(X)                                                               \
     X(HashSetColliderCVK, FIELD, CustomVariableKey<ColliderSet>)                                 \
+    X(ListButtonCVK, PLAIN, CustomVariableKey<ButtonList>)                                       \
     X(ListColliderCVK, FIELD, ListCustomVariableKey<engine::Ref<engine::Collider>>)              \
     X(ListRendererCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Renderer>>)              \
     X(ListRigidbodyCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Rigidbody>>)            \
@@ -36,6 +41,7 @@ using GenericKeySceneObjectDictionaryKey =
     X(ListTransformCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Transform>>)            \
     X(ListVector3CVK, PLAIN, ListCustomVariableKey<engine::Vector3>)                             \
     X(ListSceneObjectCVK, PLAIN, ObjectListCustomVariableKey<SceneObjectRef>)                    \
+    X(ListMaterialCVK, PLAIN, ObjectListCustomVariableKey<engine::Ref<engine::Material>>)        \
     X(ListSpriteCVK, PLAIN, ObjectListCustomVariableKey<engine::Ref<engine::Sprite>>)            \
     X(IListSceneObjectCVK, PLAIN, IListCustomVariableKey<SceneObjectRef>)                        \
     X(ListHashSetstringCVK, PLAIN, ListHashSetCustomVariableKey<std::string>)                    \

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/inspector_event.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/scene_object.h"
@@ -13,10 +16,18 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "framework/variables/key_class_macros.h"
 
 namespace kestrun {
@@ -25,20 +36,31 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
-#define KESTRUN_ENGINE_KEYS(X)                                 \
-    X(Vector2CVK, PLAIN, engine::Vector2)                      \
-    X(Vector3CVK, PLAIN, engine::Vector3)                      \
-    X(QuaternionCVK, PLAIN, engine::Quaternion)                \
-    X(LayerMaskCVK, PLAIN, engine::LayerMask)                  \
-    X(SceneObjectCVK, PLAIN, engine::Ref<engine::SceneObject>) \
-    X(RectTransformCVK, PLAIN, engine::Ref<engine::RectTransform>) \
-    X(RigidbodyCVK, FIELD, engine::Ref<engine::Rigidbody>)     \
-    X(ColliderCVK, FIELD, engine::Ref<engine::Collider>)       \
-    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>) \
-    X(RendererCVK, FIELD, engine::Ref<engine::Renderer>)       \
-    X(CameraCVK, PLAIN, engine::Ref<engine::Camera>)           \
-    X(AnimationCurveCVK, FIELD, engine::AnimationCurve)        \
-    X(SpriteCVK, PLAIN, engine::Ref<engine::Sprite>)           \
+#define KESTRUN_ENGINE_KEYS(X)                                         \
+    X(Vector2CVK, PLAIN, engine::Vector2)                              \
+    X(Vector3CVK, PLAIN, engine::Vector3)                              \
+    X(QuaternionCVK, PLAIN, engine::Quaternion)                        \
+    X(LayerMaskCVK, PLAIN, engine::LayerMask)                          \
+    X(RaycastHitCVK, PLAIN, engine::RaycastHit)                        \
+    X(SceneObjectCVK, PLAIN, engine::Ref<engine::SceneObject>)         \
+    X(RectTransformCVK, PLAIN, engine::Ref<engine::RectTransform>)     \
+    X(RigidbodyCVK, FIELD, engine::Ref<engine::Rigidbody>)             \
+    X(ColliderCVK, FIELD, engine::Ref<engine::Collider>)               \
+    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>)         \
+    X(RendererCVK, FIELD, engine::Ref<engine::Renderer>)               \
+    X(LineRendererCVK, PLAIN, engine::Ref<engine::LineRenderer>)       \
+    X(ParticleSystemCVK, PLAIN, engine::Ref<engine::ParticleSystem>)   \
+    X(CameraCVK, PLAIN, engine::Ref<engine::Camera>)                   \
+    X(AnimatorCVK, FIELD, engine::Ref<engine::Animator>)               \
+    X(AnimationClipCVK, PLAIN, engine::Ref<engine::AnimationClip>)     \
+    X(AnimationCurveCVK, FIELD, engine::AnimationCurve)                \
+    X(AudioSourceCVK, FIELD, engine::Ref<engine::AudioSource>)         \
+    X(SpriteCVK, PLAIN, engine::Ref<engine::Sprite>)                   \
+    X(ImageCVK, PLAIN, engine::Ref<engine::Image>)                     \
+    X(RawImageCVK, PLAIN, engine::Ref<engine::RawImage>)               \
+    X(ButtonCVK, PLAIN, engine::Ref<engine::Button>)                   \
+    X(CanvasGroupCVK, PLAIN, engine::Ref<engine::CanvasGroup>)         \
+    X(EventTriggerCVK, PLAIN, engine::Ref<engine::EventTrigger>)       \
     X(EngineEventCVK, FIELD, EngineEvent)
 
 KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_KEY)

@@ -1,18 +1,25 @@
 #pragma once
 // Key classes of the framework's own types that exist at this layer. The
-// layers above declare theirs the same way, one line each.
+// layers above declare theirs the same way, one line each. An interface
+// value is held by InterfaceRef, so a variable whose implementer was
+// destroyed reads null; the main-keyed dictionaries are shared, as lists are.
 
 #include <memory>
 
+#include "engine/core/interface_ref.h"
 #include "framework/foundation/action_key_listener.h"
 #include "framework/foundation/animation_event_window.h"
 #include "framework/foundation/generic_key.h"
 #include "framework/foundation/go_pool_member.h"
 #include "framework/foundation/ik_behaviour.h"
+#include "framework/foundation/main_behaviour_interface.h"
 #include "framework/foundation/mobile_joystick.h"
+#include "framework/foundation/named_dictionaries.h"
 #include "framework/foundation/payload_signals.h"
 #include "framework/foundation/positional_event_registry.h"
 #include "framework/foundation/scene_object_group.h"
+#include "framework/foundation/scene_object_pool_keeper.h"
+#include "framework/foundation/scriptable_object_pool.h"
 #include "framework/foundation/swipe_input.h"
 #include "framework/foundation/tag_container.h"
 #include "framework/foundation/ui_panel_key.h"
@@ -21,12 +28,20 @@
 
 namespace kestrun {
 
+using MainToFloatDictionaryRef = std::shared_ptr<MainToFloatDictionary>;
+using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
+
 #define KESTRUN_FRAMEWORK_KEYS(X)                                                      \
     X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
     X(AnimationEventWindowCVK, FIELD, std::shared_ptr<AnimationEventWindow>)           \
     X(FloatContributionHandlerCVK, PLAIN, std::shared_ptr<FloatContributionHandler>)   \
     X(GenericKeyCVK, PLAIN, engine::Ref<GenericKey>)                                   \
     X(IKBehaviourCVK, PLAIN, engine::Ref<IKBehaviour>)                                 \
+    X(IMainBehaviourCVK, PLAIN, engine::InterfaceRef<IMainBehaviour>)                  \
+    X(IScriptableObjectPoolCVK, PLAIN, engine::InterfaceRef<IScriptableObjectPool>)    \
+    X(ISceneObjectPoolKeeperCVK, PLAIN, engine::InterfaceRef<ISceneObjectPoolKeeper>)  \
+    X(MainToFloatDictionaryCVK, PLAIN, MainToFloatDictionaryRef)                       \
+    X(MainToIntDictionaryCVK, PLAIN, MainToIntDictionaryRef)                           \
     X(MobileJoystickCVK, FIELD, engine::Ref<MobileJoystick>)                           \
     X(PanelEventSignalContainerCVK, FIELD, engine::Ref<PanelEventSignalContainer>)     \
     X(PositionalEventRegistryCVK, PLAIN, engine::Ref<PositionalEventRegistry>)         \

@@ -10,6 +10,10 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/errors.h"
+#include "engine/core/interface_ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/framework_keys.h"
@@ -102,13 +106,135 @@ TEST(KeyClassTest, PairsHoldAKeyAndAValueOfItsType) {
 }
 
 TEST(KeyClassTest, KeyClassesAreRegisteredByName) {
-    for (const char* name : {"floatCVK", "ListintCVK", "TransformCVK", "SceneObjectGroupCVK", "ListSceneObjectCVK",
-                             "GenericKeySceneObjectDictionaryCVK", "CVKList"}) {
+    for (const char* name :
+         {"floatCVK", "ListintCVK", "TransformCVK", "SceneObjectGroupCVK", "ListSceneObjectCVK",
+          "GenericKeySceneObjectDictionaryCVK", "CVKList", "RaycastHitCVK", "ParticleSystemCVK", "AnimatorCVK",
+          "AnimationClipCVK", "EventTriggerCVK", "ListButtonCVK", "ListMaterialCVK", "IMainBehaviourCVK",
+          "ISceneObjectPoolKeeperCVK", "MainToIntDictionaryCVK"}) {
         const engine::TypeInfo* type = engine::TypeRegistry::FindByName(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(engine::TypeOf<CustomVariableKey<>>().IsAssignableFrom(*type) || std::string(name) == "CVKList")
             << name;
     }
+}
+
+// --- the class each key creates
+
+struct CreatedClass {
+    const char* name;
+    bool (*createsExpected)();
+};
+
+// K's variable is exactly V (not a subclass).
+template <class K, class V>
+bool Creates() {
+    auto variable = DataAsset::Create<K>()->CreateVariable();
+    return variable != nullptr && typeid(*variable) == typeid(V);
+}
+
+template <class C>
+using ComponentOf = ComponentVariable<engine::Ref<C>>;
+
+class KeyCreationTest : public testing::TestWithParam<CreatedClass> {};
+
+TEST_P(KeyCreationTest, CreatesTheClassOfItsValueType) { EXPECT_TRUE(GetParam().createsExpected()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCreationTest,
+    testing::Values(
+        // Value records and interfaces: the plain variable.
+        CreatedClass{"RaycastHit", &Creates<RaycastHitCVK, CustomVariable<engine::RaycastHit>>},
+        CreatedClass{"IMainBehaviour",
+                     &Creates<IMainBehaviourCVK, CustomVariable<engine::InterfaceRef<IMainBehaviour>>>},
+        CreatedClass{"IScriptableObjectPool",
+                     &Creates<IScriptableObjectPoolCVK, CustomVariable<engine::InterfaceRef<IScriptableObjectPool>>>},
+        CreatedClass{"ISceneObjectPoolKeeper",
+                     &Creates<ISceneObjectPoolKeeperCVK, CustomVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>>},
+        // Components cache their transform; other engine objects do not.
+        CreatedClass{"LineRenderer", &Creates<LineRendererCVK, ComponentOf<engine::LineRenderer>>},
+        CreatedClass{"ParticleSystem", &Creates<ParticleSystemCVK, ComponentOf<engine::ParticleSystem>>},
+        CreatedClass{"Animator", &Creates<AnimatorCVK, ComponentOf<engine::Animator>>},
+        CreatedClass{"AudioSource", &Creates<AudioSourceCVK, ComponentOf<engine::AudioSource>>},
+        CreatedClass{"Image", &Creates<ImageCVK, ComponentOf<engine::Image>>},
+        CreatedClass{"RawImage", &Creates<RawImageCVK, ComponentOf<engine::RawImage>>},
+        CreatedClass{"Button", &Creates<ButtonCVK, ComponentOf<engine::Button>>},
+        CreatedClass{"CanvasGroup", &Creates<CanvasGroupCVK, ComponentOf<engine::CanvasGroup>>},
+        CreatedClass{"EventTrigger", &Creates<EventTriggerCVK, ComponentOf<engine::EventTrigger>>},
+        CreatedClass{"AnimationClip",
+                     &Creates<AnimationClipCVK, EngineObjectVariable<engine::Ref<engine::AnimationClip>>>},
+        // Plain collections go through the factory; object lists through their base.
+        CreatedClass{"ListButton", &Creates<ListButtonCVK, ClassVariable<ButtonList>>},
+        CreatedClass{"MainToFloatDictionary", &Creates<MainToFloatDictionaryCVK, ClassVariable<MainToFloatDictionaryRef>>},
+        CreatedClass{"MainToIntDictionary", &Creates<MainToIntDictionaryCVK, ClassVariable<MainToIntDictionaryRef>>},
+        CreatedClass{"ListMaterial",
+                     &Creates<ListMaterialCVK, ListCustomVariable<engine::Ref<engine::Material>>>}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyClassTest, ThePlainListOfButtonsStartsWithoutAListAndTheMaterialListWithAnEmptyOne) {
+    EXPECT_EQ(DataAsset::Create<ListButtonCVK>()->CreateVariable()->Value(), nullptr);
+    auto materials = DataAsset::Create<ListMaterialCVK>()->CreateVariable()->Value();
+    ASSERT_NE(materials, nullptr);
+    EXPECT_TRUE(materials->empty());
+}
+
+template <class K>
+concept HasPair = requires { typename K::Field; };
+
+TEST(KeyClassTest, TheNewEngineKeysCarryAPairWhereAuthoredListsNeedOne) {
+    static_assert(std::is_same_v<decltype(AnimatorCVK::Field::Value), engine::Ref<engine::Animator>>);
+    static_assert(std::is_same_v<decltype(AudioSourceCVK::Field::Key), engine::Ref<AudioSourceCVK>>);
+    static_assert(!HasPair<ButtonCVK> && !HasPair<RaycastHitCVK> && !HasPair<IMainBehaviourCVK> &&
+                  !HasPair<ListMaterialCVK> && !HasPair<ParticleSystemCVK>);
+    EXPECT_EQ(engine::TypeOf<AnimatorCVK::Field>().fullName, "AnimatorCVK.Field");
+}
+
+TEST(KeyClassTest, CategoriesFallBackToTheNameOfTheValueType) {
+    EXPECT_EQ(DataAsset::Create<IMainBehaviourCVK>()->BlackboardCategory(), "IMainBehaviour");
+    EXPECT_EQ(DataAsset::Create<ISceneObjectPoolKeeperCVK>()->BlackboardCategory(), "ISceneObjectPoolKeeper");
+    EXPECT_EQ(DataAsset::Create<RaycastHitCVK>()->BlackboardCategory(), "RaycastHit");
+    EXPECT_EQ(DataAsset::Create<EventTriggerCVK>()->BlackboardCategory(), "EventTrigger");
+}
+
+// --- interface values
+
+struct MainComponent : engine::Component, IMainBehaviour {};
+struct PlainMain : IMainBehaviour {};
+
+TEST(InterfaceKeyTest, AVariableReadsNullOnceItsImplementerIsDestroyed) {
+    auto variable = DataAsset::Create<IMainBehaviourCVK>()->CreateVariable();
+    auto* main = engine::SceneObject::Create("main")->AddComponent<MainComponent>();
+    variable->SetValue(static_cast<IMainBehaviour*>(main));
+    EXPECT_EQ(variable->Value().get(), static_cast<IMainBehaviour*>(main));
+    engine::Object::DestroyImmediate(main->sceneObject());
+    EXPECT_EQ(variable->Value().get(), nullptr);
+    EXPECT_EQ(variable->BoxedValue().Unbox<engine::InterfaceRef<IMainBehaviour>>(), nullptr);
+}
+
+TEST(InterfaceKeyTest, WritingTheSameImplementerAgainIsNoChange) {
+    auto variable = DataAsset::Create<IMainBehaviourCVK>()->CreateVariable();
+    PlainMain first, second;
+    int changes = 0;
+    variable->onVariableValueChanged() +=
+        Action<engine::InterfaceRef<IMainBehaviour>>([&changes](engine::InterfaceRef<IMainBehaviour>) { ++changes; });
+    for (IMainBehaviour* main : {static_cast<IMainBehaviour*>(&first), static_cast<IMainBehaviour*>(&first),
+                                 static_cast<IMainBehaviour*>(&second)})
+        variable->SetValue(main);
+    EXPECT_EQ(changes, 2);
+}
+
+// The engine's Vector3 equality is approximate; a hit record's is exact, so
+// a moved hit point always reaches listeners.
+TEST(ValueKeyTest, AHitRecordChangesOnAnyMemberChange) {
+    auto variable = DataAsset::Create<RaycastHitCVK>()->CreateVariable();
+    int changes = 0;
+    variable->onVariableValueChanged() += Action<engine::RaycastHit>([&changes](engine::RaycastHit) { ++changes; });
+    engine::RaycastHit hit;
+    hit.point = engine::Vector3(1.0f, 0.0f, 0.0f);
+    variable->SetValue(hit);
+    hit.point.x += 1e-6f;
+    variable->SetValue(hit);
+    variable->SetValue(hit);
+    EXPECT_EQ(changes, 2);
 }
 
 } // namespace

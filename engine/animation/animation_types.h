@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the animation types for content.
+void RegisterAnimationTypes();
+
+} // namespace engine
