@@ -7,9 +7,7 @@
 namespace kestrun {
 
 std::shared_ptr<IVariable<>> BaseVariableBlackboard::GetBoxed(const std::string& id) {
-    StringKeyMap variables = StringKeyDictionary();
-    const std::shared_ptr<IVariable<>>* found = variables.Find(id);
-    return found == nullptr ? nullptr : *found;
+    return OwnVariableById(*this, id);
 }
 
 void BaseVariableBlackboard::SaveBlackboardToFile() {

@@ -8,13 +8,17 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "framework/blackboards/asset_blackboard_types.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/blackboard_reference.h"
 #include "framework/blackboards/configurable_blackboard.h"
+#include "framework/blackboards/dictionary_blackboard_types.h"
 #include "framework/blackboards/blackboard_save_load_handler.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/global_variable_finder.h"
+#include "framework/blackboards/overrider_types.h"
 #include "framework/blackboards/relation_variable_finders.h"
+#include "framework/blackboards/typed_overrider_types.h"
 #include "framework/blackboards/variable_blackboard_source.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/blackboards/variable_class_table.h"
@@ -47,6 +51,10 @@ void RegisterBlackboardTypes() {
     RegisterType<ActorCVKVariableFinder>();
     RegisterType<IVariableBlackboardCVKRelativeSetup>();
     RegisterType<IVariableBlackboardCVKVariableFinder>();
+    RegisterAssetBlackboardTypes();
+    RegisterOverriderTypes();
+    RegisterTypedOverriderTypes();
+    RegisterDictionaryBlackboardTypes();
 
     VariableClassTable::Register<float>();
     VariableClassTable::Register<bool>();

@@ -2,9 +2,13 @@
 // What the framework's own blackboards answer beyond IVariableBlackboard:
 // the live dictionary and the steps of their standard initialisation.
 
+#include <memory>
+#include <string>
+
 #include "engine/core/ordered_map.h"
 #include "framework/blackboards/variable_key_handle.h"
 #include "framework/blackboards/variable_slot.h"
+#include "framework/variables/variable_blackboard.h"
 
 namespace kestrun {
 
@@ -20,5 +24,14 @@ public:
     virtual void CreateInitialDictionary() = 0;
     virtual void InitializeStandard() = 0;
 };
+
+// GetBoxed(id) of the framework's blackboards: the id text looked up among
+// blackboard's own variables (StringKeyDictionary), null when no own key
+// carries it.
+inline std::shared_ptr<IVariable<>> OwnVariableById(IVariableBlackboard& blackboard, const std::string& id) {
+    IVariableBlackboard::StringKeyMap variables = blackboard.StringKeyDictionary();
+    const std::shared_ptr<IVariable<>>* found = variables.Find(id);
+    return found == nullptr ? nullptr : *found;
+}
 
 } // namespace kestrun

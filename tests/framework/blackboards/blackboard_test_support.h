@@ -27,12 +27,36 @@ public:
     std::vector<std::pair<const IVariableKeyProvider<>*, std::shared_ptr<IVariable<>>>> initial;
     int builds = 0;
 
+    // Registered by the test setup, so stored references to it read back.
+    static void Describe(engine::TypeBuilder<ListedBlackboard>& t) { t.Base<CustomVariableBlackboard>(); }
+
 protected:
     VariableDictionary CreateBlackboard() override {
         ++builds;
         VariableDictionary dictionary;
         for (const auto& [key, variable] : initial) dictionary.Insert(VariableKeyHandle(*key), VariableSlot(variable));
         return dictionary;
+    }
+};
+
+// A finder (component or asset) that answers as it is told and records
+// that it was asked.
+template <class FinderBase>
+class ScriptedFinderOf : public FinderBase {
+public:
+    std::string label;
+    std::vector<std::string>* asked = nullptr;
+    IVariableBlackboard* serving = nullptr; // answers yes with serving's variable when set
+
+    bool FindTypedVariable(IVariableBlackboard&, const TypedKey& key, const void*& variable) override {
+        asked->push_back(label);
+        if (serving == nullptr) return false;
+        variable = serving->FindTyped(key, false);
+        return true;
+    }
+    bool CanFindVariable(IVariableBlackboard&, const IVariableKeyProvider<>&) override {
+        asked->push_back(label);
+        return serving != nullptr;
     }
 };
 

@@ -25,24 +25,7 @@ using test_support::ListedBlackboard;
 using test_support::MakeBoard;
 using test_support::MakeKey;
 
-// Answers as it is told and records that it was asked.
-class ScriptedFinder : public VariableFinder {
-public:
-    std::string label;
-    std::vector<std::string>* asked = nullptr;
-    IVariableBlackboard* serving = nullptr; // answers yes with serving's variable when set
-
-    bool FindTypedVariable(IVariableBlackboard&, const TypedKey& key, const void*& variable) override {
-        asked->push_back(label);
-        if (serving == nullptr) return false;
-        variable = serving->FindTyped(key, false);
-        return true;
-    }
-    bool CanFindVariable(IVariableBlackboard&, const IVariableKeyProvider<>&) override {
-        asked->push_back(label);
-        return serving != nullptr;
-    }
-};
+using ScriptedFinder = test_support::ScriptedFinderOf<VariableFinder>;
 
 class CustomVariableBlackboardTest : public ::testing::Test {
 protected:

@@ -1,0 +1,48 @@
+#pragma once
+// Writes the overriders of one scene object into an actor's blackboard
+// after all of the blackboard's own overrides and before the actor's states
+// initialise: at creation when the actor has already initialised, else
+// during its initialisation, from its blackboard-prepared event (once).
+//
+// The actor is a component answering IInitializingActor; the overrider
+// components sit on _overriderObject.
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/scene_object.h"
+#include "framework/blackboards/actor_vbo_applier_target.h"
+#include "framework/blackboards/blackboard_reference.h"
+
+namespace kestrun {
+
+class ActorVBOApplier : public engine::Component {
+public:
+    // Stops listening, remembers the actor's blackboard and, when it is a
+    // scene blackboard, applies every overrider of _overriderObject to it.
+    // The handler of the actor's event; may also be called directly.
+    void Apply();
+
+    engine::Component* Actor() const { return _actor.get(); }
+    void SetActor(engine::Component* actor) { _actor = actor; }
+    engine::SceneObject* OverriderObject() const { return _overriderObject.get(); }
+    void SetOverriderObject(engine::SceneObject* object) { _overriderObject = object; }
+    // The blackboard last applied to.
+    IVariableBlackboard* Blackboard() const { return _blackboard.get(); }
+    bool IsListening() const { return _isListening; }
+
+    void Awake() override;
+    void OnDestroy(bool applicationQuitting) override;
+
+    static void Describe(engine::TypeBuilder<ActorVBOApplier>& t);
+
+private:
+    IInitializingActor* LiveActor() const;
+    void StopListening();
+
+    engine::Ref<engine::Component> _actor;
+    BlackboardReference _blackboard;
+    engine::Ref<engine::SceneObject> _overriderObject;
+    bool _isListening = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,32 @@
+#pragma once
+// The data-asset form of the entry-list overriders, for asset blackboards:
+// the same entries, written the same way while the asset blackboard applies
+// its decoration overrides.
+
+#include <vector>
+
+#include "engine/core/type_builder.h"
+#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "framework/blackboards/entry_list_overriders.h"
+#include "framework/blackboards/so_variable_blackboard_overrider.h"
+
+namespace kestrun {
+
+class BoolSOVBOList : public SOVariableBlackboardOverrider {
+public:
+    using Info = NotedInfo<boolCVK>;
+
+    std::vector<Info>& Entries() { return _variables; }
+
+    void ApplyOverrides(BaseScriptableVariableBlackboard& blackboard) override { WriteEntries(blackboard, _variables); }
+
+    static void Describe(engine::TypeBuilder<BoolSOVBOList>& t) {
+        t.Base<SOVariableBlackboardOverrider>().Field<&BoolSOVBOList::_variables>("_variables",
+                                                                                 engine::FieldAccess::Private);
+    }
+
+private:
+    std::vector<Info> _variables;
+};
+
+} // namespace kestrun

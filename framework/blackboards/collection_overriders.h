@@ -1,0 +1,172 @@
+#pragma once
+// Overriders that write a collection into their blackboard.
+//
+//   HashSetColliderVBO          a fresh set of the listed colliders (repeats
+//                               collapse) at every application
+//   SignalingListVBO<K,A,C>     the overrider's own signaling list (or
+//   SignalingDictionaryVBO<..>  dictionary), initialised, shared with the
+//                               variable; a variable this write creates
+//                               takes the global and importable flags
+//   SceneObjectSignalingListVBO one signaling list of scene objects under a
+//                               signaling-list key and a list key
+//
+// All write by set-or-create with a variable made through their key: a
+// present variable keeps its identity, its flags and its listeners and
+// takes only the value. A missing key writes nothing.
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/collider.h"
+#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/signaling_dictionary.h"
+#include "framework/foundation/signaling_list.h"
+#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collection_keys.h"
+
+namespace kestrun {
+
+class HashSetColliderVBO : public VariableBlackboardOverrider {
+public:
+    using VariableBlackboardOverrider::ApplyOverrides;
+
+    // Authoring only: the write is the same either way.
+    bool RuntimeSetValue() const override { return _runtimeSetValue; }
+    void SetRuntimeSetValue(bool on) { _runtimeSetValue = on; }
+    HashSetColliderCVK* Key() const { return _key.get(); }
+    void SetKey(HashSetColliderCVK* key) { _key = key; }
+    std::vector<engine::Ref<engine::Collider>>& Value() { return _value; }
+
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+
+    static void Describe(engine::TypeBuilder<HashSetColliderVBO>& t);
+
+private:
+    bool _runtimeSetValue = false;
+    engine::Ref<HashSetColliderCVK> _key;
+    std::vector<engine::Ref<engine::Collider>> _value;
+};
+
+// The shared part of the signaling list and dictionary overriders: a key
+// of std::shared_ptr<TCollection> and the collection itself, stored under
+// CollectionField.
+template <class TVarKey, class TCollection, const char* CollectionField>
+class SignalingCollectionVBO : public VariableBlackboardOverrider {
+    using Held = std::shared_ptr<TCollection>;
+    static_assert(std::is_base_of_v<CustomVariableKey<Held>, TVarKey>, "TVarKey must be a key of the collection");
+
+public:
+    using VariableBlackboardOverrider::ApplyOverrides;
+
+    bool IsGlobal() const { return _isGlobal; }
+    void SetIsGlobal(bool on) { _isGlobal = on; }
+    bool IsImportable() const { return _isImportable; }
+    void SetIsImportable(bool on) { _isImportable = on; }
+    TVarKey* Key() const { return _key.get(); }
+    void SetKey(TVarKey* key) { _key = key; }
+    // The overrider's own collection: the one every application writes.
+    const Held& Collection() {
+        if (!_collection) _collection = std::make_shared<TCollection>();
+        return _collection;
+    }
+
+    // The flags reach only a variable that this write creates; a present
+    // variable takes the collection and keeps its own flags.
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
+        const TVarKey* key = _key.get();
+        if (key == nullptr) return;
+        std::shared_ptr<CustomVariable<Held>> variable = key->CreateVariable();
+        if (!variable) return;
+        variable->SetImportFromGlobalBlackboard(_isGlobal);
+        variable->SetIsImportable(_isImportable);
+        const Held& collection = Collection();
+        variable->SetValue(collection);
+        collection->InitializeIfNot();
+        blackboard.SetValueOrCreateNewAndSet(*key, variable);
+    }
+
+    static void Describe(engine::TypeBuilder<SignalingCollectionVBO>& t) {
+        t.template Base<VariableBlackboardOverrider>()
+            .template Field<&SignalingCollectionVBO::_isGlobal>("_isGlobal", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::_isImportable>("_isImportable", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::_key>("_key", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::_collection>(CollectionField, engine::FieldAccess::Private);
+        t.info().fullName = GenericFullName<TVarKey, TCollection>("SignalingCollectionVBO");
+    }
+
+private:
+    bool _isGlobal = false;
+    bool _isImportable = false;
+    engine::Ref<TVarKey> _key;
+    Held _collection = std::make_shared<TCollection>();
+};
+
+inline constexpr char kListField[] = "_list";
+inline constexpr char kDictionaryField[] = "_dictionary";
+
+// Generic: no subclass here; users fix the arguments.
+template <class TVarKey, class TAbstract, class TConcrete>
+class SignalingListVBO : public SignalingCollectionVBO<TVarKey, SignalingList<TAbstract, TConcrete>, kListField> {
+    using Base = SignalingCollectionVBO<TVarKey, SignalingList<TAbstract, TConcrete>, kListField>;
+
+public:
+    static void Describe(engine::TypeBuilder<SignalingListVBO>& t) {
+        t.template Base<Base>();
+        t.info().fullName = GenericFullName<TVarKey, TAbstract, TConcrete>("SignalingListVBO");
+    }
+};
+
+template <class TVarKey, class TKeyAbs, class TValueAbs, class TKeyCon, class TValueCon>
+class SignalingDictionaryVBO
+    : public SignalingCollectionVBO<TVarKey, SignalingDictionary<TKeyAbs, TValueAbs, TKeyCon, TValueCon>,
+                                    kDictionaryField> {
+    using Base = SignalingCollectionVBO<TVarKey, SignalingDictionary<TKeyAbs, TValueAbs, TKeyCon, TValueCon>,
+                                        kDictionaryField>;
+
+public:
+    static void Describe(engine::TypeBuilder<SignalingDictionaryVBO>& t) {
+        t.template Base<Base>();
+        t.info().fullName =
+            GenericFullName<TVarKey, TKeyAbs, TValueAbs, TKeyCon, TValueCon>("SignalingDictionaryVBO");
+    }
+};
+
+// One signaling list of scene objects reached through two keys: the
+// signaling-list key holds the list itself, the list key a plain list of its
+// items. Lists of scene objects are plain vectors here, so the list key's
+// list is a view the overrider keeps in step with the signaling list (after
+// every change it announces); change the items through the signaling list.
+class SceneObjectSignalingListVBO : public VariableBlackboardOverrider {
+public:
+    using SceneObjectSignalingList = SignalingList<SceneObjectRef, SceneObjectRef>;
+    using VariableBlackboardOverrider::ApplyOverrides;
+
+    const std::shared_ptr<SceneObjectSignalingList>& GetSignalingList();
+    IListSceneObjectCVK* ListCVK() const { return _listCVK.get(); }
+    void SetListCVK(IListSceneObjectCVK* key) { _listCVK = key; }
+    SignalingListSceneObjectCVK* SignalingListCVK() const { return _signalingListCVK.get(); }
+    void SetSignalingListCVK(SignalingListSceneObjectCVK* key) { _signalingListCVK = key; }
+    // The list the list key's variable holds: the signaling list's items.
+    const ListOf<SceneObjectRef>& ListView();
+
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+
+    static void Describe(engine::TypeBuilder<SceneObjectSignalingListVBO>& t);
+
+private:
+    void Refresh(SceneObjectSignalingList* list);
+
+    std::shared_ptr<SceneObjectSignalingList> _signalingList = std::make_shared<SceneObjectSignalingList>();
+    engine::Ref<IListSceneObjectCVK> _listCVK;
+    engine::Ref<SignalingListSceneObjectCVK> _signalingListCVK;
+    // Run-time: the view and the list it follows.
+    ListOf<SceneObjectRef> _listView = std::make_shared<std::vector<SceneObjectRef>>();
+    SceneObjectSignalingList* _followed = nullptr;
+};
+
+} // namespace kestrun

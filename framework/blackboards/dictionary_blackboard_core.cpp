@@ -1,0 +1,429 @@
+#include "framework/blackboards/dictionary_blackboard_core.h"
+
+#include <deque>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/core/debug.h"
+#include "engine/core/errors.h"
+#include "engine/core/type_registry.h"
+#include "framework/blackboards/blackboard_text.h"
+#include "framework/blackboards/dictionary_stored_form.h"
+#include "framework/blackboards/variable_class_table.h"
+#include "framework/foundation/k_serialization.h"
+#include "framework/variables/custom_variable.h"
+#include "framework/variables/custom_variable_key_provider.h"
+
+namespace kestrun {
+
+namespace {
+
+const ICustomVariableKeyProvider* AsKeyAsset(const IVariableKeyProvider<>& key) {
+    return dynamic_cast<const ICustomVariableKeyProvider*>(&key);
+}
+
+void AssignTo(IVariable<>& variable, IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key) {
+    if (auto* custom = dynamic_cast<CustomVariable<>*>(&variable)) {
+        custom->SetAssignedBlackboard(&blackboard);
+        custom->SetAssignedKey(&key);
+    }
+}
+
+// The value stored silently; the error text when it does not fit.
+bool TrySetBoxed(IVariable<>& variable, const engine::Boxed& value, std::string& error) {
+    try {
+        variable.SetBoxedValue(value);
+        return true;
+    } catch (const engine::EngineError& fault) {
+        error = fault.what();
+        return false;
+    }
+}
+
+// --- the stored form
+
+StoredVariableKey StoreKey(const IVariableKeyProvider<>& key) {
+    StoredVariableKey stored;
+    if (const engine::Object* asset = KeyObject(key)) {
+        stored.asset = const_cast<engine::Object*>(asset);
+        return stored;
+    }
+    stored.pseudoId = key.VariableID();
+    if (const engine::TypeInfo* type = key.ValueType()) stored.pseudoType = type->fullName;
+    return stored;
+}
+
+StoredVariable StoreVariable(const IVariable<>& variable) {
+    StoredVariable stored;
+    if (const engine::TypeInfo* variableClass = engine::TypeRegistry::Find(typeid(variable)))
+        stored.variableClass = variableClass->fullName;
+    KSerialization::SerializeWithReferences(variable.BoxedValue(), stored.valueObjects, stored.valueJson);
+    stored.isImportable = variable.IsImportable();
+    stored.importFromGlobalBlackboard = variable.ImportFromGlobalBlackboard();
+    stored.allMustBeDelegated = variable.AllMustBeDelegated();
+    stored.isSavedDynamically = variable.IsSavedDynamically();
+    stored.canSendEqualizeEvents = variable.CanSendEqualizeEvents();
+    stored.isLocked = variable.IsLocked();
+    return stored;
+}
+
+void RestoreFlags(IVariable<>& variable, const StoredVariable& stored) {
+    variable.SetIsImportable(stored.isImportable);
+    variable.SetImportFromGlobalBlackboard(stored.importFromGlobalBlackboard);
+    variable.SetAllMustBeDelegated(stored.allMustBeDelegated);
+    variable.SetIsSavedDynamically(stored.isSavedDynamically);
+    variable.SetCanSendEqualizeEvents(stored.canSendEqualizeEvents);
+    variable.SetIsLocked(stored.isLocked);
+}
+
+// The variable class a stored entry names, when it is still a registered,
+// creatable variable class.
+std::shared_ptr<IVariable<>> MakeOfStoredClass(const std::string& variableClass) {
+    if (variableClass.empty()) return nullptr;
+    const engine::TypeInfo* type = engine::TypeRegistry::FindByFullName(variableClass);
+    if (type == nullptr || !engine::TypeOf<IVariable<>>().IsAssignableFrom(*type)) return nullptr;
+    return VariableClassTable::CreateOfClass(*type);
+}
+
+// Pseudo keys come back once per id and value type, so that both maps file
+// the one key.
+class RestoredKeys {
+public:
+    const VariableKeyHandle* Find(const StoredVariableKey& stored, const engine::Object& context) {
+        if (stored.asset.get() != nullptr || stored.pseudoId.empty()) return Asset(stored, context);
+        const engine::TypeInfo* type = nullptr;
+        if (!stored.pseudoType.empty()) {
+            type = engine::TypeRegistry::FindByFullName(stored.pseudoType);
+            if (type == nullptr) {
+                engine::Debug::LogWarning("Stored key " + stored.pseudoId + " has an unknown value type " +
+                                              stored.pseudoType + " in " + context.ToString(),
+                                          &context);
+                return nullptr;
+            }
+        }
+        for (const VariableKeyHandle& pseudo : _pseudos)
+            if (pseudo.Key().VariableID() == stored.pseudoId && pseudo.Key().ValueType() == type) return &pseudo;
+        _pseudos.emplace_back(VariableKeyHandle(VariablePseudo(stored.pseudoId, type)));
+        return &_pseudos.back();
+    }
+
+private:
+    const VariableKeyHandle* Asset(const StoredVariableKey& stored, const engine::Object& context) {
+        const auto* key = dynamic_cast<const IVariableKeyProvider<>*>(stored.asset.get());
+        if (key == nullptr) {
+            engine::Debug::LogWarning("A stored key of " + context.ToString() + " is gone or is not a key", &context);
+            return nullptr;
+        }
+        _assets.push_back(VariableKeyHandle::Identity(*key));
+        return &_assets.back();
+    }
+
+    // Elements never move once handed out.
+    std::deque<VariableKeyHandle> _pseudos;
+    std::deque<VariableKeyHandle> _assets;
+};
+
+} // namespace
+
+void DictionaryBlackboardCore::ClearAll() {
+    _dictionary = {};
+    _idToProviderDictionary = {};
+}
+
+// --- writes
+
+void DictionaryBlackboardCore::CreateAdd(const IVariableKeyProvider<>& key) {
+    const std::string id = key.VariableID();
+    const VariableKeyHandle handle(key);
+    if (_idToProviderDictionary.Contains(id) || _dictionary.Contains(handle)) {
+        engine::Debug::Log("Already added " + KeyText(key), &_context);
+        return;
+    }
+    if (key.ValueType() == nullptr) {
+        engine::Debug::LogError("Key " + KeyText(key) + " has no value type", &_context);
+        return;
+    }
+    if (AsKeyAsset(key) == nullptr) {
+        CreateAdd(id, *key.ValueType(), engine::Boxed());
+        return;
+    }
+    std::shared_ptr<IVariable<>> variable = MakeVariable(*key.ValueType(), key);
+    if (variable == nullptr) return;
+    AssignTo(*variable, _self, key);
+    Insert(handle, id, std::move(variable));
+}
+
+void DictionaryBlackboardCore::CreateAdd(const std::string& id, const engine::TypeInfo& valueType,
+                                         const engine::Boxed& defaultValue) {
+    if (_idToProviderDictionary.Contains(id)) {
+        engine::Debug::Log("Already added " + id, &_context);
+        return;
+    }
+    const VariablePseudo pseudo(id, &valueType);
+    std::shared_ptr<IVariable<>> variable = MakeVariable(valueType, pseudo);
+    if (variable == nullptr) return;
+    AssignTo(*variable, _self, pseudo);
+    if (!defaultValue.IsNull()) SetBoxed(*variable, defaultValue, id);
+    Insert(VariableKeyHandle(pseudo), id, std::move(variable));
+}
+
+void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const std::string& id, const engine::TypeInfo& valueType,
+                                                         const engine::Boxed& value) {
+    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    if (registered == nullptr) {
+        CreateAdd(id, valueType, value);
+        return;
+    }
+    if (VariableSlot* slot = _dictionary.Find(*registered); slot != nullptr && slot->get() != nullptr)
+        SetBoxed(*slot->get(), value, id);
+}
+
+void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
+                                                         const std::shared_ptr<IVariable<>>& variable) {
+    const std::string id = key.VariableID();
+    if (variable == nullptr) {
+        engine::Debug::LogError("No variable to copy into " + id + " in " + _self.Name(), &_context);
+        return;
+    }
+    bool ownEntry = false;
+    VariableSlot* slot = TargetSlot(key, ownEntry);
+    if (slot == nullptr || slot->get() == nullptr || slot->get() == variable.get()) return;
+    SetBoxed(*slot->get(), variable->BoxedValue(), id);
+}
+
+void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
+                                                         const engine::Boxed& value) {
+    bool ownEntry = false;
+    VariableSlot* slot = TargetSlot(key, ownEntry);
+    if (slot == nullptr) return;
+    if (slot->get() == nullptr) {
+        if (ownEntry && _reportsEmptyEntry)
+            engine::Debug::LogError(key.VariableID() + " doesn't have variable initialized", &_context);
+        return;
+    }
+    SetBoxed(*slot->get(), value, key.VariableID());
+}
+
+void DictionaryBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key,
+                                                  std::shared_ptr<IVariable<>> variable) {
+    const std::string id = key.VariableID();
+    if (variable == nullptr) {
+        engine::Debug::LogError("No variable to put under " + id + " in " + _self.Name(), &_context);
+        return;
+    }
+    // Only framework variables are filed; anything else leaves an empty entry.
+    if (dynamic_cast<CustomVariable<>*>(variable.get()) == nullptr) variable = nullptr;
+    const VariableKeyHandle handle(key);
+    VariableSlot* slot = _dictionary.Find(handle);
+    if (slot == nullptr)
+        if (const VariableKeyHandle* registered = _idToProviderDictionary.Find(id)) slot = _dictionary.Find(*registered);
+    if (slot != nullptr)
+        slot->Replace(std::move(variable));
+    else
+        Insert(handle, id, std::move(variable));
+}
+
+void DictionaryBlackboardCore::Remove(const IVariableKeyProvider<>& key) {
+    const VariableKeyHandle handle(key);
+    if (!_dictionary.Erase(handle)) {
+        engine::Debug::LogError("Key " + key.VariableID() + " doesn't exist!", &_context);
+        return;
+    }
+    // Every id entry of this key, also one whose id text changed since it
+    // was added; another key's entry under the same id text stays.
+    std::vector<std::string> ids;
+    for (const auto& [id, registered] : _idToProviderDictionary)
+        if (registered == handle) ids.push_back(id);
+    for (const std::string& id : ids) _idToProviderDictionary.Erase(id);
+}
+
+void DictionaryBlackboardCore::OverrideBlackboard(IVariableBlackboard& target) {
+    // A copy: the target may be this blackboard, or write back into it.
+    const VariableDictionary own = _dictionary;
+    for (const auto& [key, slot] : own)
+        if (slot.get() != nullptr) target.SetValueOrCreateNewAndSet(key.Key(), slot.Variable());
+}
+
+void DictionaryBlackboardCore::ApplyOverridesOnce(bool& applied, const std::function<void()>& writes) {
+    if (applied) return;
+    if (_isApplyingOverrides) {
+        engine::Debug::LogError("Override blackboards of " + _self.Name() + " lead back to it", &_context);
+        return;
+    }
+    _isApplyingOverrides = true;
+    try {
+        writes();
+    } catch (...) {
+        _isApplyingOverrides = false;
+        throw;
+    }
+    _isApplyingOverrides = false;
+    applied = true;
+}
+
+void DictionaryBlackboardCore::ApplySources(const std::vector<engine::Ref<CustomVariableBlackboard>>& sources,
+                                            bool showDebug) {
+    const std::vector<engine::Ref<CustomVariableBlackboard>> list = sources;
+    for (const engine::Ref<CustomVariableBlackboard>& source : list) {
+        CustomVariableBlackboard* live = source.get();
+        if (live == nullptr) continue;
+        if (!live->IsDictionaryCreated()) live->CreateInitialDictionary();
+        live->ApplyOverrideBlackboards();
+        ApplyValueOverrideFromOther(*live);
+        if (showDebug)
+            engine::Debug::Log(std::string(live->TypeName()) + " Overrider applied to " + _self.Name(), &_context);
+    }
+}
+
+// --- lookups
+
+const void* DictionaryBlackboardCore::FindTyped(const TypedKey& key) {
+    // Typed keys are never pseudo keys: they are filed by identity.
+    if (VariableSlot* slot = _dictionary.Find(VariableKeyHandle::Identity(key.key))) return slot->TypedHolder(key.kind);
+    engine::Debug::LogError("Key = " + key.key.VariableID() + " not contained in " + _context.ToString() +
+                                " this was a required Get() operation.",
+                            &_context);
+    return nullptr;
+}
+
+const void* DictionaryBlackboardCore::FindTyped(const std::string& id, const VariableValueKind& kind) {
+    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    if (registered == nullptr) return nullptr;
+    const IVariableKeyProvider<>& key = registered->Key();
+    const void* typedKey = kind.castKey(&key);
+    if (typedKey == nullptr) {
+        const engine::TypeInfo* keyType = key.ValueType();
+        engine::Debug::LogError("Type mismatched key type = " + (keyType != nullptr ? keyType->fullName : std::string()) +
+                                    " generic = " + kind.valueType().fullName,
+                                &_context);
+        return nullptr;
+    }
+    return FindTyped(TypedKey{key, typedKey, kind});
+}
+
+std::shared_ptr<IVariable<>> DictionaryBlackboardCore::GetBoxed(const IVariableKeyProvider<>& key) {
+    const VariableSlot* slot = _dictionary.Find(VariableKeyHandle(key));
+    return slot == nullptr ? nullptr : slot->Variable();
+}
+
+bool DictionaryBlackboardCore::HasKey(const IVariableKeyProvider<>& key) const {
+    return _dictionary.Contains(VariableKeyHandle(key));
+}
+
+IVariableBlackboard::StringKeyMap DictionaryBlackboardCore::StringKeyDictionary() const {
+    IVariableBlackboard::StringKeyMap variables;
+    for (const auto& [key, slot] : _dictionary) variables.Insert(key.Key().VariableID(), slot.Variable());
+    return variables;
+}
+
+std::vector<std::shared_ptr<IVariable<>>> DictionaryBlackboardCore::Variables() const {
+    std::vector<std::shared_ptr<IVariable<>>> variables;
+    variables.reserve(_dictionary.size());
+    for (const auto& entry : _dictionary) variables.push_back(entry.second.Variable());
+    return variables;
+}
+
+std::vector<VariablePseudo> DictionaryBlackboardCore::VariablePseudos() const {
+    std::vector<VariablePseudo> pseudos;
+    pseudos.reserve(_dictionary.size());
+    for (const auto& entry : _dictionary)
+        pseudos.emplace_back(entry.first.Key().VariableID(), entry.first.Key().ValueType());
+    return pseudos;
+}
+
+// --- the stored form
+
+void DictionaryBlackboardCore::Store(const DictionaryStoredFields& fields) const {
+    StoredDictionary entries;
+    entries.reserve(_dictionary.size());
+    for (const auto& [key, slot] : _dictionary) {
+        StoredDictionaryEntry& entry = entries.emplace_back();
+        entry.key = StoreKey(key.Key());
+        entry.hasVariable = slot.get() != nullptr;
+        if (entry.hasVariable) entry.variable = StoreVariable(*slot.get());
+    }
+    KSerialization::SerializeWithReferences(entries, fields.objectsDictionary, fields.jsonDictionary);
+
+    StoredIdDictionary ids;
+    ids.reserve(_idToProviderDictionary.size());
+    for (const auto& [id, key] : _idToProviderDictionary) ids.push_back({id, StoreKey(key.Key())});
+    KSerialization::SerializeWithReferences(ids, fields.objectsIdToProviderDictionary,
+                                            fields.jsonIdToProviderDictionary);
+}
+
+void DictionaryBlackboardCore::Restore(const DictionaryStoredFields& fields) {
+    ClearAll();
+    StoredDictionary entries;
+    if (!fields.jsonDictionary.empty())
+        KSerialization::DeserializeWithReferences(entries, fields.objectsDictionary, fields.jsonDictionary);
+    StoredIdDictionary ids;
+    if (!fields.jsonIdToProviderDictionary.empty())
+        KSerialization::DeserializeWithReferences(ids, fields.objectsIdToProviderDictionary,
+                                                  fields.jsonIdToProviderDictionary);
+
+    RestoredKeys keys;
+    for (const StoredDictionaryEntry& entry : entries) {
+        const VariableKeyHandle* key = keys.Find(entry.key, _context);
+        if (key == nullptr) continue;
+        std::shared_ptr<IVariable<>> variable = entry.hasVariable ? RestoreVariable(entry.variable, key->Key()) : nullptr;
+        _dictionary.Insert(*key, VariableSlot(std::move(variable)));
+    }
+    for (const StoredIdEntry& entry : ids)
+        if (const VariableKeyHandle* key = keys.Find(entry.key, _context)) _idToProviderDictionary.Insert(entry.id, *key);
+}
+
+// --- helpers
+
+VariableSlot* DictionaryBlackboardCore::TargetSlot(const IVariableKeyProvider<>& key, bool& ownEntry) {
+    const VariableKeyHandle handle(key);
+    if (VariableSlot* slot = _dictionary.Find(handle)) {
+        ownEntry = true;
+        return slot;
+    }
+    const std::string id = key.VariableID();
+    if (!_idToProviderDictionary.Contains(id)) CreateAdd(key);
+    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    return registered == nullptr ? nullptr : _dictionary.Find(*registered);
+}
+
+void DictionaryBlackboardCore::Insert(const VariableKeyHandle& key, const std::string& id,
+                                      std::shared_ptr<IVariable<>> variable) {
+    _dictionary.Insert(key, VariableSlot(std::move(variable)));
+    _idToProviderDictionary.Insert(id, key);
+}
+
+std::shared_ptr<IVariable<>> DictionaryBlackboardCore::MakeVariable(const engine::TypeInfo& valueType,
+                                                                    const IVariableKeyProvider<>& key) {
+    std::shared_ptr<IVariable<>> variable = VariableClassTable::Create(valueType);
+    if (variable == nullptr)
+        if (const ICustomVariableKeyProvider* asset = AsKeyAsset(key))
+            variable = VariableClassTable::CreateOfClass(asset->VariableType());
+    if (variable == nullptr)
+        engine::Debug::LogError("No variable class for " + valueType.fullName + " of " + KeyText(key), &_context);
+    return variable;
+}
+
+std::shared_ptr<IVariable<>> DictionaryBlackboardCore::RestoreVariable(const StoredVariable& stored,
+                                                                       const IVariableKeyProvider<>& key) {
+    std::shared_ptr<IVariable<>> variable = MakeOfStoredClass(stored.variableClass);
+    if (variable == nullptr && key.ValueType() != nullptr) variable = MakeVariable(*key.ValueType(), key);
+    if (variable == nullptr) return nullptr;
+    engine::Boxed value;
+    std::string error;
+    if (KSerialization::DeserializeWithReferences(value, stored.valueObjects, stored.valueJson) &&
+        !TrySetBoxed(*variable, value, error))
+        engine::Debug::LogWarning("Stored value of " + key.VariableID() + " in " + _context.ToString() +
+                                      " does not fit: " + error,
+                                  &_context);
+    RestoreFlags(*variable, stored);
+    AssignTo(*variable, _self, key);
+    return variable;
+}
+
+void DictionaryBlackboardCore::SetBoxed(IVariable<>& variable, const engine::Boxed& value, const std::string& id) {
+    std::string error;
+    if (!TrySetBoxed(variable, value, error))
+        engine::Debug::LogError("Cannot set " + id + " in " + _self.Name() + ": " + error, &_context);
+}
+
+} // namespace kestrun

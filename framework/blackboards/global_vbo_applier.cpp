@@ -1,0 +1,26 @@
+#include "framework/blackboards/global_vbo_applier.h"
+
+#include <string>
+
+#include "engine/core/debug.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+
+namespace kestrun {
+
+void GlobalVBOApplier::Start() {
+    const BlackboardKey* key = _blackboardKey.get();
+    IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(key);
+    if (blackboard == nullptr) {
+        engine::Debug::LogError("No global blackboard registered under " +
+                                    (key != nullptr ? key->BlackboardID() : std::string("no key")) +
+                                    "! Applier = " + name(),
+                                this);
+        return;
+    }
+    for (const engine::Ref<VariableBlackboardOverrider>& overrider :
+         VariableBlackboardOverrider::OverridersOf(_overriderObject.get()))
+        if (VariableBlackboardOverrider* live = overrider.get()) live->TryApplyAllTypes(blackboard);
+}
+
+} // namespace kestrun

@@ -1,0 +1,15 @@
+#include "framework/blackboards/redirected_variable_blackboard_overrider.h"
+
+#include "framework/blackboards/overrider_reentry_guard.h"
+
+namespace kestrun {
+
+void RedirectedVariableBlackboardOverrider::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    engine::Transform* redirection = _redirectionTransform.get();
+    if (redirection == nullptr) return;
+    const OverriderReentryGuard guard(_isApplying, *this);
+    if (!guard.Entered()) return;
+    ApplyAllOf(redirection->sceneObject(), blackboard);
+}
+
+} // namespace kestrun

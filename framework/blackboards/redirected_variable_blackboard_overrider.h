@@ -1,0 +1,31 @@
+#pragma once
+// An overrider that applies the overriders of another scene object, so that
+// one set of overriders can serve several blackboards. Without a
+// redirection nothing happens; a redirection that leads back to itself is
+// cut with an error.
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+
+namespace kestrun {
+
+class RedirectedVariableBlackboardOverrider : public VariableBlackboardOverrider {
+public:
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+
+    engine::Transform* RedirectionTransform() const { return _redirectionTransform.get(); }
+    void SetRedirectionTransform(engine::Transform* redirection) { _redirectionTransform = redirection; }
+
+    static void Describe(engine::TypeBuilder<RedirectedVariableBlackboardOverrider>& t) {
+        t.Base<VariableBlackboardOverrider>().Field<&RedirectedVariableBlackboardOverrider::_redirectionTransform>(
+            "_redirectionTransform", engine::FieldAccess::Private);
+    }
+
+private:
+    engine::Ref<engine::Transform> _redirectionTransform;
+    bool _isApplying = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,14 @@
+#include "framework/blackboards/scriptable_variable_blackboard.h"
+
+namespace kestrun {
+
+void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
+    Core().ApplyOverridesOnce(_isOverridesApplied, [this] { Core().ApplySources(_overrideVariableBlackboards, false); });
+}
+
+void ScriptableVariableBlackboard::Describe(engine::TypeBuilder<ScriptableVariableBlackboard>& t) {
+    t.Base<DictionaryBlackboard<BaseScriptableVariableBlackboard>>().Field<
+        &ScriptableVariableBlackboard::EditorShowCreationTree>("EditorShowCreationTree");
+}
+
+} // namespace kestrun

@@ -1,0 +1,65 @@
+#pragma once
+// Overriders that write one whole list by value: set-or-create with the
+// overrider's own list object, so the variable and the overrider then share
+// that list (an item added through the variable shows in the overrider),
+// also when the key was already present.
+// A missing key writes nothing.
+
+#include <type_traits>
+
+#include "engine/core/boxed.h"
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/entry_list_overriders.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/foundation/generic_type_name.h"
+#include "framework/variables/collection_key_classes.h"
+
+namespace kestrun {
+
+// TKey is a key of a list (std::shared_ptr<std::vector<E>>); the list is
+// stored under ListField and the key under KeyField.
+template <class TKey, const char* ListField, const char* KeyField>
+class WholeListVBO : public VariableBlackboardOverrider {
+public:
+    using List = typename TKey::ValueT;
+    using VariableBlackboardOverrider::ApplyOverrides;
+
+    TKey* Key() const { return _key.get(); }
+    void SetKey(TKey* key) { _key = key; }
+    // The overrider's own list: the one every application writes.
+    const List& GetList() {
+        if (!_list) _list = detail::NewEntryValue<List>();
+        return _list;
+    }
+
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
+        const TKey* key = _key.get();
+        if (key == nullptr) return;
+        blackboard.SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(GetList()));
+    }
+
+    static void Describe(engine::TypeBuilder<WholeListVBO>& t) {
+        t.template Base<VariableBlackboardOverrider>()
+            .template Field<&WholeListVBO::_list>(ListField, engine::FieldAccess::Private)
+            .template Field<&WholeListVBO::_key>(KeyField, engine::FieldAccess::Private);
+        t.info().fullName = GenericFullName<TKey>("WholeListVBO");
+    }
+
+private:
+    List _list = detail::NewEntryValue<List>();
+    engine::Ref<TKey> _key;
+};
+
+inline constexpr char kButtonsField[] = "_buttons";
+inline constexpr char kButtonCVKField[] = "_buttonCVK";
+
+class ListButtonVBO : public WholeListVBO<ListButtonCVK, kButtonsField, kButtonCVKField> {
+public:
+    static void Describe(engine::TypeBuilder<ListButtonVBO>& t) {
+        t.Base<WholeListVBO<ListButtonCVK, kButtonsField, kButtonCVKField>>();
+    }
+};
+
+} // namespace kestrun

@@ -1,0 +1,36 @@
+#pragma once
+// An overrider of one variable: its create field installs into the
+// blackboard that applies its overrides (a present key is left alone
+// unless the field CanOverrideWhenExists). The typed overriders are
+// one-line subclasses that fix the key and value types.
+
+#include "engine/core/type_builder.h"
+#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/foundation/generic_type_name.h"
+#include "framework/fields/variable_create_field.h"
+
+namespace kestrun {
+
+template <class TKey, class TValue>
+class GenericSingularVBO : public VariableBlackboardOverrider {
+public:
+    using Field = VariableCreateField<TKey, TValue>;
+
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { _field.InstallVariableTo(blackboard, false, TValue{}); }
+
+    Field& CreateField() { return _field; }
+    const Field& CreateField() const { return _field; }
+
+    static void Describe(engine::TypeBuilder<GenericSingularVBO>& t) {
+        t.template Base<VariableBlackboardOverrider>().template Field<&GenericSingularVBO::_field>(
+            "_field", engine::FieldAccess::Private);
+        t.info().fullName = GenericFullName<TKey, TValue>("GenericSingularVBO");
+    }
+
+private:
+    Field _field;
+};
+
+} // namespace kestrun

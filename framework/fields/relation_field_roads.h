@@ -1,0 +1,128 @@
+#pragma once
+// The resolution roads RelationVariableField and RelationVariableFieldRef
+// share, over the field's own members (both forms declare them under the
+// same names). To look the key up in a target is Key->Get(target): the
+// blackboard reports a miss, and a null target (a missing link on the way)
+// is a logged miss too. With ignorable, a target that lacks the key keeps
+// the cached variable, silently.
+
+#include <memory>
+
+#include "engine/core/application.h"
+#include "engine/math/color.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/fields/relation_links.h"
+#include "framework/fields/relation_stack_definition.h"
+#include "framework/fields/var_field_messages.h"
+
+namespace kestrun {
+
+template <class Field>
+struct RelationFieldRoads final {
+    RelationFieldRoads() = delete;
+
+    using Variable = decltype(Field::Variable);
+
+    static Variable Get(Field& f, IVariableBlackboard* local, IRelationObject* overriding, bool useOverriding,
+                        bool ignorable) {
+        if (!f.Key) return nullptr;
+        if (f.IsGlobal) return Store(f, GlobalTarget(f), ignorable);
+        if (f._fromRelation) {
+            IRelationObject* start = overriding;
+            if (f.ByActorCVK) {
+                start = RelationObjectOf(ActorHeldIn(f.ActorCVK.get(), local));
+            } else if (!useOverriding) {
+                return GetFromRelation(f, ignorable);
+            }
+            return Store(f, RelatedActorBlackboard(f._relationStackDefiner.get(), start), ignorable);
+        }
+        // The own blackboard: ignorable changes nothing here.
+        f.Variable = f.Key->Get(local);
+        return f.Variable;
+    }
+
+    static Variable GetFromRelation(Field& f, bool ignorable) {
+        if (!f.Key) return nullptr;
+        RelationStackDefinition* definer = f._relationStackDefiner.get();
+        return Store(f, definer == nullptr ? nullptr : definer->GetBlackboard(), ignorable);
+    }
+
+    static Variable GetGlobal(Field& f, const engine::Object* requestingObject) {
+        if (!f.IsGlobal) {
+            LogFieldNotGlobal(f.Key.get(), requestingObject);
+            return nullptr;
+        }
+        if (!f.Key) return nullptr;
+        f.Variable = f.Key->GetGlobal(f.BlackboardKey.get());
+        return f.Variable;
+    }
+
+    // Outside play mode the zero value; the default while nothing is cached.
+    static auto Value(const Field& f) -> decltype(f._defaultValue) {
+        if (!engine::Application::isPlaying()) return {};
+        return f.Variable ? f.Variable->Value() : f._defaultValue;
+    }
+    // Dropped outside play mode and while nothing is cached.
+    template <class T>
+    static void SetValue(const Field& f, T value) {
+        if (!engine::Application::isPlaying() || !f.Variable) return;
+        f.Variable->SetValue(std::move(value));
+    }
+
+    static engine::Color GetValidateColor(const Field& f) {
+        if (f.Key) return engine::Color::Green();
+        return f.UseDefault ? engine::Color::White() : engine::Color::Red();
+    }
+
+private:
+    static Variable Store(Field& f, IVariableBlackboard* target, bool ignorable) {
+        if (ignorable && (target == nullptr || !target->HasKey(*f.Key, true))) return f.Variable;
+        f.Variable = f.Key->Get(target);
+        return f.Variable;
+    }
+
+    // The plain road's blackboard is the registered one, not tested first;
+    // the actor roads start from the actor held in the global variable.
+    static IVariableBlackboard* GlobalTarget(const Field& f) {
+        if (!f.ByActorCVK) return GlobalBlackboardKeeper::Get(f.BlackboardKey.get());
+        const ActorValue actor = ActorHeldGlobally(f.ActorCVK.get(), f.BlackboardKey.get());
+        if (f._fromRelation) return RelatedActorBlackboard(f._relationStackDefiner.get(), RelationObjectOf(actor));
+        return BlackboardOfActor(actor);
+    }
+};
+
+// The members both relation field forms answer alike, over the field's own
+// members (Derived befriends it).
+template <class Derived, class TValue>
+class RelationFieldSurface {
+public:
+    using VariablePtr = std::shared_ptr<IVariable<TValue>>;
+
+    VariablePtr GetGlobal(const engine::Object* requestingObject = nullptr) {
+        return Roads::GetGlobal(Self(), requestingObject);
+    }
+
+    TValue Value() const { return Roads::Value(Self()); }
+    void SetValue(TValue value) { Roads::SetValue(Self(), std::move(value)); }
+
+    bool IsKeyFieldNull() const { return !Self().Key; }
+    bool FromRelation() const { return Self()._fromRelation; }
+    bool FromRelationOrUseDefault() const { return Self()._fromRelation || Self().UseDefault; }
+    bool ShouldGlobal() const { return Self().IsGlobal && !Self().UseDefault; }
+    engine::Color GetValidateColor() const { return Roads::GetValidateColor(Self()); }
+
+    void SetFromRelation(bool on) { Self()._fromRelation = on; }
+    const TValue& DefaultValue() const { return Self()._defaultValue; }
+    void SetDefaultValue(TValue value) { Self()._defaultValue = std::move(value); }
+    RelationStackDefinition* RelationStackDefiner() const { return Self()._relationStackDefiner.get(); }
+    void SetRelationStackDefiner(RelationStackDefinition* definer) { Self()._relationStackDefiner = definer; }
+
+protected:
+    using Roads = RelationFieldRoads<Derived>;
+
+private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+    const Derived& Self() const { return static_cast<const Derived&>(*this); }
+};
+
+} // namespace kestrun
