@@ -2,23 +2,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/data_asset.h"
+#include "engine/core/object_cast.h"
 #include "engine/core/type_info.h"
 
 namespace engine {
 namespace {
-
-// Walks the described bases up to a class the engine knows, converting
-// the pointer at each step, so that classes with several bases work too.
-Object* AsObject(const TypeInfo& type, void* instance) {
-    for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
-        if (t->type == typeid(Object)) return static_cast<Object*>(instance);
-        if (t->type == typeid(Component)) return static_cast<Component*>(instance);
-        if (t->type == typeid(DataAsset)) return static_cast<DataAsset*>(instance);
-        if (t->base == nullptr) break;
-        instance = t->toBase(instance);
-    }
-    return nullptr;
-}
 
 bool ReachesEngineBase(const TypeInfo& type) {
     for (const TypeInfo* t = &type; t != nullptr; t = t->base)

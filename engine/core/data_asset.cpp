@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/debug.h"
+#include "engine/core/object_cast.h"
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_registry.h"
 
@@ -23,7 +24,7 @@ DataAsset* DataAsset::Instantiate(const DataAsset& original) {
                         &original);
         return nullptr;
     }
-    auto* copy = static_cast<DataAsset*>(static_cast<Object*>(type->create()));
+    auto* copy = static_cast<DataAsset*>(AsObject(*type, type->create()));
     Object::Adopt(copy);
     NotifyBeforeSerialize(const_cast<DataAsset*>(&original));
     type->CopySerializedFields(dynamic_cast<const void*>(&original), dynamic_cast<void*>(copy));

@@ -5,6 +5,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/inline_snapshot.h"
+#include "engine/core/object_cast.h"
 #include "engine/core/scene.h"
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/transform.h"
@@ -226,7 +227,7 @@ SceneObject* CloneStructure(const SceneObject& original, MapRemap& remap, std::v
                             &original);
             continue;
         }
-        auto* component = static_cast<Component*>(static_cast<Object*>(type->create()));
+        auto* component = static_cast<Component*>(AsObject(*type, type->create()));
         Object::Adopt(component);
         remap.copies[c] = component;
         made.push_back({c, component, type});

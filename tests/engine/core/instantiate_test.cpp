@@ -38,11 +38,37 @@ public:
     }
 };
 
+// A polymorphic base ahead of the engine one: the engine object does not
+// sit at the start of these classes.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    int tag = 3;
+};
+
+class TaggedComponent : public Tagged, public engine::Component {
+public:
+    int power = 1;
+    static void Describe(engine::TypeBuilder<TaggedComponent>& t) {
+        t.Base<engine::Component>().Field<&TaggedComponent::power>("power");
+    }
+};
+
+class TaggedSettings : public Tagged, public engine::DataAsset {
+public:
+    float speed = 1.0f;
+    static void Describe(engine::TypeBuilder<TaggedSettings>& t) {
+        t.Base<engine::DataAsset>().Field<&TaggedSettings::speed>("speed");
+    }
+};
+
 class InstantiateTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterType<Linker>();
         engine::RegisterType<Settings>();
+        engine::RegisterType<TaggedComponent>();
+        engine::RegisterType<TaggedSettings>();
     }
 };
 
@@ -109,6 +135,23 @@ TEST_F(InstantiateTest, DataAssetCopyIsIndependent) {
     EXPECT_EQ(copy->created, 1);
     copy->speed = 1.0f;
     EXPECT_FLOAT_EQ(original->speed, 4.0f);
+}
+
+TEST_F(InstantiateTest, CopiesClassesWhoseEngineBaseIsNotTheirFirst) {
+    auto* asset = engine::DataAsset::Create<TaggedSettings>();
+    asset->speed = 4.0f;
+    auto* assetCopy = engine::DataAsset::Instantiate(*asset);
+    ASSERT_NE(assetCopy, nullptr);
+    EXPECT_FLOAT_EQ(assetCopy->speed, 4.0f);
+    EXPECT_EQ(assetCopy->tag, 3);
+
+    SceneObject* original = SceneObject::Create("Tagged");
+    original->AddComponent<TaggedComponent>()->power = 7;
+    SceneObject* copy = SceneObject::Instantiate(*original);
+    auto* component = copy->GetComponent<TaggedComponent>();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->power, 7);
+    EXPECT_EQ(component->sceneObject(), copy);
 }
 
 } // namespace
