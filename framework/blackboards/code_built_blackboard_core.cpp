@@ -8,23 +8,13 @@
 #include "framework/blackboards/blackboard_text.h"
 #include "framework/blackboards/finder_walk_guard.h"
 #include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/variable_dictionary_reads.h"
 #include "framework/variables/custom_variable.h"
 #include "framework/variables/custom_variable_key_provider.h"
 
 namespace kestrun {
 
 namespace {
-
-const ICustomVariableKeyProvider* AsKeyAsset(const IVariableKeyProvider<>& key) {
-    return dynamic_cast<const ICustomVariableKeyProvider*>(&key);
-}
-
-void AssignTo(IVariable<>& variable, IVariableBlackboard* blackboard, const IVariableKeyProvider<>& key) {
-    if (auto* custom = dynamic_cast<CustomVariable<>*>(&variable)) {
-        custom->SetAssignedBlackboard(blackboard);
-        custom->SetAssignedKey(&key);
-    }
-}
 
 // Clears a flag on every way out, an exception from an overrider included.
 struct FlagScope {
@@ -100,7 +90,7 @@ void CodeBuiltBlackboardCore::CreateAdd(const IVariableKeyProvider<>& key) {
         CreateAdd(id, *key.ValueType(), engine::Boxed());
         return;
     }
-    std::shared_ptr<IVariable<>> variable = MakeVariable(*key.ValueType(), key);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, _context);
     if (variable == nullptr) return;
     AssignTo(*variable, &_self, key);
     Insert(handle, id, std::move(variable));
@@ -114,7 +104,7 @@ void CodeBuiltBlackboardCore::CreateAdd(const std::string& id, const engine::Typ
         return;
     }
     const VariablePseudo pseudo(id, &valueType);
-    std::shared_ptr<IVariable<>> variable = MakeVariable(valueType, pseudo);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
     if (variable == nullptr) return;
     AssignTo(*variable, &_self, pseudo);
     if (!defaultValue.IsNull()) SetBoxed(*variable, defaultValue, id);
@@ -245,26 +235,17 @@ bool CodeBuiltBlackboardCore::HasKey(const IVariableKeyProvider<>& key, bool wit
 
 IVariableBlackboard::StringKeyMap CodeBuiltBlackboardCore::StringKeyDictionary() {
     EnsureDictionary();
-    IVariableBlackboard::StringKeyMap variables;
-    for (const auto& [key, slot] : _dictionary) variables.Insert(key.Key().VariableID(), slot.Variable());
-    return variables;
+    return StringKeysOf(_dictionary);
 }
 
 std::vector<std::shared_ptr<IVariable<>>> CodeBuiltBlackboardCore::Variables() {
     EnsureDictionary();
-    std::vector<std::shared_ptr<IVariable<>>> variables;
-    variables.reserve(_dictionary.size());
-    for (const auto& entry : _dictionary) variables.push_back(entry.second.Variable());
-    return variables;
+    return VariablesOf(_dictionary);
 }
 
 std::vector<VariablePseudo> CodeBuiltBlackboardCore::VariablePseudos() {
     EnsureDictionary();
-    std::vector<VariablePseudo> pseudos;
-    pseudos.reserve(_dictionary.size());
-    for (const auto& entry : _dictionary)
-        pseudos.emplace_back(entry.first.Key().VariableID(), entry.first.Key().ValueType());
-    return pseudos;
+    return PseudosOf(_dictionary);
 }
 
 // --- helpers
@@ -284,17 +265,6 @@ void CodeBuiltBlackboardCore::Insert(const VariableKeyHandle& key, const std::st
     _typedHits.Invalidate();
     _dictionary.Insert(key, VariableSlot(std::move(variable)));
     _idToProviderDictionary.Insert(id, key);
-}
-
-std::shared_ptr<IVariable<>> CodeBuiltBlackboardCore::MakeVariable(const engine::TypeInfo& valueType,
-                                                                   const IVariableKeyProvider<>& key) {
-    std::shared_ptr<IVariable<>> variable = VariableClassTable::Create(valueType);
-    if (variable == nullptr)
-        if (const ICustomVariableKeyProvider* asset = AsKeyAsset(key))
-            variable = VariableClassTable::CreateOfClass(asset->VariableType());
-    if (variable == nullptr)
-        engine::Debug::LogError("No variable class for " + valueType.fullName + " of " + KeyText(key), &_context);
-    return variable;
 }
 
 bool CodeBuiltBlackboardCore::IsTaken(const IVariableKeyProvider<>& key, const VariableKeyHandle& handle,

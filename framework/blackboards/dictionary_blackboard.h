@@ -14,61 +14,29 @@
 
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_builder.h"
+#include "framework/blackboards/core_forwarding_blackboard.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/blackboards/dictionary_blackboard_core.h"
 
 namespace kestrun {
 
 template <class BlackboardBase>
-class DictionaryBlackboard : public BlackboardBase, public engine::ISerializationCallbackReceiver {
-public:
-    using StringKeyMap = IVariableBlackboard::StringKeyMap;
+class DictionaryBlackboard : public CoreForwardingBlackboard<BlackboardBase, DictionaryBlackboardCore>,
+                             public engine::ISerializationCallbackReceiver {
+    using Forwarding = CoreForwardingBlackboard<BlackboardBase, DictionaryBlackboardCore>;
 
-    // --- IVariableBlackboard
-    void CreateAdd(const IVariableKeyProvider<>& key) override { _core.CreateAdd(key); }
-    void CreateAdd(const std::string& id, const engine::TypeInfo& valueType,
-                   const engine::Boxed& defaultValue) override {
-        _core.CreateAdd(id, valueType, defaultValue);
-    }
-    void SetValueOrCreateNewAndSet(const std::string& id, const engine::TypeInfo& valueType,
-                                   const engine::Boxed& value) override {
-        _core.SetValueOrCreateNewAndSet(id, valueType, value);
-    }
-    // Copies the value; the given variable object is never taken over.
-    void SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
-                                   const std::shared_ptr<IVariable<>>& variable) override {
-        _core.SetValueOrCreateNewAndSet(key, variable);
-    }
-    void SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key, const engine::Boxed& value) override {
-        _core.SetValueOrCreateNewAndSet(key, value);
-    }
-    // The own entry; a miss is null without a message.
-    std::shared_ptr<IVariable<>> GetBoxed(const IVariableKeyProvider<>& key) override { return _core.GetBoxed(key); }
-    using BlackboardBase::GetBoxed;
-    StringKeyMap StringKeyDictionary() override { return _core.StringKeyDictionary(); }
-    std::vector<std::shared_ptr<IVariable<>>> Variables() override { return _core.Variables(); }
-    std::vector<VariablePseudo> VariablePseudos() override { return _core.VariablePseudos(); }
-    std::string Name() const override { return this->name(); }
+public:
+    // --- IVariableBlackboard: what differs from the code-built forms
     // There are no finders: withFinders changes nothing.
     bool HasKey(const IVariableKeyProvider<>& key, bool) override { return _core.HasKey(key); }
-    void OverrideBlackboard(IVariableBlackboard& target) override { _core.OverrideBlackboard(target); }
-    void Remove(const IVariableKeyProvider<>& key) override { _core.Remove(key); }
-    void ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, std::shared_ptr<IVariable<>> variable) override {
-        _core.ReplaceOrCreateAdd(key, std::move(variable));
-    }
     // The own map only; nothing is ever created, so canBeAddedAtRuntime is ignored.
     const void* FindTyped(const TypedKey& key, bool) override { return _core.FindTyped(key); }
-    const void* FindTyped(const std::string& id, const VariableValueKind& kind) override {
-        return _core.FindTyped(id, kind);
-    }
+    using Forwarding::FindTyped;
 
     // --- ICustomVariableBlackboard
-    VariableDictionary& Dictionary() override { return _core.Dictionary(); }
     bool IsDictionaryCreated() const override { return true; }
     bool IsOverridesApplied() const override { return _isOverridesApplied; }
 
-    // Copies every variable of other into this one; nothing is shared.
-    void ApplyValueOverrideFromOther(IVariableBlackboard& other) { _core.ApplyValueOverrideFromOther(other); }
     // Both maps emptied; the stored form and the override flag stay.
     void ClearAll() { _core.ClearAll(); }
 
@@ -106,7 +74,7 @@ public:
 protected:
     // With reportsEmptyEntry a set by key and value on a key whose own entry
     // holds no variable logs an error.
-    explicit DictionaryBlackboard(bool reportsEmptyEntry) : _core(*this, *this, reportsEmptyEntry) {}
+    explicit DictionaryBlackboard(bool reportsEmptyEntry) : Forwarding(reportsEmptyEntry) {}
 
     DictionaryBlackboardCore& Core() { return _core; }
 
@@ -123,8 +91,9 @@ private:
     std::string _serializedJson_dictionary;
     std::vector<engine::Ref<engine::Object>> _serializedObjects_idToProviderDictionary;
     std::string _serializedJson_idToProviderDictionary;
+
     // _dictionary and _idToProviderDictionary.
-    DictionaryBlackboardCore _core;
+    using Forwarding::_core;
 };
 
 } // namespace kestrun

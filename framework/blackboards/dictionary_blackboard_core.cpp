@@ -10,6 +10,7 @@
 #include "framework/blackboards/blackboard_text.h"
 #include "framework/blackboards/dictionary_stored_form.h"
 #include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/variable_dictionary_reads.h"
 #include "framework/foundation/k_serialization.h"
 #include "framework/variables/custom_variable.h"
 #include "framework/variables/custom_variable_key_provider.h"
@@ -17,17 +18,6 @@
 namespace kestrun {
 
 namespace {
-
-const ICustomVariableKeyProvider* AsKeyAsset(const IVariableKeyProvider<>& key) {
-    return dynamic_cast<const ICustomVariableKeyProvider*>(&key);
-}
-
-void AssignTo(IVariable<>& variable, IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key) {
-    if (auto* custom = dynamic_cast<CustomVariable<>*>(&variable)) {
-        custom->SetAssignedBlackboard(&blackboard);
-        custom->SetAssignedKey(&key);
-    }
-}
 
 // The value stored silently; the error text when it does not fit.
 bool TrySetBoxed(IVariable<>& variable, const engine::Boxed& value, std::string& error) {
@@ -147,9 +137,9 @@ void DictionaryBlackboardCore::CreateAdd(const IVariableKeyProvider<>& key) {
         CreateAdd(id, *key.ValueType(), engine::Boxed());
         return;
     }
-    std::shared_ptr<IVariable<>> variable = MakeVariable(*key.ValueType(), key);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, _context);
     if (variable == nullptr) return;
-    AssignTo(*variable, _self, key);
+    AssignTo(*variable, &_self, key);
     Insert(handle, id, std::move(variable));
 }
 
@@ -160,9 +150,9 @@ void DictionaryBlackboardCore::CreateAdd(const std::string& id, const engine::Ty
         return;
     }
     const VariablePseudo pseudo(id, &valueType);
-    std::shared_ptr<IVariable<>> variable = MakeVariable(valueType, pseudo);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
     if (variable == nullptr) return;
-    AssignTo(*variable, _self, pseudo);
+    AssignTo(*variable, &_self, pseudo);
     if (!defaultValue.IsNull()) SetBoxed(*variable, defaultValue, id);
     Insert(VariableKeyHandle(pseudo), id, std::move(variable));
 }
@@ -311,24 +301,15 @@ bool DictionaryBlackboardCore::HasKey(const IVariableKeyProvider<>& key) const {
 }
 
 IVariableBlackboard::StringKeyMap DictionaryBlackboardCore::StringKeyDictionary() const {
-    IVariableBlackboard::StringKeyMap variables;
-    for (const auto& [key, slot] : _dictionary) variables.Insert(key.Key().VariableID(), slot.Variable());
-    return variables;
+    return StringKeysOf(_dictionary);
 }
 
 std::vector<std::shared_ptr<IVariable<>>> DictionaryBlackboardCore::Variables() const {
-    std::vector<std::shared_ptr<IVariable<>>> variables;
-    variables.reserve(_dictionary.size());
-    for (const auto& entry : _dictionary) variables.push_back(entry.second.Variable());
-    return variables;
+    return VariablesOf(_dictionary);
 }
 
 std::vector<VariablePseudo> DictionaryBlackboardCore::VariablePseudos() const {
-    std::vector<VariablePseudo> pseudos;
-    pseudos.reserve(_dictionary.size());
-    for (const auto& entry : _dictionary)
-        pseudos.emplace_back(entry.first.Key().VariableID(), entry.first.Key().ValueType());
-    return pseudos;
+    return PseudosOf(_dictionary);
 }
 
 // --- the stored form
@@ -392,21 +373,10 @@ void DictionaryBlackboardCore::Insert(const VariableKeyHandle& key, const std::s
     _idToProviderDictionary.Insert(id, key);
 }
 
-std::shared_ptr<IVariable<>> DictionaryBlackboardCore::MakeVariable(const engine::TypeInfo& valueType,
-                                                                    const IVariableKeyProvider<>& key) {
-    std::shared_ptr<IVariable<>> variable = VariableClassTable::Create(valueType);
-    if (variable == nullptr)
-        if (const ICustomVariableKeyProvider* asset = AsKeyAsset(key))
-            variable = VariableClassTable::CreateOfClass(asset->VariableType());
-    if (variable == nullptr)
-        engine::Debug::LogError("No variable class for " + valueType.fullName + " of " + KeyText(key), &_context);
-    return variable;
-}
-
 std::shared_ptr<IVariable<>> DictionaryBlackboardCore::RestoreVariable(const StoredVariable& stored,
                                                                        const IVariableKeyProvider<>& key) {
     std::shared_ptr<IVariable<>> variable = MakeOfStoredClass(stored.variableClass);
-    if (variable == nullptr && key.ValueType() != nullptr) variable = MakeVariable(*key.ValueType(), key);
+    if (variable == nullptr && key.ValueType() != nullptr) variable = MakeVariableFor(*key.ValueType(), key, _context);
     if (variable == nullptr) return nullptr;
     engine::Boxed value;
     std::string error;
@@ -416,7 +386,7 @@ std::shared_ptr<IVariable<>> DictionaryBlackboardCore::RestoreVariable(const Sto
                                       " does not fit: " + error,
                                   &_context);
     RestoreFlags(*variable, stored);
-    AssignTo(*variable, _self, key);
+    AssignTo(*variable, &_self, key);
     return variable;
 }
 
