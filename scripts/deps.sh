@@ -16,3 +16,14 @@ kestrun_install_deps() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
+
+# Parallel build jobs sized to the memory: sanitizer builds of the key-class
+# files need up to 3 GB each, and more jobs than that thrash the machine.
+kestrun_build_jobs() {
+  local mem_kb jobs
+  mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+  jobs=$(( mem_kb / (3 * 1024 * 1024) ))
+  [ "$jobs" -ge 1 ] || jobs=1
+  [ "$jobs" -le "$(nproc)" ] || jobs=$(nproc)
+  echo "$jobs"
+}
