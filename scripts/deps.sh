@@ -17,8 +17,9 @@ kestrun_install_deps() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-# Parallel build jobs sized to the memory: sanitizer builds of the key-class
-# files need up to 3 GB each, and more jobs than that thrash the machine.
+# Parallel build jobs sized to the memory: the heaviest files (the type
+# registrations) need 2 to 3 GB each, and more jobs than that thrash the
+# machine.
 kestrun_build_jobs() {
   local mem_kb jobs
   mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
