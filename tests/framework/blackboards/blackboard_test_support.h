@@ -12,6 +12,8 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "framework/foundation/action.h"
 #include "framework/variables/scalar_keys.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/variables/typed_variable.h"
@@ -91,6 +93,39 @@ Board* MakeBoard(const std::string& name, Configure configure, engine::Transform
 template <class Board = ListedBlackboard>
 Board* MakeBoard(const std::string& name) {
     return MakeBoard<Board>(name, [](Board&) {});
+}
+
+// A blackboard whose overrider location carries the overrider Vbo, on an
+// object of its own; configure adds the board's initial variables.
+template <class Vbo>
+struct Overridden {
+    Vbo* overrider = nullptr;
+    ListedBlackboard* board = nullptr;
+};
+
+template <class Vbo, class Configure>
+Overridden<Vbo> MakeOverridden(Configure configure) {
+    engine::SceneObject* location = engine::SceneObject::Create("Overriders");
+    Overridden<Vbo> made;
+    made.overrider = location->AddComponent<Vbo>();
+    made.board = MakeBoard("Board", [&](ListedBlackboard& b) {
+        configure(b);
+        b.SetOverriderLocation(location->transform());
+    });
+    return made;
+}
+template <class Vbo>
+Overridden<Vbo> MakeOverridden() {
+    return MakeOverridden<Vbo>([](ListedBlackboard&) {});
+}
+
+// Counts every value event a variable raises.
+template <class T>
+std::shared_ptr<int> CountEvents(IVariable<T>& variable) {
+    auto count = std::make_shared<int>(0);
+    variable.onVariableValueChanged() += Action<T>([count](T) { ++*count; });
+    variable.onValueChangedOldValue() += Action<T, T>([count](T, T) { ++*count; });
+    return count;
 }
 
 // Two blackboards for finders to serve from: First holds speed 1, Second

@@ -29,43 +29,11 @@ namespace {
 
 using engine::LogCapture;
 using engine::LogLevel;
+using test_support::CountEvents;
 using test_support::ListedBlackboard;
 using test_support::MakeBoard;
 using test_support::MakeKey;
-
-// A blackboard whose overrider location carries the overrider Vbo.
-template <class Vbo>
-struct Overridden {
-    Vbo* overrider = nullptr;
-    ListedBlackboard* board = nullptr;
-};
-
-// Board holds the given initial variables; the overrider sits on its own
-// object, named by the board's overrider location.
-template <class Vbo, class Configure>
-Overridden<Vbo> MakeOverridden(Configure configure) {
-    engine::SceneObject* location = engine::SceneObject::Create("Overriders");
-    Overridden<Vbo> made;
-    made.overrider = location->AddComponent<Vbo>();
-    made.board = MakeBoard("Board", [&](ListedBlackboard& b) {
-        configure(b);
-        b.SetOverriderLocation(location->transform());
-    });
-    return made;
-}
-template <class Vbo>
-Overridden<Vbo> MakeOverridden() {
-    return MakeOverridden<Vbo>([](ListedBlackboard&) {});
-}
-
-// Counts every value event a variable raises.
-template <class T>
-std::shared_ptr<int> CountEvents(IVariable<T>& variable) {
-    auto count = std::make_shared<int>(0);
-    variable.onVariableValueChanged() += Action<T>([count](T) { ++*count; });
-    variable.onValueChangedOldValue() += Action<T, T>([count](T, T) { ++*count; });
-    return count;
-}
+using test_support::MakeOverridden;
 
 // --- entry lists: one row per class, each giving an entry for a key and
 // the value that entry writes.

@@ -41,37 +41,11 @@ KESTRUN_DECLARE_KEY(FakeConditionDictionaryCVK, PLAIN, std::shared_ptr<FakeCondi
 
 using engine::LogCapture;
 using engine::LogLevel;
+using test_support::CountEvents;
 using test_support::ListedBlackboard;
 using test_support::MakeBoard;
 using test_support::MakeKey;
-
-template <class Vbo>
-struct Overridden {
-    Vbo* overrider = nullptr;
-    ListedBlackboard* board = nullptr;
-};
-
-// The overrider sits on its own object, named by the board's overrider
-// location; configure adds the board's initial variables.
-template <class Vbo, class Configure>
-Overridden<Vbo> MakeOverridden(Configure configure) {
-    engine::SceneObject* location = engine::SceneObject::Create("Overriders");
-    Overridden<Vbo> made;
-    made.overrider = location->AddComponent<Vbo>();
-    made.board = MakeBoard("Board", [&](ListedBlackboard& b) {
-        configure(b);
-        b.SetOverriderLocation(location->transform());
-    });
-    return made;
-}
-
-template <class T>
-std::shared_ptr<int> CountEvents(IVariable<T>& variable) {
-    auto count = std::make_shared<int>(0);
-    variable.onVariableValueChanged() += Action<T>([count](T) { ++*count; });
-    variable.onValueChangedOldValue() += Action<T, T>([count](T, T) { ++*count; });
-    return count;
-}
+using test_support::MakeOverridden;
 
 // --- one create field: one row per class and the value its field starts with
 
