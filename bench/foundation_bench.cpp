@@ -2,6 +2,9 @@
 //   BM_StaticUpdaterFrame/N: one engine frame in which StaticUpdater calls N
 //                            subscribed actions (the updater is the only component).
 //   BM_StaticUpdaterFloor/N: a plain loop over the same N std::functions.
+//   BM_OrderedMapEraseAll/N: fill an ordered map with N keys, then erase them
+//                            oldest first (listeners or entries cleared one by
+//                            one); per-item time must not grow with N.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 #include "engine/core/application.h"
 #include "engine/core/core_types.h"
 #include "engine/core/debug.h"
+#include "engine/core/ordered_map.h"
 #include "framework/foundation/action.h"
 #include "framework/foundation/static_updater.h"
 
@@ -55,5 +59,17 @@ void BM_StaticUpdaterFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StaticUpdaterFloor)->Arg(1000);
+
+void BM_OrderedMapEraseAll(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine::OrderedMap<int, int> map;
+        for (int i = 0; i < count; ++i) map.Insert(i, i);
+        for (int i = 0; i < count; ++i) map.Erase(i);
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_OrderedMapEraseAll)->Arg(100)->Arg(10000);
 
 } // namespace

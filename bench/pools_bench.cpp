@@ -3,8 +3,12 @@
 //   BM_PoolRetrieveReturn: retrieve one pooled clone and return it.
 //   BM_InstantiateDestroy: instantiate the template and destroy the copy.
 //   BM_ActivationFloor:    activate and deactivate one copy, nothing else.
+//   BM_PoolChurn/N:        retrieve N clones, then return them oldest first;
+//                          per-item time must not grow with N.
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "allocation_counter.h"
 
@@ -64,6 +68,24 @@ void BM_PoolRetrieveReturn(benchmark::State& state) {
     engine::ResetEngineState();
 }
 BENCHMARK(BM_PoolRetrieveReturn);
+
+void BM_PoolChurn(benchmark::State& state) {
+    engine::ResetEngineState();
+    const auto count = static_cast<int>(state.range(0));
+    engine::SceneObject* templ = MakeTemplate();
+    engine::SceneObject* parent = engine::SceneObject::Create("pool parent");
+    kestrun::SceneObjectPool pool;
+    pool.Initialize(parent->transform(), templ, {}, count);
+    std::vector<engine::SceneObject*> out(static_cast<size_t>(count));
+    for (auto _ : state) {
+        for (auto& clone : out) clone = pool.Retrieve();
+        for (engine::SceneObject* clone : out) pool.Return(clone);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    pool.Remove();
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_PoolChurn)->Arg(100)->Arg(10000);
 
 void BM_InstantiateDestroy(benchmark::State& state) {
     engine::ResetEngineState();

@@ -81,8 +81,8 @@ void Application::SetPaused(bool paused) {
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         try {
             c->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, c);
+        } catch (...) {
+            Debug::LogCurrentException(c);
         }
     }
 }
@@ -95,12 +95,19 @@ void Application::Quit() {
         if (c == nullptr || !c->isActiveAndEnabled()) continue;
         try {
             c->OnApplicationQuit();
-        } catch (const std::exception& e) {
-            Debug::LogException(e, c);
+        } catch (...) {
+            Debug::LogCurrentException(c);
         }
     }
     std::vector<std::function<void()>> hooks = A().quitHooks;
-    for (auto& hook : hooks) hook();
+    // One hook that throws must not keep the others or the teardown from running.
+    for (auto& hook : hooks) {
+        try {
+            hook();
+        } catch (...) {
+            Debug::LogCurrentException();
+        }
+    }
     SceneManager::DestroyAll();
     ObjectRegistry::FlushDestroyQueue();
     // Assets and templates live in no scene; they go last.

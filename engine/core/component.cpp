@@ -13,8 +13,8 @@ template <class Hook>
 void Guarded(Component& component, Hook&& hook) {
     try {
         hook();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, &component);
+    } catch (...) {
+        Debug::LogCurrentException(&component);
     }
 }
 
@@ -37,12 +37,9 @@ Transform* Component::transform() const { return owner_ ? owner_->transform() : 
 
 const std::string& Component::name() const { return owner_ ? owner_->name() : Object::name(); }
 
-std::string Component::ToString() const {
-    std::string text = name();
-    text += " (";
-    text += TypeName();
-    text += ")";
-    return text;
+void Component::SetName(std::string name) {
+    if (owner_ != nullptr) owner_->SetName(std::move(name));
+    else Object::SetName(std::move(name));
 }
 
 bool Component::isActiveAndEnabled() const { return enabledNow_; }

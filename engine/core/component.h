@@ -23,9 +23,10 @@ public:
 
     SceneObject* sceneObject() const { return owner_; }
     Transform* transform() const;
-    // The scene object's name stands for the component's.
-    const std::string& name() const;
-    std::string ToString() const override;
+    // The scene object's name stands for the component's; renaming a
+    // component renames its object.
+    const std::string& name() const override;
+    void SetName(std::string name) override;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

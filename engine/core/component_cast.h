@@ -1,7 +1,8 @@
 #pragma once
-// dynamic_cast for component lookups, remembered per (dynamic type, target):
-// without virtual inheritance a cast between two classes always adjusts the
-// pointer by the same offset, so the answer for a type is computed once.
+// dynamic_cast for component lookups, remembered per (source type, dynamic
+// type, target): without virtual inheritance a cast from one static type
+// always adjusts the pointer by the same offset, so the answer is computed
+// once. The offset depends on the source type too, so each has its cache.
 // Lookups by interface run on every pool step and every GetComponent.
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace detail {
 
-template <class T>
+template <class T, class From>
 struct CastCache {
     static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
     // Few types meet a given target: a short list, then a table.
@@ -32,7 +33,7 @@ T* ComponentCast(From* object) {
     if constexpr (std::is_base_of_v<T, From>) {
         return static_cast<T*>(object);
     } else {
-        using Cache = detail::CastCache<T>;
+        using Cache = detail::CastCache<T, std::remove_cv_t<From>>;
         const std::type_info* type = &typeid(*object);
         std::ptrdiff_t offset = Cache::kNoMatch;
         bool known = false;

@@ -12,8 +12,8 @@ namespace engine {
 void DataAsset::RunCreationHook() {
     try {
         Awake();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, this);
+    } catch (...) {
+        Debug::LogCurrentException(this);
     }
 }
 
@@ -37,8 +37,8 @@ DataAsset* DataAsset::Instantiate(const DataAsset& original) {
 void DataAsset::DestroyNow(bool) {
     try {
         OnDestroy();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, this);
+    } catch (...) {
+        Debug::LogCurrentException(this);
     }
 }
 

@@ -48,6 +48,16 @@ void Debug::LogException(const std::exception& error, const Object* context) {
     Write(LogLevel::Error, std::string("Exception: ") + error.what(), context);
 }
 
+void Debug::LogCurrentException(const Object* context) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        LogException(error, context);
+    } catch (...) {
+        Write(LogLevel::Error, "Exception: unknown", context);
+    }
+}
+
 void Debug::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
 
 void Debug::ResetState() { g_consoleLevel = LogLevel::Info; }

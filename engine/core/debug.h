@@ -26,6 +26,9 @@ public:
     static void LogWarning(std::string_view text, const Object* context = nullptr);
     static void LogError(std::string_view text, const Object* context = nullptr);
     static void LogException(const std::exception& error, const Object* context = nullptr);
+    // Inside a catch (...): logs the exception in flight, "Exception: unknown"
+    // for one that is not a standard exception.
+    static void LogCurrentException(const Object* context = nullptr);
     static void Write(LogLevel level, std::string_view text, const Object* context);
 
     // Below this level nothing reaches standard error (captures still see all).

@@ -42,8 +42,8 @@ void RunCall(const PersistentCall& call, const detail::EventArgument* eventArgum
         } else if (!CallWithArgument(*invokable, *target, call, eventArgument)) {
             LogSkipped(call, target, "the argument does not fit the operation");
         }
-    } catch (const std::exception& e) {
-        Debug::LogException(e, target);
+    } catch (...) {
+        Debug::LogCurrentException(target);
     }
 }
 

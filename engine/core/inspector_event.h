@@ -185,8 +185,8 @@ public:
             if (listener.hasOwner && !listener.owner) continue;
             try {
                 listener.call(args...);
-            } catch (const std::exception& e) {
-                Debug::LogException(e, listener.owner.get());
+            } catch (...) {
+                Debug::LogCurrentException(listener.owner.get());
             }
         }
     }

@@ -42,7 +42,7 @@ Object::~Object() { ObjectRegistry::Unregister(this); }
 std::string_view Object::TypeName() const { return TypeNames::Of(std::type_index(typeid(*this))); }
 
 std::string Object::ToString() const {
-    std::string text = name_;
+    std::string text = name();
     text += " (";
     text += TypeName();
     text += ")";

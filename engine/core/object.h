@@ -43,8 +43,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId_; }
-    const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Virtual, so that a component answers its scene object's name through
+    // any handle to it.
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     // The short type name of the most derived class, as log lines print it.
     std::string_view TypeName() const;

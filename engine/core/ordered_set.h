@@ -1,9 +1,10 @@
 #pragma once
-// The project's set: iterates in insertion order (see ordered_map.h).
+// The project's set: iterates in insertion order (see ordered_map.h), with
+// the same O(1) erase.
 
 #include <cstddef>
 #include <initializer_list>
-#include <vector>
+#include <iterator>
 
 #include "engine/core/ordered_map.h"
 
@@ -11,50 +12,64 @@ namespace engine {
 
 template <class T>
 class OrderedSet {
+    struct Empty {
+        friend bool operator==(Empty, Empty) { return true; }
+    };
+    using Map = OrderedMap<T, Empty>;
+
 public:
     using value_type = T;
-    using const_iterator = typename std::vector<T>::const_iterator;
+
+    // Yields the items of the underlying map's entries.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = const T&;
+
+        const_iterator() = default;
+        explicit const_iterator(typename Map::const_iterator at) : at_(at) {}
+        reference operator*() const { return at_->first; }
+        pointer operator->() const { return &at_->first; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++at_;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
+
+    private:
+        typename Map::const_iterator at_;
+    };
+    using iterator = const_iterator;
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<T> items) {
         for (const T& item : items) Insert(item);
     }
 
-    size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
-    const_iterator begin() const { return items_.begin(); }
-    const_iterator end() const { return items_.end(); }
-    const T& At(size_t position) const { return items_[position]; }
+    size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+    const_iterator begin() const { return const_iterator(map_.begin()); }
+    const_iterator end() const { return const_iterator(map_.end()); }
+    const T& At(size_t position) const { return map_.EntryAt(position).first; }
 
     bool Contains(const T& item) const { return map_.Contains(item); }
     // False when item is already there.
-    bool Insert(const T& item) {
-        if (!map_.Insert(item, Empty{})) return false;
-        items_.push_back(item);
-        return true;
-    }
-    bool Erase(const T& item) {
-        if (!map_.Erase(item)) return false;
-        for (auto it = items_.begin(); it != items_.end(); ++it)
-            if (*it == item) {
-                items_.erase(it);
-                break;
-            }
-        return true;
-    }
-    void Clear() {
-        map_.Clear();
-        items_.clear();
-    }
+    bool Insert(const T& item) { return map_.Insert(item, Empty{}); }
+    bool Erase(const T& item) { return map_.Erase(item); }
+    void Clear() { map_.Clear(); }
 
-    friend bool operator==(const OrderedSet& a, const OrderedSet& b) { return a.items_ == b.items_; }
+    friend bool operator==(const OrderedSet& a, const OrderedSet& b) { return a.map_ == b.map_; }
 
 private:
-    struct Empty {
-        friend bool operator==(Empty, Empty) { return true; }
-    };
-    OrderedMap<T, Empty> map_;
-    std::vector<T> items_;
+    Map map_;
 };
 
 } // namespace engine

@@ -105,6 +105,18 @@ void PlayerLoop::RunPhase(UpdatePhase phase) {
     Loop& loop = L();
     PhaseList& list = loop.phases[p];
     const size_t count = list.entries.size();
+    // Held by a guard, so nothing can leave the phase marked as walked.
+    struct WalkGuard {
+        Loop& loop;
+        PhaseList& list;
+        int p;
+        ~WalkGuard() {
+            if (--loop.walking[p] == 0 && list.holes != 0) {
+                Compact(list.entries, p);
+                list.holes = 0;
+            }
+        }
+    } guard{loop, list, p};
     ++loop.walking[p];
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.entries[i];
@@ -115,13 +127,9 @@ void PlayerLoop::RunPhase(UpdatePhase phase) {
             case UpdatePhase::FixedUpdate: c->FixedUpdate(); break;
             case UpdatePhase::LateUpdate: c->LateUpdate(); break;
             }
-        } catch (const std::exception& e) {
-            Debug::LogException(e, c);
+        } catch (...) {
+            Debug::LogCurrentException(c);
         }
-    }
-    if (--loop.walking[p] == 0 && list.holes != 0) {
-        Compact(list.entries, p);
-        list.holes = 0;
     }
 }
 

@@ -90,8 +90,8 @@ void Pass(Point point) {
         bool due;
         try {
             due = Due(p, point);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, p.owner);
+        } catch (...) {
+            Debug::LogCurrentException(p.owner);
             MarkEnded(p);
             continue;
         }
@@ -111,15 +111,7 @@ void Suspend(RoutineCoroutine c, WaitKind kind) {
 
 } // namespace
 
-void detail::RoutinePromise::unhandled_exception() {
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& e) {
-        Debug::LogException(e, owner);
-    } catch (...) {
-        Debug::LogError("Routine ended by an unknown exception", owner);
-    }
-}
+void detail::RoutinePromise::unhandled_exception() { Debug::LogCurrentException(owner); }
 
 bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunning(*this); }
 

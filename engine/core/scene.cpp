@@ -82,8 +82,8 @@ void NotifyLoaded(Scene& scene, LoadSceneMode mode) {
     for (const Listener& l : listeners) {
         try {
             l.callback(scene, mode);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogCurrentException();
         }
     }
 }
@@ -115,8 +115,8 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
     bool built = false;
     try {
         built = builder(*raw);
-    } catch (const std::exception& e) {
-        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogCurrentException();
     }
     if (!built) {
         Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded");

@@ -141,8 +141,8 @@ void SceneObject::DestroyNow(bool applicationQuitting) {
     if (transform_->awoken_) {
         try {
             transform_->OnDestroy(applicationQuitting);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, transform_);
+        } catch (...) {
+            Debug::LogCurrentException(transform_);
         }
     }
     DetachFromHierarchy();

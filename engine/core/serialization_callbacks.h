@@ -34,8 +34,8 @@ inline void NotifyBeforeSerialize(Object* object) {
     if (receiver == nullptr) return;
     try {
         receiver->OnBeforeSerialize();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, object);
+    } catch (...) {
+        Debug::LogCurrentException(object);
     }
 }
 
@@ -44,8 +44,8 @@ inline void NotifyAfterDeserialize(Object* object) {
     if (receiver == nullptr) return;
     try {
         receiver->OnAfterDeserialize();
-    } catch (const std::exception& e) {
-        Debug::LogException(e, object);
+    } catch (...) {
+        Debug::LogCurrentException(object);
     }
 }
 

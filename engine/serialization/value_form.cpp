@@ -84,6 +84,12 @@ bool Refuse(const std::string& why) {
     return false;
 }
 
+// A readable value of the wrong type is an entry skipped, not a damaged file.
+bool Skip(const std::string& why) {
+    Debug::LogWarning("Value form: " + why);
+    return false;
+}
+
 } // namespace
 
 SerializedValue SerializeValue(const Boxed& value) {
@@ -115,7 +121,7 @@ bool DeserializeValue(std::string_view text, const std::vector<Ref<Object>>& obj
     const TypeInfo* type = TypeRegistry::FindByFullName(typeName);
     if (type == nullptr) return Refuse("'" + typeName + "' is not a registered type");
     if (expected != nullptr && !expected->IsAssignableFrom(*type))
-        return Refuse("type '" + typeName + "' is not assignable to '" + expected->fullName + "'");
+        return Skip("type '" + typeName + "' is not assignable to '" + expected->fullName + "'");
 
     SideListReader reader(objects);
     const json& value = root[kValue];

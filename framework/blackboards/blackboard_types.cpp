@@ -71,7 +71,8 @@ void RegisterBlackboardTypes() {
     VariableClassTable::Register<ActorValue>();
 
     // The keys below the blackboards reach the registry through this.
-    GlobalBlackboards::InstallLookup([](const BlackboardKey* key) { return GlobalBlackboardKeeper::Get(key); });
+    GlobalBlackboards::InstallLookup([](const BlackboardKey* key) { return GlobalBlackboardKeeper::Get(key); },
+                                     [](const BlackboardKey* key) { return key->name(); });
 }
 
 } // namespace kestrun

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "engine/core/component.h"
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "framework/blackboards/blackboard_text.h"
 #include "framework/blackboards/finder_walk_guard.h"
 #include "framework/blackboards/variable_class_table.h"
@@ -107,7 +109,7 @@ void CodeBuiltBlackboardCore::CreateAdd(const std::string& id, const engine::Typ
     std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
     if (variable == nullptr) return;
     AssignTo(*variable, &_self, pseudo);
-    if (!defaultValue.IsNull()) SetBoxed(*variable, defaultValue, id);
+    if (!defaultValue.IsNull()) variable->SetBoxedValue(defaultValue);
     Insert(VariableKeyHandle(pseudo), id, std::move(variable));
 }
 
@@ -115,7 +117,7 @@ void CodeBuiltBlackboardCore::SetValueOrCreateNewAndSet(const std::string& id, c
                                                         const engine::Boxed& value) {
     EnsureDictionary();
     if (VariableSlot* slot = FindSlotById(id))
-        SetBoxed(*slot->get(), value, id);
+        slot->get()->SetBoxedValue(value);
     else
         CreateAdd(id, valueType, value);
 }
@@ -127,7 +129,7 @@ void CodeBuiltBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvid
     if (IsNullVariable(variable, id)) return;
     const VariableKeyHandle handle(key);
     if (VariableSlot* slot = FindSlot(handle, id)) {
-        if (slot->get() != variable.get()) SetBoxed(*slot->get(), variable->BoxedValue(), id);
+        if (slot->get() != variable.get()) slot->get()->SetBoxedValue(variable->BoxedValue());
         return;
     }
     Insert(handle, id, variable);
@@ -139,7 +141,7 @@ void CodeBuiltBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvid
     const VariableKeyHandle handle(key);
     if (!_dictionary.Contains(handle)) CreateAdd(key);
     const std::string id = key.VariableID();
-    if (VariableSlot* slot = FindSlot(handle, id)) SetBoxed(*slot->get(), value, id);
+    if (VariableSlot* slot = FindSlot(handle, id)) slot->get()->SetBoxedValue(value);
 }
 
 void CodeBuiltBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key,
@@ -280,14 +282,6 @@ bool CodeBuiltBlackboardCore::IsNullVariable(const std::shared_ptr<IVariable<>>&
     return true;
 }
 
-void CodeBuiltBlackboardCore::SetBoxed(IVariable<>& variable, const engine::Boxed& value, const std::string& id) {
-    try {
-        variable.SetBoxedValue(value);
-    } catch (const engine::EngineError& error) {
-        engine::Debug::LogError("Cannot set " + id + " in " + _self.Name() + ": " + error.what(), &_context);
-    }
-}
-
 const void* CodeBuiltBlackboardCore::TypedOwnHit(const TypedKey& key, VariableSlot& slot) {
     // A typed view of another value type is dropped for this one.
     if (slot.HolderKind() != nullptr && slot.HolderKind() != &key.kind) _typedHits.Invalidate();
@@ -316,10 +310,14 @@ bool CodeBuiltBlackboardCore::CanFindThroughFinders(const IVariableKeyProvider<>
     return false;
 }
 
+// A scene blackboard's miss points at its scene object, an asset's at itself.
 void CodeBuiltBlackboardCore::LogMiss(const IVariableKeyProvider<>& key) {
+    const engine::Object* context = &_context;
+    if (const auto* component = dynamic_cast<const engine::Component*>(context))
+        if (component->sceneObject() != nullptr) context = component->sceneObject();
     engine::Debug::LogError("Key = " + key.VariableID() + " not contained in " + _self.Name() + _host.MissPlace() +
                                 " this was a required Get(IVariableKeyProvider<T> key) operation.",
-                            &_context);
+                            context);
 }
 
 } // namespace kestrun

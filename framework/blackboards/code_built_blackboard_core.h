@@ -109,7 +109,6 @@ private:
     VariableSlot* FindSlot(const VariableKeyHandle& key, const std::string& id);
     VariableSlot* FindSlotById(const std::string& id);
     void Insert(const VariableKeyHandle& key, const std::string& id, std::shared_ptr<IVariable<>> variable);
-    void SetBoxed(IVariable<>& variable, const engine::Boxed& value, const std::string& id);
     // The key or its id is already filed: "Already added ", true.
     bool IsTaken(const IVariableKeyProvider<>& key, const VariableKeyHandle& handle, const std::string& id);
     // A null variable never fills or replaces a key: logged, true.

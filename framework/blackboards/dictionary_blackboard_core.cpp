@@ -153,7 +153,7 @@ void DictionaryBlackboardCore::CreateAdd(const std::string& id, const engine::Ty
     std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
     if (variable == nullptr) return;
     AssignTo(*variable, &_self, pseudo);
-    if (!defaultValue.IsNull()) SetBoxed(*variable, defaultValue, id);
+    if (!defaultValue.IsNull()) variable->SetBoxedValue(defaultValue);
     Insert(VariableKeyHandle(pseudo), id, std::move(variable));
 }
 
@@ -165,7 +165,7 @@ void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const std::string& id, 
         return;
     }
     if (VariableSlot* slot = _dictionary.Find(*registered); slot != nullptr && slot->get() != nullptr)
-        SetBoxed(*slot->get(), value, id);
+        slot->get()->SetBoxedValue(value);
 }
 
 void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
@@ -178,7 +178,7 @@ void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvi
     bool ownEntry = false;
     VariableSlot* slot = TargetSlot(key, ownEntry);
     if (slot == nullptr || slot->get() == nullptr || slot->get() == variable.get()) return;
-    SetBoxed(*slot->get(), variable->BoxedValue(), id);
+    slot->get()->SetBoxedValue(variable->BoxedValue());
 }
 
 void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
@@ -191,7 +191,7 @@ void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvi
             engine::Debug::LogError(key.VariableID() + " doesn't have variable initialized", &_context);
         return;
     }
-    SetBoxed(*slot->get(), value, key.VariableID());
+    slot->get()->SetBoxedValue(value);
 }
 
 void DictionaryBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key,
@@ -388,12 +388,6 @@ std::shared_ptr<IVariable<>> DictionaryBlackboardCore::RestoreVariable(const Sto
     RestoreFlags(*variable, stored);
     AssignTo(*variable, &_self, key);
     return variable;
-}
-
-void DictionaryBlackboardCore::SetBoxed(IVariable<>& variable, const engine::Boxed& value, const std::string& id) {
-    std::string error;
-    if (!TrySetBoxed(variable, value, error))
-        engine::Debug::LogError("Cannot set " + id + " in " + _self.Name() + ": " + error, &_context);
 }
 
 } // namespace kestrun

@@ -95,7 +95,6 @@ private:
     // the key then registered; null when there is none.
     VariableSlot* TargetSlot(const IVariableKeyProvider<>& key, bool& ownEntry);
     void Insert(const VariableKeyHandle& key, const std::string& id, std::shared_ptr<IVariable<>> variable);
-    void SetBoxed(IVariable<>& variable, const engine::Boxed& value, const std::string& id);
     // A new variable for key holding the stored value and flags.
     std::shared_ptr<IVariable<>> RestoreVariable(const StoredVariable& stored, const IVariableKeyProvider<>& key);
 

@@ -1,5 +1,6 @@
 #include "framework/blackboards/global_variable_finder.h"
 
+#include "engine/core/debug.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 
 namespace kestrun {
@@ -30,15 +31,26 @@ IVariableBlackboard* GlobalFinderTables::Serving(const Usage& usage, const IVari
     return serving == &requesting ? nullptr : serving;
 }
 
+// A fetch through a blackboard key that names nothing registered says so;
+// the asking blackboard then logs its own miss.
+void GlobalFinderTables::ReportUnregistered(const Usage& usage) {
+    if (GlobalBlackboardKeeper::Get(usage.Key.get()) != nullptr) return;
+    const BlackboardKey* blackboardKey = usage.Key.get();
+    engine::Debug::LogError("VariableFinder: no global blackboard is registered under BlackboardKey = " +
+                            (blackboardKey != nullptr ? blackboardKey->name() : std::string("null")));
+}
+
 bool GlobalFinderTables::Find(IVariableBlackboard& requesting, const TypedKey& key, const void*& variable) const {
     variable = nullptr;
     if (const Usage* usage = _globalBlackboardDictionary.Find(VariableKeyHandle::Identity(key.key))) {
+        ReportUnregistered(*usage);
         IVariableBlackboard* serving = Serving(*usage, requesting);
         if (serving == nullptr || !serving->HasKey(key.key, true)) return false;
         variable = serving->FindTyped(key, false);
         return true;
     }
     for (const Usage& usage : _checkForAnythingDictionary) {
+        ReportUnregistered(usage);
         IVariableBlackboard* serving = Serving(usage, requesting);
         if (serving == nullptr || !serving->HasKey(key.key, true)) continue;
         variable = serving->FindTyped(key, false);

@@ -53,6 +53,7 @@ public:
 private:
     // The blackboard to ask for usage, or null when it cannot serve.
     static IVariableBlackboard* Serving(const Usage& usage, const IVariableBlackboard& requesting);
+    static void ReportUnregistered(const Usage& usage);
 
     engine::OrderedMap<VariableKeyHandle, Usage> _globalBlackboardDictionary;
     std::vector<Usage> _checkForAnythingDictionary;

@@ -58,14 +58,16 @@ void ConfiguredUpdateHandler::ApplyRemovals() {
 
 void ConfiguredUpdateHandler::RunPhase(TagActions& phase) {
     if (!_removalPairs.empty()) ApplyRemovals();
-    // By index up to the count at the walk's start: an action registered
-    // under the tag being walked first runs in the next phase, and a list
-    // that grows while walked is never read through a stale iterator.
-    // Removals queued meanwhile wait for the next phase start.
-    for (size_t tag = 0; tag < phase.size(); ++tag) {
-        const size_t count = phase.EntryAt(tag).second.size();
-        for (size_t i = 0; i < count; ++i) phase.EntryAt(tag).second[i]();
-    }
+    // One snapshot of the whole phase: each tag runs the actions it held when
+    // the phase began, so an action registered meanwhile, under any tag,
+    // first runs in the next frame. By index, since lists may grow while
+    // walked; removals queued meanwhile wait for the next phase start.
+    // Phases never nest, so one reused buffer serves them all.
+    std::vector<size_t>& counts = _phaseCounts;
+    counts.clear();
+    for (const auto& [tag, actions] : phase) counts.push_back(actions.size());
+    for (size_t tag = 0; tag < counts.size(); ++tag)
+        for (size_t i = 0; i < counts[tag]; ++i) phase.EntryAt(tag).second[i]();
 }
 
 void ConfiguredUpdateHandler::ApplyFromConfig(const UpdateHandlerConfig& config) {

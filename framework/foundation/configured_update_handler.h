@@ -62,6 +62,7 @@ private:
     TagActions _updateDictionary;
     TagActions _fixedUpdateDictionary;
     TagActions _lateUpdateDictionary;
+    std::vector<size_t> _phaseCounts;
     std::vector<RemovalPair> _removalPairs;
     bool _isInitialized = false;
 };

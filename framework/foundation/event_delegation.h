@@ -71,11 +71,6 @@ public:
         for (Delegator* delegator : Snapshot())
             if (flags_.Contains(delegator)) notify(*delegator);
     }
-    // Walks the live table, so a party registered meanwhile is told too.
-    template <class F>
-    void NotifyLive(F&& notify) const {
-        for (size_t i = 0; i < flags_.size(); ++i) notify(*flags_.EntryAt(i).first);
-    }
     size_t size() const { return flags_.size(); }
 
 private:
@@ -158,7 +153,7 @@ public:
         _isDelegating = true;
         _delegationArg1 = std::make_shared<ArgVar<T1>>(std::move(startArg));
         const std::shared_ptr<ArgVar<T1>> arg = _delegationArg1;
-        _delegatorDictionary.NotifyLive([&](IEventDelegator<T1>& party) { party.OnDelegationBegin(arg); });
+        _delegatorDictionary.NotifyEach([&](IEventDelegator<T1>& party) { party.OnDelegationBegin(arg); });
         onStart.Invoke(arg->value);
         // A run already ended from inside the notifications is not completed twice.
         if (_isDelegating && EvaluateDelegation()) Complete();

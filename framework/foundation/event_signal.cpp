@@ -7,15 +7,8 @@
 
 namespace kestrun {
 
-void EventSignal<>::RefuseDuringWalk(const char* operation) const {
-    if (walkDepth_ == 0) return;
-    throw engine::InvalidOperationError(std::string("A listener object cannot ") + operation +
-                                        " listener objects of the signal that is calling it.");
-}
-
 void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegisterArgs args) {
     if (listener == nullptr) throw engine::ArgumentNullError("Value cannot be null. (Parameter 'key')");
-    RefuseDuringWalk("register");
     if (_listeners.Contains(listener))
         throw engine::DuplicateKeyError("An item with the same key has already been added.");
     Entry entry{args, {}, false};
@@ -28,12 +21,10 @@ void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegister
 
 void EventSignal<>::Unregister(IEventSignalListener* listener) {
     if (listener == nullptr || !_listeners.Contains(listener)) return;
-    RefuseDuringWalk("unregister");
     _listeners.Erase(listener);
 }
 
 void EventSignal<>::ClearAllListeners() {
-    RefuseDuringWalk("clear");
     std::vector<IEventSignalListener*> snapshot;
     snapshot.reserve(_listeners.size());
     for (const auto& [listener, entry] : _listeners) snapshot.push_back(listener);
@@ -42,7 +33,6 @@ void EventSignal<>::ClearAllListeners() {
 }
 
 void EventSignal<>::ClearForced() {
-    RefuseDuringWalk("clear");
     onRaised.Clear();
     _listeners.Clear();
 }
@@ -50,15 +40,23 @@ void EventSignal<>::ClearForced() {
 void EventSignal<>::Raise() {
     onRaised.Invoke();
     if (_listeners.empty()) return;
+    // A raise walks the table as it was when it began; listeners added or
+    // removed meanwhile show from the next raise. The outermost raise reuses
+    // one buffer, so steady raises allocate nothing.
+    std::vector<Called> nested;
+    std::vector<Called>& called = walkDepth_ == 0 ? walkBuffer_ : nested;
+    for (const auto& [listener, entry] : _listeners) called.push_back({listener, entry.owner, entry.hasOwner});
     struct WalkGuard {
         uint32_t& depth;
-        explicit WalkGuard(uint32_t& d) : depth(d) { ++depth; }
-        ~WalkGuard() { --depth; }
-    } guard(walkDepth_);
-    for (size_t i = 0; i < _listeners.size(); ++i) {
-        const auto& [listener, entry] = _listeners.EntryAt(i);
-        if (entry.hasOwner && !entry.owner) continue;
-        listener->OnInvoked();
+        std::vector<Called>& called;
+        ~WalkGuard() {
+            --depth;
+            called.clear();
+        }
+    } guard{++walkDepth_, called};
+    for (const Called& c : called) {
+        if (c.hasOwner && !c.owner) continue;
+        c.listener->OnInvoked();
     }
 }
 

@@ -8,6 +8,7 @@
 //                  each subscriber receives by value.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
@@ -54,10 +55,14 @@ private:
         bool hasOwner = false;
     };
 
-    // Listener objects may not change the table while it is walked.
-    void RefuseDuringWalk(const char* operation) const;
+    struct Called {
+        IEventSignalListener* listener;
+        engine::Ref<engine::Object> owner;
+        bool hasOwner;
+    };
 
     engine::OrderedMap<IEventSignalListener*, Entry> _listeners;
+    std::vector<Called> walkBuffer_;
     uint32_t walkDepth_ = 0;
 };
 

@@ -25,15 +25,18 @@ public:
 template <class TKey, class TValue>
 class KeySetPair;
 
+// The value list is a shared holder, so that a group made without copying
+// works on this very list object.
 template <class TKey, class TValue>
 class KeyListPair {
 public:
     std::vector<TKey> KeyList;
-    std::vector<TValue> ValueList;
+    std::shared_ptr<std::vector<TValue>> ValueList = std::make_shared<std::vector<TValue>>();
 
     KeyListPair() = default;
     explicit KeyListPair(KeySetPair<TKey, TValue>& pair)
-        : KeyList(pair.KeySet().begin(), pair.KeySet().end()), ValueList(*pair.ValueList()) {}
+        : KeyList(pair.KeySet().begin(), pair.KeySet().end()),
+          ValueList(std::make_shared<std::vector<TValue>>(*pair.ValueList())) {}
 
     static void Describe(engine::TypeBuilder<KeyListPair>& t) {
         t.info().fullName = GenericFullName<TKey, TValue>("KeyListPair");
@@ -47,11 +50,11 @@ template <class TKey, class TValue>
 class KeySetPair : public IKeySetPair<TKey, TValue> {
 public:
     KeySetPair() = default;
-    // An authored list is a value of its pair, so the group always gets its
-    // own copy; copyList is kept for the callers that name it.
-    KeySetPair(const KeyListPair<TKey, TValue>& pair, bool copyList)
-        : _valueList(std::make_shared<std::vector<TValue>>(pair.ValueList)) {
-        (void)copyList;
+    // copyList: a new copy of the authored list; otherwise the very same list
+    // object (an authored pair without a list gets a new empty one).
+    KeySetPair(const KeyListPair<TKey, TValue>& pair, bool copyList) {
+        if (pair.ValueList == nullptr) _valueList = std::make_shared<std::vector<TValue>>();
+        else _valueList = copyList ? std::make_shared<std::vector<TValue>>(*pair.ValueList) : pair.ValueList;
         for (const TKey& key : pair.KeyList) _keySet.Insert(key);
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/collection_ops.h"
+#include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
@@ -38,6 +39,13 @@ public:
 
 private:
     std::vector<const void*> open_;
+};
+
+// A value that leads back to itself: the clone answers null with one error
+// line instead of failing its caller.
+class CycleError : public engine::InvalidOperationError {
+public:
+    using engine::InvalidOperationError::InvalidOperationError;
 };
 
 Boxed Clone(const Boxed& obj, ClonePath& path);
@@ -110,7 +118,7 @@ Boxed Clone(const Boxed& obj, ClonePath& path) {
 Boxed CloneFieldValue(const Boxed& value, const TypeInfo& declared, ClonePath& path) {
     if (value.IsNull()) return value;
     if (path.IsOpen(value.address()))
-        throw engine::InvalidOperationError("Object type = " + value.type()->name + " leads back to itself");
+        throw CycleError("Object type = " + value.type()->name + " leads back to itself");
     switch (declared.collection) {
     case CollectionKind::Array: {
         ClonePath::Step step(path, value.address());
@@ -151,6 +159,8 @@ void CopyField(const TypeInfo& type, const FieldInfo& field, const void* source,
     }
     try {
         field.SetValue(targetOwner, CloneFieldValue(field.GetValue(sourceOwner), declared, path));
+    } catch (const CycleError&) {
+        throw CycleError(field.name + " could not be cloned!");
     } catch (...) {
         std::throw_with_nested(engine::InvalidOperationError(field.name + " could not be cloned!"));
     }
@@ -174,14 +184,23 @@ void* AsType(const engine::Object* object, const TypeInfo& type) {
 
 Boxed LazyCloner::CloneRecursively(const Boxed& obj) {
     ClonePath path;
-    return Clone(obj, path);
+    try {
+        return Clone(obj, path);
+    } catch (const CycleError& error) {
+        engine::Debug::LogError(error.what());
+        return {};
+    }
 }
 
 void LazyCloner::CopyEngineObject(const engine::Object* copied, engine::Object* target, const TypeInfo& clonedType) {
     const void* source = AsType(copied, clonedType);
     void* destination = AsType(target, clonedType);
     ClonePath path;
-    CopyFields(clonedType, source, destination, path);
+    try {
+        CopyFields(clonedType, source, destination, path);
+    } catch (const CycleError& error) {
+        engine::Debug::LogError(error.what(), target);
+    }
 }
 
 } // namespace kestrun

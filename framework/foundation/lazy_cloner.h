@@ -11,8 +11,10 @@
 //
 // A null is copied as null. Each element of a collection is judged by
 // itself (numbers and strings taken over, anything else cloned). A value
-// that leads back to itself stops the clone instead of recursing for ever.
-// Failures stop the whole clone with InvalidOperationError:
+// that leads back to itself stops the clone instead of recursing for ever:
+// the error "<outermost field> could not be cloned!" is logged once and the
+// clone answers null (CopyEngineObject keeps what it copied so far).
+// Other failures stop the whole clone with InvalidOperationError:
 //   "Object type = <type>, fieldType = <field type> <field> could not be set!"
 //   "<field> could not be cloned!"  (the outermost field; the cause is nested)
 

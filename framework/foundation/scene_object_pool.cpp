@@ -52,11 +52,6 @@ SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sc
     return member->PoolMembership();
 }
 
-void SceneObjectPool::Erase(std::vector<Handle>& list, engine::SceneObject* sceneObject) {
-    auto found = std::find_if(list.begin(), list.end(), [&](const Handle& h) { return h.get() == sceneObject; });
-    if (found != list.end()) list.erase(found);
-}
-
 bool SceneObjectPool::IsOnSide(engine::SceneObject* sceneObject, Side side) const {
     if (sceneObject == nullptr) return false;
     auto found = _objectSides.find(KeyOf(sceneObject));
@@ -70,7 +65,7 @@ bool SceneObjectPool::IsInactiveInPool(engine::SceneObject* sceneObject) const {
 void SceneObjectPool::Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
                                  const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
                                  int initialCloneCount) {
-    _activeObjectList.clear();
+    _activeObjectList.Clear();
     _inactiveObjectList.clear();
     _objectSides.clear();
     _poolObjectParent = poolObjectParent;
@@ -86,8 +81,9 @@ void SceneObjectPool::RegisterInstantiatedObjects(const std::vector<engine::Scen
         if (object == nullptr || IsInactiveInPool(object)) continue;
         SceneObjectPoolMembership* membership = MembershipOf(object);
         const bool startsActive = membership != nullptr && membership->StartsActive();
-        if (IsActiveInPool(object)) Erase(_activeObjectList, object);
-        (startsActive ? _activeObjectList : _inactiveObjectList).emplace_back(object);
+        _activeObjectList.Erase(KeyOf(object));
+        if (startsActive) _activeObjectList.Insert(KeyOf(object), Handle(object));
+        else _inactiveObjectList.emplace_back(object);
         PlaceOn(object, startsActive ? Side::Active : Side::Inactive);
         if (membership != nullptr) membership->CheckoutRegister(this);
         TellListeners<ISceneObjectPoolRegisterListener>(
@@ -127,11 +123,11 @@ engine::SceneObject* SceneObjectPool::Retrieve() {
         const Handle& head = _inactiveObjectList.front();
         if (head.get() != nullptr) break;
         _objectSides.erase(head.key());
-        _inactiveObjectList.erase(_inactiveObjectList.begin());
+        _inactiveObjectList.pop_front();
     }
     engine::SceneObject* taken = _inactiveObjectList.front().get();
-    _inactiveObjectList.erase(_inactiveObjectList.begin());
-    _activeObjectList.emplace_back(taken);
+    _inactiveObjectList.pop_front();
+    _activeObjectList.Insert(KeyOf(taken), Handle(taken));
     PlaceOn(taken, Side::Active);
     if (SceneObjectPoolMembership* membership = MembershipOf(taken)) membership->CheckoutRetrieve();
     TellListeners<ISceneObjectPoolRetrieveListener>(
@@ -148,7 +144,7 @@ bool SceneObjectPool::MoveToInactive(engine::SceneObject* sceneObject, bool repo
                                     sceneObject);
         return false;
     }
-    Erase(_activeObjectList, sceneObject);
+    _activeObjectList.Erase(KeyOf(sceneObject));
     _inactiveObjectList.emplace_back(sceneObject);
     PlaceOn(sceneObject, Side::Inactive);
     if (SceneObjectPoolMembership* membership = MembershipOf(sceneObject)) membership->CheckoutReturn();
@@ -168,7 +164,7 @@ void SceneObjectPool::ReturnForDestroy(engine::SceneObject* sceneObject) {
 
 void SceneObjectPool::DeleteOldestInactive() {
     Handle head = _inactiveObjectList.front();
-    _inactiveObjectList.erase(_inactiveObjectList.begin());
+    _inactiveObjectList.pop_front();
     _objectSides.erase(head.key());
     engine::SceneObject* object = head.get();
     if (object == nullptr) return;
@@ -194,11 +190,14 @@ void SceneObjectPool::SampleUsage(float idleWeight) {
 }
 
 void SceneObjectPool::Remove() {
-    for (const Handle& object : _activeObjectList) KSceneObjectExtension::Destroy(object.get());
-    for (const Handle& object : _inactiveObjectList) KSceneObjectExtension::Destroy(object.get());
-    _activeObjectList.clear();
+    // Taken out first, so that a destroy hook that returns to the pool finds it empty.
+    engine::OrderedMap<uint64_t, Handle> active = std::move(_activeObjectList);
+    std::deque<Handle> inactive = std::move(_inactiveObjectList);
+    _activeObjectList.Clear();
     _inactiveObjectList.clear();
     _objectSides.clear();
+    for (const auto& [key, object] : active) KSceneObjectExtension::Destroy(object.get());
+    for (const Handle& object : inactive) KSceneObjectExtension::Destroy(object.get());
 }
 
 } // namespace kestrun

@@ -10,10 +10,12 @@
 // Retrieve meets them, so a destroyed object is never handed out.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ordered_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/foundation/pool_membership.h"
@@ -79,7 +81,6 @@ private:
     void SampleUsage(float idleWeight);
     SceneObjectPoolMembership* MembershipOf(engine::SceneObject* sceneObject);
     void PlaceOn(engine::SceneObject* sceneObject, Side side) { _objectSides[Handle(sceneObject).key()].side = side; }
-    static void Erase(std::vector<Handle>& list, engine::SceneObject* sceneObject);
     bool IsOnSide(engine::SceneObject* sceneObject, Side side) const;
 
     Handle _clonedSceneObject;
@@ -87,8 +88,10 @@ private:
     // The two sides' sets are one table from handle key (a dead object's key
     // stays distinct) to side: moving an object between sides then changes
     // one entry in place. It is never walked, so its order does not matter.
-    std::vector<Handle> _activeObjectList;
-    std::vector<Handle> _inactiveObjectList;
+    // Active objects by handle key, in retrieval order (O(1) return); idle
+    // ones in a ring, oldest first (O(1) retrieve and return).
+    engine::OrderedMap<uint64_t, Handle> _activeObjectList;
+    std::deque<Handle> _inactiveObjectList;
     // Each entry also remembers the object's member component, so that a step
     // does not search the components for it again while it lives.
     struct Entry {

@@ -40,18 +40,22 @@ public:
     // Records the part the delegated set really made: the stored value less
     // the sum of the other parts, so that the sum keeps matching the value
     // (a refused change keeps the tag's old part).
+    // The part recorded is the change this call made to the variable,
+    // measured from the value it held before the call.
     void SetContributionDelegated(const std::string& tag, T value) override {
         T base = _contributionValue;
         if (const T* part = _contribution.Find(tag)) base = base - *part;
-        _contributionValue = base + value;
         if (this->Variable == nullptr) {
             _contribution[tag] = value;
+            _contributionValue = base + value;
             return;
         }
+        const T before = this->Variable->Value();
+        _contributionValue = base + value;
         this->Variable->SetValueDelegated(base + value, true, false, {});
         const T after = this->Variable->Value();
-        _contribution[tag] = after - base;
-        _contributionValue = after;
+        _contribution[tag] = after - before;
+        _contributionValue = base + (after - before);
     }
 
     bool ContainsContribution(const std::string& tag) const override { return _contribution.Contains(tag); }

@@ -45,7 +45,7 @@ std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetCustomVariableBoxed(IVa
 std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetGlobalBoxed(const BlackboardKey* blackboardKey) const {
     IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
     if (blackboard == nullptr) {
-        LogBlackboardMiss("GetGlobalBoxed");
+        LogBlackboardMiss("GetGlobalBoxed", blackboardKey);
         return nullptr;
     }
     return blackboard->GetBoxed(*this);
@@ -53,6 +53,12 @@ std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetGlobalBoxed(const Black
 
 void CustomVariableKey<void>::LogBlackboardMiss(const char* operation) const {
     engine::Debug::LogError("Key = " + ID() + " found no blackboard in " + operation, this);
+}
+
+void CustomVariableKey<void>::LogBlackboardMiss(const char* operation, const BlackboardKey* blackboardKey) const {
+    engine::Debug::LogError("Key = " + ID() + " found no blackboard in " + operation +
+                                " - BlackboardKey = " + GlobalBlackboards::NameOf(blackboardKey),
+                            this);
 }
 
 void CustomVariableKey<void>::Awake() {

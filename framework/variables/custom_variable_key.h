@@ -100,6 +100,8 @@ protected:
 
     // The error logged for a lookup that met no blackboard.
     void LogBlackboardMiss(const char* operation) const;
+    // The global form names the blackboard key that found nothing.
+    void LogBlackboardMiss(const char* operation, const BlackboardKey* blackboardKey) const;
 
 private:
     bool _addPrefixKeywords = false;

@@ -3,6 +3,8 @@
 // the blackboards library, above the keys, and installs its lookup here
 // when its types are registered; until then every lookup is a miss.
 
+#include <string>
+
 #include "framework/variables/variable_fwd.h"
 
 namespace kestrun {
@@ -15,10 +17,14 @@ struct GlobalBlackboards final {
 
     // Null when nothing is registered under key.
     using Lookup = IVariableBlackboard* (*)(const BlackboardKey* key);
+    // The key's name, for the lines that report a miss.
+    using Naming = std::string (*)(const BlackboardKey* key);
 
-    static void InstallLookup(Lookup lookup);
+    static void InstallLookup(Lookup lookup, Naming naming);
     // The blackboard registered under key; null for a miss or a null key.
     static IVariableBlackboard* Find(const BlackboardKey* key);
+    // "null" for a null key.
+    static std::string NameOf(const BlackboardKey* key);
 };
 
 } // namespace kestrun

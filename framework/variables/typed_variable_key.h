@@ -69,7 +69,7 @@ public:
     Variable GetGlobal(const BlackboardKey* blackboardKey) const {
         IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
         if (blackboard == nullptr) {
-            LogBlackboardMiss("GetGlobal");
+            LogBlackboardMiss("GetGlobal", blackboardKey);
             return nullptr;
         }
         return blackboard->Get<T>(*this, false);

@@ -121,15 +121,16 @@ public:
     // The variable under key as a variable of T, from the own dictionary or
     // the first finder that finds it; with canBeAddedAtRuntime a miss makes
     // it with the default of T. A miss is logged and answers null; a
-    // variable of another value type answers null without a log.
+    // variable of another value type answers null without a log. By value:
+    // a callback may change the map that holds the variable.
     template <class T>
-    const std::shared_ptr<IVariable<T>>& Get(const IVariableKeyProvider<T>& key, bool canBeAddedAtRuntime) {
+    std::shared_ptr<IVariable<T>> Get(const IVariableKeyProvider<T>& key, bool canBeAddedAtRuntime) {
         return Typed<T>(FindTyped(TypedKey::Of(key), canBeAddedAtRuntime));
     }
     // The same by id text, for an id registered under a typed key of T; any
     // other key logs the type mismatch and answers null.
     template <class T>
-    const std::shared_ptr<IVariable<T>>& Get(const std::string& id) {
+    std::shared_ptr<IVariable<T>> Get(const std::string& id) {
         return Typed<T>(FindTyped(id, VariableValueKind::Of<T>()));
     }
 

@@ -169,6 +169,40 @@ TEST_F(Lifecycle, ExceptionInOneUpdateIsLoggedAndTheNextStillRuns) {
     EXPECT_EQ(log.Lines()[0].contextId, bad->GetComponent<Thrower>()->GetInstanceID());
 }
 
+class OddThrower : public engine::Component {
+public:
+    void Update() override { throw 42; }
+    void LateUpdate() override { throw std::runtime_error("late"); }
+};
+
+// Anything thrown is logged, not only standard exceptions, and the phase
+// lists stay usable: the next frame walks them again.
+TEST_F(Lifecycle, ANonStandardExceptionIsLoggedAsUnknownAndTheFrameGoesOn) {
+    SceneObject* bad = SceneObject::Create("bad");
+    bad->AddComponent<OddThrower>();
+    Make("next")->label = "next";
+    engine::LogCapture log;
+    Journal().clear();
+    Application::Step(0.001f);
+    Application::Step(0.001f);
+    EXPECT_EQ(Journal(), (Lines{"next.Start", "next.Update", "next.LateUpdate", "next.Update", "next.LateUpdate"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Exception: unknown", "Exception: late", "Exception: unknown", "Exception: late"}));
+}
+
+TEST_F(Lifecycle, AQuitHookThatThrowsDoesNotSkipTheOthersOrTheTeardown) {
+    Make("a")->label = "a";
+    std::vector<std::string> hooks;
+    Application::AddQuitHook([] { throw std::runtime_error("hook"); });
+    Application::AddQuitHook([&] { hooks.push_back("second"); });
+    engine::LogCapture log;
+    Journal().clear();
+    Application::Quit();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"second"}));
+    EXPECT_TRUE(log.Contains("Exception: hook"));
+    EXPECT_EQ(Journal(), (Lines{"a.OnApplicationQuit", "a.OnDisable", "a.OnDestroy(quit)"}));
+}
+
 class SelfDisabler : public engine::Component {
 public:
     engine::Component* other = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -49,6 +50,37 @@ TEST(Lookup, ByClassAndByInterfaceInComponentOrder) {
     Other* other = nullptr;
     EXPECT_TRUE(object->TryGetComponent(other));
     EXPECT_EQ(object->GetComponent<engine::Transform>(), object->transform());
+}
+
+struct ITag {
+    virtual ~ITag() = default;
+    int tag = 9;
+};
+
+class Tagged : public engine::Component, public IPin, public ITag {
+public:
+    int Id() const override { return 5; }
+};
+
+// The remembered offset depends on the type cast from, not only on the
+// object's type: the same object reached as Component and as IPin.
+TEST(Lookup, CastsFromDifferentSourceTypesEachFindTheTarget) {
+    auto* tagged = SceneObject::Create("o")->AddComponent<Tagged>();
+    engine::Component* asComponent = tagged;
+    IPin* asPin = tagged;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(engine::ComponentCast<ITag>(asComponent), static_cast<ITag*>(tagged));
+        EXPECT_EQ(engine::ComponentCast<ITag>(asPin), static_cast<ITag*>(tagged));
+    }
+}
+
+TEST(Lookup, AComponentAnswersItsObjectsNameThroughAnyHandle) {
+    auto* pin = SceneObject::Create("board")->AddComponent<Pin>();
+    const engine::Object* asObject = pin;
+    EXPECT_EQ(asObject->name(), "board");
+    EXPECT_EQ(asObject->ToString(), "board (Pin)");
+    pin->SetName("renamed");
+    EXPECT_EQ(pin->sceneObject()->name(), "renamed");
 }
 
 TEST(Lookup, InChildrenSelfFirstThenDepthFirst) {

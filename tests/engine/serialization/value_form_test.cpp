@@ -158,17 +158,19 @@ TEST_F(ValueFormTest, AssetsAreWrittenByPathAndRestoredThroughTheResolver) {
     SetAssetResolver(nullptr);
 }
 
+// Damaged text is an error; a readable value of another type is a warning.
 TEST_F(ValueFormTest, UntrustedTextIsRefusedWithoutACrash) {
     struct Case {
         const char* text;
-        const char* error;
+        const char* line;
+        LogLevel level;
     };
     const Case cases[] = {
-        {R"({"$type":"Int32","value":)", "Value form: the text is not valid JSON"},
-        {R"([1,2])", "Value form: the text holds no \"$type\" and \"value\""},
-        {R"({"$type":"System.Diagnostics.Process","value":{}})", "Value form: 'System.Diagnostics.Process' is not a registered type"},
-        {R"({"$type":"IStep","value":{}})", "Value form: type 'IStep' is not assignable to 'Int32'"},
-        {R"({"$type":"Single","value":1})", "Value form: type 'Single' is not assignable to 'Int32'"},
+        {R"({"$type":"Int32","value":)", "Value form: the text is not valid JSON", LogLevel::Error},
+        {R"([1,2])", "Value form: the text holds no \"$type\" and \"value\"", LogLevel::Error},
+        {R"({"$type":"System.Diagnostics.Process","value":{}})", "Value form: 'System.Diagnostics.Process' is not a registered type", LogLevel::Error},
+        {R"({"$type":"IStep","value":{}})", "Value form: type 'IStep' is not assignable to 'Int32'", LogLevel::Warning},
+        {R"({"$type":"Single","value":1})", "Value form: type 'Single' is not assignable to 'Int32'", LogLevel::Warning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -176,7 +178,7 @@ TEST_F(ValueFormTest, UntrustedTextIsRefusedWithoutACrash) {
         int value = 7;
         EXPECT_FALSE(DeserializeValue(c.text, {}, value));
         EXPECT_EQ(value, 7);
-        EXPECT_TRUE(log.Contains(c.error)) << testing::PrintToString(log.Texts());
+        EXPECT_EQ(log.Texts(c.level), std::vector<std::string>{c.line}) << testing::PrintToString(log.Texts());
     }
 }
 

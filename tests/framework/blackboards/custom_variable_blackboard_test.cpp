@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/debug.h"
+#include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/blackboards/configurable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
@@ -95,8 +96,18 @@ TEST_F(CustomVariableBlackboardTest, AMissLogsTheRequiredGetTextWithTheParentNam
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
         EXPECT_EQ(log.Lines()[0].text, c.expected);
-        EXPECT_EQ(log.Lines()[0].contextId, board->GetInstanceID());
+        EXPECT_EQ(log.Lines()[0].contextId, board->sceneObject()->GetInstanceID());
     }
+}
+
+// A boxed value of another type is the caller's fault: it reaches the caller
+// as the invalid-cast error and the variable keeps its value.
+TEST_F(CustomVariableBlackboardTest, ABoxedSetOfAnotherTypeThrowsToTheCallerAndKeepsTheValue) {
+    auto* board = MakeBoard("Board", [&](ListedBlackboard& b) { b.Add(*coins, Holding(3)); });
+    const engine::Boxed text = engine::Boxed::Of(std::string("three"));
+    EXPECT_THROW(board->SetValueOrCreateNewAndSet(*coins, text), engine::InvalidCastError);
+    EXPECT_THROW(board->SetValueOrCreateNewAndSet("coins", engine::TypeOf<int>(), text), engine::InvalidCastError);
+    EXPECT_EQ(board->Get<int>(*coins, false)->Value(), 3);
 }
 
 TEST_F(CustomVariableBlackboardTest, CreateOnDemandMakesTheDefaultVariableTheNextGetFinds) {

@@ -149,6 +149,18 @@ TEST_F(GlobalVariableFinderTest, ServesByTheSetupsInTheirOrder) {
     }
 }
 
+// A fetch through a key that names no registered blackboard says which key,
+// then the asking blackboard logs its own miss.
+TEST_F(GlobalVariableFinderTest, AnUnregisteredBlackboardKeyIsNamedBeforeTheAskersMiss) {
+    auto* asking = Asking({Listed(Key("Gone"), {coins})});
+    LogCapture log;
+    EXPECT_EQ(asking->Get(*coins, false), nullptr);
+    const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "VariableFinder: no global blackboard is registered under BlackboardKey = Gone");
+    EXPECT_EQ(errors[1].rfind("Key = coins not contained in Asking", 0), 0u) << errors[1];
+}
+
 TEST_F(GlobalVariableFinderTest, AFoundVariableIsTheServingBlackboardsObject) {
     auto* asking = Asking({Anything(secondKey)});
     asking->Get(*coins, false)->SetValue(21);

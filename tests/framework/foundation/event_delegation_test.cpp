@@ -182,6 +182,28 @@ TEST_F(EventDelegationTest, TheTypedStartValueIsSharedByOneRun) {
     EXPECT_EQ(typed.delegationArg()->value, 42); // kept after the run
 }
 
+// The typed begin walks a snapshot of the parties, as the plain one does.
+TEST_F(EventDelegationTest, APartyRegisteredDuringTheTypedBeginIsNotToldThatBegin) {
+    struct Recorder : IEventDelegator<int> {
+        std::vector<std::string>* log;
+        std::string name;
+        std::function<void()> onBegin;
+        Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+        void OnDelegationBegin(const std::shared_ptr<ArgVar<int>>&) override {
+            log->push_back(name + " begin");
+            if (onBegin) onBegin();
+        }
+        void OnDelegationCompleted(const std::shared_ptr<ArgVar<int>>&) override {}
+        void OnDelegationCancelled(const std::shared_ptr<ArgVar<int>>&) override {}
+    } first(&log, "first"), late(&log, "late");
+    EventDelegation<int> typed;
+    first.onBegin = [&] { typed.Register(&late); };
+    typed.Register(&first);
+    typed.Start(1);
+    EXPECT_EQ(log, (Log{"first begin"}));
+    EXPECT_TRUE(typed.IsRegistered(&late));
+}
+
 TEST_F(EventDelegationTest, AssetsRefuseToReplaceARunningDelegation) {
     auto* asset = engine::DataAsset::Create<EventDelegationContainer<>>();
     Party a(&log, "A");

@@ -127,15 +127,28 @@ TEST_F(EventSignalTest, ListenerObjectMisuseIsRefused) {
     EXPECT_EQ(log, (std::vector<std::string>{"one"}));
 }
 
-TEST_F(EventSignalTest, AListenerObjectMayNotChangeTheTableItIsCalledFrom) {
+// A raise walks the table as it was when it began; the change shows next time.
+TEST_F(EventSignalTest, ListenerObjectsChangedDuringARaiseShowFromTheNextRaise) {
+    NamedListener late(&log, "late"), last(&log, "last");
     struct Meddler : IEventSignalListener {
+        std::vector<std::string>* log;
         EventSignalContainer<>* event;
-        explicit Meddler(EventSignalContainer<>* e) : event(e) {}
-        void OnInvoked() override { event->Unregister(this); }
-    } meddler(plain);
+        IEventSignalListener* added;
+        Meddler(std::vector<std::string>* l, EventSignalContainer<>* e, IEventSignalListener* a)
+            : log(l), event(e), added(a) {}
+        void OnInvoked() override {
+            log->push_back("meddler");
+            event->Unregister(this);
+            event->signal()->Register(added, {});
+        }
+    } meddler(&log, plain, &late);
     plain->Register(&meddler, {});
-    EXPECT_THROW(plain->Raise(), engine::InvalidOperationError);
-    EXPECT_TRUE(plain->signal()->HasListener(&meddler));
+    plain->Register(&last, {});
+    EXPECT_NO_THROW(plain->Raise());
+    EXPECT_EQ(log, (std::vector<std::string>{"meddler", "last"}));
+    log.clear();
+    plain->Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"last", "late"}));
 }
 
 TEST_F(EventSignalTest, AnActionMayRaiseTheSameAssetAgain) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/boxed.h"
 #include "engine/core/data_asset.h"
+#include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_registry.h"
@@ -174,16 +175,13 @@ struct CycleCase {
 
 class ClonerCycleTest : public LazyClonerTest, public ::testing::WithParamInterface<CycleCase> {};
 
-TEST_P(ClonerCycleTest, ACycleStopsWithTheOutermostFieldsError) {
+TEST_P(ClonerCycleTest, ACycleLogsTheOutermostFieldOnceAndAnswersNull) {
     std::vector<NodePtr> ring;
     for (int i = 0; i < GetParam().length; ++i) ring.push_back(MakeNode(i));
     for (size_t i = 0; i < ring.size(); ++i) ring[i]->next = ring[(i + 1) % ring.size()];
-    try {
-        LazyCloner::CloneRecursively(Boxed::Of(ring[0]));
-        ADD_FAILURE() << "the clone did not stop";
-    } catch (const engine::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "next could not be cloned!");
-    }
+    engine::LogCapture log;
+    EXPECT_TRUE(LazyCloner::CloneRecursively(Boxed::Of(ring[0])).IsNull());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"next could not be cloned!"}));
     for (NodePtr& node : ring) node->next.reset();
 }
 

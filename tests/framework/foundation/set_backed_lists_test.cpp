@@ -179,7 +179,7 @@ TEST(ListSet, ViewIsBuiltFromTheAuthoredListOnFirstUse) {
 TEST(KeySetPair, GroupsAreFoundByTheirExactMembers) {
     KeyListPair<std::string, int> authoredAB;
     authoredAB.KeyList = {"A", "B", "A"};
-    authoredAB.ValueList = {1, 2};
+    *authoredAB.ValueList = {1, 2};
     KeyListPair<std::string, int> authoredA;
     authoredA.KeyList = {"A", "C"};
     auto pairs = KKeySetPairUtility::ConvertToKeySetPairList(std::vector{authoredA, authoredAB});
@@ -197,11 +197,24 @@ TEST(KeySetPair, GroupsAreFoundByTheirExactMembers) {
 TEST(KeySetPair, ConvertsBackToAnAuthoredPair) {
     KeyListPair<std::string, int> authored;
     authored.KeyList = {"x", "y", "x"};
-    authored.ValueList = {3};
+    *authored.ValueList = {3};
     KeySetPair<std::string, int> pair(authored, true);
     KeyListPair<std::string, int> back(pair);
     EXPECT_EQ(back.KeyList, (std::vector<std::string>{"x", "y"}));
-    EXPECT_EQ(back.ValueList, (std::vector<int>{3}));
+    EXPECT_EQ(*back.ValueList, (std::vector<int>{3}));
+    EXPECT_NE(back.ValueList, pair.ValueList());
+}
+
+TEST(KeySetPair, CopiesTheAuthoredListOnlyWhenAsked) {
+    KeyListPair<std::string, int> authored;
+    *authored.ValueList = {1};
+    KeySetPair<std::string, int> shared(authored, false);
+    KeySetPair<std::string, int> copied(authored, true);
+    EXPECT_EQ(shared.ValueList(), authored.ValueList);
+    EXPECT_NE(copied.ValueList(), authored.ValueList);
+    authored.ValueList->push_back(2);
+    EXPECT_EQ(*shared.ValueList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(*copied.ValueList(), (std::vector<int>{1}));
 }
 
 } // namespace

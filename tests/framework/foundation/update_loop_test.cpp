@@ -127,6 +127,19 @@ TEST_F(ConfiguredUpdateHandlerTest, ActionsRegisteredWhileTheirTagIsWalkedRunFro
     EXPECT_EQ(calls, (std::vector<std::string>{"grow", "late"}));
 }
 
+// One snapshot of the whole phase: a later tag's new action waits a frame too.
+TEST_F(ConfiguredUpdateHandlerTest, ActionsRegisteredUnderALaterTagDuringTheWalkWaitForTheNextFrame) {
+    ConfiguredUpdateHandler* handler = Initialized({a, b});
+    handler->RegisterConfiguredUpdate("A", {}, Action<>([&] {
+                                          calls.push_back("a");
+                                          if (calls.size() == 1) handler->RegisterConfiguredUpdate("B", {}, Record("b"));
+                                      }));
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a"}));
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "a", "b"}));
+}
+
 TEST_F(ConfiguredUpdateHandlerTest, ConfigCopiesAreNewListsAndLeaveTheMapsAlone) {
     auto* config = engine::DataAsset::Create<kestrun::UpdateHandlerConfig>();
     config->UpdateConfiguration() = {b};

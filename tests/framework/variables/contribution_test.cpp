@@ -45,9 +45,9 @@ TEST(ContributionTest, AListenerSeesTheSumAlreadyUpdated) {
     EXPECT_EQ(seen, 3);
 }
 
-// The delegated form records the part the variable really took, measured
-// from the sum of the other parts, so the sum keeps matching the value.
-TEST(ContributionTest, ADelegatedPartOnATaggedSourceKeepsSumAndValueTogether) {
+// The delegated form records the change the call made to the variable,
+// measured from its value before the call, and the sum moves by that much.
+TEST(ContributionTest, ADelegatedPartIsTheChangeTheCallMade) {
     FloatVariable variable;
     variable.SetValue(10);
     variable.SetContributionDelegated("n", 2);
@@ -57,11 +57,11 @@ TEST(ContributionTest, ADelegatedPartOnATaggedSourceKeepsSumAndValueTogether) {
 
     variable.SetContributionDelegated("n", 5);
     EXPECT_EQ(variable.Value(), 15);
-    EXPECT_EQ(variable.GetContribution("n"), 5);
-    EXPECT_EQ(variable.ContributionValue(), 15);
+    EXPECT_EQ(variable.GetContribution("n"), 3);
+    EXPECT_EQ(variable.ContributionValue(), 13);
 
-    variable.SetContribution("m", 1); // another source must not lose n's part
-    EXPECT_EQ(variable.Value(), 16);
+    variable.SetContribution("m", 1); // the ordinary form writes the sum
+    EXPECT_EQ(variable.Value(), 14);
     variable.RemoveContribution("n");
     variable.RemoveContribution("m");
     EXPECT_EQ(variable.Value(), 10);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -104,14 +105,16 @@ private:
 struct TestGlobalRegistry {
     TestGlobalRegistry() {
         entries().Clear();
-        GlobalBlackboards::InstallLookup([](const BlackboardKey* key) -> IVariableBlackboard* {
-            auto* found = entries().Find(key);
-            return found != nullptr ? *found : nullptr;
-        });
+        GlobalBlackboards::InstallLookup(
+            [](const BlackboardKey* key) -> IVariableBlackboard* {
+                auto* found = entries().Find(key);
+                return found != nullptr ? *found : nullptr;
+            },
+            [](const BlackboardKey*) { return std::string("TestBlackboardKey"); });
     }
     ~TestGlobalRegistry() {
         entries().Clear();
-        GlobalBlackboards::InstallLookup(nullptr);
+        GlobalBlackboards::InstallLookup(nullptr, nullptr);
     }
     void Register(const BlackboardKey& key, IVariableBlackboard& blackboard) { entries()[&key] = &blackboard; }
 

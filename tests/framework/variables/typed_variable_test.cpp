@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -198,6 +200,36 @@ TEST(CustomVariableTest, ReferencesChangeBetweenNullAndAnObjectButNotNullToNull)
     EXPECT_EQ(changes, 2);
     variable.SetValue(nullptr);
     EXPECT_EQ(changes, 3);
+}
+
+// Counts the value events of one set from `from` to `to`.
+template <class T>
+int ChangesOf(const T& from, const T& to) {
+    CustomVariable<T> variable;
+    variable.SetNonTraced(from);
+    int changes = 0;
+    variable.onVariableValueChanged() += Action<T>([&](T) { ++changes; });
+    variable.SetValue(to);
+    return changes;
+}
+
+// Records compare member by member and exactly, though the engine's own
+// operators on them allow a tolerance.
+TEST(CustomVariableTest, RecordsCompareExactlyMemberByMember) {
+    EXPECT_EQ(ChangesOf(engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 0.9999999f)), 1);
+    EXPECT_EQ(ChangesOf(engine::Color(1, 0, 0, 1), engine::Color(1, 0, 0, 1)), 0);
+    const engine::Bounds box({0, 0, 0}, {2, 2, 2});
+    EXPECT_EQ(ChangesOf(box, engine::Bounds({0.000001f, 0, 0}, {2, 2, 2})), 1);
+    EXPECT_EQ(ChangesOf(box, box), 0);
+}
+
+// Lists define no equality: another list object is a change even with the
+// same items, and the same object never is.
+TEST(CustomVariableTest, ListsCompareByIdentity) {
+    using List = std::shared_ptr<std::vector<int>>;
+    const List a = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    EXPECT_EQ(ChangesOf(a, std::make_shared<std::vector<int>>(std::vector<int>{1, 2})), 1);
+    EXPECT_EQ(ChangesOf(a, a), 0);
 }
 
 TEST(CustomVariableTest, StringsCompareByText) {

@@ -207,7 +207,11 @@ TEST_F(KeyLookupTest, GlobalLookupsTreatAnUnregisteredBlackboardAsAMiss) {
     EXPECT_EQ(key->GetGlobal(&missing), nullptr);
     EXPECT_EQ(key->GetGlobalBoxed(&missing), nullptr);
     EXPECT_EQ(key->GetGlobal(nullptr), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  "Key = " + key->ID() + " found no blackboard in GetGlobal - BlackboardKey = TestBlackboardKey",
+                  "Key = " + key->ID() + " found no blackboard in GetGlobalBoxed - BlackboardKey = TestBlackboardKey",
+                  "Key = " + key->ID() + " found no blackboard in GetGlobal - BlackboardKey = null"}));
 }
 
 // --- mains
