@@ -49,6 +49,7 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
+AnimatorController* Animator::runtimeAnimatorController() const { return controller_.get(); }
 void Animator::SetController(AnimatorController* controller) { controller_ = controller; }
 
 void Animator::SetAvatar(Avatar* avatar) {

@@ -50,7 +50,7 @@ public:
     // A stable hash of a parameter or state name (32-bit FNV-1a).
     static int StringToHash(std::string_view name);
 
-    AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    AnimatorController* runtimeAnimatorController() const;
     void SetController(AnimatorController* controller);
     Avatar* avatar() const { return avatar_.get(); }
     void SetAvatar(Avatar* avatar);

@@ -89,6 +89,10 @@ void EventSystem::Process() {
         }
         return;
     }
+    // Phones have no mouse: the mouse position there only echoes the last
+    // touch, and reading it would hover a lifted finger's element again.
+    RuntimePlatform platform = Application::platform();
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer) return;
     PointerInput mouse;
     Vector3 at = Input::mousePosition();
     mouse.position = Vector2{at.x, at.y};

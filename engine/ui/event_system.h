@@ -1,7 +1,7 @@
 #pragma once
 // Turns the frame's input into UI pointer notifications. Once per frame (in
-// its Update) it hit-tests every pointer (each touch, or the mouse when no
-// finger is down) through the enabled graphic raycasters and tells the
+// its Update) it hit-tests every pointer (each touch, or, off the phone
+// platforms, the mouse when no finger is down) through the enabled graphic raycasters and tells the
 // receivers found:
 //   enter / exit    as the front-most element under the pointer changes, to
 //                   that element and its parents up to the first one shared

@@ -107,6 +107,16 @@ TEST_F(AnimationPlayerTest, AStoppedOrDisabledStateReleasesItsWaiters) {
     EXPECT_EQ(player->Play(nullptr), nullptr);
 }
 
+TEST_F(AnimationPlayerTest, AnEmptyClipEndsAtItsFirstUpdate) {
+    AnimationState* blink = player->Play(Clip(0.0f));
+    int ends = 0;
+    blink->onEnd.AddListener([&ends] { ++ends; });
+    Frames(2);
+    EXPECT_TRUE(blink->hasReachedEnd());
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(blink->normalizedTime(), 1.0f);
+}
+
 TEST_F(AnimationPlayerTest, ALinearMixerBlendsByItsParameterAndEndsOnItsBlendedLength) {
     LinearMixerTransition locomotion;
     locomotion.children = {{walk, 0.0f}, {run, 1.0f}};

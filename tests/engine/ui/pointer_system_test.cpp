@@ -190,6 +190,8 @@ TEST_F(PointerSystemTest, ADragTakenByAParentEndsThePressWithoutAClick) {
 }
 
 TEST_F(PointerSystemTest, AFingerIsOverTheElementFromItsPressToItsLift) {
+    Application::SetPlatform(RuntimePlatform::Android);
+    InputSource::SetMouseFromTouches(true); // the mouse echoes the finger, and is not read
     button->AddComponent<Recorder>();
     EventSystem* events = EventSystem::current();
     ASSERT_NE(events, nullptr);
@@ -199,6 +201,8 @@ TEST_F(PointerSystemTest, AFingerIsOverTheElementFromItsPressToItsLift) {
     InputSource::EndTouch(4);
     Application::Step(0.02f);
     EXPECT_FALSE(events->IsPointerOverSceneObject(4));
+    Application::Step(0.02f);
+    EXPECT_FALSE(events->IsPointerOverSceneObject(-1));
     EXPECT_EQ(journal, (std::vector<std::string>{"button enter", "button down", "button up", "button click",
                                                  "button exit"}));
 }
