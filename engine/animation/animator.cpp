@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -249,27 +250,33 @@ void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
     if (MayWriteIK()) ik_[Slot(goal)].rotationWeight = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
 }
 
+// Tells every active receiver on the object, by index: a receiver may add
+// components while told. True when there was one.
+template <class Handler, class Call>
+static bool TellReceivers(SceneObject& object, const Animator& animator, Call call) {
+    bool told = false;
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Component* component = object.components()[i];
+        auto* receiver = dynamic_cast<Handler*>(component);
+        if (receiver == nullptr || !component->isActiveAndEnabled()) continue;
+        told = true;
+        try {
+            call(*receiver);
+        } catch (const std::exception& error) {
+            Debug::LogException(error, &animator);
+        }
+    }
+    return told;
+}
+
 void Animator::MoveRoot(float deltaTime) {
     deltaPosition_ = velocity_ * deltaTime;
     deltaRotation_ = Quaternion::Euler(angularVelocity_ * deltaTime);
-    std::vector<IAnimatorMoveHandler*> receivers;
-    for (Component* component : sceneObject()->components())
-        if (auto* receiver = dynamic_cast<IAnimatorMoveHandler*>(component); receiver != nullptr &&
-                                                                              component->isActiveAndEnabled())
-            receivers.push_back(receiver);
-    if (receivers.empty()) {
-        if (applyRootMotion && transform() != nullptr) {
-            transform()->SetPosition(transform()->position() + deltaPosition_);
-            transform()->SetRotation(deltaRotation_ * transform()->rotation());
-        }
-        return;
-    }
-    for (IAnimatorMoveHandler* receiver : receivers) {
-        try {
-            receiver->OnAnimatorMove();
-        } catch (const std::exception& error) {
-            Debug::LogException(error, this);
-        }
+    bool handled = TellReceivers<IAnimatorMoveHandler>(*sceneObject(), *this,
+                                                       [](IAnimatorMoveHandler& r) { r.OnAnimatorMove(); });
+    if (!handled && applyRootMotion) {
+        transform()->SetPosition(transform()->position() + deltaPosition_);
+        transform()->SetRotation(deltaRotation_ * transform()->rotation());
     }
 }
 
@@ -277,15 +284,8 @@ void Animator::RunIKPasses() {
     for (size_t layer = 0; layer < run_->layers.size(); ++layer) {
         if (!run_->layers[layer].ikPass) continue;
         inIKPass_ = true;
-        for (Component* component : sceneObject()->components()) {
-            auto* receiver = dynamic_cast<IAnimatorIKHandler*>(component);
-            if (receiver == nullptr || !component->isActiveAndEnabled()) continue;
-            try {
-                receiver->OnAnimatorIK(static_cast<int>(layer));
-            } catch (const std::exception& error) {
-                Debug::LogException(error, this);
-            }
-        }
+        int index = static_cast<int>(layer);
+        TellReceivers<IAnimatorIKHandler>(*sceneObject(), *this, [index](IAnimatorIKHandler& r) { r.OnAnimatorIK(index); });
         inIKPass_ = false;
     }
 }
@@ -295,11 +295,12 @@ void Animator::RunIKPasses() {
 void Animator::Advance(float deltaTime) {
     if (!EnsureBound()) return;
     float step = deltaTime * speed;
+    // Receivers may swap the controller: the runtime stays until the next frame.
     stepping_ = true;
     run_->Step(*this, step);
-    stepping_ = false;
     MoveRoot(step);
     RunIKPasses();
+    stepping_ = false;
 }
 
 void Animator::Update() { Advance(Time::deltaTime()); }

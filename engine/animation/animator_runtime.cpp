@@ -1,6 +1,8 @@
 #include "engine/animation/animator_runtime.h"
 
 #include <exception>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
@@ -13,13 +15,17 @@ namespace {
 enum class Hook { Enter, Update, Exit };
 
 // This animator's own copy of an authored behaviour, made through its
-// run-time type; shared with the controller when the type cannot copy.
+// run-time type; shared with the controller when the type is not
+// registered or cannot copy.
 std::shared_ptr<StateBehaviour> CopyBehaviour(const std::shared_ptr<StateBehaviour>& authored) {
     if (authored == nullptr) return nullptr;
     const TypeInfo& holder = TypeOf<std::shared_ptr<StateBehaviour>>();
     const TypeInfo* runtime = nullptr;
     std::shared_ptr<void> derived = holder.getShared(&authored, &runtime);
-    if (runtime == nullptr || runtime->clone == nullptr) return authored;
+    // An unregistered class reads as its registered base: copying that would slice it.
+    const StateBehaviour& object = *authored;
+    if (runtime == nullptr || runtime->clone == nullptr || runtime->type != std::type_index(typeid(object)))
+        return authored;
     std::shared_ptr<void> copy = runtime->clone(derived.get());
     void* at = copy.get();
     const TypeInfo& base = TypeOf<StateBehaviour>();

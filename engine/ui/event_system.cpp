@@ -75,6 +75,20 @@ bool EventSystem::IsPointOverUI(Vector2 screenPosition) const {
     return !results.empty();
 }
 
+bool EventSystem::ClickAt(Vector2 screenPosition) {
+    PointerEventData data;
+    data.pointerId = -2;
+    data.position = screenPosition;
+    std::vector<RaycastResult> hits;
+    RaycastAll(data, hits);
+    SceneObject* hit = hits.empty() ? nullptr : hits.front().sceneObject.get();
+    EnterExit(data, hit);
+    Press(data, hit);
+    Release(data, hit);
+    EnterExit(data, nullptr);
+    return hit != nullptr;
+}
+
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
     if (Input::touchCount() > 0) {

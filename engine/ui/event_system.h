@@ -43,6 +43,11 @@ public:
     // Whether a screen point is over a UI element now.
     bool IsPointOverUI(Vector2 screenPosition) const;
 
+    // A whole click at a screen point now, as a pointer of its own (id -2)
+    // going down and up there: enter, down, up, click, exit. For tests and
+    // the autoplay; true when the point was over a UI element.
+    bool ClickAt(Vector2 screenPosition);
+
     // Reads the input of the frame and sends the notifications (called by
     // Update; a test may call it after scripting input).
     void Process();

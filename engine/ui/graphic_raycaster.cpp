@@ -27,8 +27,10 @@ bool ReachableFrom(const SceneObject& element, const SceneObject& canvasObject) 
         const SceneObject& object = *at->sceneObject();
         if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && !canvas->enabled()) return false;
         if (!groupsDecided) {
-            for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-                if (!group->enabled()) continue;
+            // Walked in place: the hit test runs every frame and allocates nothing.
+            for (Component* component : object.components()) {
+                auto* group = dynamic_cast<CanvasGroup*>(component);
+                if (group == nullptr || !group->enabled()) continue;
                 if (!group->blocksRaycasts) return false;
                 if (group->ignoreParentGroups) groupsDecided = true;
             }
@@ -42,7 +44,9 @@ void Collect(const Transform& node, const SceneObject& canvasObject, int sorting
              std::vector<RaycastResult>& results) {
     SceneObject& object = *node.sceneObject();
     if (!object.activeInHierarchy()) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    for (Component* component : object.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component);
+        if (graphic == nullptr) continue;
         int order = depth++;
         if (!graphic->enabled() || !graphic->raycastTarget) continue;
         const auto* rt = dynamic_cast<const RectTransform*>(&node);

@@ -10,8 +10,9 @@ bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const Transform* at = transform(); at != nullptr; at = at->parent()) {
         bool stop = false;
-        for (CanvasGroup* group : at->sceneObject()->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (Component* component : at->sceneObject()->components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component);
+            if (group == nullptr || !group->enabled()) continue;
             if (!group->interactable) return false;
             stop = stop || group->ignoreParentGroups;
         }

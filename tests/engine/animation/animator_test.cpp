@@ -198,6 +198,24 @@ TEST_F(AnimatorTest, EachAnimatorWorksOnItsOwnBehaviourCopies) {
     EXPECT_EQ(BehaviourJournal().size(), 6u);
 }
 
+// Asks for a state, then drops the controller, from inside the step.
+struct Meddler : StateBehaviour {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int) override {
+        if (info.IsName("Idle")) animator.Play("Jump");
+        if (info.IsName("Jump")) animator.SetController(nullptr);
+    }
+};
+
+TEST_F(AnimatorTest, WhatABehaviourAsksMidStepTakesEffectAtTheNextUpdate) {
+    for (auto& state : controller->layers[0].states) state.behaviours.push_back(std::make_shared<Meddler>());
+    Frames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Frames(1); // Jump enters, and its behaviour drops the controller under the running step
+    EXPECT_EQ(animator->layerCount(), 0);
+    Frames(1); // nothing left to run
+    EXPECT_EQ(BehaviourJournal(), (Journal{"Idle enter L0 1.00", "Idle exit L0 1.00", "Jump enter L0 0.50"}));
+}
+
 struct Mover : Component, IAnimatorMoveHandler, IAnimatorIKHandler {
     std::vector<Vector3> moves;
     std::vector<int> passes;

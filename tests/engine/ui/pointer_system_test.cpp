@@ -150,6 +150,8 @@ TEST_P(ButtonThroughPointerTest, ReachesListenersOnlyWhenNothingBlocks) {
     ClickAt(500.0f, 500.0f);
     ClickAt(100.0f, 100.0f); // beside the button
     EXPECT_EQ(clicks, c.clicks);
+    EventSystem::current()->ClickAt({500.0f, 500.0f}); // the direct form, for tests and the autoplay
+    EXPECT_EQ(clicks, 2 * c.clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, ButtonThroughPointerTest,
