@@ -112,6 +112,15 @@ TEST_F(PointerSystemTest, AClickGoesEnterDownUpClickAndAChildPressReachesItsPare
                                                  "button exit"}));
 }
 
+TEST_F(PointerSystemTest, APressAndReleaseBetweenTwoFramesClickInOne) {
+    button->AddComponent<Recorder>();
+    MouseAt(500.0f, 500.0f);
+    InputSource::PressMouseButton(0);
+    InputSource::ReleaseMouseButton(0);
+    Application::Step(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"button enter", "button down", "button up", "button click"}));
+}
+
 TEST_F(PointerSystemTest, AReleaseAwayFromThePressIsNoClick) {
     button->AddComponent<Recorder>();
     MouseAt(500.0f, 500.0f);
