@@ -1,30 +1,25 @@
 #pragma once
-// A UI element that runs its click event when pressed. There is no hit
-// testing: the host (a test, the autoplay, later the window's UI layer)
-// decides that the pointer clicked it and calls Click.
+// A UI element that runs its click event when pressed: through the event
+// system (a left click on it) or directly with Click (a test, the autoplay).
 
-#include "engine/core/component.h"
 #include "engine/core/inspector_event.h"
 #include "engine/core/type_builder.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
-class Button final : public Component {
+class Button final : public Selectable, public IPointerClickHandler {
 public:
-    bool interactable = true;
     InspectorEvent<> onClick;
 
     // Runs onClick, and answers true, only for an interactable button that
     // is active and enabled, as a click on a disabled button is not one.
-    bool Click() {
-        if (!interactable || !isActiveAndEnabled()) return false;
-        onClick.Invoke();
-        return true;
-    }
+    bool Click();
 
-    static void Describe(TypeBuilder<Button>& t) {
-        t.Base<Component>().Field<&Button::interactable>("interactable").Field<&Button::onClick>("onClick");
-    }
+    void OnPointerClick(const PointerEventData& eventData) override;
+
+    static void Describe(TypeBuilder<Button>& t) { t.Base<Selectable>().Field<&Button::onClick>("onClick"); }
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The root of a UI: elements are laid out in its units, and the canvas's
-// own scale turns those units into screen pixels.
+// own scale turns those units into screen pixels. Canvases with a higher
+// sorting order draw, and take the pointer, in front of lower ones.
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
@@ -10,10 +11,12 @@ namespace engine {
 
 class Canvas final : public Component {
 public:
+    int sortingOrder = 0;
+
     // Screen pixels per canvas unit, read from the canvas's transform.
     float scaleFactor() const { return transform() != nullptr ? transform()->localScale().x : 1.0f; }
 
-    static void Describe(TypeBuilder<Canvas>& t) { t.Base<Component>(); }
+    static void Describe(TypeBuilder<Canvas>& t) { t.Base<Component>().Field<&Canvas::sortingOrder>("sortingOrder"); }
 };
 
 } // namespace engine

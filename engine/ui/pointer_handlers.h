@@ -1,6 +1,7 @@
 #pragma once
 // The UI pointer notifications a component can receive: enter and exit of
-// its element, and a press going down and up on it.
+// its element, a press going down and up on it, a click (down and up on the
+// same element), and a drag that begins, moves and ends.
 
 #include "engine/ui/pointer_event_data.h"
 
@@ -28,6 +29,30 @@ class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
 } // namespace engine

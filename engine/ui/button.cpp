@@ -1,0 +1,15 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+bool Button::Click() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+void Button::OnPointerClick(const PointerEventData& eventData) {
+    if (eventData.button == PointerButton::Left) Click();
+}
+
+} // namespace engine
