@@ -32,7 +32,15 @@ void PoolManager::BuildPools() {
         for (int i = 0; i < count; ++i) {
             engine::SceneObject* clone = engine::SceneObject::Instantiate(*sourceComponent->sceneObject(), transform());
             clone->SetActive(false);
-            auto* poolableClone = dynamic_cast<IPoolableObject*>(clone->components()[static_cast<size_t>(index)]);
+            const std::vector<engine::Component*>& components = clone->components();
+            auto* poolableClone = static_cast<size_t>(index) < components.size()
+                                      ? dynamic_cast<IPoolableObject*>(components[static_cast<size_t>(index)])
+                                      : nullptr;
+            if (poolableClone == nullptr) {
+                engine::Debug::LogError("PoolManager: a clone of " + source->Name() + " lost its poolable; the build stops",
+                                        this);
+                return;
+            }
             poolableClone->Deactivate();
             queue.emplace_back(poolableClone);
         }
