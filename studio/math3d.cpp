@@ -10,7 +10,9 @@ bool Math3d::LinePlaneIntersection(Vector3& intersection, Vector3 linePoint, Vec
     const float denominator = Vector3::Dot(lineDirection, planeNormal);
     if (denominator == 0.0f) return false;
     const float t = Vector3::Dot(planePoint - linePoint, planeNormal) / denominator;
-    intersection = linePoint + lineDirection.Normalized() * t;
+    // t is measured in lengths of the given direction, so the point lies along it
+    // unnormalized; for the unit directions callers pass this is the same point.
+    intersection = linePoint + lineDirection * t;
     return true;
 }
 

@@ -12,8 +12,8 @@ class Math3d {
 public:
     Math3d() = delete;
 
-    // False (and a zero intersection) for a line parallel to the plane. The
-    // point is found along the normalized direction; t may be negative.
+    // False (and a zero intersection) for a line parallel to the plane; the
+    // point may lie behind linePoint. Any direction length gives the true point.
     static bool LinePlaneIntersection(engine::Vector3& intersection, engine::Vector3 linePoint,
                                       engine::Vector3 lineDirection, engine::Vector3 planeNormal,
                                       engine::Vector3 planePoint);
