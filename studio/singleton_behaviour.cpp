@@ -6,7 +6,7 @@
 namespace velmor {
 
 void SingletonBehaviourBase::LogAwake(const std::string& typeName) const {
-    engine::Debug::Log("Singleton Awake : Velmor." + typeName, this);
+    engine::Debug::Log("Singleton Awake : " + typeName, this);
 }
 
 void SingletonBehaviourBase::RejectDuplicate() {

@@ -33,7 +33,7 @@ TEST(SingletonBehaviour, DuplicateIsDestroyedWithAWarningAfterItsOwnSetUp) {
     EXPECT_EQ(Director::Instance(), first);
     EXPECT_EQ(setups, (std::vector<std::string>{"First", "Second"}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Info),
-              (std::vector<std::string>{"Singleton Awake : Velmor.Director", "Singleton Awake : Velmor.Director"}));
+              (std::vector<std::string>{"Singleton Awake : Director", "Singleton Awake : Director"}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               (std::vector<std::string>{"An instance of this singleton already exist"}));
 
