@@ -205,3 +205,25 @@ TEST(GameEventsManager, FindsEventsByNameKeepsTheFirstInstanceAndRefusesUnknownN
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameEventsMonitor, MirrorsTheEventsOwnListenerLists) {
+    auto* watched = engine::DataAsset::Create<GameEvent>();
+    SceneObject* object = SceneObject::Create("Monitor");
+    object->SetActive(false);
+    auto* monitor = object->AddComponent<velmor::GameEventsMonitor>();
+    monitor->GameEventsToMonitor = {watched, nullptr};
+    object->SetActive(true);
+    engine::Application::Step(0.02f);
+
+    ASSERT_EQ(monitor->eventsAndListeners().size(), 2u);
+    EXPECT_EQ(monitor->eventsAndListeners()[0].Listeners, &watched->GetListeners());
+    EXPECT_EQ(monitor->eventsAndListeners()[1].Listeners, nullptr);
+
+    monitor->GameEventsToMonitor.pop_back(); // shrinking is tolerated
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(monitor->eventsAndListeners().size(), 1u);
+}
+
+} // namespace
