@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
 
 namespace velmor {
 
@@ -49,6 +50,16 @@ public:
         if (value.IsNull()) return T{};
         return value.Unbox<T>();
     }
+
+    // The general conversion between numbers, booleans and texts ("12" -> 12,
+    // 2.5 -> 2 by halves to even, true -> 1), then CastObject. A text that is
+    // no number raises FormatError, a number out of range ArgumentOutOfRangeError,
+    // other values InvalidCastError.
+    template <class T>
+    static T ConvertObject(const engine::Boxed& value) {
+        return CastObject<T>(Convert(value, engine::TypeOf<T>()));
+    }
+    static engine::Boxed Convert(const engine::Boxed& value, const engine::TypeInfo& target);
 };
 
 } // namespace velmor

@@ -16,6 +16,7 @@
 #include "studio/list_extensions.h"
 #include "studio/rigidbody_extension.h"
 #include "studio/scene_behaviour_extensions.h"
+#include "studio/scene_object_extensions.h"
 #include "studio/scene_helpers.h"
 #include "studio/transform_extensions.h"
 #include "studio/vector_extensions.h"
@@ -189,6 +190,22 @@ TEST(RigidbodyExtension, HalfRateConventionAndGroupFlags) {
     velmor::RigidbodyExtension::SetRigidbodyKinematics(*rb, true, false, false);
     EXPECT_FALSE(rb->isKinematic);
     EXPECT_TRUE(limbBody->isKinematic);
+}
+
+TEST(SceneObjectExtensions, CastAndConvert) {
+    using velmor::SceneObjectExtensions;
+    using engine::Boxed;
+    EXPECT_EQ(SceneObjectExtensions::CastObject<int>(Boxed()), 0);
+    EXPECT_EQ(SceneObjectExtensions::CastObject<int>(Boxed::Of(4)), 4);
+    EXPECT_THROW(SceneObjectExtensions::CastObject<int>(Boxed::Of(4.0f)), engine::InvalidCastError);
+
+    EXPECT_EQ(SceneObjectExtensions::ConvertObject<int>(Boxed::Of(std::string("12"))), 12);
+    EXPECT_EQ(SceneObjectExtensions::ConvertObject<int>(Boxed::Of(2.5)), 2);
+    EXPECT_EQ(SceneObjectExtensions::ConvertObject<int>(Boxed::Of(true)), 1);
+    EXPECT_EQ(SceneObjectExtensions::ConvertObject<float>(Boxed::Of(3)), 3.0f);
+    EXPECT_EQ(SceneObjectExtensions::ConvertObject<std::string>(Boxed::Of(1.5f)), "1.5");
+    EXPECT_THROW(SceneObjectExtensions::ConvertObject<int>(Boxed::Of(std::string("1.5"))), engine::FormatError);
+    EXPECT_THROW(SceneObjectExtensions::ConvertObject<int16_t>(Boxed::Of(70000)), engine::ArgumentOutOfRangeError);
 }
 
 class Host : public engine::Component {};
