@@ -36,8 +36,18 @@ PoolManager* Manager(std::vector<std::pair<PooledParticle*, int>> definitions) {
     return manager;
 }
 
+// Reads the manager from inside a frame's updates.
+class Probe : public engine::Component {
+public:
+    PoolManager* pools = nullptr;
+    std::vector<bool> builtInUpdate;
+    void Update() override { builtInUpdate.push_back(pools->IsInitialized()); }
+};
+
 TEST(PoolManager, AnswersConfiguredCountsUntilBuiltThenCountsTheQueue) {
     PoolManager* pools = Manager({{Template("Spark"), 3}, {Template("Smoke"), 1}});
+    auto* probe = SceneObject::Create("Probe")->AddComponent<Probe>();
+    probe->pools = pools;
 
     EXPECT_FALSE(pools->HasObject("Spark"));
     EXPECT_FALSE(pools->EntryExist("Spark"));
@@ -49,6 +59,7 @@ TEST(PoolManager, AnswersConfiguredCountsUntilBuiltThenCountsTheQueue) {
     engine::LogCapture log;
     engine::Application::Step(0.02f);
     EXPECT_TRUE(pools->IsInitialized());
+    EXPECT_EQ(probe->builtInUpdate, (std::vector<bool>{false})); // not during the first frame's updates
     EXPECT_TRUE(log.Contains("Pool manager initialized"));
     EXPECT_EQ(pools->transform()->childCount(), 4);
 
