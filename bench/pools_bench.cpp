@@ -85,7 +85,7 @@ void BM_PoolChurn(benchmark::State& state) {
     pool.Remove();
     engine::ResetEngineState();
 }
-BENCHMARK(BM_PoolChurn)->Arg(100)->Arg(10000);
+BENCHMARK(BM_PoolChurn)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_InstantiateDestroy(benchmark::State& state) {
     engine::ResetEngineState();
