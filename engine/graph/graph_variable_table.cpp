@@ -14,6 +14,8 @@ std::unordered_map<const TypeInfo*, GraphVariableTable::Maker>& Makers() {
 
 void GraphVariableTable::Add(const TypeInfo& valueType, Maker maker) { Makers()[&valueType] = maker; }
 
+void GraphVariableTable::AddIfMissing(const TypeInfo& valueType, Maker maker) { Makers().emplace(&valueType, maker); }
+
 std::shared_ptr<GraphVariableBase> GraphVariableTable::Create(const TypeInfo& valueType, std::string name) {
     auto found = Makers().find(&valueType);
     if (found == Makers().end()) return nullptr;

@@ -2,9 +2,9 @@
 // The graph variable class made for a value type known only at run time
 // (a blackboard's add by name and type, a graph file's variable list).
 // C++ cannot instantiate a template for a type named at run time, so each
-// value type is registered once; a later registration of the same type
-// replaces the maker (the framework registers variables that also answer
-// its own variable interfaces).
+// value type is registered once. Register keeps a maker already there;
+// Add replaces it (the framework's variables, which also answer its own
+// variable interfaces, replace the plain ones whatever the order).
 
 #include <memory>
 #include <string>
@@ -22,11 +22,12 @@ public:
 
     template <class T>
     static void Register() {
-        Add(TypeOf<T>(), [](std::string name) -> std::shared_ptr<GraphVariableBase> {
+        AddIfMissing(TypeOf<T>(), [](std::string name) -> std::shared_ptr<GraphVariableBase> {
             return std::make_shared<GraphVariable<T>>(std::move(name));
         });
     }
     static void Add(const TypeInfo& valueType, Maker maker);
+    static void AddIfMissing(const TypeInfo& valueType, Maker maker);
 
     // A new variable of valueType holding its default; null when no class
     // is registered for it.
