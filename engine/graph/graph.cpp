@@ -135,7 +135,7 @@ void Graph::Reregister(FlowNode& node) {
 void Graph::BindAll() {
     for (auto& node : nodes_) {
         for (const FlowNode::PortEntry& entry : node->order_) {
-            if (entry.kind == PortKind::FlowOutput) node->flowOutputs_[entry.index]->targets.clear();
+            if (entry.kind == PortKind::FlowOutput) node->flowOutputs_[entry.index]->Disconnect();
             if (entry.kind == PortKind::ValueInput) {
                 node->valueInputs_[entry.index]->source = nullptr;
                 node->valueInputs_[entry.index]->constant = nullptr;
@@ -161,7 +161,7 @@ void Graph::BindConnection(Connection& c) {
     if (FlowOutputPort* output = from->FindFlowOutput(c.output)) {
         const FlowInputPort* input = to->FindFlowInput(c.input);
         if (input == nullptr) return drop("no flow input \"" + c.input + "\" on " + to->Title(), false);
-        output->targets.push_back(input);
+        output->Connect(*input);
         return;
     }
     const ValueOutputPort* output = from->FindValueOutput(c.output);

@@ -20,6 +20,12 @@ void ValueInputPort::Pull(void* out) const {
     if (constant != nullptr) type->assign(out, constant.get());
 }
 
+void FlowOutputPort::Connect(const FlowInputPort& input) {
+    const Target target{input.call, input.self};
+    if (first.call == nullptr) first = target;
+    else more.push_back(target);
+}
+
 void ValueInputPort::PullRequired(void* out) const {
     if (source == nullptr && constant == nullptr)
         throw NodeFault("required input \"" + name + "\" of " + node->Title() + " is not assigned");

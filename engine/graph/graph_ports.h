@@ -52,12 +52,28 @@ struct FlowInputPort {
 
 struct FlowOutputPort {
     std::string name;
-    std::vector<const FlowInputPort*> targets;
+    // The connected inputs' handlers in connection order. The first is kept
+    // in place, so a single connection (the usual case) costs one load and
+    // a tail call: a long chain of through nodes does not grow the stack.
+    struct Target {
+        void (*call)(void* self, Flow& flow) = nullptr;
+        void* self = nullptr;
+    };
+    Target first;
+    std::vector<Target> more;
 
     void Call(Flow& flow) const {
-        for (const FlowInputPort* target : targets) target->call(target->self, flow);
+        if (first.call == nullptr) return;
+        if (more.empty()) return first.call(first.self, flow);
+        first.call(first.self, flow);
+        for (const Target& target : more) target.call(target.self, flow);
     }
-    bool IsConnected() const { return !targets.empty(); }
+    bool IsConnected() const { return first.call != nullptr; }
+    void Connect(const FlowInputPort& input);
+    void Disconnect() {
+        first = {};
+        more.clear();
+    }
 };
 
 template <class T>
