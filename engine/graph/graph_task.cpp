@@ -1,7 +1,5 @@
 #include "engine/graph/graph_task.h"
 
-#include <exception>
-
 #include "engine/core/debug.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph.h"
@@ -22,47 +20,31 @@ void GraphTask::ReportFault(const char* entry, const std::exception& fault) cons
 
 TaskStatus ActionTask::Execute() {
     status_ = TaskStatus::Running;
-    try {
+    const bool ran = Guarded("execute", [&] {
         if (!initialized_) {
             initialized_ = true;
             OnInit();
         }
         OnExecute();
-    } catch (const std::exception& fault) {
-        ReportFault("execute", fault);
-        status_ = TaskStatus::Failure;
-    }
+    });
+    if (!ran) status_ = TaskStatus::Failure;
     return status_;
 }
 
 TaskStatus ActionTask::Update() {
     if (status_ != TaskStatus::Running) return status_;
-    try {
-        OnUpdate();
-    } catch (const std::exception& fault) {
-        ReportFault("update", fault);
-        status_ = TaskStatus::Failure;
-    }
+    if (!Guarded("update", [&] { OnUpdate(); })) status_ = TaskStatus::Failure;
     return status_;
 }
 
 void ActionTask::Stop() {
     if (status_ != TaskStatus::Running) return;
     status_ = TaskStatus::Idle;
-    try {
-        OnStop();
-    } catch (const std::exception& fault) {
-        ReportFault("stop", fault);
-    }
+    Guarded("stop", [&] { OnStop(); });
 }
 
 void ActionTask::Pause() {
-    if (status_ != TaskStatus::Running) return;
-    try {
-        OnPause();
-    } catch (const std::exception& fault) {
-        ReportFault("pause", fault);
-    }
+    if (status_ == TaskStatus::Running) Guarded("pause", [&] { OnPause(); });
 }
 
 void ActionTask::EndAction(bool success) {
@@ -73,31 +55,19 @@ void ActionTask::EndAction(bool success) {
 void ConditionTask::Enable() {
     if (enabled_) return;
     enabled_ = true;
-    try {
-        OnEnable();
-    } catch (const std::exception& fault) {
-        ReportFault("enable", fault);
-    }
+    Guarded("enable", [&] { OnEnable(); });
 }
 
 void ConditionTask::Disable() {
     if (!enabled_) return;
     enabled_ = false;
-    try {
-        OnDisable();
-    } catch (const std::exception& fault) {
-        ReportFault("disable", fault);
-    }
+    Guarded("disable", [&] { OnDisable(); });
 }
 
 bool ConditionTask::Check() {
-    if (!enabled_) return false;
-    try {
-        return OnCheck();
-    } catch (const std::exception& fault) {
-        ReportFault("check", fault);
-        return false;
-    }
+    bool passed = false;
+    if (enabled_) Guarded("check", [&] { passed = OnCheck(); });
+    return passed;
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 // checked by its host while enabled.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "engine/core/boxed.h"
@@ -42,7 +43,18 @@ public:
 
 protected:
     GraphTask() = default;
-    // Logs a fault that ended a task's call once, naming the task.
+    // Runs one task call as an entry point: a fault inside is logged once,
+    // naming the task, and answers false.
+    template <class Body>
+    bool Guarded(const char* entry, Body&& body) {
+        try {
+            body();
+            return true;
+        } catch (const std::exception& fault) {
+            ReportFault(entry, fault);
+            return false;
+        }
+    }
     void ReportFault(const char* entry, const std::exception& fault) const;
 
 private:

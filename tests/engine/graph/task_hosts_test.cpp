@@ -107,6 +107,20 @@ TEST_F(GraphFixture, TheSendEventTaskDeliversANamedEventWithItsPayload) {
     EXPECT_TRUE(own.payload().IsNone());
 }
 
+TEST_F(GraphFixture, AFaultInATaskEndsItWithFailureAndOneErrorLine) {
+    engine::GraphOwner* owner = MakeOwner(Tree(R"({"type": "Sequence", "children": [
+        {"type": "Action", "task": {"class": "SendGraphEvent", "fields": {"eventName": "Hit", "payloadVariable": "gone"}}},
+        {"type": "Action", "task": {"class": "TraceAction", "fields": {"label": "never"}}}]})"));
+    engine::LogCapture log;
+    owner->StartGraph();
+    Frame();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Task aborted in the execute of Send Event [Hit] ($gone): no graph variable \"gone\" to send"));
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_FALSE(owner->IsRunning());
+    EXPECT_FALSE(owner->lastSuccess());
+}
+
 TEST_F(GraphFixture, UnknownTasksAndStatesAreLogged) {
     engine::LogCapture log;
     engine::GraphOwner* owner = MakeOwner(R"({"stateMachine": {"start": "Nowhere",
