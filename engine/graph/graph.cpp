@@ -55,7 +55,20 @@ Graph::Graph(const GraphAsset& asset, GraphOwner* owner, GraphBlackboard* blackb
     LoadHost();
 }
 
-Graph::~Graph() = default;
+Graph::~Graph() {
+    // A node kept alive by its routine step must not reach a freed graph.
+    for (auto& node : nodes_) node->graph_ = nullptr;
+}
+
+Graph::Busy::~Busy() {
+    if (--graph_.busy_ == 0 && graph_.disposed_) delete &graph_;
+}
+
+void Graph::Dispose(std::unique_ptr<Graph> graph) {
+    if (graph == nullptr || graph->busy_ == 0) return;
+    graph->disposed_ = true;
+    graph.release(); // freed by its outermost Busy scope
+}
 
 FlowNode& Graph::NodeAt(size_t i) const { return *nodes_.at(i); }
 
@@ -210,6 +223,7 @@ void Graph::ResolveParameters() {
 
 void Graph::Start() {
     if (running_) return;
+    Busy busy(*this);
     running_ = true;
     paused_ = false;
     ResolveParameters();
@@ -223,6 +237,7 @@ void Graph::Start() {
 
 void Graph::Stop() {
     if (!running_) return;
+    Busy busy(*this);
     running_ = false;
     paused_ = false;
     if (host_ != nullptr) host_->Stop();
@@ -244,6 +259,7 @@ void Graph::Resume() {
 
 bool Graph::Update() {
     if (!running_ || paused_) return false;
+    Busy busy(*this);
     Raise(GraphSignal::Update, {}, {});
     if (!running_ || host_ == nullptr) return false;
     return host_->Update(succeeded_);
@@ -265,6 +281,7 @@ void Graph::Unsubscribe(int id) {
 
 void Graph::Raise(GraphSignal signal, const std::string& name, const Boxed& payload) {
     // Receivers added while raising wait for the next raise.
+    Busy busy(*this);
     const size_t count = subscriptions_.size();
     ++raising_;
     for (size_t i = 0; i < count; ++i) {

@@ -67,6 +67,10 @@ public:
     // The receivers of a named event take the payload (a null box for none).
     void SendEvent(const std::string& name, const Boxed& payload);
 
+    // Frees graph now, or, when a hook, signal or step of it is running
+    // (a node destroyed its own owner), when that call returns.
+    static void Dispose(std::unique_ptr<Graph> graph);
+
     using Receiver = std::function<void(const Boxed& payload)>;
     // name selects the event for GraphSignal::Event. The id unsubscribes.
     int Subscribe(GraphSignal signal, std::string name, Receiver receiver);
@@ -79,6 +83,18 @@ private:
     };
     struct Connection;
     struct Constant;
+    // Marks the graph in use for the scope; the outermost scope of a
+    // disposed graph frees it, as the last thing its call does.
+    class Busy {
+    public:
+        explicit Busy(Graph& graph) : graph_(graph) { ++graph_.busy_; }
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Graph& graph_;
+    };
 
     void LoadVariables();
     void LoadNodes();
@@ -107,6 +123,8 @@ private:
     std::vector<Subscription> subscriptions_;
     int nextSubscription_ = 1;
     int raising_ = 0;
+    int busy_ = 0;
+    bool disposed_ = false;
     bool running_ = false;
     bool paused_ = false;
     bool succeeded_ = false;

@@ -9,8 +9,9 @@ namespace engine {
 GraphOwner::GraphOwner() = default;
 
 GraphOwner::~GraphOwner() {
-    // Destroyed without OnDestroy (a test's owner, an engine reset).
+    // Destroyed without OnDestroy (an engine reset).
     if (running_ != nullptr) running_->Stop();
+    Graph::Dispose(std::move(running_));
 }
 
 GraphBlackboard* GraphOwner::graphBlackboard() const {
@@ -60,7 +61,9 @@ void GraphOwner::Update() {
 
 void GraphOwner::OnDestroy(bool) {
     StopGraph(false);
-    running_.reset(); // the nodes go, and with them their routines
+    // The nodes go, and with them their routines; a graph whose flow
+    // destroyed this owner goes when that flow returns.
+    Graph::Dispose(std::move(running_));
 }
 
 void GraphOwner::Describe(TypeBuilder<GraphOwner>& t) {

@@ -71,6 +71,21 @@ TEST_F(GraphFixture, ADestroyedRunningOwnerStopsItsGraphAndLeavesNoCallback) {
     EXPECT_EQ(Trace().size(), before); // no update, no routine step
 }
 
+TEST_F(GraphFixture, AFlowThatDestroysItsOwnOwnerFinishesBeforeTheGraphGoes) {
+    engine::GraphOwner* owner = MakeOwner(R"({"nodes": [
+        {"id": "e", "class": "OnEvent", "fields": {"eventName": "Quit"}}, {"id": "d", "class": "DestroyOwner"},
+        {"id": "r", "class": "Record", "fields": {"label": "after"}}, {"id": "h", "class": "Hooks", "fields": {"label": "h"}},
+        {"id": "e2", "class": "OnEvent", "fields": {"eventName": "Quit"}}, {"id": "r2", "class": "Record", "fields": {"label": "later receiver"}}],
+      "connections": [{"from": "e", "output": "Out", "to": "d", "input": "In"},
+                      {"from": "d", "output": "Out", "to": "r", "input": "In"},
+                      {"from": "e2", "output": "Out", "to": "r2", "input": "In"}]})");
+    owner->StartGraph();
+    owner->SendEvent("Quit");
+    // Stopped inside the flow (so the later receiver is not called); the flow itself ran out.
+    EXPECT_EQ(Trace(), (Lines{"h started", "h stopped", "after"}));
+    EXPECT_EQ(owner->graph(), nullptr);
+}
+
 TEST_F(GraphFixture, ARoutineOutlivesAGraphStopAndEndsWithItsNode) {
     engine::GraphOwner* owner = MakeOwner(kUpdateAndEvent);
     owner->StartGraph();

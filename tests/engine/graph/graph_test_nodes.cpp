@@ -1,6 +1,9 @@
 #include "graph_test_nodes.h"
 
 #include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+#include "engine/graph/graph.h"
+#include "engine/graph/graph_owner.h"
 #include "engine/graph/graph_types.h"
 #include "engine/graph/node_class_registry.h"
 #include "test_setup.h"
@@ -70,6 +73,11 @@ void SetIntNode::In(Flow& flow) {
     out_.Call(flow);
 }
 
+void DestroyOwnerNode::In(Flow& flow) {
+    engine::Object::DestroyImmediate(graph()->owner()->sceneObject());
+    out_.Call(flow);
+}
+
 void TraceAction::OnExecute() {
     Trace().push_back(label + " execute");
     left_ = frames;
@@ -107,6 +115,7 @@ const test::Setup setup([] {
     NodeClassRegistry::Register<SinkNode>("Sink");
     NodeClassRegistry::Register<HooksNode>("Hooks");
     NodeClassRegistry::Register<SetIntNode>("SetInt");
+    NodeClassRegistry::Register<DestroyOwnerNode>("DestroyOwner");
     NodeClassRegistry::Register<TraceAction>("TraceAction");
     NodeClassRegistry::Register<TraceCondition>("TraceCondition");
 });

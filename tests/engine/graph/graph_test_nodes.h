@@ -119,6 +119,20 @@ private:
     FlowOutput out_;
 };
 
+// "In" -> destroys its graph owner's object at once -> "Out".
+class DestroyOwnerNode : public engine::FlowNode {
+public:
+    void RegisterPorts() override {
+        AddFlowInput<&DestroyOwnerNode::In>("In");
+        out_ = AddFlowOutput("Out");
+    }
+    static void Describe(engine::TypeBuilder<DestroyOwnerNode>& t) { t.Base<FlowNode>(); }
+
+private:
+    void In(Flow& flow);
+    FlowOutput out_;
+};
+
 // Traces "<label> execute", "<label> update", "<label> stop"; ends after
 // frames updates (0: inside execute) with success.
 class TraceAction : public engine::ActionTask {
