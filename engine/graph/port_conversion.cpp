@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/application.h"
 #include "engine/core/boxed.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
@@ -14,19 +13,11 @@ namespace {
 
 using Pair = std::pair<const TypeInfo*, const TypeInfo*>;
 
-void ResetConversions();
-
+// Registered once, like the run-time types; kept across engine resets.
 std::map<Pair, PortConversion>& Conversions() {
     static std::map<Pair, PortConversion> table;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        AddResetHook(&ResetConversions);
-    }
     return table;
 }
-
-void ResetConversions() { Conversions().clear(); }
 
 PortConversion Registered(const TypeInfo& from, const TypeInfo& to) {
     auto found = Conversions().find({&from, &to});

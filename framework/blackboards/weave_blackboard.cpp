@@ -4,11 +4,15 @@
 #include <exception>
 
 #include "engine/core/debug.h"
+#include "engine/core/interface_ref.h"
+#include "engine/graph/port_conversion.h"
 #include "engine/graph/graph_types.h"
 #include "engine/graph/graph_variable_table.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/variables/weave_variable.h"
 
 namespace kestrun {
@@ -137,6 +141,18 @@ void WeaveBlackboard::Describe(engine::TypeBuilder<WeaveBlackboard>& t) {
 
 namespace {
 
+// An output holding a blackboard component of class Board feeds an input
+// that takes the blackboard interface.
+template <class Board>
+void FeedsBlackboardInterface() {
+    using Target = engine::InterfaceRef<IVariableBlackboard>;
+    engine::RegisterPortConversion(engine::TypeOf<engine::Ref<Board>>(), engine::TypeOf<Target>(),
+                                   [](const void* source, void* target) {
+                                       Board* board = static_cast<const engine::Ref<Board>*>(source)->get();
+                                       *static_cast<Target*>(target) = Target(dynamic_cast<IVariableBlackboard*>(board));
+                                   });
+}
+
 template <class T>
 void UseWeaveVariables() {
     engine::GraphVariableTable::Add(engine::TypeOf<T>(), [](std::string name) -> std::shared_ptr<engine::GraphVariableBase> {
@@ -157,6 +173,10 @@ void RegisterWeaveBlackboardTypes() {
     UseWeaveVariables<engine::Vector2>();
     UseWeaveVariables<engine::Vector3>();
     UseWeaveVariables<engine::Quaternion>();
+    FeedsBlackboardInterface<WeaveBlackboard>();
+    FeedsBlackboardInterface<engine::GraphBlackboard>();
+    FeedsBlackboardInterface<BaseVariableBlackboard>();
+    FeedsBlackboardInterface<CustomVariableBlackboard>();
 }
 
 } // namespace kestrun

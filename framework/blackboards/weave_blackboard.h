@@ -67,8 +67,10 @@ private:
     std::vector<VariableSlot> typedViews_;
 };
 
-// Registers the adapter and makes the graph variables of the common value
-// types the framework's graph variables (WeaveVariable<T>).
+// Registers the adapter, makes the graph variables of the common value
+// types the framework's graph variables (WeaveVariable<T>), and lets graph
+// ports holding a graph blackboard, a scene blackboard or a code-built one
+// feed ports that take InterfaceRef<IVariableBlackboard>.
 void RegisterWeaveBlackboardTypes();
 
 } // namespace kestrun

@@ -8,6 +8,8 @@
 
 #include "blackboard_test_support.h"
 #include "engine/core/debug.h"
+#include "engine/core/interface_ref.h"
+#include "engine/graph/graph.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_owner.h"
@@ -50,7 +52,23 @@ private:
     engine::FlowOutput out_;
 };
 
-const test::Setup setup([] { engine::NodeClassRegistry::Register<SetScoreNode>("SetScore"); });
+// Outputs "Board" (its own graph blackboard) and takes "Blackboard" (the interface).
+class BoardPortsNode : public engine::FlowNode {
+public:
+    void RegisterPorts() override {
+        AddValueOutput<engine::Ref<WeaveBlackboard>>("Board", [this] {
+            return engine::Ref<WeaveBlackboard>(dynamic_cast<WeaveBlackboard*>(blackboard()));
+        });
+        input = AddValueInput<engine::InterfaceRef<IVariableBlackboard>>("Blackboard");
+    }
+    engine::ValueInput<engine::InterfaceRef<IVariableBlackboard>> input;
+    static void Describe(engine::TypeBuilder<BoardPortsNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
+const test::Setup setup([] {
+    engine::NodeClassRegistry::Register<SetScoreNode>("SetScore");
+    engine::NodeClassRegistry::Register<BoardPortsNode>("BoardPorts");
+});
 
 class WeaveBlackboardTest : public ::testing::Test {
 public: // the table of cases reaches in
@@ -280,6 +298,17 @@ TEST_F(WeaveBlackboardTest, AFlowGraphWritesAFrameworkVariableThroughTheAdapter)
     owner->StartGraph();
     EXPECT_EQ(heard, (std::vector<int>{3, 4})); // the false branch, then the sequence's second output
     EXPECT_EQ(framework->Value(), 4);
+}
+
+TEST_F(WeaveBlackboardTest, AGraphBlackboardOutputFeedsABlackboardInterfaceInput) {
+    auto* owner = object->AddComponent<engine::GraphOwner>();
+    owner->SetGraphAsset(engine::GraphAsset::Parse(R"({"nodes": [{"id": "a", "class": "BoardPorts"}, {"id": "b", "class": "BoardPorts"}],
+      "connections": [{"from": "a", "output": "Board", "to": "b", "input": "Blackboard"}]})", "ports.graph.json"));
+    LogCapture log;
+    owner->Initialize();
+    EXPECT_TRUE(log.Lines().empty());
+    auto& node = static_cast<BoardPortsNode&>(*owner->graph()->FindNode("b"));
+    EXPECT_EQ(node.input.Value().get(), static_cast<IVariableBlackboard*>(board));
 }
 
 } // namespace
