@@ -13,7 +13,8 @@ struct BehaviourTree::Node {
     ActionTask* action = nullptr;
     ConditionTask* condition = nullptr;
     std::vector<std::unique_ptr<Node>> children;
-    size_t current = 0; // the composite's running child
+    size_t current = 0;   // the composite's running child
+    bool started = false; // the action runs in this activation
 };
 
 BehaviourTree::BehaviourTree(const nlohmann::json& root, Graph& graph) : root_(Parse(root, graph, "tree")) {}
@@ -47,9 +48,16 @@ std::unique_ptr<BehaviourTree::Node> BehaviourTree::Parse(const nlohmann::json& 
 
 TaskStatus BehaviourTree::Tick(Node& node) {
     switch (node.kind) {
-    case Node::Kind::Action:
+    case Node::Kind::Action: {
         if (node.action == nullptr) return TaskStatus::Failure;
-        return node.action->IsRunning() ? node.action->Update() : node.action->Execute();
+        // An action that ended between ticks (a routine ended it) answers
+        // its result without running again.
+        TaskStatus status = TaskStatus::Running;
+        if (!node.started) status = node.action->Execute();
+        else status = node.action->IsRunning() ? node.action->Update() : node.action->status();
+        node.started = status == TaskStatus::Running;
+        return status;
+    }
     case Node::Kind::Condition: {
         if (node.condition == nullptr) return TaskStatus::Failure;
         node.condition->Enable();
@@ -77,6 +85,7 @@ TaskStatus BehaviourTree::Tick(Node& node) {
 
 void BehaviourTree::Reset(Node& node) {
     node.current = 0;
+    node.started = false;
     if (node.action != nullptr) node.action->Stop();
     for (auto& child : node.children) Reset(*child);
 }

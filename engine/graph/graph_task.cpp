@@ -1,6 +1,12 @@
 #include "engine/graph/graph_task.h"
 
+#include <stdexcept>
+
 #include "engine/core/debug.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_object.h"
+#include "engine/graph/flow_node.h"
+#include "engine/graph/graph_owner.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph.h"
 
@@ -14,6 +20,33 @@ std::string GraphTask::InfoText() const {
 GraphBlackboard* GraphTask::blackboard() const { return graph_ != nullptr ? graph_->blackboard() : nullptr; }
 GraphOwner* GraphTask::owner() const { return graph_ != nullptr ? graph_->owner() : nullptr; }
 
+Transform* GraphTask::transform() const {
+    GraphOwner* graphOwner = owner();
+    return graphOwner != nullptr && graphOwner->sceneObject() != nullptr ? graphOwner->sceneObject()->transform()
+                                                                         : nullptr;
+}
+
+namespace {
+
+Routine DriveTask(GraphTask* task, std::function<RoutineStep()> step) {
+    bool more = true;
+    while (more) {
+        more = false;
+        if (!task->Guarded("routine step", [&] { more = step() == RoutineStep::Continue; })) break;
+        if (more) co_await NextFrame{};
+    }
+}
+
+} // namespace
+
+RoutineHandle GraphTask::StartRoutine(std::function<RoutineStep()> step) {
+    GraphOwner* graphOwner = owner();
+    if (graphOwner == nullptr) return {};
+    return graphOwner->StartRoutine(DriveTask(this, std::move(step)));
+}
+
+void GraphTask::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+
 void GraphTask::ReportFault(const char* entry, const std::exception& fault) const {
     Debug::LogError(std::string("Task aborted in the ") + entry + " of " + InfoText() + ": " + fault.what());
 }
@@ -22,8 +55,9 @@ TaskStatus ActionTask::Execute() {
     status_ = TaskStatus::Running;
     const bool ran = Guarded("execute", [&] {
         if (!initialized_) {
+            const std::string error = OnInit();
+            if (!error.empty()) throw std::runtime_error(error);
             initialized_ = true;
-            OnInit();
         }
         OnExecute();
     });

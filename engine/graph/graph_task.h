@@ -2,7 +2,8 @@
 // The tasks behaviour trees and state machines run.
 //
 // An action task runs once per activation and ends itself with success or
-// failure, inside OnExecute or in a later frame's OnUpdate:
+// failure, inside OnExecute or in a later frame's OnUpdate (ending twice is
+// harmless):
 //
 //   class Wait : public ActionTask {
 //       void OnExecute() override { left_ = 3; }
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "engine/core/boxed.h"
@@ -24,6 +26,9 @@ namespace engine {
 class Graph;
 class GraphBlackboard;
 class GraphOwner;
+class Transform;
+struct RoutineHandle;
+enum class RoutineStep : uint8_t;
 
 class GraphTask {
 public:
@@ -36,13 +41,19 @@ public:
     Graph* graph() const { return graph_; }
     void SetGraph(Graph* graph) { graph_ = graph; }
     GraphBlackboard* blackboard() const;
-    // The owner of this task's graph, or null.
+    // The owner of this task's graph, or null, and its object's transform.
     GraphOwner* owner() const;
+    Transform* transform() const;
+
+    // A frame-stepped routine on the graph owner: the first step runs now;
+    // it ends when a step answers Done, when stopped, or with the owner. A
+    // fault in a step is logged once and ends it. An empty handle without
+    // an owner.
+    RoutineHandle StartRoutine(std::function<RoutineStep()> step);
+    void StopRoutine(RoutineHandle handle);
 
     static void Describe(TypeBuilder<GraphTask>& t) { (void)t; }
 
-protected:
-    GraphTask() = default;
     // Runs one task call as an entry point: a fault inside is logged once,
     // naming the task, and answers false.
     template <class Body>
@@ -56,6 +67,9 @@ protected:
         }
     }
     void ReportFault(const char* entry, const std::exception& fault) const;
+
+protected:
+    GraphTask() = default;
 
 private:
     Graph* graph_ = nullptr;
@@ -81,7 +95,9 @@ public:
     static void Describe(TypeBuilder<ActionTask>& t) { t.Base<GraphTask>(); }
 
 protected:
-    virtual void OnInit() {}
+    // Runs before the first execute; an error text fails the task (logged)
+    // without executing it, and the next activation tries again.
+    virtual std::string OnInit() { return {}; }
     virtual void OnExecute() {}
     virtual void OnUpdate() {}
     virtual void OnStop() {}

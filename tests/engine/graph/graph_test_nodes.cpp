@@ -80,13 +80,23 @@ void DestroyOwnerNode::In(Flow& flow) {
 
 void TraceAction::OnExecute() {
     Trace().push_back(label + " execute");
-    left_ = frames;
-    if (left_ == 0) EndAction(success);
+    left_ = steps > 0 ? steps : frames;
+    if (steps > 0) {
+        StartRoutine([this] {
+            Trace().push_back(label + " step");
+            if (--left_ > 0) return engine::RoutineStep::Continue;
+            EndAction(success);
+            EndAction(!success); // ending twice is harmless
+            return engine::RoutineStep::Done;
+        });
+    } else if (left_ == 0) {
+        EndAction(success);
+    }
 }
 
 void TraceAction::OnUpdate() {
     Trace().push_back(label + " update");
-    if (--left_ <= 0) EndAction(success);
+    if (steps == 0 && --left_ <= 0) EndAction(success);
 }
 
 void TraceAction::OnStop() { Trace().push_back(label + " stop"); }

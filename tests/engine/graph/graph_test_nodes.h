@@ -134,20 +134,27 @@ private:
 };
 
 // Traces "<label> execute", "<label> update", "<label> stop"; ends after
-// frames updates (0: inside execute) with success.
+// frames updates (0: inside execute) with success. With steps, a routine on
+// the owner traces "<label> step" that many frames and ends the task
+// instead. A non-empty initError fails its initialisation.
 class TraceAction : public engine::ActionTask {
 public:
     std::string label;
     int frames = 0;
+    int steps = 0;
     bool success = true;
+    std::string initError;
     static void Describe(engine::TypeBuilder<TraceAction>& t) {
         t.Base<ActionTask>()
             .Field<&TraceAction::label>("label")
             .Field<&TraceAction::frames>("frames")
-            .Field<&TraceAction::success>("success");
+            .Field<&TraceAction::steps>("steps")
+            .Field<&TraceAction::success>("success")
+            .Field<&TraceAction::initError>("initError");
     }
 
 protected:
+    std::string OnInit() override { return initError; }
     void OnExecute() override;
     void OnUpdate() override;
     void OnStop() override;

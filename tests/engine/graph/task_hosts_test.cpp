@@ -121,6 +121,24 @@ TEST_F(GraphFixture, AFaultInATaskEndsItWithFailureAndOneErrorLine) {
     EXPECT_FALSE(owner->lastSuccess());
 }
 
+TEST_F(GraphFixture, AFailedInitialisationFailsTheTaskAndARoutineMayEndIt) {
+    engine::GraphOwner* owner = MakeOwner(Tree(R"({"type": "Selector", "children": [
+        {"type": "Action", "task": {"class": "TraceAction", "fields": {"label": "broken", "initError": "no target"}}},
+        {"type": "Action", "task": {"class": "TraceAction", "fields": {"label": "r", "steps": 2}}}]})"));
+    engine::LogCapture log;
+    owner->StartGraph();
+    Frame(); // the broken task fails unexecuted; r executes, its routine's first step runs at once
+    EXPECT_TRUE(log.Contains("Task aborted in the execute of TraceAction: no target"));
+    EXPECT_EQ(Trace(), (Lines{"r execute", "r step"}));
+    Frame(); // the routine's second step ends the task; the tree sees it next frame
+    Frame();
+    EXPECT_EQ(Trace(), (Lines{"r execute", "r step", "r update", "r step"}));
+    EXPECT_FALSE(owner->IsRunning());
+    EXPECT_TRUE(owner->lastSuccess());
+    auto* task = owner->graph()->host()->tasks()[1].task;
+    EXPECT_EQ(task->transform(), owner->sceneObject()->transform());
+}
+
 TEST_F(GraphFixture, UnknownTasksAndStatesAreLogged) {
     engine::LogCapture log;
     engine::GraphOwner* owner = MakeOwner(R"({"stateMachine": {"start": "Nowhere",
