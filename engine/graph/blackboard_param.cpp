@@ -1,5 +1,6 @@
 #include "engine/graph/blackboard_param.h"
 
+#include "engine/core/component.h"
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
 #include "engine/graph/graph_blackboard.h"
@@ -36,7 +37,9 @@ bool IsNoneParamValue(const TypeInfo& type, const void* value) { return IsNoneVa
 std::string ParamValueText(const TypeInfo& type, const void* value) {
     if (type.holder == Holder::EngineRef) {
         Object* object = type.getObject(value);
-        return object != nullptr ? object->name() : "NONE";
+        if (object == nullptr) return "NONE";
+        auto* component = dynamic_cast<Component*>(object); // named by its scene object
+        return component != nullptr ? component->name() : object->name();
     }
     if (type.toString != nullptr) return type.toString(value);
     return "[" + type.name + "]";

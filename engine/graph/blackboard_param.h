@@ -20,6 +20,11 @@ namespace engine {
 
 class GraphBlackboard;
 
+namespace detail {
+bool IsNoneParamValue(const TypeInfo& type, const void* value);
+std::string ParamValueText(const TypeInfo& type, const void* value);
+} // namespace detail
+
 class BlackboardParamBase {
 public:
     virtual ~BlackboardParamBase() = default;
@@ -68,7 +73,7 @@ public:
     // Bound without a variable, or an unset reference value.
     bool IsNone() const override {
         if (IsBound()) return variable_ == nullptr;
-        return IsNoneText(TypeOf<T>(), &value_);
+        return detail::IsNoneParamValue(TypeOf<T>(), &value_);
     }
 
     static void Describe(TypeBuilder<BlackboardParam<T>>& t) {
@@ -77,27 +82,10 @@ public:
     }
 
 private:
-    static bool IsNoneText(const TypeInfo& type, const void* value);
-    std::string ValueText() const override { return TextOfValue(TypeOf<T>(), &value_); }
-    static std::string TextOfValue(const TypeInfo& type, const void* value);
+    std::string ValueText() const override { return detail::ParamValueText(TypeOf<T>(), &value_); }
 
     T value_{};
     GraphVariable<T>* variable_ = nullptr;
 };
-
-namespace detail {
-bool IsNoneParamValue(const TypeInfo& type, const void* value);
-std::string ParamValueText(const TypeInfo& type, const void* value);
-} // namespace detail
-
-template <class T>
-bool BlackboardParam<T>::IsNoneText(const TypeInfo& type, const void* value) {
-    return detail::IsNoneParamValue(type, value);
-}
-
-template <class T>
-std::string BlackboardParam<T>::TextOfValue(const TypeInfo& type, const void* value) {
-    return detail::ParamValueText(type, value);
-}
 
 } // namespace engine

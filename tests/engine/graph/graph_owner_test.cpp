@@ -149,6 +149,15 @@ TEST_F(GraphFixture, BlackboardParametersHoldAValueOrBindByNameAtStart) {
     EXPECT_EQ(wrong.target.Value(), 0);
 }
 
+TEST_F(GraphFixture, AnUnsetReferenceParameterIsNone) {
+    engine::BlackboardParam<engine::Ref<engine::Transform>> param;
+    EXPECT_TRUE(param.IsNone());
+    EXPECT_EQ(param.ParameterText(), "NONE");
+    param.SetValue(engine::Ref<engine::Transform>(engine::SceneObject::Create("Door")->transform()));
+    EXPECT_FALSE(param.IsNone());
+    EXPECT_EQ(param.ParameterText(), "Door");
+}
+
 TEST_F(GraphFixture, GlobalBlackboardsAreFoundByName) {
     auto* global = engine::SceneObject::Create("Level")->AddComponent<engine::GraphBlackboard>();
     auto* local = engine::SceneObject::Create("Local")->AddComponent<engine::GraphBlackboard>();
