@@ -5,6 +5,8 @@
 //   BM_FlowChainFloor/N: what that has to do at least: N hand-written steps,
 //                        each counting and calling the next one directly
 //                        through a virtual call.
+//   BM_FlatCallsFloor/N: N independent virtual calls from a loop, for
+//                        comparison (the calls of a flow depend on each other).
 // "allocations" counts heap allocations per flow (none are wanted).
 
 #include <benchmark/benchmark.h>
@@ -111,5 +113,25 @@ void BM_FlowChainFloor(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FlowChainFloor)->Arg(100);
+
+// For comparison: the same N virtual calls made one after another from a
+// loop (no call depends on the one before), the cost of calls alone.
+struct PlainStep : Step {
+    void Run() override { ++passes; }
+};
+
+void BM_FlatCallsFloor(benchmark::State& state) {
+    std::vector<std::unique_ptr<Step>> steps;
+    for (int64_t i = 0; i < state.range(0); ++i) steps.push_back(std::make_unique<PlainStep>());
+    for (auto _ : state) {
+        for (const auto& step : steps) {
+            Step* opaque = step.get();
+            benchmark::DoNotOptimize(opaque);
+            opaque->Run();
+        }
+        benchmark::DoNotOptimize(passes);
+    }
+}
+BENCHMARK(BM_FlatCallsFloor)->Arg(100);
 
 } // namespace
