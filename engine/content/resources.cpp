@@ -1,6 +1,8 @@
 #include "engine/content/resources.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,14 @@ struct Store {
     std::string root; // empty: Application::dataPath()
     std::unordered_map<std::string, Ref<Object>> loaded;
 };
+
+// Readers of other content files; registered once, kept across resets.
+std::vector<std::pair<std::string, Resources::FileReader>>& FileReaders() {
+    static std::vector<std::pair<std::string, Resources::FileReader>> readers;
+    return readers;
+}
+
+Object* LoadOtherFile(const std::string& path);
 
 void ResetStore();
 
@@ -95,9 +105,33 @@ Object* Resources::Load(std::string_view path) {
     if (!resolved) return nullptr;
     if (EndsWith(*resolved, kTemplateSuffix)) return LoadTemplate(*resolved);
     if (EndsWith(*resolved, kAssetSuffix)) return LoadAsset(*resolved);
-    LogContentError(*resolved, {}, "not an asset or template file");
+    return LoadOtherFile(*resolved);
+}
+
+void Resources::RegisterFileReader(std::string suffix, FileReader reader) {
+    for (auto& entry : FileReaders())
+        if (entry.first == suffix) {
+            entry.second = reader;
+            return;
+        }
+    FileReaders().emplace_back(std::move(suffix), reader);
+}
+
+namespace {
+
+Object* LoadOtherFile(const std::string& path) {
+    if (Object* cached = Cached(path)) return cached;
+    for (const auto& [suffix, reader] : FileReaders()) {
+        if (!EndsWith(path, suffix)) continue;
+        Object* made = reader(Root(), path);
+        if (made != nullptr) Remember(path, *made);
+        return made;
+    }
+    LogContentError(path, {}, "not an asset or template file");
     return nullptr;
 }
+
+} // namespace
 
 DataAsset* Resources::LoadAsset(std::string_view path) {
     std::optional<std::string> resolved = Resolve(path);

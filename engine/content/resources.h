@@ -59,6 +59,12 @@ public:
     // Reads "build.json" into the scene manager's build order.
     static std::vector<std::string> LoadBuildSettings();
 
+    // A reader for another kind of content file, chosen by the file name's
+    // ending (".graph.json"); its objects are cached like assets. Loaded by
+    // Load(path). The reader logs its own errors and answers null.
+    using FileReader = Object* (*)(const std::string& root, const std::string& path);
+    static void RegisterFileReader(std::string suffix, FileReader reader);
+
     // Forgets loaded paths; the objects themselves stay alive.
     static void ClearCache();
 

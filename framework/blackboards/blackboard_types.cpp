@@ -23,6 +23,7 @@
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/blackboards/variable_finder.h"
+#include "framework/blackboards/weave_blackboard.h"
 #include "framework/variables/global_blackboards.h"
 
 namespace kestrun {
@@ -55,6 +56,7 @@ void RegisterBlackboardTypes() {
     RegisterOverriderTypes();
     RegisterTypedOverriderTypes();
     RegisterDictionaryBlackboardTypes();
+    RegisterWeaveBlackboardTypes();
 
     VariableClassTable::Register<float>();
     VariableClassTable::Register<bool>();

@@ -1,0 +1,53 @@
+#include "engine/graph/builtin_nodes.h"
+
+#include "engine/graph/graph.h"
+
+namespace engine {
+
+void SignalEventNode::OnGraphStarted() { Subscribe(); }
+
+void SignalEventNode::OnGraphStopped() {
+    if (subscription_ != 0 && graph() != nullptr) graph()->Unsubscribe(subscription_);
+    subscription_ = 0;
+}
+
+void OnStartEvent::Subscribe() {
+    Listen(graph()->Subscribe(GraphSignal::Start, {}, [this](const Boxed&) { StartFlow(out_); }));
+}
+
+void OnUpdateEvent::Subscribe() {
+    Listen(graph()->Subscribe(GraphSignal::Update, {}, [this](const Boxed&) { StartFlow(out_); }));
+}
+
+void OnNamedEvent::RegisterPorts() {
+    SignalEventNode::RegisterPorts();
+    AddValueOutput<GraphObject>("Value", [this] { return payload_; });
+}
+
+void OnNamedEvent::Subscribe() {
+    Listen(graph()->Subscribe(GraphSignal::Event, eventName, [this](const Boxed& payload) {
+        payload_ = GraphObject(payload);
+        StartFlow(out_);
+    }));
+}
+
+void BranchNode::RegisterPorts() {
+    AddFlowInput<&BranchNode::In>("In");
+    condition_ = AddValueInput<bool>("Condition");
+    true_ = AddFlowOutput("True");
+    false_ = AddFlowOutput("False");
+}
+
+void BranchNode::In(Flow& flow) { (condition_.Value() ? true_ : false_).Call(flow); }
+
+void SequenceNode::RegisterPorts() {
+    AddFlowInput<&SequenceNode::In>("In");
+    outs_.clear();
+    for (int i = 0; i < count; ++i) outs_.push_back(AddFlowOutput(std::to_string(i)));
+}
+
+void SequenceNode::In(Flow& flow) {
+    for (const FlowOutput& out : outs_) out.Call(flow);
+}
+
+} // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/graph/graph.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_read_context.h"
+#include "engine/core/debug.h"
+#include "engine/core/field_json.h"
+#include "engine/core/type_registry.h"
+#include "engine/graph/behaviour_tree.h"
+#include "engine/graph/blackboard_param.h"
+#include "engine/graph/flow_node.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_blackboard.h"
+#include "engine/graph/node_class_registry.h"
+#include "engine/graph/port_conversion.h"
+#include "engine/graph/state_machine.h"
+
+namespace engine {
+
+struct Graph::Connection {
+    std::string from, output, to, input;
+    bool reported = false;
+};
+
+struct Graph::Constant {
+    std::string node, port;
+    nlohmann::json value;
+    bool reported = false;
+};
+
+namespace {
+
+std::string Text(const nlohmann::json& record, const char* key) {
+    auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+const nlohmann::json& Array(const nlohmann::json& data, const char* key) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    auto found = data.find(key);
+    return found != data.end() && found->is_array() ? *found : empty;
+}
+
+} // namespace
+
+Graph::Graph(const GraphAsset& asset, GraphOwner* owner, GraphBlackboard* blackboard)
+    : asset_(asset), owner_(owner), blackboard_(blackboard) {
+    LoadVariables();
+    LoadNodes();
+    for (auto& node : nodes_) node->RunPortRegistration();
+    BindAll();
+    LoadHost();
+}
+
+Graph::~Graph() {
+    // A node kept alive by its routine step must not reach a freed graph.
+    for (auto& node : nodes_) node->graph_ = nullptr;
+}
+
+Graph::Busy::~Busy() {
+    if (--graph_.busy_ == 0 && graph_.disposed_) delete &graph_;
+}
+
+void Graph::Dispose(std::unique_ptr<Graph> graph) {
+    if (graph == nullptr || graph->busy_ == 0) return;
+    graph->disposed_ = true;
+    graph.release(); // freed by its outermost Busy scope
+}
+
+FlowNode& Graph::NodeAt(size_t i) const { return *nodes_.at(i); }
+
+FlowNode* Graph::FindNode(const std::string& id) const {
+    for (const auto& node : nodes_)
+        if (node->id() == id) return node.get();
+    return nullptr;
+}
+
+void Graph::LoadVariables() {
+    const auto& records = Array(asset_.data(), "variables");
+    if (records.empty()) return;
+    if (blackboard_ == nullptr) {
+        LogContentError(asset_.path(), "variables", "the graph owner has no graph blackboard");
+        return;
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string where = "variables[" + std::to_string(i) + "]";
+        const TypeInfo* type = TypeRegistry::FindByName(Text(records[i], "type"));
+        if (type == nullptr) {
+            LogContentError(asset_.path(), where, "unknown value type '" + Text(records[i], "type") + "'");
+            continue;
+        }
+        GraphVariableBase* variable = blackboard_->AddVariable(Text(records[i], "name"), *type);
+        auto value = records[i].find("value");
+        if (variable == nullptr || value == records[i].end()) continue;
+        Boxed boxed = Boxed::Create(*type);
+        ContentReadContext context(asset_.path());
+        context.path.push_back(where + ".value");
+        if (ReadJson(*type, boxed.address(), *value, context)) variable->WriteBoxed(boxed);
+    }
+}
+
+void Graph::LoadNodes() {
+    const auto& records = Array(asset_.data(), "nodes");
+    for (size_t i = 0; i < records.size(); ++i) {
+        const nlohmann::json& record = records[i];
+        const std::string where = "nodes[" + std::to_string(i) + "]";
+        const std::string className = Text(record, "class");
+        const NodeClassRegistry::Entry* entry = NodeClassRegistry::Find(className, Text(record, "type"));
+        if (entry == nullptr || entry->asNode == nullptr) {
+            LogContentError(asset_.path(), where, "unknown node class '" + className + "'");
+            continue;
+        }
+        std::shared_ptr<void> made = entry->create();
+        std::shared_ptr<FlowNode> node(made, entry->asNode(made.get()));
+        node->id_ = Text(record, "id");
+        node->graph_ = this;
+        if (auto fields = record.find("fields"); fields != record.end()) {
+            ContentReadContext context(asset_.path());
+            context.path.push_back(where + ".fields");
+            ReadFields(*entry->type, made.get(), *fields, context);
+        }
+        if (auto stored = record.find("constants"); stored != record.end() && stored->is_object())
+            for (auto it = stored->begin(); it != stored->end(); ++it)
+                constants_.push_back({node->id_, it.key(), it.value()});
+        nodes_.push_back(std::move(node));
+        made_.push_back({std::move(made), entry->type});
+    }
+    for (const nlohmann::json& record : Array(asset_.data(), "connections"))
+        connections_.push_back(
+            {Text(record, "from"), Text(record, "output"), Text(record, "to"), Text(record, "input")});
+}
+
+void Graph::LoadHost() {
+    const nlohmann::json& data = asset_.data();
+    if (auto tree = data.find("tree"); tree != data.end()) host_ = std::make_unique<BehaviourTree>(*tree, *this);
+    else if (auto machine = data.find("stateMachine"); machine != data.end())
+        host_ = std::make_unique<StateMachine>(*machine, *this);
+}
+
+void Graph::Reregister(FlowNode& node) {
+    node.RunPortRegistration();
+    BindAll();
+}
+
+void Graph::BindAll() {
+    for (auto& node : nodes_) {
+        for (const FlowNode::PortEntry& entry : node->order_) {
+            if (entry.kind == PortKind::FlowOutput) node->flowOutputs_[entry.index]->Disconnect();
+            if (entry.kind == PortKind::ValueInput) {
+                node->valueInputs_[entry.index]->source = nullptr;
+                node->valueInputs_[entry.index]->constant = nullptr;
+            }
+        }
+    }
+    for (Connection& connection : connections_) BindConnection(connection);
+    for (Constant& constant : constants_) BindConstant(constant);
+}
+
+void Graph::BindConnection(Connection& c) {
+    const std::string text = c.from + "." + c.output + " -> " + c.to + "." + c.input;
+    auto drop = [&](const std::string& why, bool refused) {
+        if (c.reported) return;
+        c.reported = true;
+        const std::string line = "Graph " + asset_.path() + (refused ? ": refused the connection " : ": dropped the connection ") + text + ": " + why;
+        if (refused) Debug::LogError(line);
+        else Debug::LogWarning(line);
+    };
+    FlowNode* from = FindNode(c.from);
+    FlowNode* to = FindNode(c.to);
+    if (from == nullptr || to == nullptr) return drop("no such node", false);
+    if (FlowOutputPort* output = from->FindFlowOutput(c.output)) {
+        const FlowInputPort* input = to->FindFlowInput(c.input);
+        if (input == nullptr) return drop("no flow input \"" + c.input + "\" on " + to->Title(), false);
+        output->Connect(*input);
+        return;
+    }
+    const ValueOutputPort* output = from->FindValueOutput(c.output);
+    if (output == nullptr) return drop("no output \"" + c.output + "\" on " + from->Title(), false);
+    ValueInputPort* input = to->FindValueInput(c.input);
+    if (input == nullptr) return drop("no value input \"" + c.input + "\" on " + to->Title(), false);
+    if (!CanConnectPorts(*output->type, *input->type))
+        return drop(output->type->fullName + " does not feed " + input->type->fullName, true);
+    input->source = output;
+}
+
+void Graph::BindConstant(Constant& c) {
+    FlowNode* node = FindNode(c.node);
+    ValueInputPort* input = node != nullptr ? node->FindValueInput(c.port) : nullptr;
+    if (input == nullptr) {
+        if (!c.reported)
+            Debug::LogWarning("Graph " + asset_.path() + ": dropped the constant of \"" + c.port + "\" on node " +
+                              c.node + ": no such value input");
+        c.reported = true;
+        return;
+    }
+    std::shared_ptr<void> value = input->type->createShared();
+    ContentReadContext context(asset_.path());
+    context.path.push_back("constants." + c.node + "." + c.port);
+    if (ReadJson(*input->type, value.get(), c.value, context)) input->constant = std::move(value);
+}
+
+namespace {
+
+void ResolveFields(const TypeInfo& type, void* object, GraphBlackboard* board) {
+    const TypeInfo& paramType = TypeOf<BlackboardParamBase>();
+    type.ForEachField(object, [&](const FieldInfo& field, void* owner) {
+        if (field.fieldType == nullptr || !paramType.IsAssignableFrom(*field.fieldType)) return;
+        void* address = field.address(owner);
+        static_cast<BlackboardParamBase*>(field.fieldType->CastTo(address, paramType))->Resolve(board);
+    });
+}
+
+} // namespace
+
+void Graph::ResolveParameters() {
+    for (const Made& made : made_) ResolveFields(*made.type, made.object.get(), blackboard_);
+    if (host_ != nullptr)
+        for (const MadeTask& task : host_->tasks()) ResolveFields(*task.type, task.object.get(), blackboard_);
+}
+
+void Graph::Start() {
+    if (running_) return;
+    Busy busy(*this);
+    running_ = true;
+    paused_ = false;
+    ResolveParameters();
+    for (size_t i = 0; i < nodes_.size() && running_; ++i) {
+        FlowNode& node = *nodes_[i];
+        node.Guarded("graph started hook", [&] { node.OnGraphStarted(); });
+    }
+    if (running_) Raise(GraphSignal::Start, {}, {});
+    if (running_ && host_ != nullptr) host_->Start();
+}
+
+void Graph::Stop() {
+    if (!running_) return;
+    Busy busy(*this);
+    running_ = false;
+    paused_ = false;
+    if (host_ != nullptr) host_->Stop();
+    for (auto& node : nodes_) node->Guarded("graph stopped hook", [&] { node->OnGraphStopped(); });
+}
+
+void Graph::Pause() {
+    if (!running_ || paused_) return;
+    paused_ = true;
+    if (host_ != nullptr) host_->Pause();
+    for (auto& node : nodes_) node->Guarded("graph paused hook", [&] { node->OnGraphPaused(); });
+}
+
+void Graph::Resume() {
+    if (!running_ || !paused_) return;
+    paused_ = false;
+    for (auto& node : nodes_) node->Guarded("graph unpaused hook", [&] { node->OnGraphUnpaused(); });
+}
+
+bool Graph::Update() {
+    if (!running_ || paused_) return false;
+    Busy busy(*this);
+    Raise(GraphSignal::Update, {}, {});
+    if (!running_ || host_ == nullptr) return false;
+    return host_->Update(succeeded_);
+}
+
+void Graph::SendEvent(const std::string& name, const Boxed& payload) { Raise(GraphSignal::Event, name, payload); }
+
+int Graph::Subscribe(GraphSignal signal, std::string name, Receiver receiver) {
+    const int id = nextSubscription_++;
+    subscriptions_.push_back({id, signal, std::move(name), std::move(receiver)});
+    return id;
+}
+
+void Graph::Unsubscribe(int id) {
+    // Emptied, not erased: a raise may be walking the list.
+    for (Subscription& s : subscriptions_)
+        if (s.id == id) s.receiver = nullptr;
+}
+
+void Graph::Raise(GraphSignal signal, const std::string& name, const Boxed& payload) {
+    // Receivers added while raising wait for the next raise.
+    Busy busy(*this);
+    const size_t count = subscriptions_.size();
+    ++raising_;
+    for (size_t i = 0; i < count; ++i) {
+        if (!running_) break;
+        Subscription& s = subscriptions_[i];
+        if (s.signal != signal || !s.receiver || (signal == GraphSignal::Event && s.name != name)) continue;
+        Receiver receiver = s.receiver; // may unsubscribe itself
+        receiver(payload);
+    }
+    if (--raising_ > 0) return;
+    subscriptions_.erase(std::remove_if(subscriptions_.begin(), subscriptions_.end(),
+                                        [](const Subscription& s) { return !s.receiver; }),
+                         subscriptions_.end());
+}
+
+} // namespace engine

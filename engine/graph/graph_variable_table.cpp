@@ -1,0 +1,27 @@
+#include "engine/graph/graph_variable_table.h"
+
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+std::unordered_map<const TypeInfo*, GraphVariableTable::Maker>& Makers() {
+    static std::unordered_map<const TypeInfo*, GraphVariableTable::Maker> makers;
+    return makers;
+}
+
+} // namespace
+
+void GraphVariableTable::Add(const TypeInfo& valueType, Maker maker) { Makers()[&valueType] = maker; }
+
+void GraphVariableTable::AddIfMissing(const TypeInfo& valueType, Maker maker) { Makers().emplace(&valueType, maker); }
+
+std::shared_ptr<GraphVariableBase> GraphVariableTable::Create(const TypeInfo& valueType, std::string name) {
+    auto found = Makers().find(&valueType);
+    if (found == Makers().end()) return nullptr;
+    std::shared_ptr<GraphVariableBase> made = found->second(name);
+    made->SetGraphName(std::move(name));
+    return made;
+}
+
+} // namespace engine

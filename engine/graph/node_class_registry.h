@@ -1,0 +1,55 @@
+#pragma once
+// The node and task classes a graph file may name, one line per class (in
+// its library's Register...Types()), like the run-time types:
+//
+//   NodeClassRegistry::Register<BranchNode>("Branch");
+//   NodeClassRegistry::Register<GetVariable<float>>("GetVariable", "Single");  // a generic family member
+//   NodeClassRegistry::Register<SendGraphEventTask>("SendGraphEvent");           // a task
+//
+// Registering also registers the class's run-time type, whose described
+// fields a graph file restores.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/type_registry.h"
+
+namespace engine {
+
+class FlowNode;
+class GraphTask;
+
+class NodeClassRegistry {
+public:
+    NodeClassRegistry() = delete;
+
+    // create makes a T (fields are restored through type at that address);
+    // asNode or asTask, whichever fits, views it as its base.
+    struct Entry {
+        const TypeInfo* type = nullptr;
+        std::shared_ptr<void> (*create)() = nullptr;
+        FlowNode* (*asNode)(void* made) = nullptr;
+        GraphTask* (*asTask)(void* made) = nullptr;
+    };
+
+    template <class T>
+    static void Register(std::string_view name, std::string_view typeArgument = {}) {
+        Entry entry{&RegisterType<T>(NameOf(name, typeArgument)), [] { return std::shared_ptr<void>(std::make_shared<T>()); }};
+        if constexpr (std::is_base_of_v<FlowNode, T>)
+            entry.asNode = [](void* made) -> FlowNode* { return static_cast<T*>(made); };
+        else
+            entry.asTask = [](void* made) -> GraphTask* { return static_cast<T*>(made); };
+        Add(name, typeArgument, entry);
+    }
+
+    // Null when no class is registered under the name and type argument.
+    static const Entry* Find(std::string_view name, std::string_view typeArgument = {});
+
+private:
+    static void Add(std::string_view name, std::string_view typeArgument, Entry entry);
+    static std::string NameOf(std::string_view name, std::string_view typeArgument);
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/graph/task_host.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_read_context.h"
+#include "engine/core/field_json.h"
+#include "engine/graph/graph.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_task.h"
+#include "engine/graph/node_class_registry.h"
+
+namespace engine {
+
+GraphTask* TaskHost::MakeTask(const nlohmann::json& record, Graph& graph, const std::string& where) {
+    const std::string className = record.is_object() ? record.value("class", std::string()) : std::string();
+    const NodeClassRegistry::Entry* entry = NodeClassRegistry::Find(className);
+    if (entry == nullptr || entry->asTask == nullptr) {
+        LogContentError(graph.asset().path(), where, "unknown task class '" + className + "'");
+        return nullptr;
+    }
+    MadeTask made{entry->create(), entry->type};
+    made.task = entry->asTask(made.object.get());
+    made.task->SetGraph(&graph);
+    if (auto fields = record.find("fields"); fields != record.end()) {
+        ContentReadContext context(graph.asset().path());
+        context.path.push_back(where + ".fields");
+        ReadFields(*entry->type, made.object.get(), *fields, context);
+    }
+    tasks_.push_back(made);
+    return made.task;
+}
+
+} // namespace engine
