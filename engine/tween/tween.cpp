@@ -41,12 +41,12 @@ Tween& Tween::SetTarget(Object* target) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (TweenRecord* r = TweenEngine::Find(*this)) r->onStart = std::move(callback);
+    if (TweenRecord* r = TweenEngine::Find(*this)) r->x->onStart = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenRecord* r = TweenEngine::Find(*this)) r->onComplete = std::move(callback);
+    if (TweenRecord* r = TweenEngine::Find(*this)) r->x->onComplete = std::move(callback);
     return *this;
 }
 
@@ -77,7 +77,7 @@ Tween& Tween::Append(Tween tween) {
 Tween& Tween::Join(Tween tween) {
     TweenRecord* r = TweenEngine::Find(*this);
     if (r == nullptr || TweenEngine::Find(tween) == nullptr) return *this;
-    TweenEngine::Insert(slot_, tween.slot_, r->lastAppendAt, "Join");
+    TweenEngine::Insert(slot_, tween.slot_, r->x->lastAppendAt, "Join");
     return *this;
 }
 
@@ -97,9 +97,9 @@ Tween& Tween::AppendInterval(float seconds) {
 Tween& Tween::PrependInterval(float seconds) {
     TweenRecord* r = TweenEngine::Find(*this);
     if (r == nullptr || r->property != TweenProperty::Sequence || r->started || !(seconds > 0.0f)) return *this;
-    for (uint32_t child : r->children) TweenEngine::At(child).at += seconds;
+    for (uint32_t child : r->x->children) TweenEngine::At(child).x->at += seconds;
     r->duration += seconds;
-    r->lastAppendAt += seconds;
+    r->x->lastAppendAt += seconds;
     return *this;
 }
 
@@ -112,7 +112,7 @@ Tween& Tween::AppendCallback(std::function<void()> callback) {
 Tween& Tween::InsertCallback(float atPosition, std::function<void()> callback) {
     if (TweenEngine::Find(*this) == nullptr) return *this;
     Tween call = TweenEngine::Create(TweenProperty::Callback, nullptr, {}, 0.0f);
-    TweenEngine::At(call.slot_).onComplete = std::move(callback);
+    TweenEngine::At(call.slot_).x->onComplete = std::move(callback);
     if (!TweenEngine::Insert(slot_, call.slot_, atPosition, "InsertCallback")) call.Kill();
     return *this;
 }

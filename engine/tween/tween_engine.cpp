@@ -22,7 +22,14 @@ namespace {
 // frames of 0.1 s must end in the seventh, not the eighth.
 constexpr double kTimeEpsilon = 1e-5;
 
+constexpr uint32_t kChunkBits = 8;
+constexpr uint32_t kChunkSize = 1u << kChunkBits;
+
 struct EngineState {
+    // Chunks of records: addresses stay put as callbacks add records, and a
+    // step walks neighbouring memory.
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks;
+    uint32_t size = 0;
     std::vector<uint32_t> free;
     std::vector<uint32_t> active; // top-level tweens in creation order
     std::vector<uint32_t> pendingFree;
@@ -30,10 +37,10 @@ struct EngineState {
     bool hooked = false;
 };
 
-EngineState& S() {
-    static EngineState state;
-    return state;
-}
+// At namespace scope: the frame's step reads it without a guard check.
+EngineState state;
+
+EngineState& S() { return state; }
 
 void Call(const std::function<void()>& callback) {
     if (!callback) return;
@@ -72,10 +79,7 @@ Vector2 Masked(Vector2 current, const Vector4& value, uint8_t axes) {
 
 } // namespace
 
-std::vector<std::unique_ptr<TweenRecord>>& TweenEngine::records() {
-    static std::vector<std::unique_ptr<TweenRecord>> table;
-    return table;
-}
+TweenRecord& TweenEngine::At(uint32_t slot) { return state.chunks[slot >> kChunkBits][slot & (kChunkSize - 1)]; }
 
 void TweenEngine::EnsureHooked() {
     EngineState& s = S();
@@ -88,16 +92,15 @@ void TweenEngine::EnsureHooked() {
 Tween TweenEngine::Create(TweenProperty property, Object* subject, Vector4 to, float duration) {
     EnsureHooked();
     EngineState& s = S();
-    auto& table = records();
     uint32_t slot;
     if (s.free.empty()) {
-        slot = static_cast<uint32_t>(table.size());
-        table.push_back(std::make_unique<TweenRecord>());
+        if ((s.size & (kChunkSize - 1)) == 0) s.chunks.push_back(std::make_unique<TweenRecord[]>(kChunkSize));
+        slot = s.size++;
     } else {
         slot = s.free.back();
         s.free.pop_back();
     }
-    TweenRecord& r = *table[slot];
+    TweenRecord& r = At(slot);
     const uint32_t generation = r.generation;
     r = TweenRecord{};
     r.generation = generation;
@@ -107,6 +110,7 @@ Tween TweenEngine::Create(TweenProperty property, Object* subject, Vector4 to, f
     r.hasSubject = subject != nullptr;
     r.to = to;
     r.duration = duration > 0.0f ? duration : 0.0f;
+    r.inverseDuration = r.duration > 0.0f ? 1.0f / r.duration : 0.0f;
     r.createdFrame = Time::frameCount();
     r.inActiveList = true;
     s.active.push_back(slot);
@@ -114,9 +118,8 @@ Tween TweenEngine::Create(TweenProperty property, Object* subject, Vector4 to, f
 }
 
 TweenRecord* TweenEngine::Find(const Tween& tween) {
-    auto& table = records();
-    if (tween.slot_ >= table.size()) return nullptr;
-    TweenRecord* r = table[tween.slot_].get();
+    if (tween.slot_ >= S().size) return nullptr;
+    TweenRecord* r = &At(tween.slot_);
     return r->alive && r->generation == tween.generation_ ? r : nullptr;
 }
 
@@ -131,8 +134,8 @@ void TweenEngine::CaptureStart(TweenRecord& r) {
         auto* t = static_cast<Transform*>(o);
         const Quaternion now = t->rotation();
         r.from = FromQuaternion(now);
-        const Vector3 direction = r.lookPoint - t->position();
-        r.to = direction.SqrMagnitude() > 0.0f ? FromQuaternion(Quaternion::LookRotation(direction, r.lookUp))
+        const Vector3 direction = r.x->lookPoint - t->position();
+        r.to = direction.SqrMagnitude() > 0.0f ? FromQuaternion(Quaternion::LookRotation(direction, r.x->lookUp))
                                                : FromQuaternion(now);
         break;
     }
@@ -153,13 +156,14 @@ void TweenEngine::CaptureStart(TweenRecord& r) {
         r.from = {c.r, c.g, c.b, c.a};
         break;
     }
-    case TweenProperty::Float: r.from.x = r.getter ? r.getter() : 0.0f; break;
+    case TweenProperty::Float: r.from.x = r.x->getter ? r.x->getter() : 0.0f; break;
     case TweenProperty::Sequence:
     case TweenProperty::Callback: break;
     }
 }
 
-void TweenEngine::Apply(TweenRecord& r, float t) {
+// Inlined into the frame's step: a thousand tweens a frame pay for calls.
+[[gnu::always_inline]] inline void TweenEngine::Apply(TweenRecord& r, float t) {
     const float e = EvaluateEase(r.ease, t);
     // The ends are written as given, never through the arithmetic.
     const Vector4 v = e == 1.0f ? r.to : (e == 0.0f ? r.from : Lerp4(r.from, r.to, e));
@@ -196,7 +200,7 @@ void TweenEngine::Apply(TweenRecord& r, float t) {
     case TweenProperty::GraphicAlpha: static_cast<Graphic*>(o)->color.a = v.x; break;
     case TweenProperty::GraphicColor: static_cast<Graphic*>(o)->color = Color(v.x, v.y, v.z, v.w); break;
     case TweenProperty::Float:
-        if (r.setter) r.setter(v.x);
+        if (r.x->setter) r.x->setter(v.x);
         break;
     case TweenProperty::Sequence:
     case TweenProperty::Callback: break;
@@ -206,7 +210,7 @@ void TweenEngine::Apply(TweenRecord& r, float t) {
 bool TweenEngine::SubjectsAlive(const TweenRecord& r) {
     if (r.hasSubject && r.subject.get() == nullptr) return false;
     if (r.hasTarget && r.target.get() == nullptr) return false;
-    for (uint32_t child : r.children)
+    for (uint32_t child : r.x->children)
         if (!SubjectsAlive(At(child))) return false;
     return true;
 }
@@ -215,35 +219,55 @@ void TweenEngine::Start(uint32_t slot) {
     TweenRecord& r = At(slot);
     r.started = true;
     CaptureStart(r);
-    std::function<void()> onStart = std::move(r.onStart);
-    r.onStart = nullptr;
+    std::function<void()> onStart = std::move(r.x->onStart);
+    r.x->onStart = nullptr;
     Call(onStart);
 }
 
-void TweenEngine::Step(uint32_t slot, float dt) {
+[[gnu::always_inline]] inline void TweenEngine::Step(uint32_t slot, float dt) {
     TweenRecord& r = At(slot);
     double advance = dt;
     if (!r.started) {
         r.delayElapsed += dt;
         if (r.delayElapsed + kTimeEpsilon < r.delay) return;
-        advance = std::max(0.0, r.delayElapsed - r.delay);
+        advance = std::max(0.0, double{r.delayElapsed} - r.delay);
         Start(slot);
         if (!r.alive) return;
     }
     r.elapsed += advance;
     const double total = TotalSpan(r);
     const bool done = total >= 0.0 && r.elapsed + kTimeEpsilon >= total;
-    if (done) {
-        r.elapsed = total;
-    } else if (total < 0.0 && r.duration > 0.0f && r.elapsed > 2.0 * r.duration) {
+    if (r.property != TweenProperty::Sequence) {
+        StepPlain(r, advance, done);
+    } else {
+        if (done) r.elapsed = total;
         // Endless: keep the clock small, and the loop's parity for yoyos.
-        r.elapsed = std::fmod(r.elapsed, 2.0 * r.duration);
+        if (total < 0.0 && r.duration > 0.0f && r.elapsed > 2.0 * r.duration)
+            r.elapsed = std::fmod(r.elapsed, 2.0 * r.duration);
+        Goto(slot, r.elapsed, done);
     }
-    Goto(slot, r.elapsed, done);
     if (!r.alive || !done) return;
-    std::function<void()> onComplete = std::move(r.onComplete);
+    std::function<void()> onComplete = std::move(r.x->onComplete);
     Release(slot);
     Call(onComplete);
+}
+
+[[gnu::always_inline]] inline void TweenEngine::StepPlain(TweenRecord& r, double advance, bool done) {
+    if (done || r.duration <= 0.0f) {
+        const int last = r.loops > 0 ? r.loops - 1 : 0;
+        Apply(r, r.loopType == LoopType::Yoyo && last % 2 == 1 ? 0.0f : 1.0f);
+        return;
+    }
+    r.loopTime += static_cast<float>(advance);
+    if (r.loopTime >= r.duration) {
+        const float passed = std::floor(r.loopTime * r.inverseDuration);
+        r.loopTime = std::max(0.0f, r.loopTime - passed * r.duration);
+        // Only the parity matters once a tween loops for ever.
+        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
+    }
+    float t = r.loopTime * r.inverseDuration;
+    if (r.loopType == LoopType::Yoyo && (r.loop & 1) == 1) t = 1.0f - t;
+    Apply(r, t);
 }
 
 void TweenEngine::Goto(uint32_t slot, double time, bool final) {
@@ -265,13 +289,13 @@ void TweenEngine::Goto(uint32_t slot, double time, bool final) {
 
 void TweenEngine::GotoSequence(uint32_t slot, float t, int loop) {
     TweenRecord& r = At(slot);
-    if (loop != r.lastLoop) {
+    if (loop != r.x->lastLoop) {
         // Close the loop that ended (its children complete), then rewind.
-        const bool wasBackward = r.loopType == LoopType::Yoyo && r.lastLoop % 2 == 1;
+        const bool wasBackward = r.loopType == LoopType::Yoyo && r.x->lastLoop % 2 == 1;
         EvaluateChildren(slot, wasBackward ? 0.0f : r.duration);
         if (!r.alive) return;
-        for (uint32_t child : r.children) At(child).completedInLoop = false;
-        r.lastLoop = loop;
+        for (uint32_t child : r.x->children) At(child).completedInLoop = false;
+        r.x->lastLoop = loop;
     }
     const float e = EvaluateEase(r.ease, t);
     EvaluateChildren(slot, e == 1.0f ? r.duration : e * r.duration);
@@ -279,27 +303,27 @@ void TweenEngine::GotoSequence(uint32_t slot, float t, int loop) {
 
 void TweenEngine::EvaluateChildren(uint32_t slot, float position) {
     TweenRecord& r = At(slot);
-    const bool forward = position >= r.lastPosition;
-    r.lastPosition = position;
-    const size_t count = r.children.size();
+    const bool forward = position >= r.x->lastPosition;
+    r.x->lastPosition = position;
+    const size_t count = r.x->children.size();
     for (size_t k = 0; k < count; ++k) {
-        const uint32_t child = r.children[forward ? k : count - 1 - k];
+        const uint32_t child = r.x->children[forward ? k : count - 1 - k];
         TweenRecord& c = At(child);
         const float span = ChildSpan(c);
         if (!c.started) {
-            if (position + kTimeEpsilon < c.at) continue;
+            if (position + kTimeEpsilon < c.x->at) continue;
             Start(child);
             if (!r.alive) return;
         }
-        const bool end = position - c.at + kTimeEpsilon >= span;
-        const float local = end ? span : std::clamp(position - c.at, 0.0f, span);
-        if (local == c.lastLocal) continue;
-        c.lastLocal = local;
+        const bool end = position - c.x->at + kTimeEpsilon >= span;
+        const float local = end ? span : std::clamp(position - c.x->at, 0.0f, span);
+        if (local == c.x->lastLocal) continue;
+        c.x->lastLocal = local;
         Goto(child, local, end);
         if (!r.alive) return;
         if (end && forward && !c.completedInLoop) {
             c.completedInLoop = true;
-            const std::function<void()> onComplete = c.onComplete; // may run again next loop
+            const std::function<void()> onComplete = c.x->onComplete; // may run again next loop
             Call(onComplete);
             if (!r.alive) return;
         }
@@ -311,7 +335,7 @@ void TweenEngine::Release(uint32_t slot) {
     if (!r.alive) return;
     r.alive = false;
     ++r.generation;
-    for (uint32_t child : r.children) Release(child);
+    for (uint32_t child : r.x->children) Release(child);
     EngineState& s = S();
     if (r.parent != TweenRecord::kNone) return; // freed with its sequence
     s.pendingFree.push_back(slot);
@@ -332,12 +356,12 @@ void TweenEngine::CompactAndFree() {
     std::vector<uint32_t>& pending = s.pendingFree;
     for (size_t i = 0; i < pending.size(); ++i) {
         TweenRecord& r = At(pending[i]);
-        for (uint32_t child : r.children) pending.push_back(child);
-        r.children.clear();
-        r.getter = nullptr;
-        r.setter = nullptr;
-        r.onStart = nullptr;
-        r.onComplete = nullptr;
+        for (uint32_t child : r.x->children) pending.push_back(child);
+        r.x->children.clear();
+        r.x->getter = nullptr;
+        r.x->setter = nullptr;
+        r.x->onStart = nullptr;
+        r.x->onComplete = nullptr;
         s.free.push_back(pending[i]);
     }
     pending.clear();
@@ -365,7 +389,7 @@ void TweenEngine::Kill(uint32_t slot, bool complete) {
         Debug::LogException(e, nullptr);
     }
     if (r.alive) {
-        std::function<void()> onComplete = std::move(r.onComplete);
+        std::function<void()> onComplete = std::move(r.x->onComplete);
         Release(slot);
         Call(onComplete);
     }
@@ -390,10 +414,10 @@ bool TweenEngine::Insert(uint32_t sequence, uint32_t child, float at, const char
         c.loops = 1;
     }
     c.parent = sequence;
-    c.at = std::max(0.0f, at) + c.delay;
-    s.lastAppendAt = std::max(0.0f, at);
-    s.duration = std::max(s.duration, c.at + ChildSpan(c));
-    s.children.push_back(child);
+    c.x->at = std::max(0.0f, at) + c.delay;
+    s.x->lastAppendAt = std::max(0.0f, at);
+    s.duration = std::max(s.duration, c.x->at + ChildSpan(c));
+    s.x->children.push_back(child);
     if (S().busy == 0) CompactAndFree();
     return true;
 }
@@ -437,7 +461,10 @@ void TweenEngine::Update() {
         const uint32_t slot = s.active[i];
         TweenRecord& r = At(slot);
         if (!r.alive || r.parent != TweenRecord::kNone || r.createdFrame == frame) continue;
-        if (!SubjectsAlive(r)) {
+        const bool alive = r.property != TweenProperty::Sequence ? (!r.hasSubject || r.subject.get() != nullptr) &&
+                                                    (!r.hasTarget || r.target.get() != nullptr)
+                                              : SubjectsAlive(r);
+        if (!alive) {
             Release(slot); // its object is gone: no callbacks
             continue;
         }
@@ -453,7 +480,8 @@ void TweenEngine::Update() {
 
 void TweenEngine::Reset() {
     EngineState& s = S();
-    records().clear();
+    s.chunks.clear();
+    s.size = 0;
     s.free.clear();
     s.active.clear();
     s.pendingFree.clear();

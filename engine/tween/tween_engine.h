@@ -32,7 +32,25 @@ enum class TweenProperty : uint8_t {
     Callback,
 };
 
-struct TweenRecord {
+// What a tween needs beyond its frame step: callbacks, sequence parts and
+// the look-at point.
+struct TweenExtras {
+    Vector3 lookPoint;
+    Vector3 lookUp;
+    float at = 0.0f;         // as a sequence child: start in the parent's time
+    float lastLocal = -1.0f; // as a sequence child: last time applied
+    float lastPosition = 0.0f; // a sequence's last position
+    float lastAppendAt = 0.0f;
+    int lastLoop = 0;
+    std::vector<uint32_t> children;
+    std::function<float()> getter;
+    std::function<void(float)> setter;
+    std::function<void()> onStart;
+    std::function<void()> onComplete;
+};
+
+// Aligned so that the fields read every frame share two cache lines.
+struct alignas(64) TweenRecord {
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
 
     // Read every frame.
@@ -52,29 +70,22 @@ struct TweenRecord {
     LoopType loopType = LoopType::Restart;
     int loops = 1;
     int createdFrame = 0;
-    float delay = 0.0f;
+    int loop = 0;          // plain tweens: the loop running now
     float duration = 0.0f;
-    double delayElapsed = 0.0;
+    float inverseDuration = 0.0f;
+    float loopTime = 0.0f; // plain tweens: seconds into the loop running now
     double elapsed = 0.0;
     Ref<Object> subject; // the object written
     Vector4 from;
     Vector4 to;
-
-    // Read at start, in sequences and at the end.
     Ref<Object> target; // what Tweens::Kill finds it by, when not the subject
-    Vector3 lookPoint;
-    Vector3 lookUp;
-    float at = 0.0f;         // as a sequence child: start in the parent's time
-    float lastLocal = -1.0f; // as a sequence child: last time applied
-    float lastPosition = 0.0f; // a sequence's last position
-    float lastAppendAt = 0.0f;
-    int lastLoop = 0;
-    std::vector<uint32_t> children;
-    std::function<float()> getter;
-    std::function<void(float)> setter;
-    std::function<void()> onStart;
-    std::function<void()> onComplete;
+
+    float delay = 0.0f;
+    float delayElapsed = 0.0f;
+    // The rest, kept apart so that a frame's step walks little memory.
+    std::unique_ptr<TweenExtras> x = std::make_unique<TweenExtras>();
 };
+static_assert(sizeof(TweenRecord) == 128, "two cache lines per record");
 
 class TweenEngine {
 public:
@@ -82,7 +93,7 @@ public:
     static Tween Create(TweenProperty property, Object* subject, Vector4 to, float duration);
     // The live record of a handle, or null.
     static TweenRecord* Find(const Tween& tween);
-    static TweenRecord& At(uint32_t slot) { return *records()[slot]; }
+    static TweenRecord& At(uint32_t slot);
     static uint32_t SlotOf(const Tween& tween) { return tween.slot_; }
 
     static void Kill(uint32_t slot, bool complete);
@@ -98,9 +109,10 @@ public:
     static void Reset();
 
 private:
-    static std::vector<std::unique_ptr<TweenRecord>>& records();
 
     static void Step(uint32_t slot, float dt);
+    // A plain tween moved on by advance seconds, without dividing the whole time.
+    static void StepPlain(TweenRecord& r, double advance, bool done);
     static void Start(uint32_t slot);
     static void Goto(uint32_t slot, double time, bool final);
     static void GotoSequence(uint32_t slot, float t, int loop);

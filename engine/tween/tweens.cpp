@@ -84,8 +84,8 @@ Tween Tweens::LocalRotate(Transform* transform, Vector3 toEulerAngles, float dur
 Tween Tweens::LookAt(Transform* transform, Vector3 point, float duration, Vector3 up) {
     Tween tween = Make("LookAt", TweenProperty::LookAt, transform, {}, duration);
     if (TweenRecord* r = TweenEngine::Find(tween)) {
-        r->lookPoint = point;
-        r->lookUp = up;
+        r->x->lookPoint = point;
+        r->x->lookUp = up;
     }
     return tween;
 }
@@ -120,8 +120,8 @@ Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> se
     }
     Tween tween = TweenEngine::Create(TweenProperty::Float, nullptr, {to, 0.0f, 0.0f, 0.0f}, duration);
     TweenRecord& r = TweenEngine::At(TweenEngine::SlotOf(tween));
-    r.getter = std::move(getter);
-    r.setter = std::move(setter);
+    r.x->getter = std::move(getter);
+    r.x->setter = std::move(setter);
     return tween;
 }
 
