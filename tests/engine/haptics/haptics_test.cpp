@@ -6,6 +6,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_registry.h"
+#include "engine/haptics/haptics_types.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,14 @@ TEST(HapticsTest, AContinuousHapticEndsAfterItsDurationOrWithItsHost) {
     Haptics::SetActive(false);
     EXPECT_FALSE(Haptics::IsContinuousActive());
     EXPECT_EQ(Haptics::calls().back().kind, Kind::StopContinuous);
+}
+
+TEST(HapticsTest, ContentNamesPresetsWithTheirNumbers) {
+    RegisterHapticsTypes();
+    const TypeInfo& type = TypeOf<HapticType>();
+    ASSERT_NE(type.FindEnumName("SoftImpact"), nullptr);
+    EXPECT_EQ(type.FindEnumName("SoftImpact")->value, 8);
+    EXPECT_EQ(type.FindEnumValue(4)->name, "LightImpact");
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/type_registry.h"
+#include "engine/tween/tween_types.h"
+
 namespace engine {
 namespace {
 
@@ -62,6 +65,15 @@ TEST(EaseTest, UnsetEasesAsTheDefaultAndTimeIsClamped) {
     EXPECT_EQ(EvaluateEase(Ease::Unset, 0.25f), EvaluateEase(kDefaultEase, 0.25f));
     EXPECT_EQ(EvaluateEase(Ease::OutBack, -1.0f), 0.0f);
     EXPECT_EQ(EvaluateEase(Ease::InBack, 2.0f), 1.0f);
+}
+
+TEST(EaseTest, ContentNamesEasesWithTheirNumbers) {
+    RegisterTweenTypes();
+    const TypeInfo& ease = TypeOf<Ease>();
+    ASSERT_NE(ease.FindEnumName("OutBack"), nullptr);
+    EXPECT_EQ(ease.FindEnumName("OutBack")->value, 27);
+    EXPECT_EQ(ease.FindEnumValue(31)->name, "InOutBounce");
+    EXPECT_EQ(ease.FindEnumValue(static_cast<int>(kDefaultEase))->name, "OutQuad");
 }
 
 } // namespace
