@@ -125,6 +125,7 @@ TweenRecord* TweenEngine::Find(const Tween& tween) {
 
 void TweenEngine::CaptureStart(TweenRecord& r) {
     Object* o = r.subject.get();
+    if (o == nullptr && r.hasSubject) return; // destroyed by a callback this frame
     switch (r.property) {
     case TweenProperty::Position: r.from = Vector4(static_cast<Transform*>(o)->position()); break;
     case TweenProperty::LocalPosition: r.from = Vector4(static_cast<Transform*>(o)->localPosition()); break;
@@ -168,6 +169,7 @@ void TweenEngine::CaptureStart(TweenRecord& r) {
     // The ends are written as given, never through the arithmetic.
     const Vector4 v = e == 1.0f ? r.to : (e == 0.0f ? r.from : Lerp4(r.from, r.to, e));
     Object* o = r.subject.get();
+    if (o == nullptr && r.hasSubject) return; // destroyed by a callback this frame
     switch (r.property) {
     case TweenProperty::Position: {
         auto* tr = static_cast<Transform*>(o);

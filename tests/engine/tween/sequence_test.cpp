@@ -135,6 +135,18 @@ TEST_F(SequenceTest, ADestroyedPartTargetStopsTheWholeSequenceSilently) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(SequenceTest, APartWhoseObjectACallbackDestroysIsSkippedAndTheSequenceStops) {
+    SceneObject* next = SceneObject::Create("next");
+    Tweens::Sequence()
+        .Append(Tweens::LocalMoveX(t, 1.0f, 0.1f).OnComplete([next] { Object::DestroyImmediate(next); }))
+        .Append(Tweens::Move(next->transform(), Vector3::One(), 0.1f))
+        .OnComplete(Note("done"));
+    Frames(3);
+    EXPECT_EQ(t->localPosition().x, 1.0f);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(SequenceTest, MisusesAreRefusedWithAnError) {
     LogCapture log;
     Tween seq = Tweens::Sequence();
