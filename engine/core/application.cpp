@@ -59,6 +59,7 @@ void Application::Step(float deltaTime) {
 
     PlayerLoop::RunStarts();
     PlayerLoop::RunPhase(UpdatePhase::Update);
+    PlayerLoop::RunUpdateHooks();
     RoutineScheduler::ResumeAfterUpdate();
     PlayerLoop::RunPhase(UpdatePhase::LateUpdate);
     RoutineScheduler::ResumeEndOfFrame();

@@ -2,7 +2,8 @@
 // The application: owns the loop and the process-wide flags. One Step runs
 // one frame in the engine's order:
 //   input, pending scene operations, Start of new components, physics steps
-//   (each: FixedUpdate, physics, routines waiting on it), Update, routines,
+//   (each: FixedUpdate, physics, routines waiting on it), Update, engine
+//   update hooks (tweens), routines,
 //   LateUpdate, end-of-frame routines, deferred destroys.
 
 #include <functional>

@@ -16,6 +16,7 @@ struct Loop {
     PhaseList phases[3];
     std::vector<Component*> starts;
     std::vector<Component*> startsRunning;
+    std::vector<void (*)()> updateHooks;
     int walking[3] = {0, 0, 0};
 };
 
@@ -133,6 +134,26 @@ void PlayerLoop::RunPhase(UpdatePhase phase) {
     }
 }
 
+void PlayerLoop::AddUpdateHook(void (*hook)()) {
+    auto& hooks = L().updateHooks;
+    for (auto* h : hooks)
+        if (h == hook) return;
+    hooks.push_back(hook);
+}
+
+void PlayerLoop::RunUpdateHooks() {
+    auto& hooks = L().updateHooks;
+    // A hook may add another; that one runs from the next frame.
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        try {
+            hooks[i]();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, nullptr);
+        }
+    }
+}
+
 size_t PlayerLoop::Count(UpdatePhase phase) {
     const PhaseList& list = L().phases[static_cast<int>(phase)];
     return list.entries.size() - list.holes;
@@ -146,6 +167,7 @@ void PlayerLoop::ResetState() {
     }
     loop.starts.clear();
     loop.startsRunning.clear();
+    loop.updateHooks.clear();
 }
 
 } // namespace engine

@@ -20,6 +20,13 @@ public:
 
     static void RunStarts();
     static void RunPhase(UpdatePhase phase);
+
+    // Engine systems that step once per frame outside the components (the
+    // tweens): run right after the Update phase, in registration order. A
+    // hook added twice runs once; ResetEngineState empties the list, so a
+    // system adds itself again on first use after a reset.
+    static void AddUpdateHook(void (*hook)());
+    static void RunUpdateHooks();
     static size_t Count(UpdatePhase phase);
     static void ResetState();
 

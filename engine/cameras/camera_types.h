@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the virtual camera types for content.
+void RegisterCameraTypes();
+
+} // namespace engine
