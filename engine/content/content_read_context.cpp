@@ -86,7 +86,8 @@ Object* ContentReadContext::Conform(Object* found, const TypeInfo& expected, con
     }
     if (auto* component = dynamic_cast<Component*>(found); component != nullptr && expected.type == typeid(SceneObject))
         return component->sceneObject();
-    Error("the reference " + JsonPreview(written) + " is a " + std::string(found->TypeName()) + ", not a " + expected.name);
+    Error("the reference " + JsonPreview(written) + " is a " + std::string(found->TypeName()) + ", not a " +
+          expected.name);
     return nullptr;
 }
 

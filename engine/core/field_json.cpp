@@ -79,7 +79,8 @@ bool ReadFloat(void* address, const json& value, JsonReadContext& ctx) {
             // within half a step above the largest float (its own shortest
             // text among them) round down to it.
             constexpr double kMax = std::numeric_limits<float>::max();
-            if (std::fabs(d) >= kMax + 0x1p103) return Fail(ctx, "value " + JsonPreview(value) + " is out of range for a Single");
+            if (std::fabs(d) >= kMax + 0x1p103)
+                return Fail(ctx, "value " + JsonPreview(value) + " is out of range for a Single");
             d = std::clamp(d, -kMax, kMax);
         }
         *static_cast<F*>(address) = static_cast<F>(d);
