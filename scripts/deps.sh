@@ -1,12 +1,17 @@
 # Installs the Debian packages the build needs, only when some are missing.
-# Sourced by scripts/test and scripts/run.
+# Sourced by scripts/test, scripts/run and scripts/fuzz.
 kestrun_packages=(cmake ninja-build g++ ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev)
+# The fuzzing build only (scripts/fuzz): clang with libFuzzer and its sanitizers.
+kestrun_fuzz_packages=(clang libclang-rt-14-dev)
 
+# kestrun_install_deps [packages...]: the build's packages when none are named.
 kestrun_install_deps() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${kestrun_packages[@]}")
   local missing=()
-  for p in "${kestrun_packages[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
+#include "engine/core/json_input.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -49,13 +50,11 @@ bool ReadContentFile(const std::string& root, const std::string& path, nlohmann:
         LogContentError(path, {}, "file not found");
         return false;
     }
-    try {
-        out = nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The parser's text starts with its own error code in brackets.
-        std::string detail = e.what();
-        if (size_t end = detail.find("] "); end != std::string::npos) detail = detail.substr(end + 2);
-        LogContentError(path, {}, "malformed JSON: " + detail);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Any failure of the JSON library (a number too large for a double
+    // among them) is a content error of this file, never the end of the game.
+    if (const std::string why = ParseJsonInput(text, out); !why.empty()) {
+        LogContentError(path, {}, why);
         return false;
     }
     if (!out.is_object()) {

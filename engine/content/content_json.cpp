@@ -1,6 +1,8 @@
 #include "engine/content/content_json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,6 +18,17 @@ void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_v
     for (auto it = object.begin(); it != object.end(); ++it)
         if (std::find(known.begin(), known.end(), it.key()) == known.end())
             context.Error("unknown key '" + it.key() + "'");
+}
+
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (std::in_range<int>(number)) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (std::in_range<int>(number)) return static_cast<int>(number);
+    }
+    return std::nullopt;
 }
 
 void ReadKey(const nlohmann::json& object, std::string_view key, std::string& out, JsonReadContext& context) {
@@ -44,8 +57,8 @@ void ReadKey(const nlohmann::json& object, std::string_view key, int& out, JsonR
     const nlohmann::json* value = Find(object, key);
     if (value == nullptr) return;
     PathScope scope(context, std::string(key));
-    if (value->is_number_integer()) {
-        out = value->get<int>();
+    if (const std::optional<int> number = IntOf(*value)) {
+        out = *number;
     } else {
         context.Error("expected an integer");
     }

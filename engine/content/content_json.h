@@ -2,6 +2,7 @@
 // Small checked reads of the loader's own keys, with errors on the context.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ inline std::string IndexPart(std::string_view name, size_t index) {
 
 // Reports every key of object that is not one of known.
 void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known, JsonReadContext& context);
+
+// value as an int, or nothing when it is no integer or beyond the int range
+// (a wrapped 4294967297 would alias the id 1).
+std::optional<int> IntOf(const nlohmann::json& value);
 
 // These leave out unchanged when the key is absent or of the wrong type
 // (an error names the key in that case).

@@ -4,7 +4,9 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_file.h"
+#include "engine/content/content_json.h"
 #include "engine/content/resources.h"
+#include "engine/core/json_input.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
@@ -60,11 +62,12 @@ Object* ContentReadContext::ReadAssetReference(const std::string& path) {
 }
 
 Object* ContentReadContext::ReadLocalReference(const nlohmann::json& id) {
-    if (!id.is_number_integer()) {
+    const std::optional<int> local = IntOf(id);
+    if (!local) {
         Error("expected an integer local id in {\"ref\": id}");
         return nullptr;
     }
-    auto it = locals_.find(id.get<int>());
+    auto it = locals_.find(*local);
     if (it == locals_.end()) {
         Error("dangling reference: no object or component with id " + id.dump());
         return nullptr;
@@ -83,7 +86,8 @@ Object* ContentReadContext::Conform(Object* found, const TypeInfo& expected, con
     }
     if (auto* component = dynamic_cast<Component*>(found); component != nullptr && expected.type == typeid(SceneObject))
         return component->sceneObject();
-    Error("the reference " + written.dump() + " is a " + std::string(found->TypeName()) + ", not a " + expected.name);
+    Error("the reference " + JsonPreview(written) + " is a " + std::string(found->TypeName()) + ", not a " +
+          expected.name);
     return nullptr;
 }
 

@@ -49,11 +49,9 @@ SceneObject* HierarchyReader::ReadObject(const nlohmann::json& value, Scene* sce
     object->SetActive(active);
 
     if (value.contains("id")) {
-        int id = 0;
         PathScope scope(context_, "id");
-        if (value["id"].is_number_integer()) {
-            id = value["id"].get<int>();
-            context_.AddLocal(id, object);
+        if (const std::optional<int> id = IntOf(value["id"])) {
+            context_.AddLocal(*id, object);
         } else {
             context_.Error("expected an integer");
         }
@@ -137,8 +135,8 @@ void HierarchyReader::ReadComponent(const nlohmann::json& value, SceneObject& ob
     object.AddComponentInstance(component);
     if (value.contains("id")) {
         PathScope scope(context_, "id");
-        if (value["id"].is_number_integer()) {
-            context_.AddLocal(value["id"].get<int>(), component);
+        if (const std::optional<int> id = IntOf(value["id"])) {
+            context_.AddLocal(*id, component);
         } else {
             context_.Error("expected an integer");
         }

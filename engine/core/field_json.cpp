@@ -1,16 +1,19 @@
 #include "engine/core/field_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/debug.h"
+#include "engine/core/json_input.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -53,10 +56,12 @@ bool ReadInteger(void* address, const json& value, JsonReadContext& ctx, std::st
         if (std::in_range<I>(n)) result = static_cast<I>(n);
     } else if (value.is_number_float()) {
         double d = value.get<double>();
-        // 3.0 is an integer written by a tool that knows only doubles.
-        if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<I>::lowest()) &&
-            d <= static_cast<double>(std::numeric_limits<I>::max()))
-            result = static_cast<I>(d);
+        // 3.0 is an integer written by a tool that knows only doubles. The
+        // bounds are exact powers of two: max() as a double rounds up to
+        // 2^63 or 2^64 for the widest types, one past the range.
+        const double below = static_cast<double>(std::numeric_limits<I>::lowest());
+        const double beyond = std::ldexp(1.0, std::numeric_limits<I>::digits);
+        if (std::trunc(d) == d && d >= below && d < beyond) result = static_cast<I>(d);
     } else {
         return Expected(ctx, "an integer", value);
     }
@@ -68,7 +73,17 @@ bool ReadInteger(void* address, const json& value, JsonReadContext& ctx, std::st
 template <class F>
 bool ReadFloat(void* address, const json& value, JsonReadContext& ctx) {
     if (value.is_number()) {
-        *static_cast<F*>(address) = static_cast<F>(value.get<double>());
+        double d = value.get<double>();
+        if constexpr (std::is_same_v<F, float>) {
+            // Beyond the float's range a number would read as infinity. Texts
+            // within half a step above the largest float (its own shortest
+            // text among them) round down to it.
+            constexpr double kMax = std::numeric_limits<float>::max();
+            if (std::fabs(d) >= kMax + 0x1p103)
+                return Fail(ctx, "value " + JsonPreview(value) + " is out of range for a Single");
+            d = std::clamp(d, -kMax, kMax);
+        }
+        *static_cast<F*>(address) = static_cast<F>(d);
         return true;
     }
     // JSON has no literals for these; the writer spells them as text.
@@ -309,7 +324,7 @@ bool ReadEntry(const TypeInfo& type, void* address, const json& key, const json&
     if (k == nullptr || v == nullptr) return false;
     bool ok = ReadJson(*type.keyType, k.get(), key, ctx);
     ok = ok && ReadJson(*type.valueType, v.get(), value, ctx);
-    if (ok && !type.ops.add(address, k.get(), v.get())) return Fail(ctx, "duplicate key " + key.dump());
+    if (ok && !type.ops.add(address, k.get(), v.get())) return Fail(ctx, "duplicate key " + JsonPreview(key));
     return ok;
 }
 

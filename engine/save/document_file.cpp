@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/debug.h"
+#include "engine/core/json_input.h"
 #include "engine/save/atomic_file.h"
 
 namespace engine::save_detail {
@@ -52,8 +53,8 @@ DocumentFile ReadDocumentFile(const fs::path& path, std::string_view owner) {
     if (!contents.error.empty()) return Damaged(path, owner, contents.error);
 
     DocumentFile file;
-    file.root = Document::parse(contents.text, nullptr, /*allow_exceptions=*/false);
-    if (file.root.is_discarded()) return Damaged(path, owner, "malformed JSON");
+    if (const std::string why = ParseJsonInput(contents.text, file.root); !why.empty())
+        return Damaged(path, owner, why);
     if (!file.root.is_object()) return Damaged(path, owner, "not a JSON object");
     return file;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/debug.h"
+#include "engine/core/json_input.h"
 #include "engine/save/document_file.h"
 #include "engine/save/preferences.h"
 #include "engine/save/save_file_name.h"
@@ -166,9 +167,10 @@ std::string SaveGameStore::Load(std::string_view key, std::string_view file, con
 }
 
 void SaveGameStore::SaveJson(std::string_view key, std::string_view jsonText, std::string_view file) {
-    JsonText text{Document::parse(jsonText, nullptr, /*allow_exceptions=*/false)};
-    if (text.value.is_discarded()) {
-        Debug::LogError("SaveGameStore: refused JSON text that does not parse for key " + std::string(key) + " in " +
+    JsonText text;
+    if (const std::string why = ParseJsonInput(jsonText, text.value); !why.empty()) {
+        const std::string what = why.starts_with("malformed") ? "does not parse" : "is " + why;
+        Debug::LogError("SaveGameStore: refused JSON text that " + what + " for key " + std::string(key) + " in " +
                         std::string(file));
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/field_json.h"
+#include "engine/core/json_input.h"
 #include "engine/serialization/asset_resolver.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ public:
             auto asset = value.find(kAsset);
             if (asset != value.end() && asset->is_string()) return Asset(asset->get<std::string>());
         }
-        Error("expected an object reference, got " + value.dump());
+        Error("expected an object reference, got " + JsonPreview(value));
         return nullptr;
     }
 
@@ -108,8 +109,9 @@ SerializedValue SerializeValue(const Boxed& value) {
 
 bool DeserializeValue(std::string_view text, const std::vector<Ref<Object>>& objects, Boxed& out,
                       const TypeInfo* expected) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) return Refuse("the text is not valid JSON");
+    json root;
+    if (const std::string why = ParseJsonInput(text, root); !why.empty())
+        return Refuse(why.starts_with("malformed") ? "the text is not valid JSON" : "the text is " + why);
     if (root.is_null()) {
         out = expected != nullptr ? Boxed::Null(*expected) : Boxed();
         return true;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/field_json.h"
@@ -114,3 +117,56 @@ TEST_F(FieldJsonTest, IntegersAreRangeChecked) {
 }
 
 } // namespace
+
+// Written as doubles, the bounds of the widest types round to 2^63 and 2^64,
+// one past the range: those must be refused, not cast.
+TEST_F(FieldJsonTest, IntegerBoundsAreExactForEveryWidth) {
+    struct Case {
+        const TypeInfo& type;
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {TypeOf<int64_t>(), "9223372036854775807", true},
+        {TypeOf<int64_t>(), "9223372036854775808.0", false},
+        {TypeOf<int64_t>(), "9223372036854774784.0", true},
+        {TypeOf<int64_t>(), "-9223372036854775808.0", true},
+        {TypeOf<int64_t>(), "-9223372036854777856.0", false},
+        {TypeOf<uint64_t>(), "18446744073709551615", true},
+        {TypeOf<uint64_t>(), "18446744073709551616", false},
+        {TypeOf<uint64_t>(), "18446744073709551616.0", false},
+        {TypeOf<uint64_t>(), "-1.0", false},
+        {TypeOf<int32_t>(), "2147483647.0", true},
+        {TypeOf<int32_t>(), "2147483648.0", false},
+        {TypeOf<uint32_t>(), "4294967296.0", false},
+        {TypeOf<int16_t>(), "-32769", false},
+        {TypeOf<uint8_t>(), "255.0", true},
+        {TypeOf<uint8_t>(), "256.0", false},
+        {TypeOf<int8_t>(), "-128.0", true},
+        {TypeOf<int8_t>(), "-129.0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type.name + " " + c.text);
+        uint64_t storage = 7;
+        ctx.errors.clear();
+        EXPECT_EQ(ReadJson(c.type, &storage, json::parse(c.text), ctx), c.ok);
+        EXPECT_EQ(ctx.errors.empty(), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(storage, 7u);
+        }
+    }
+}
+
+// A float field refuses numbers beyond its range instead of reading infinity;
+// the largest float's own shortest text still reads back to it.
+TEST_F(FieldJsonTest, SinglesBeyondTheirRangeAreRefused) {
+    float value = 1.0f;
+    EXPECT_FALSE(ReadJson(TypeOf<float>(), &value, json::parse("1e39"), ctx));
+    EXPECT_FALSE(ReadJson(TypeOf<float>(), &value, json::parse("-1e300"), ctx));
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_TRUE(ReadJson(TypeOf<float>(), &value, json::parse("3.4028235e38"), ctx));
+    EXPECT_EQ(value, std::numeric_limits<float>::max());
+    double wide = 0;
+    EXPECT_TRUE(ReadJson(TypeOf<double>(), &wide, json::parse("1e300"), ctx));
+    EXPECT_EQ(wide, 1e300);
+}

@@ -240,6 +240,14 @@ TEST_F(SaveGameStoreTest, JsonTextThatDoesNotParseIsRefused) {
     EXPECT_FALSE(SaveGameStore::HasKey("k", "f.save"));
 }
 
+TEST_F(SaveGameStoreTest, JsonTextNestedTooDeepIsRefused) {
+    LogCapture log;
+    SaveGameStore::SaveJson("k", std::string(300, '[') + std::string(300, ']'), "f.save");
+    EXPECT_TRUE(log.Contains(
+        "SaveGameStore: refused JSON text that is nested deeper than 256 levels for key k in f.save"));
+    EXPECT_FALSE(SaveGameStore::HasKey("k", "f.save"));
+}
+
 TEST_F(SaveGameStoreTest, TextThatIsNotUtf8IsRefused) {
     LogCapture log;
     SaveGameStore::Save("k", "bad \xFF byte", "f.save");
@@ -334,6 +342,13 @@ const DamagedCase kDamaged[] = {
     {"Malformed", "{\"k\": {\"type\": \"int\", \"val"},
     {"NotAnObject", "[1, 2, 3]"},
     {"EmptyFile", ""},
+    // A number no double holds once ended the process.
+    {"NumberTooLarge", "{\"k\": {\"type\": \"double\", \"value\": 1e400}}"},
+    // Deeper than the nesting bound: every later copy or dump of it recursed.
+    {"TooDeep", "{\"k\": {\"type\": \"json\", \"value\": "
+                "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["},
 };
 
 class DamagedFileTest : public SaveFolderTest, public ::testing::WithParamInterface<DamagedCase> {};

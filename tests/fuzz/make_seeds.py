@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora, the stored regressions of the cases every reader
+must survive, and the token dictionaries. Run from anywhere; rerun after
+changing a case. Inputs found by fuzzing are copied into regressions/ by
+hand and are not written here."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEEP = 100_000
+
+
+def write(kind, harness, name, text):
+    folder = os.path.join(HERE, kind, harness)
+    os.makedirs(folder, exist_ok=True)
+    data = text if isinstance(text, bytes) else text.encode("utf-8")
+    with open(os.path.join(folder, name), "wb") as out:
+        out.write(data)
+
+
+def dumps(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
+def deep_list(levels, inner="1"):
+    return "[" * levels + inner + "]" * levels
+
+
+RECORD = {
+    "flag": True, "letter": "k", "tiny": -5, "byte": 200, "small": -300, "usmall": 60000,
+    "number": -70000, "unumber": 4000000000, "big": -9007199254740993, "ubig": 18446744073709551615,
+    "real": 1.5, "precise": 0.1, "text": "rope", "note": None, "spot": {"x": 1, "y": 2, "z": 3},
+    "mood": "Angry", "point": {"x": 1, "y": 2}, "list": [1, 2, 3], "grid": [[{"x": 0, "y": 1}], []],
+    "table": [["a", 1], ["b", 2]], "steps": [{"$type": "FuzzWait", "seconds": 2}, None], "object": None,
+}
+
+# Every numeric field at once with the given value.
+NUMERIC = ["tiny", "byte", "small", "usmall", "number", "unumber", "big", "ubig", "real", "precise"]
+
+
+def record_with(value):
+    return {name: value for name in NUMERIC}
+
+
+def component(cid, fields):
+    return {"id": cid, "type": "FuzzComponent", "enabled": True, "fields": fields}
+
+
+def scene(objects):
+    return dumps({"objects": objects})
+
+
+def content_cases():
+    car = {
+        "id": 1, "name": "Car", "tag": "Player", "layer": 3, "active": True,
+        "transform": {"position": {"x": 0, "y": 1, "z": 0}, "rotation": {"x": 0, "y": 90, "z": 0},
+                      "scale": {"x": 1, "y": 1, "z": 1}},
+        "components": [component(2, {"record": RECORD, "partner": {"ref": 4}, "follow": {"ref": 3},
+                                     "config": "rope.asset.json", "targets": [{"ref": 1}, None]})],
+        "children": [{"id": 3, "name": "Wheel", "components": [component(4, {"partner": {"ref": 2}})],
+                      "children": [{"id": 5, "name": "Hubcap", "active": False}]}],
+    }
+    label = {"id": 6, "name": "Label", "rect": {"sizeDelta": {"x": 200, "y": 50}}}
+    seeds = {
+        "scene.json": scene([car, label]),
+        "template.json": dumps({"root": car}),
+        "asset.json": dumps({"type": "FuzzAsset", "name": "rope", "fields": {"value": 4, "record": RECORD,
+                                                                              "next": "rope.asset.json"}}),
+        "build.json": dumps({"scenes": ["Demo", "Level1"]}),
+    }
+    levels = 10_000
+    nested = '{"root":' + '{"children":[' * levels + '{"name":"leaf"}' + "]}" * levels + "}"
+    asset = lambda fields: dumps({"type": "FuzzAsset", "fields": fields})
+    regressions = {
+        "deep_100000_levels.json": '{"objects":' + deep_list(DEEP) + "}",
+        "deep_10000_children.json": nested,
+        "huge_number_top.json": '{"x": 1e400}',
+        "huge_number_field.json": '{"type": "FuzzAsset", "fields": {"precise": 1e400}}',
+        "huge_number_build.json": '{"scenes": ["Demo"], "x": -1e400}',
+        "integer_bounds.json": asset({"record": {"big": 9223372036854775808.0, "ubig": 18446744073709551616,
+                                                 "tiny": 128, "byte": -1, "small": 32768, "usmall": 65536,
+                                                 "number": 2147483648, "unumber": -1.0, "letter": 300}}),
+        "integer_bounds_low.json": asset({"record": {"big": -9223372036854775809.0, "number": -2147483649,
+                                                     "tiny": -129.0, "ubig": 1.5}}),
+        "nan_text.json": asset({"record": record_with("NaN")}),
+        "infinity_text.json": asset({"record": record_with("Infinity")}),
+        "negative_infinity_text.json": asset({"record": record_with("-Infinity")}),
+        "nan_literal.json": '{"type": "FuzzAsset", "fields": {"record": {"real": NaN}}}',
+        "float_beyond_single.json": asset({"record": {"real": 1e39, "spot": {"x": -1e300, "y": 0, "z": 0}}}),
+        "huge_layer_and_ids.json": scene([{"id": 4294967297, "layer": 4294967296, "name": "A"},
+                                          {"id": 1, "components": [component(2, {"partner": {"ref": 4294967298}})]}]),
+        "unknown_types.json": scene([{"components": [{"type": "NoSuchType"}, {"type": "Transform"},
+                                                     component(2, {"record": {"steps": [{"$type": "NoSuch"},
+                                                                                        {"$type": "FuzzRecord"}]}})]}]),
+        "unknown_asset_type.json": '{"type": "NoSuchAsset", "fields": {}}',
+        "cyclic_refs.json": scene([{"id": 1, "components": [component(2, {"partner": {"ref": 3}}),
+                                                            component(3, {"partner": {"ref": 2}}),
+                                                            component(4, {"partner": {"ref": 4},
+                                                                          "follow": {"ref": 1}})]}]),
+        "cyclic_asset_paths.json": asset({"next": "fuzz.asset.json"}),
+        "cyclic_asset_pair.json": asset({"next": "rope.asset.json", "value": 1}),
+        "dangling_refs.json": scene([{"components": [component(2, {"partner": {"ref": 99}, "follow": {"ref": "x"},
+                                                                    "config": "../outside.asset.json"})]}]),
+        "duplicate_ids.json": scene([{"id": 1, "name": "A"}, {"id": 1, "name": "B",
+                                                              "components": [component(1, {})]}]),
+        "duplicate_keys.json": asset({"record": {"table": [["a", 1], ["a", 2], [[[["deep"]]], 3]]}}),
+        "truncated_scene.json": scene([car])[:200],
+        "truncated_asset.json": seeds["asset.json"][:60],
+        "not_an_object.json": "[1, 2, 3]",
+        "wrong_kinds.json": scene([{"name": 5, "transform": [], "components": {}, "children": 3, "rect": 1}]),
+        "empty.json": "",
+    }
+    return seeds, regressions
+
+
+def value_form_cases():
+    v = lambda type_name, value: dumps({"$type": type_name, "value": value})
+    seeds = {
+        "int.json": v("Int32", 5),
+        "double.json": v("Double", 0.25),
+        "record.json": v("FuzzRecord", RECORD),
+        "list.json": v("List<Int32>", [1, 2, 3]),
+        "dictionary.json": v("Dictionary<String,Int32>", [["a", 1], ["b", 2]]),
+        "step.json": v("FuzzWait", {"seconds": 2}),
+        "object.json": v("SceneObject", {"$ref": 0}),
+        "asset.json": v("FuzzAsset", {"$ref": 1}),
+        "record_with_ref.json": v("FuzzRecord", {"object": {"$ref": 0}}),
+        "null.json": "null",
+    }
+    regressions = {
+        "deep_100000_levels.json": '{"$type":"List<Int32>","value":' + deep_list(DEEP) + "}",
+        "deep_object_reference.json": '{"$type":"SceneObject","value":' + deep_list(200, '"x"') + "}",
+        "long_object_reference.json": v("SceneObject", ["x" * 5000]),
+        "int64_past_max.json": '{"$type":"Int64","value":9223372036854775808.0}',
+        "uint64_past_max.json": '{"$type":"UInt64","value":18446744073709551616}',
+        "uint64_float_past_max.json": '{"$type":"UInt64","value":18446744073709551616.0}',
+        "int32_past_max.json": '{"$type":"Int32","value":2147483648.0}',
+        "int16_past_min.json": '{"$type":"Int16","value":-32769}',
+        "huge_number.json": '{"$type":"Double","value":1e400}',
+        "nan.json": v("Single", "NaN"),
+        "int_from_nan.json": v("Int32", "NaN"),
+        "record_nan.json": v("FuzzRecord", record_with("NaN")),
+        "record_infinity.json": v("FuzzRecord", record_with("-Infinity")),
+        "single_past_max.json": '{"$type":"Single","value":1e39}',
+        "side_list_past_end.json": v("SceneObject", {"$ref": 3}),
+        "side_list_negative.json": v("SceneObject", {"$ref": -1}),
+        "side_list_huge.json": v("SceneObject", {"$ref": 18446744073709551615}),
+        "side_list_gone.json": v("SceneObject", {"$ref": 2}),
+        "side_list_wrong_kind.json": v("FuzzAsset", {"$ref": 0}),
+        "unknown_type.json": v("NoSuchType", 1),
+        "unknown_inner_type.json": v("FuzzRecord", {"steps": [{"$type": "NoSuch"}, {"$type": "Int32"}]}),
+        "abstract_type.json": v("IFuzzStep", {}),
+        "cyclic_refs.json": v("FuzzRecord", {"object": {"$ref": {"$ref": {"$ref": 0}}}}),
+        "duplicate_keys.json": v("Dictionary<String,Int32>", [["a", 1], ["a", 2]]),
+        "truncated.json": v("FuzzRecord", RECORD)[:120],
+        "no_value.json": '{"$type":"Int32"}',
+    }
+    return seeds, regressions
+
+
+def entry(type_name, value):
+    return {"type": type_name, "value": value}
+
+
+def save_files_cases():
+    good = {"a": entry("int", 5), "b": entry("float", 1.5), "c": entry("string", "rope"), "d": entry("bool", True),
+            "e": entry("long", 9007199254740993), "f": entry("double", "NaN"),
+            "g": entry("json", {"$type": "Int32", "value": 1})}
+    seeds = {
+        "store.json": dumps(good),
+        "settings.json": dumps({"volume": entry("float", 0.5), "name": entry("string", "p"),
+                                "level": entry("int", 3)}),
+        "empty_object.json": "{}",
+    }
+    regressions = {
+        "deep_100000_levels.json": '{"a":{"type":"json","value":' + deep_list(DEEP) + "}}",
+        "deep_255_levels.json": '{"a":{"type":"json","value":' + deep_list(250) + "}}",
+        "huge_numbers.json": '{"a":{"type":"double","value":1e400},"b":{"type":"int","value":1e999}}',
+        "numbers_past_range.json": dumps({"a": entry("int", 2147483648), "b": entry("long", 9223372036854775808),
+                                          "c": entry("float", 3.5e38), "d": entry("float", 1e300),
+                                          "e": entry("int", 2.5), "f": entry("long", -9223372036854775809.0)}),
+        "non_finite.json": dumps({k: entry(t, s) for k, (t, s) in {
+            "a": ("float", "NaN"), "b": ("float", "Infinity"), "c": ("double", "-Infinity"),
+            "d": ("int", "NaN"), "e": ("long", "Infinity"), "f": ("float", "nan")}.items()}),
+        "unknown_type.json": dumps({"a": entry("quaternion", [0, 0, 0, 1]), "b": {"type": 5, "value": 1},
+                                    "c": {"value": 1}, "d": 7}),
+        "duplicate_keys.json": '{"a":{"type":"int","value":1},"a":{"type":"string","value":"x"}}',
+        "truncated.json": dumps(good)[:70],
+        "not_an_object.json": '["a", 1]',
+        "invalid_utf8.json": b'{"a":{"type":"string","value":"\xff\xfe"}}',
+    }
+    return seeds, regressions
+
+
+def blackboard_save_cases():
+    form = lambda type_name, value: entry("json", {"$type": type_name, "value": value})
+    good = {"coins": form("Int32", 120), "speed": form("Single", 2.5), "title": form("String", "Rope Hero"),
+            "position": form("Vector3", {"x": 1, "y": 2, "z": 3}), "unlocked": form("List<Int32>", [1, 2, 5]),
+            "record": form("FuzzRecord", RECORD)}
+    seeds = {"game.json": dumps(good), "empty_object.json": "{}"}
+    regressions = {
+        "deep_100000_levels.json": '{"unlocked":{"type":"json","value":{"$type":"List<Int32>","value":'
+                                   + deep_list(DEEP) + "}}}",
+        "huge_numbers.json": '{"coins":{"type":"json","value":{"$type":"Int32","value":1e400}}}',
+        "integer_bounds.json": dumps({"coins": form("Int32", 2147483648.0),
+                                      "record": form("FuzzRecord", {"big": 9223372036854775808.0,
+                                                                    "ubig": 18446744073709551616})}),
+        "non_finite.json": dumps({"speed": form("Single", "Infinity"), "coins": form("Int32", "NaN"),
+                                  "record": form("FuzzRecord", record_with("NaN"))}),
+        "wrong_types.json": dumps({"coins": form("String", "x"), "speed": form("Int32", 1), "title": form("Int32", 1),
+                                   "position": entry("int", 5), "unlocked": form("List<String>", ["a"])}),
+        "unknown_types.json": dumps({"coins": form("NoSuchType", 1), "record": form("IFuzzStep", {})}),
+        "side_list_out_of_range.json": dumps({"record": form("FuzzRecord", {"object": {"$ref": 7}})}),
+        "cyclic_refs.json": dumps({"record": form("FuzzRecord", {"object": {"$ref": {"$ref": 0}}})}),
+        "duplicate_ids.json": '{"coins":{"type":"json","value":{"$type":"Int32","value":1}},'
+                              '"coins":{"type":"json","value":{"$type":"Int32","value":2}}}',
+        "truncated.json": dumps(good)[:90],
+    }
+    return seeds, regressions
+
+
+JSON_TOKENS = ['"{"', '"}"', '"["', '"]"', '":"', '","', '"true"', '"false"', '"null"', '"\\""', '"\\\\u0000"',
+               '"-0"', '"1e400"', '"-1e400"', '"1.5"', '"9223372036854775808"', '"18446744073709551616"',
+               '"2147483648"', '"\\"NaN\\""', '"\\"Infinity\\""', '"\\"-Infinity\\""']
+
+DICTIONARIES = {
+    "content": ["objects", "root", "id", "name", "tag", "layer", "active", "transform", "position", "rotation",
+                "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
+                "ref", "FuzzComponent", "FuzzAsset", "Transform", "RectTransform", "rope.asset.json",
+                "fuzz.asset.json", "fuzz.template.json", "record", "partner", "follow", "config", "targets",
+                "value", "next", "$type", "FuzzWait", "seconds"],
+    "value_form": ["$type", "value", "$ref", "$asset", "Int32", "Int64", "UInt64", "Single", "Double", "String",
+                   "Boolean", "SceneObject", "FuzzAsset", "FuzzRecord", "FuzzWait", "IFuzzStep", "FuzzPoint",
+                   "List<Int32>", "Dictionary<String,Int32>", "Vector3", "seconds", "rope.asset.json"],
+    "save_files": ["type", "value", "int", "long", "float", "double", "string", "bool", "json", "$type", "Int32"],
+    "blackboard_save": ["type", "value", "json", "$type", "$ref", "coins", "speed", "title", "position",
+                        "unlocked", "record", "Int32", "Single", "String", "Vector3", "List<Int32>", "FuzzRecord",
+                        "FuzzWait", "x", "y", "z"],
+}
+FIELD_NAMES = list(RECORD) + ["x", "y", "z"]
+
+
+def write_dictionary(harness, words):
+    os.makedirs(os.path.join(HERE, "dictionaries"), exist_ok=True)
+    entries = list(JSON_TOKENS) + ['"\\"%s\\""' % w for w in words]
+    if harness in ("content", "value_form", "blackboard_save"):
+        entries += ['"\\"%s\\""' % w for w in FIELD_NAMES]
+    with open(os.path.join(HERE, "dictionaries", harness + ".dict"), "w", encoding="utf-8") as out:
+        out.write("# JSON tokens and the names the %s reader looks for.\n" % harness)
+        out.write("\n".join(dict.fromkeys(entries)) + "\n")
+
+
+def main():
+    makers = {"content": content_cases, "value_form": value_form_cases, "save_files": save_files_cases,
+              "blackboard_save": blackboard_save_cases}
+    for harness, make in makers.items():
+        seeds, regressions = make()
+        for name, text in seeds.items():
+            write("corpus", harness, name, text)
+        for name, text in regressions.items():
+            write("regressions", harness, name, text)
+        write_dictionary(harness, DICTIONARIES[harness])
+
+
+if __name__ == "__main__":
+    main()
