@@ -1,0 +1,77 @@
+#pragma once
+// The ready base for mains that are neither actors nor units: a blackboard
+// of its own, a stop action, and four hooks (OnInitialize, OnBegin, OnStop,
+// OnBeingDestroyed). The UI panel is such a main.
+
+#include <string>
+
+#include "engine/core/ordered_set.h"
+#include "framework/actors/main_behaviour.h"
+#include "framework/blackboards/variable_blackboard_owner.h"
+
+namespace kestrun {
+
+class BaseVariableBlackboard;
+class GOPoolMember;
+
+class CustomMainBehaviour : public MainBehaviour, public IVariableBlackboardOwner {
+public:
+    enum class StopActions : int32_t { Nothing = 0, ReturnPool = 1, SetActiveFalse = 2 };
+
+    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
+    bool OwnsBlackboard() const override { return true; }
+    MainTypes MainType() const override { return MainTypes::Custom; }
+    bool CanDebug() const override { return _canDebug; }
+    IScriptableObjectPool* SOPool() const override;
+    ISceneObjectPoolKeeper* GOPool() const override;
+    void InitializeIfNot() override;
+    void BeginIfNot() override;
+    void StopIfNot() override;
+    bool IsInitialized() const override { return _isInitialized; }
+    bool IsRunning() const override { return _isRunning; }
+    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
+    void SubscribeOnMainBegin(MainAction action) override { onMainBegin.Subscribe(std::move(action)); }
+    void UnsubscribeOnMainBegin(const MainAction& action) override { onMainBegin.Unsubscribe(action); }
+    void SubscribeOnMainStop(MainAction action) override { onMainStop.Subscribe(std::move(action)); }
+    void UnsubscribeOnMainStop(const MainAction& action) override { onMainStop.Unsubscribe(action); }
+    void SubscribeOnDestroyMain(MainAction action) override { onDestroyMain.Subscribe(std::move(action)); }
+    void UnsubscribeOnDestroyMain(const MainAction& action) override { onDestroyMain.Unsubscribe(action); }
+
+    IVariableBlackboard* VariableBlackboard() const override;
+    void PrepareBlackboardIfNot() override;
+    bool IsReturnToPoolOnStop() const { return _stopActions == StopActions::ReturnPool; }
+
+    void SetBlackboard(BaseVariableBlackboard* blackboard);
+    void SetStopActions(StopActions actions) { _stopActions = actions; }
+    void SetPoolMember(GOPoolMember* member);
+    void SetCanDebug(bool on) { _canDebug = on; }
+
+    void OnDestroy(bool applicationQuitting) override;
+
+    static void Describe(engine::TypeBuilder<CustomMainBehaviour>& t);
+
+    MulticastAction<IMainBehaviour*> onMainBegin;
+    MulticastAction<IMainBehaviour*> onMainStop;
+    MulticastAction<IMainBehaviour*> onDestroyMain;
+
+protected:
+    virtual engine::OrderedSet<std::string> OnCreateTagSet() { return {}; }
+    virtual void OnInitialize() {}
+    virtual void OnBegin() {}
+    virtual void OnStop() {}
+    virtual void OnBeingDestroyed() {}
+    virtual void OnDestroyWhileRunning() { _isRunning = false; }
+    virtual void OnDestroyWhileNotRunning() {}
+
+private:
+    bool _isBeingDestroyed = false;
+    engine::Ref<BaseVariableBlackboard> _blackboard;
+    bool _canDebug = false;
+    StopActions _stopActions = StopActions::Nothing;
+    engine::Ref<GOPoolMember> _poolMember;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+    engine::OrderedSet<std::string> _tags;
+};
+
+} // namespace kestrun
