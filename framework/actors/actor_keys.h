@@ -4,14 +4,13 @@
 // actor value the finders and fields already read (the actor's component).
 
 #include "engine/core/object.h"
+#include "framework/actors/actor_group.h"
+#include "framework/actors/main_behaviour.h"
+#include "framework/actors/mono_state_component.h"
 #include "framework/blackboards/actor_variable.h"
 #include "framework/variables/key_class_macros.h"
 
 namespace kestrun {
-
-class ActorGroup;
-class MainBehaviour;
-class MainBehaviourGroup;
 
 #define KESTRUN_ACTOR_KEYS(X)                                              \
     X(ActorCVK, FIELD, ActorValue)                                          \

@@ -2,6 +2,7 @@
 
 #include "engine/core/type_builder.h"
 #include "framework/actors/actor.h"
+#include "framework/actors/actor_drivers.h"
 #include "framework/actors/actor_group.h"
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
@@ -10,10 +11,13 @@
 #include "framework/actors/group_states.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/actors/relation_object_component.h"
+#include "framework/actors/relation_states.h"
 #include "framework/actors/state_director_unit.h"
 #include "framework/actors/unit.h"
+#include "framework/actors/unit_variable_keeper.h"
 #include "framework/actors/zidaziz_empty_state.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/fields/condition_field.h"
 #include "framework/fields/field_types.h"
 
 namespace kestrun {
@@ -24,6 +28,8 @@ void RegisterActorTypes() {
     SetEmptyStateMaker(&ZidazizEmptyState::Make);
     using engine::RegisterType;
     RegisterType<StateField>();
+    RegisterType<OptionalMonoStateField>();
+    ConditionField::RegisterTypes();
     RegisterType<MainBehaviour>();
     RegisterType<CustomMainBehaviour>();
     RegisterType<MonoStateComponent>();
@@ -42,6 +48,15 @@ void RegisterActorTypes() {
     RegisterType<ActorGroupThresholdSetBoolState>();
     RegisterType<ActorStopOnFloatState>();
     RegisterType<EventSignalTrigger>();
+    RegisterType<RelationSetup>();
+    RegisterType<RelationActivationState>();
+    RegisterType<BeginRelationsOnEnterState>();
+    RegisterType<StopRelationsOnEnterState>();
+    RegisterType<RelationBooleanFlagState>();
+    RegisterType<ActorActionInvoker>();
+    RegisterType<ActorActivatorState>();
+    RegisterType<UnitVariableInstaller>();
+    RegisterType<UnitVariableKeeper>();
     RegisterActorKeys();
 }
 

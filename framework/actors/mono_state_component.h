@@ -35,7 +35,10 @@ public:
     virtual const std::string& DisplayID() const = 0;
 };
 
-class MonoStateComponent : public engine::Component, public virtual IActorState, public IGraphDisplayable {
+class MonoStateComponent : public engine::Component,
+                           public virtual IActorState,
+                           public IGraphDisplayable,
+                           public IStateKeyed {
 public:
     // --- the state interface
     const std::string& name() const override { return Component::name(); }
@@ -80,7 +83,7 @@ public:
     void UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action);
     void RaiseLocalEvent(EventSignalContainer<>* signal);
 
-    const std::string& StateKey() const { return _stateKey; }
+    const std::string& StateKey() const override { return _stateKey; }
     void SetStateKey(std::string key) { _stateKey = std::move(key); }
     IActor* Actor() const { return _actor.get(); }
     IUnit* Unit() const { return _unit.get(); }

@@ -78,4 +78,22 @@ void StateField::Describe(engine::TypeBuilder<StateField>& t) {
         .Field<&StateField::SOState>("SOState");
 }
 
+IEmptyState* OptionalMonoStateField::EmptyState() {
+    if (_emptyState == nullptr) _emptyState = MakeEmptyState(_isImmediate, "EMPTY");
+    return _emptyState.get();
+}
+
+IActorState* OptionalMonoStateField::State() {
+    if (_isEmptyState) return EmptyState();
+    return dynamic_cast<IActorState*>(MonoState.get());
+}
+
+void OptionalMonoStateField::Describe(engine::TypeBuilder<OptionalMonoStateField>& t) {
+    using engine::FieldAccess;
+    t.ValueType()
+        .Field<&OptionalMonoStateField::_isEmptyState>("_isEmptyState", FieldAccess::Private)
+        .Field<&OptionalMonoStateField::_isImmediate>("_isImmediate", FieldAccess::Private)
+        .Field<&OptionalMonoStateField::MonoState>("MonoState");
+}
+
 } // namespace kestrun

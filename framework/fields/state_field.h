@@ -101,4 +101,26 @@ private:
     std::shared_ptr<IEmptyState> _emptyState;
 };
 
+// A scene state that may be replaced by an empty state named "EMPTY".
+class OptionalMonoStateField {
+public:
+    IActorState* State();
+    IEmptyState* EmptyState();
+    bool IsEmptyState() const { return _isEmptyState; }
+    bool IsImmediate() const { return _isImmediate; }
+    void SetEmpty(bool immediate) {
+        _isEmptyState = true;
+        _isImmediate = immediate;
+    }
+
+    static void Describe(engine::TypeBuilder<OptionalMonoStateField>& t);
+
+    engine::Ref<engine::Component> MonoState;
+
+private:
+    bool _isEmptyState = false;
+    bool _isImmediate = false;
+    std::shared_ptr<IEmptyState> _emptyState;
+};
+
 } // namespace kestrun

@@ -69,7 +69,7 @@ TEST_F(ActorFixture, InitializationRunsOnceInItsOrder) {
 }
 
 TEST_F(ActorFixture, MovementTransformComesFromItsKeyWhenNoneIsAuthored) {
-    auto* key = engine::DataAsset::Create<TransformCVK>();
+    auto* key = test_support::MakeKey<TransformCVK>("mover");
     engine::Transform* mover = engine::SceneObject::Create("Mover")->transform();
     auto* board = dynamic_cast<VariableBlackboard*>(actor->VariableBlackboard());
     board->InitializeStandard();

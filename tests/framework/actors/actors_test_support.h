@@ -13,6 +13,7 @@
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/actors/unit.h"
+#include "../blackboards/blackboard_test_support.h"
 #include "framework/blackboards/variable_blackboard.h"
 
 namespace kestrun::test_support {
