@@ -92,7 +92,9 @@ void Actor::CheckoutBegin() {
     for (StateField& field : _runningStates) {
         IActorState* state = field.State();
         if (state == nullptr) continue;
-        TryInitializeIfInitializedSubState(state, SOPool());
+        // The pool is asked for only when a sub-state needs it.
+        auto* sub = dynamic_cast<IInitializedSubState*>(state);
+        if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(SOPool());
         state->CheckoutEnter(this);
     }
     onMainBegin.Invoke(this);
@@ -247,7 +249,6 @@ void Actor::Describe(engine::TypeBuilder<Actor>& t) {
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
         .Field<&Actor::_tagKeys>("_tagKeys", FieldAccess::Private)
-        .Field<&Actor::_canDebug>("_canDebug", FieldAccess::Private)
         .Field<&Actor::_relationObject>("_relationObject", FieldAccess::Private)
         .Field<&Actor::_movementTransform>("_movementTransform", FieldAccess::Private)
         .Field<&Actor::_movementTransformCVK>("_movementTransformCVK", FieldAccess::Private)

@@ -45,27 +45,17 @@ public:
     ~Actor() override;
 
     // --- the main
-    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
     bool OwnsBlackboard() const override { return true; }
     MainTypes MainType() const override { return MainTypes::Actor; }
-    bool CanDebug() const override { return _canDebug; }
     IScriptableObjectPool* SOPool() const override;
     ISceneObjectPoolKeeper* GOPool() const override;
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsRunning() const override { return _isRunning; }
     bool IsFinishing() const override { return _isFinishing; }
     const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
     engine::Transform* MovementTransform() const override { return _movementTransform.get(); }
     void SetMovementTransform(engine::Transform* transform) override { _movementTransform = transform; }
-    void SubscribeOnMainBegin(MainAction action) override { onMainBegin.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainBegin(const MainAction& action) override { onMainBegin.Unsubscribe(action); }
-    void SubscribeOnMainStop(MainAction action) override { onMainStop.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainStop(const MainAction& action) override { onMainStop.Unsubscribe(action); }
-    void SubscribeOnDestroyMain(MainAction action) override { onDestroyMain.Subscribe(std::move(action)); }
-    void UnsubscribeOnDestroyMain(const MainAction& action) override { onDestroyMain.Unsubscribe(action); }
 
     // --- the actor
     GOPoolMember* PoolMember() const override;
@@ -113,7 +103,6 @@ public:
     // --- authored set-up (content sets the fields; these are for code)
     std::vector<StateField>& runningStates() { return _runningStates; }
     std::vector<engine::Ref<GenericKey>>& tagKeys() { return _tagKeys; }
-    void SetCanDebug(bool on) { _canDebug = on; }
     void SetBlackboard(BaseVariableBlackboard* blackboard);
     void SetPoolMember(GOPoolMember* member);
     void SetRelationObject(kestrun::RelationObject* relationObject);
@@ -130,9 +119,6 @@ public:
     MulticastAction<IActor*> onActorDestroyed;
     MulticastAction<IActor*> onActorStopped;
     MulticastAction<IActor*> onActorBegin;
-    MulticastAction<IMainBehaviour*> onMainBegin;
-    MulticastAction<IMainBehaviour*> onMainStop;
-    MulticastAction<IMainBehaviour*> onDestroyMain;
 
 protected:
     virtual void InitializeAction() {}
@@ -153,7 +139,6 @@ private:
 
     engine::OrderedSet<std::string> _tags;
     std::vector<engine::Ref<GenericKey>> _tagKeys;
-    bool _canDebug = false;
     engine::Ref<kestrun::RelationObject> _relationObject;
     engine::Ref<engine::Transform> _movementTransform;
     engine::Ref<TransformCVK> _movementTransformCVK;
@@ -162,9 +147,6 @@ private:
     std::vector<StateField> _runningStates;
     engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;
     engine::Ref<GOPoolMember> _poolMember;
-    bool _isBeingDestroyed = false;
-    bool _isInitialized = false;
-    bool _isRunning = false;
     bool _isFinishing = false;
     bool _isBlackboardPrepared = false;
     bool _isRegisteredToPoolMember = false;

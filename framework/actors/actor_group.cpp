@@ -45,7 +45,8 @@ void EraseFirst(std::vector<T>& list, const T& value) {
 
 void RunBeginOperation(MonoStateComponent* operation, const std::vector<IMainBehaviour*>& members) {
     if (operation == nullptr) return;
-    TryInitializeIfInitializedSubState(operation, DefaultPoolProvider::GetSOPool());
+    auto* sub = dynamic_cast<IInitializedSubState*>(operation);
+    if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(DefaultPoolProvider::GetSOPool());
     for (IMainBehaviour* member : members) {
         operation->CheckoutEnter(member);
         operation->CheckoutExit();

@@ -9,6 +9,8 @@ namespace kestrun {
 
 void RegisterActorKeys() {
     KESTRUN_ACTOR_KEYS(KESTRUN_REGISTER_KEY)
+    VariableClassTable::Register<engine::Ref<ActorEventSignalContainer>>();
+    VariableClassTable::Register<ListOf<ActorValue>>();
     VariableClassTable::Register<engine::Ref<ActorGroup>>();
     VariableClassTable::Register<engine::Ref<MainBehaviour>>();
     VariableClassTable::Register<engine::Ref<MainBehaviourGroup>>();

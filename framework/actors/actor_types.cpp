@@ -6,6 +6,7 @@
 #include "framework/actors/actor_group.h"
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
+#include "framework/actors/actor_overriders.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
 #include "framework/actors/group_states.h"
@@ -58,6 +59,7 @@ void RegisterActorTypes() {
     RegisterType<UnitVariableInstaller>();
     RegisterType<UnitVariableKeeper>();
     RegisterActorKeys();
+    RegisterActorOverriders();
 }
 
 } // namespace kestrun

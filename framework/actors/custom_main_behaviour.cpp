@@ -64,7 +64,6 @@ void CustomMainBehaviour::Describe(engine::TypeBuilder<CustomMainBehaviour>& t) 
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
         .Field<&CustomMainBehaviour::_blackboard>("_blackboard", FieldAccess::Private)
-        .Field<&CustomMainBehaviour::_canDebug>("_canDebug", FieldAccess::Private)
         .Field<&CustomMainBehaviour::_stopActions>("_stopActions", FieldAccess::Private)
         .Field<&CustomMainBehaviour::_poolMember>("_poolMember", FieldAccess::Private);
 }

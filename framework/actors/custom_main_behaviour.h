@@ -18,24 +18,14 @@ class CustomMainBehaviour : public MainBehaviour, public IVariableBlackboardOwne
 public:
     enum class StopActions : int32_t { Nothing = 0, ReturnPool = 1, SetActiveFalse = 2 };
 
-    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
     bool OwnsBlackboard() const override { return true; }
     MainTypes MainType() const override { return MainTypes::Custom; }
-    bool CanDebug() const override { return _canDebug; }
     IScriptableObjectPool* SOPool() const override;
     ISceneObjectPoolKeeper* GOPool() const override;
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsRunning() const override { return _isRunning; }
     const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
-    void SubscribeOnMainBegin(MainAction action) override { onMainBegin.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainBegin(const MainAction& action) override { onMainBegin.Unsubscribe(action); }
-    void SubscribeOnMainStop(MainAction action) override { onMainStop.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainStop(const MainAction& action) override { onMainStop.Unsubscribe(action); }
-    void SubscribeOnDestroyMain(MainAction action) override { onDestroyMain.Subscribe(std::move(action)); }
-    void UnsubscribeOnDestroyMain(const MainAction& action) override { onDestroyMain.Unsubscribe(action); }
 
     IVariableBlackboard* VariableBlackboard() const override;
     void PrepareBlackboardIfNot() override;
@@ -44,15 +34,11 @@ public:
     void SetBlackboard(BaseVariableBlackboard* blackboard);
     void SetStopActions(StopActions actions) { _stopActions = actions; }
     void SetPoolMember(GOPoolMember* member);
-    void SetCanDebug(bool on) { _canDebug = on; }
 
     void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<CustomMainBehaviour>& t);
 
-    MulticastAction<IMainBehaviour*> onMainBegin;
-    MulticastAction<IMainBehaviour*> onMainStop;
-    MulticastAction<IMainBehaviour*> onDestroyMain;
 
 protected:
     virtual engine::OrderedSet<std::string> OnCreateTagSet() { return {}; }
@@ -64,13 +50,9 @@ protected:
     virtual void OnDestroyWhileNotRunning() {}
 
 private:
-    bool _isBeingDestroyed = false;
     engine::Ref<BaseVariableBlackboard> _blackboard;
-    bool _canDebug = false;
     StopActions _stopActions = StopActions::Nothing;
     engine::Ref<GOPoolMember> _poolMember;
-    bool _isInitialized = false;
-    bool _isRunning = false;
     engine::OrderedSet<std::string> _tags;
 };
 

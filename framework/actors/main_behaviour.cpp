@@ -54,7 +54,8 @@ void MainBehaviour::Describe(engine::TypeBuilder<MainBehaviour>& t) {
     t.Base<engine::Component>()
         .Field<&MainBehaviour::_showMinimal>("_showMinimal", engine::FieldAccess::Private)
         .Field<&MainBehaviour::_localEventKeeper>("_localEventKeeper", engine::FieldAccess::Private)
-        .Field<&MainBehaviour::_configuredUpdateHandler>("_configuredUpdateHandler", engine::FieldAccess::Private);
+        .Field<&MainBehaviour::_configuredUpdateHandler>("_configuredUpdateHandler", engine::FieldAccess::Private)
+        .Field<&MainBehaviour::_canDebug>("_canDebug", engine::FieldAccess::Private);
 }
 
 engine::Component* MainComponent(const IMainBehaviour* main) {

@@ -15,6 +15,7 @@
 #include "engine/core/type_builder.h"
 #include "framework/foundation/local_event_keeper.h"
 #include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/multicast_action.h"
 #include "framework/foundation/scene_object_pool_listeners.h"
 
 namespace kestrun {
@@ -25,6 +26,10 @@ class MainBehaviour : public engine::Component,
                       public virtual IMainBehaviour,
                       public ISceneObjectPoolRegisterListener {
 public:
+    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
+    bool CanDebug() const override { return _canDebug; }
+    bool IsInitialized() const override { return _isInitialized; }
+    bool IsRunning() const override { return _isRunning; }
     IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() const override;
     // Kept only when it is a ConfiguredUpdateHandler component.
     void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler) override;
@@ -33,6 +38,12 @@ public:
     engine::Vector3 FacingDirection() const override { return facingDirection_; }
     void SetFacingDirection(const engine::Vector3& direction) override { facingDirection_ = direction; }
 
+    void SubscribeOnMainBegin(MainAction action) override { onMainBegin.Subscribe(std::move(action)); }
+    void UnsubscribeOnMainBegin(const MainAction& action) override { onMainBegin.Unsubscribe(action); }
+    void SubscribeOnMainStop(MainAction action) override { onMainStop.Subscribe(std::move(action)); }
+    void UnsubscribeOnMainStop(const MainAction& action) override { onMainStop.Unsubscribe(action); }
+    void SubscribeOnDestroyMain(MainAction action) override { onDestroyMain.Subscribe(std::move(action)); }
+    void UnsubscribeOnDestroyMain(const MainAction& action) override { onDestroyMain.Unsubscribe(action); }
     void RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action) override;
     void UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action) override;
     void RaiseLocalEvent(EventSignalContainer<>* signal) override;
@@ -66,10 +77,16 @@ public:
     // A main registered with a pool is initialised at once.
     void OnRegisteredToSceneObjectPool(bool startsActive) override;
 
+    void SetCanDebug(bool on) { _canDebug = on; }
     LocalEventKeeper<>* localEventKeeper() const { return _localEventKeeper.get(); }
     void SetLocalEventKeeper(LocalEventKeeper<>* keeper) { _localEventKeeper = keeper; }
 
     static void Describe(engine::TypeBuilder<MainBehaviour>& t);
+
+    // The three life-cycle events every kind raises.
+    MulticastAction<IMainBehaviour*> onMainBegin;
+    MulticastAction<IMainBehaviour*> onMainStop;
+    MulticastAction<IMainBehaviour*> onDestroyMain;
 
 protected:
     virtual void OnUpdateDataRecursively() {}
@@ -77,6 +94,12 @@ protected:
     bool CanInitialize() const;
     bool CanBegin() const;
     bool CanStop() const;
+
+    // The life-cycle flags every kind keeps; _canDebug is authored.
+    bool _isBeingDestroyed = false;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+    bool _canDebug = false;
 
 private:
     bool _showMinimal = false;

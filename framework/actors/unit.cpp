@@ -71,7 +71,6 @@ void Unit::Describe(engine::TypeBuilder<Unit>& t) {
     t.Base<MainBehaviour>()
         .Field<&Unit::_tagSetup>("_tagSetup", FieldAccess::Private)
         .Field<&Unit::_poolMember>("_poolMember", FieldAccess::Private)
-        .Field<&Unit::_canDebug>("_canDebug", FieldAccess::Private)
         .Field<&Unit::_mainTransform>("_mainTransform", FieldAccess::Private);
 }
 

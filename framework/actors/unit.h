@@ -33,26 +33,16 @@ public:
     Unit();
     ~Unit() override;
 
-    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
     bool OwnsBlackboard() const override { return false; }
     MainTypes MainType() const override { return MainTypes::Unit; }
-    bool CanDebug() const override { return _canDebug; }
     IScriptableObjectPool* SOPool() const override;
     ISceneObjectPoolKeeper* GOPool() const override;
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsRunning() const override { return _isRunning; }
     const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
     engine::Transform* MovementTransform() const override { return _mainTransform.get(); }
     void SetMovementTransform(engine::Transform* transform) override { _mainTransform = transform; }
-    void SubscribeOnMainBegin(MainAction action) override { onMainBegin.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainBegin(const MainAction& action) override { onMainBegin.Unsubscribe(action); }
-    void SubscribeOnMainStop(MainAction action) override { onMainStop.Subscribe(std::move(action)); }
-    void UnsubscribeOnMainStop(const MainAction& action) override { onMainStop.Unsubscribe(action); }
-    void SubscribeOnDestroyMain(MainAction action) override { onDestroyMain.Subscribe(std::move(action)); }
-    void UnsubscribeOnDestroyMain(const MainAction& action) override { onDestroyMain.Unsubscribe(action); }
 
     GOPoolMember* PoolMember() const override;
     virtual void AddEffect(IEffectState* effect) { _effects.push_back(effect); }
@@ -68,15 +58,11 @@ public:
 
     std::vector<std::string>& tagSetup() { return _tagSetup; }
     void SetPoolMember(GOPoolMember* member);
-    void SetCanDebug(bool on) { _canDebug = on; }
 
     void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<Unit>& t);
 
-    MulticastAction<IMainBehaviour*> onMainBegin;
-    MulticastAction<IMainBehaviour*> onMainStop;
-    MulticastAction<IMainBehaviour*> onDestroyMain;
 
 protected:
     virtual void OnInitialize() {}
@@ -89,12 +75,8 @@ private:
     std::vector<std::string> _tagSetup;
     engine::Ref<GOPoolMember> _poolMember;
     std::vector<IEffectState*> _effects;
-    bool _isInitialized = false;
-    bool _isRunning = false;
-    bool _canDebug = false;
     std::unique_ptr<UnitPoolFields> pools_;
     engine::Ref<engine::Transform> _mainTransform;
-    bool _isBeingDestroyed = false;
 };
 
 // A plain tagged, poolable main for states to run on.
