@@ -8,6 +8,7 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/application.h"
 #include "engine/core/core_types.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/actor.h"
