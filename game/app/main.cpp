@@ -12,6 +12,7 @@
 #include "engine/core/core_types.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "game/app/actor_demo.h"
 #include "game/app/demo_components.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     engine::RegisterCoreTypes();
     game::RegisterDemoTypes();
+    game::RegisterActorDemoTypes();
     engine::Application::SetDataPath(content);
     engine::Resources::Initialize(content);
     const auto& scenes = engine::SceneManager::buildScenes();

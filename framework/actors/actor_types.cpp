@@ -1,0 +1,65 @@
+#include "framework/actors/actor_types.h"
+
+#include "engine/core/type_builder.h"
+#include "framework/actors/actor.h"
+#include "framework/actors/actor_drivers.h"
+#include "framework/actors/actor_group.h"
+#include "framework/actors/actor_keys.h"
+#include "framework/actors/actor_lookups.h"
+#include "framework/actors/actor_overriders.h"
+#include "framework/actors/custom_main_behaviour.h"
+#include "framework/actors/event_signal_trigger.h"
+#include "framework/actors/group_states.h"
+#include "framework/actors/mono_state_component.h"
+#include "framework/actors/relation_object_component.h"
+#include "framework/actors/relation_states.h"
+#include "framework/actors/state_director_unit.h"
+#include "framework/actors/unit.h"
+#include "framework/actors/unit_variable_keeper.h"
+#include "framework/actors/zidaziz_empty_state.h"
+#include "framework/blackboards/blackboard_types.h"
+#include "framework/fields/condition_field.h"
+#include "framework/fields/field_types.h"
+
+namespace kestrun {
+
+void RegisterActorTypes() {
+    RegisterBlackboardTypes();
+    RegisterFieldTypes();
+    SetEmptyStateMaker(&ZidazizEmptyState::Make);
+    using engine::RegisterType;
+    RegisterType<StateField>();
+    RegisterType<OptionalMonoStateField>();
+    ConditionField::RegisterTypes();
+    RegisterType<MainBehaviour>();
+    RegisterType<CustomMainBehaviour>();
+    RegisterType<MonoStateComponent>();
+    RegisterType<InitializedMonoStateComponent>();
+    RegisterType<RelationObject>();
+    RegisterType<Actor>();
+    RegisterType<StrippedActor>();
+    RegisterType<Unit>();
+    RegisterType<EmptyUnit>();
+    RegisterType<ZidazizUnit>();
+    RegisterType<StateDirectorUnit>();
+    RegisterType<ActorPointer>();
+    RegisterType<ActorGroup>();
+    RegisterType<MainBehaviourGroup>();
+    RegisterType<ActorGroupActivationState>();
+    RegisterType<ActorGroupThresholdSetBoolState>();
+    RegisterType<ActorStopOnFloatState>();
+    RegisterType<EventSignalTrigger>();
+    RegisterType<RelationSetup>();
+    RegisterType<RelationActivationState>();
+    RegisterType<BeginRelationsOnEnterState>();
+    RegisterType<StopRelationsOnEnterState>();
+    RegisterType<RelationBooleanFlagState>();
+    RegisterType<ActorActionInvoker>();
+    RegisterType<ActorActivatorState>();
+    RegisterType<UnitVariableInstaller>();
+    RegisterType<UnitVariableKeeper>();
+    RegisterActorKeys();
+    RegisterActorOverriders();
+}
+
+} // namespace kestrun

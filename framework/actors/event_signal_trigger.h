@@ -1,0 +1,50 @@
+#pragma once
+// A latch on an event asset, for machines that poll: every raise sets a
+// flag and calls onInvoked; GetAndUseTrigger reads and clears the flag, so
+// several raises between two reads count as one.
+//
+//   requestTrigger.Register();                   // on enter
+//   if (requestTrigger.GetAndUseTrigger()) ...   // in a decision
+//   requestTrigger.Unregister();                 // on exit
+//
+// The flag outlives registration: a raise before Unregister is still read.
+// The owner unregisters (or destroys the trigger, which unregisters), so
+// no subscription outlives it.
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/event_signal_container.h"
+#include "framework/foundation/multicast_action.h"
+
+namespace kestrun {
+
+class EventSignalTrigger {
+public:
+    EventSignalTrigger() = default;
+    explicit EventSignalTrigger(EventSignalContainer<>* event) : _event(event) {}
+    EventSignalTrigger(const EventSignalTrigger& other) : _event(other._event) {}
+    EventSignalTrigger& operator=(const EventSignalTrigger& other);
+    ~EventSignalTrigger() { Unregister(); }
+
+    void Register();
+    void Unregister();
+    bool Triggered() const { return _triggered; }
+    bool GetAndUseTrigger();
+    bool WasRegistered() const { return _wasRegistered; }
+
+    static void Describe(engine::TypeBuilder<EventSignalTrigger>& t);
+
+    MulticastAction<> onInvoked;
+
+private:
+    void Invoke();
+
+    bool _wasRegistered = false;
+    engine::Ref<EventSignalContainer<>> _event;
+    // The signal subscribed to, kept so that Unregister reaches it even
+    // when the asset's signal was replaced since.
+    std::shared_ptr<EventSignal<>> signal_;
+    bool _triggered = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,181 @@
+#pragma once
+// The scene-component form of a state. Entered with a main, it looks at
+// what kind of main it got, takes the main's blackboard and movement
+// transform, and calls a fixed sequence of hooks that subclasses override:
+//
+//   enter: OnBBMainEnter (main owns a blackboard), then one of OnActorEnter /
+//          OnUnitEnter / OnNonMainEnter, OnAnyMainEnter (a main), OnAnyEnter
+//   exit:  the same with ...Exit; the state still reads as running inside
+//
+// Misuse (entering a running state, exiting an idle one) is logged as an
+// error and ignored. A re-enter still inserts its main first.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/interface_ref.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+#include "framework/fields/actor_state.h"
+#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/update_behaviour.h"
+#include "framework/variables/main_kinds.h"
+#include "framework/variables/variable_blackboard.h"
+
+namespace kestrun {
+
+class BaseVariableBlackboard;
+template <class... Ts>
+class LocalEventKeeper;
+
+class IGraphDisplayable {
+public:
+    virtual ~IGraphDisplayable() = default;
+    virtual const std::string& DisplayID() const = 0;
+};
+
+class MonoStateComponent : public engine::Component,
+                           public virtual IActorState,
+                           public IGraphDisplayable,
+                           public IStateKeyed {
+public:
+    // --- the state interface
+    const std::string& name() const override { return Component::name(); }
+    bool IsRunning() const override { return _isRunning; }
+    bool IsFinished() const override { return _isFinished; }
+    bool IsPoolableScriptableObject() const override { return false; }
+    void CheckoutEnter(IMainBehaviour* main) override;
+    void CheckoutExit() override;
+    void CheckoutInstant(IMainBehaviour* main) override;
+    IActorState* RealReference() override { return this; }
+    void SubscribeOnStateFinish(StateAction action) override { onStateFinish.Subscribe(std::move(action)); }
+    void UnsubscribeOnStateFinish(const StateAction& action) override { onStateFinish.Unsubscribe(action); }
+    IActorState* GetPluggableInstance(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
+    void UpdateDataRecursively(IMainBehaviour* main) override;
+    void HandleIfPluggableInstance() override;
+    const std::string& DisplayID() const override { return _stateKey; }
+
+    // --- declared here
+    virtual void ValidateOrGetStates() {}
+    virtual std::string Description() const { return "No Description"; }
+    virtual IMainBehaviour* Main() const { return _main.get(); }
+    virtual void ResetInsertions() { _insertedOnce = false; }
+
+    // Inserts by hand (the owner's road when insertion is manual).
+    void InsertMain(IMainBehaviour* main);
+    void FinishIfNot();
+    void CheckoutEnterIfNotRunning(IMainBehaviour* main);
+    void CheckoutExitIfRunning();
+
+    // The specific blackboard when chosen, else the actor's; none otherwise.
+    IVariableBlackboard* VariableBlackboard() const;
+    bool ShouldHaveBlackboard() const;
+    bool CanDebug() const;
+    // The main viewed as a provider of that kind (none when it is not one);
+    // without a main, the global updater.
+    IUpdateBehaviour* UpdateBehaviour() const;
+    IFixedUpdateBehaviour* FixedUpdateBehaviour() const;
+    ILateUpdateBehaviour* LateUpdateBehaviour() const;
+    void RegisterConfiguredUpdate(const std::string& tag, const UpdateArgs& args, Action<> action);
+    void UnregisterConfiguredUpdate(const std::string& tag, Action<> action);
+    void RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action);
+    void UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action);
+    void RaiseLocalEvent(EventSignalContainer<>* signal);
+
+    const std::string& StateKey() const override { return _stateKey; }
+    void SetStateKey(std::string key) { _stateKey = std::move(key); }
+    IActor* Actor() const { return _actor.get(); }
+    IUnit* Unit() const { return _unit.get(); }
+    engine::Transform* MainTransform() const { return _mainTransform.get(); }
+    bool HasMain() const { return _hasMain; }
+    bool HasActor() const { return _hasActor; }
+    bool HasUnit() const { return _hasUnit; }
+    bool InsertMainManually() const { return _insertMainManually; }
+    void SetInsertMainManually(bool on) { _insertMainManually = on; }
+    void SetInsertOnce(bool on) { _insertOnce = on; }
+    void SetDontEnterBeforeInitialized(bool on) { _dontEnterBeforeInitialized = on; }
+    void SetDontEnterOnBeingDestroyed(bool on) { _dontEnterOnBeingDestroyed = on; }
+    void UseSpecificBlackboard(BaseVariableBlackboard* blackboard);
+    void SetCustomLocalEventKeeper(LocalEventKeeper<>* keeper);
+
+    void OnEnable() override;
+
+    static void Describe(engine::TypeBuilder<MonoStateComponent>& t);
+
+    MulticastAction<IActorState*> onStateFinish;
+
+protected:
+    // The inserted blackboard, whatever the kind of main (custom mains too).
+    IVariableBlackboard* InsertedBlackboard() const { return _variableBlackboard.get(); }
+
+    virtual void OnFirstEnable() {}
+    virtual void OnGetVariablesFromAny() {}
+    virtual void OnGetVariablesFromActor() {}
+    virtual void OnGetVariablesFromBlackboardOwner() {}
+    virtual void OnGetVariablesFromUnit() {}
+    virtual void OnRecursiveDataUpdate(IMainBehaviour* main) { (void)main; }
+    virtual void OnActorEnter() {}
+    virtual void OnBBMainEnter() {}
+    virtual void OnUnitEnter() {}
+    virtual void OnNonMainEnter() {}
+    virtual void OnAnyEnter() {}
+    virtual void OnAnyMainEnter() {}
+    virtual void OnActorExit() {}
+    virtual void OnBBMainExit() {}
+    virtual void OnUnitExit() {}
+    virtual void OnNonMainExit() {}
+    virtual void OnAnyExit() {}
+    virtual void OnAnyMainExit() {}
+
+private:
+    void ExecuteInsertMain(IMainBehaviour* main);
+    bool RefusesEnter() const;
+    void RunEnterHooks();
+    void RunExitHooks();
+    LocalEventKeeper<>* CustomKeeper() const;
+
+    bool _showMinimal = true;
+    bool _dontEnterBeforeInitialized = false;
+    bool _dontEnterOnBeingDestroyed = false;
+    bool _enableRunOnce = false;
+    std::string _stateKey;
+    bool _showNotes = false;
+    std::string _type;
+    engine::InterfaceRef<IMainBehaviour> _main;
+    engine::Ref<engine::Component> _customLocalEventKeeper;
+    engine::InterfaceRef<IActor> _actor;
+    engine::InterfaceRef<IUnit> _unit;
+    engine::Ref<engine::Transform> _mainTransform;
+    bool _hasMain = false;
+    bool _hasActor = false;
+    bool _hasBlackboardMain = false;
+    bool _hasUnit = false;
+    bool _useSpecificBlackboard = false;
+    engine::Ref<engine::Component> _specificBlackboard;
+    engine::InterfaceRef<IVariableBlackboard> _variableBlackboard;
+    bool _insertMainManually = false;
+    bool _insertOnce = false;
+    bool _insertedOnce = false;
+    bool _isRunning = false;
+    bool _isFinished = false;
+    bool _isCurrentlyPluggableRetrieval = false;
+};
+
+// A state that builds something with the data-asset pool once, before it
+// is first used.
+class InitializedMonoStateComponent : public MonoStateComponent, public IInitializedSubState {
+public:
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize(IScriptableObjectPool* pool) override;
+
+    static void Describe(engine::TypeBuilder<InitializedMonoStateComponent>& t) { t.Base<MonoStateComponent>(); }
+
+protected:
+    virtual void OnInitialize(IScriptableObjectPool* pool) = 0;
+
+private:
+    bool _isInitialized = false;
+};
+
+} // namespace kestrun
