@@ -17,7 +17,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/collection_keys.h"
 #include "framework/variables/key_class_macros.h"
 

@@ -3,7 +3,7 @@
 // value through a main. The actor layer implements them; keys need only
 // this much of it.
 
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/variables/variable_fwd.h"
 
 namespace kestrun {

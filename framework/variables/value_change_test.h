@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #include "engine/core/boxed.h"
-#include "framework/foundation/type_utility.h"
+#include "framework/foundation/serialization/type_utility.h"
 
 namespace kestrun {
 
