@@ -4,6 +4,11 @@
 
 namespace kestrun {
 
+KESTRUN_ENGINE_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)
+KESTRUN_INSTANTIATE_KEY_VALUE(TransformCVK, FIELD, engine::Ref<engine::Transform>)
+KESTRUN_ENGINE_KEYS(KESTRUN_DEFINE_KEY)
+TransformCVK::~TransformCVK() = default;
+
 void RegisterEngineKeys() {
     // The first layer to use the animation types registers them for content.
     engine::RegisterAnimationTypes();

@@ -36,6 +36,8 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
+// Made in engine_keys.cpp: vtables, the typed templates of each value type
+// and the registration (RegisterEngineKeys).
 #define KESTRUN_ENGINE_KEYS(X)                                         \
     X(Vector2CVK, PLAIN, engine::Vector2)                              \
     X(Vector3CVK, PLAIN, engine::Vector3)                              \
@@ -63,6 +65,8 @@ using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
     X(EventTriggerCVK, PLAIN, engine::Ref<engine::EventTrigger>)       \
     X(EngineEventCVK, FIELD, EngineEvent)
 
+KESTRUN_ENGINE_KEYS(KESTRUN_EXTERN_KEY_VALUE)
+KESTRUN_EXTERN_KEY_VALUE(TransformCVK, FIELD, engine::Ref<engine::Transform>)
 KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_KEY)
 
 // The key may name the transform of one bone of a humanoid rig; both
@@ -70,6 +74,7 @@ KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_KEY)
 class TransformCVK : public CustomVariableKey<engine::Ref<engine::Transform>> {
 public:
     KESTRUN_KEY_PAIR_FIELD(TransformCVK, engine::Ref<engine::Transform>)
+    ~TransformCVK() override;
 
     bool IsHumanoidBoneTransform() const { return _isHumanoidBoneTransform; }
     // The engine's humanoid bone id (an index into the rig's bone table).

@@ -31,6 +31,8 @@ namespace kestrun {
 using MainToFloatDictionaryRef = std::shared_ptr<MainToFloatDictionary>;
 using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
 
+// Made in framework_keys.cpp: vtables, the typed templates of each value
+// type and the registration (RegisterFrameworkKeys).
 #define KESTRUN_FRAMEWORK_KEYS(X)                                                      \
     X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
     X(AnimationEventWindowCVK, FIELD, std::shared_ptr<AnimationEventWindow>)           \
@@ -52,6 +54,7 @@ using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
     X(UIPanelKeyCVK, FIELD, engine::Ref<UIPanelKey>)                                   \
     X(Vector3ContributionHandlerCVK, PLAIN, std::shared_ptr<Vector3ContributionHandler>)
 
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_EXTERN_KEY_VALUE)
 KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_KEY)
 
 } // namespace kestrun

@@ -5,6 +5,13 @@
 //   MY_KEYS(KESTRUN_DECLARE_KEY)                     // in the header
 //   MY_KEYS(KESTRUN_REGISTER_KEY)                    // in Register...Types()
 //
+// Per-type code is compiled once, in the family's .cpp: the header also
+// declares the variable and key templates of each value type extern
+// (MY_KEYS(KESTRUN_EXTERN_KEY_VALUE), before the classes), and the .cpp
+// instantiates them (KESTRUN_INSTANTIATE_KEY_VALUE) and defines the key
+// classes' destructors (KESTRUN_DEFINE_KEY), which anchors their vtables
+// there. Each value type may appear once per family.
+//
 // FIELD gives the class a nested key-and-value pair, Field {Key, Value}, for
 // authored lists of values to write under keys. The base is
 // CustomVariableKey<T>; KESTRUN_DECLARE_KEY_ON declares a key on another
@@ -32,6 +39,7 @@
                                                                                                    \
     public:                                                                                        \
         KESTRUN_KEY_PAIR_##Pair(Name, KeyBase::ValueT)                                             \
+        ~Name() override;                                                                          \
         static void Describe(::engine::TypeBuilder<Name>& t) { t.Base<KeyBase>(); }                \
     };
 
@@ -39,3 +47,15 @@
     KESTRUN_DECLARE_KEY_ON(Name, Pair, ::kestrun::CustomVariableKey<ValueType>)
 
 #define KESTRUN_REGISTER_KEY(Name, Pair, ...) ::engine::RegisterType<Name>();
+#define KESTRUN_DEFINE_KEY(Name, ...) Name::~Name() = default;
+
+// The typed templates behind a key of ValueType: declared extern with
+// Prefix = extern, instantiated with an empty Prefix. Used inside namespace
+// kestrun.
+#define KESTRUN_KEY_VALUE_TEMPLATES(Prefix, ...)              \
+    Prefix template class IVariable<__VA_ARGS__>;           \
+    Prefix template class TypedVariableCore<__VA_ARGS__>;   \
+    Prefix template class CustomVariable<__VA_ARGS__>;      \
+    Prefix template class CustomVariableKey<__VA_ARGS__>;
+#define KESTRUN_EXTERN_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(extern, __VA_ARGS__)
+#define KESTRUN_INSTANTIATE_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(, __VA_ARGS__)
