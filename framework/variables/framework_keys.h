@@ -55,6 +55,6 @@ using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
     X(Vector3ContributionHandlerCVK, PLAIN, std::shared_ptr<Vector3ContributionHandler>)
 
 KESTRUN_FRAMEWORK_KEYS(KESTRUN_EXTERN_KEY_VALUE)
-KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_KEY)
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
 } // namespace kestrun

@@ -64,7 +64,7 @@ inline std::string ParseText(std::string_view text) { return std::string(text); 
     X(ListstringCVK, PLAIN, (ParsingListKey<std::string, &ParseText>))
 
 #define KESTRUN_UNPAREN(...) __VA_ARGS__
-#define KESTRUN_DECLARE_PARSING_KEY(Name, Pair, Base) KESTRUN_DECLARE_KEY_ON(Name, Pair, KESTRUN_UNPAREN Base)
+#define KESTRUN_DECLARE_PARSING_KEY(Name, Pair, Base) KESTRUN_DECLARE_ANCHORED_KEY_ON(Name, Pair, KESTRUN_UNPAREN Base)
 // The parsing bases and the typed templates of their values, made once.
 #define KESTRUN_SCALAR_KEY_TEMPLATES(Prefix, Name, Pair, Base) \
     Prefix template class KESTRUN_UNPAREN Base;                \
@@ -79,15 +79,15 @@ KESTRUN_PARSING_KEYS(KESTRUN_DECLARE_PARSING_KEY)
 // The numeric keys: numeric fields keep only keys that carry INumericVariableKey.
 class floatCVK : public ParsingKey<float, &ParseFloat>, public INumericVariableKey {
 public:
-    KESTRUN_KEY_PAIR_FIELD(floatCVK, float)
+    KESTRUN_ANCHORED_PAIR_FIELD(floatCVK, float)
     ~floatCVK() override;
-    static void Describe(engine::TypeBuilder<floatCVK>& t) { t.Base<ParsingKey<float, &ParseFloat>>(); }
+    static void Describe(engine::TypeBuilder<floatCVK>& t);
 };
 
 class intCVK : public ParsingKey<int, &ParseInt>, public INumericVariableKey {
 public:
     ~intCVK() override;
-    static void Describe(engine::TypeBuilder<intCVK>& t) { t.Base<ParsingKey<int, &ParseInt>>(); }
+    static void Describe(engine::TypeBuilder<intCVK>& t);
 };
 
 } // namespace kestrun
