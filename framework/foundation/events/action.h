@@ -16,6 +16,7 @@
 // subscriptions.
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -26,6 +27,36 @@
 namespace kestrun {
 
 template <class... Args>
+class MulticastAction;
+
+namespace detail {
+
+// What every Action holds, whatever its signature: the typed call (erased),
+// the bound object and function, and the engine object that owns the
+// binding. Lists keep these, so one list type serves every signature.
+struct ActionSlot {
+    // Itanium member function pointers are two words; so is our slot.
+    using FunctionBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+    void (*thunk)() = nullptr;
+    const void* object = nullptr;
+    FunctionBytes function{};
+    uint32_t ownerSlot = 0;
+    uint32_t ownerGeneration = 0;
+    std::shared_ptr<void> held;
+
+    bool IsAlive() const {
+        return ownerSlot == 0 || engine::detail::Resolve(ownerSlot, ownerGeneration) != nullptr;
+    }
+    // Same function and same bound object.
+    friend bool operator==(const ActionSlot& a, const ActionSlot& b) {
+        return a.object == b.object && a.function == b.function && (a.thunk == nullptr) == (b.thunk == nullptr);
+    }
+};
+
+} // namespace detail
+
+template <class... Args>
 class Action {
 public:
     Action() = default;
@@ -34,7 +65,7 @@ public:
     // A free function.
     Action(void (*function)(Args...)) {
         if (function == nullptr) return;
-        thunk_ = &CallFree;
+        SetThunk(&CallFree);
         StoreFunction(function);
     }
 
@@ -65,81 +96,80 @@ public:
         if constexpr (std::is_convertible_v<Held, void (*)(Args...)>) {
             void (*function)(Args...) = callable;
             if (function == nullptr) return;
-            thunk_ = &CallFree;
+            SetThunk(&CallFree);
             StoreFunction(function);
         } else {
             auto held = std::make_shared<Held>(std::forward<F>(callable));
-            object_ = held.get();
-            held_ = std::move(held);
-            thunk_ = &CallHeld<Held>;
+            slot_.object = held.get();
+            slot_.held = std::move(held);
+            SetThunk(&CallHeld<Held>);
         }
     }
 
-    explicit operator bool() const { return thunk_ != nullptr; }
+    explicit operator bool() const { return slot_.thunk != nullptr; }
 
     // False for a member bound to an engine object that was destroyed.
-    bool IsAlive() const {
-        return ownerSlot_ == 0 || engine::detail::Resolve(ownerSlot_, ownerGeneration_) != nullptr;
-    }
+    bool IsAlive() const { return slot_.IsAlive(); }
 
     void operator()(const Args&... args) const {
-        if (thunk_ != nullptr && IsAlive()) thunk_(*this, args...);
+        if (slot_.thunk != nullptr && slot_.IsAlive()) Call(slot_, args...);
     }
 
     // Same function and same bound object.
-    friend bool operator==(const Action& a, const Action& b) {
-        return a.object_ == b.object_ && a.function_ == b.function_ && (a.thunk_ == nullptr) == (b.thunk_ == nullptr);
-    }
+    friend bool operator==(const Action& a, const Action& b) { return a.slot_ == b.slot_; }
 
 private:
-    // Itanium member function pointers are two words; so is our slot.
-    using FunctionBytes = std::array<unsigned char, 2 * sizeof(void*)>;
-    using Thunk = void (*)(const Action&, const Args&...);
+    template <class...>
+    friend class MulticastAction;
+
+    using FunctionBytes = detail::ActionSlot::FunctionBytes;
+    using Thunk = void (*)(const detail::ActionSlot&, const Args&...);
+
+    // Calls a slot made by an Action of this signature.
+    static void Call(const detail::ActionSlot& slot, const Args&... args) {
+        reinterpret_cast<Thunk>(slot.thunk)(slot, args...);
+    }
+    void SetThunk(Thunk thunk) { slot_.thunk = reinterpret_cast<void (*)()>(thunk); }
 
     template <class F>
     void StoreFunction(F function) {
         static_assert(sizeof(F) <= sizeof(FunctionBytes) && std::is_trivially_copyable_v<F>);
-        std::memcpy(function_.data(), &function, sizeof(F));
+        std::memcpy(slot_.function.data(), &function, sizeof(F));
     }
     template <class F>
-    F LoadFunction() const {
+    static F LoadFunction(const detail::ActionSlot& slot) {
         F function;
-        std::memcpy(&function, function_.data(), sizeof(F));
+        std::memcpy(&function, slot.function.data(), sizeof(F));
         return function;
     }
 
     template <class C, class M>
     void Bind(C* object, M method) {
         if (object == nullptr || method == nullptr) return;
-        object_ = object;
-        thunk_ = &CallMember<C, M>;
+        slot_.object = object;
+        SetThunk(&CallMember<C, M>);
         StoreFunction(method);
         if constexpr (std::is_base_of_v<engine::Object, std::remove_const_t<C>>) {
             const engine::Object* owner = object;
-            ownerSlot_ = owner->handleSlot();
-            ownerGeneration_ = owner->handleGeneration();
+            slot_.ownerSlot = owner->handleSlot();
+            slot_.ownerGeneration = owner->handleGeneration();
         }
     }
 
-    static void CallFree(const Action& self, const Args&... args) {
-        self.LoadFunction<void (*)(Args...)>()(args...);
+    static void CallFree(const detail::ActionSlot& self, const Args&... args) {
+        LoadFunction<void (*)(Args...)>(self)(args...);
     }
     template <class C, class M>
-    static void CallMember(const Action& self, const Args&... args) {
-        C* object = static_cast<C*>(const_cast<void*>(self.object_));
-        (object->*self.LoadFunction<M>())(args...);
+    static void CallMember(const detail::ActionSlot& self, const Args&... args) {
+        C* object = static_cast<C*>(const_cast<void*>(self.object));
+        (object->*LoadFunction<M>(self))(args...);
     }
     template <class Held>
-    static void CallHeld(const Action& self, const Args&... args) {
-        (*static_cast<Held*>(const_cast<void*>(self.object_)))(args...);
+    static void CallHeld(const detail::ActionSlot& self, const Args&... args) {
+        (*static_cast<Held*>(const_cast<void*>(self.object)))(args...);
     }
 
-    Thunk thunk_ = nullptr;
-    const void* object_ = nullptr;
-    FunctionBytes function_{};
-    uint32_t ownerSlot_ = 0;
-    uint32_t ownerGeneration_ = 0;
-    std::shared_ptr<void> held_;
+    detail::ActionSlot slot_;
 };
 
 } // namespace kestrun

@@ -13,6 +13,9 @@
 // a callback ends the invocation and reaches the caller of Invoke.
 //
 // Main thread only: the snapshot count is not atomic.
+//
+// The list itself is one type for every signature (detail::ActionList, in
+// multicast_action.cpp); only the call of an entry is typed.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,35 +26,60 @@
 
 namespace kestrun {
 
+namespace detail {
+
+// The copy-on-write list of erased actions behind every MulticastAction.
+struct ActionList {
+    std::vector<ActionSlot> entries;
+    uint32_t holders = 1;
+};
+
+void DeleteActionList(ActionList* list);
+inline void RetainActionList(ActionList* list) {
+    if (list != nullptr) ++list->holders;
+}
+inline void ReleaseActionList(ActionList* list) {
+    if (list != nullptr && --list->holders == 0) DeleteActionList(list);
+}
+// Appends slot (not null), copying a shared list first.
+void SubscribeActionSlot(ActionList*& list, ActionSlot&& slot);
+// Removes the last entry equal to slot, copying a shared list first.
+void UnsubscribeActionSlot(ActionList*& list, const ActionSlot& slot);
+bool ContainsActionSlot(const ActionList* list, const ActionSlot& slot);
+
+// Keeps the list an invocation walks alive and unchanged.
+struct ActionListSnapshot {
+    explicit ActionListSnapshot(ActionList* l) : list(l) { ++list->holders; }
+    ~ActionListSnapshot() { ReleaseActionList(list); }
+    ActionListSnapshot(const ActionListSnapshot&) = delete;
+    ActionListSnapshot& operator=(const ActionListSnapshot&) = delete;
+    ActionList* list;
+};
+
+} // namespace detail
+
 template <class... Args>
 class MulticastAction {
 public:
     MulticastAction() = default;
-    MulticastAction(const MulticastAction& other) : list_(other.list_) { Retain(list_); }
+    MulticastAction(const MulticastAction& other) : list_(other.list_) { detail::RetainActionList(list_); }
     MulticastAction(MulticastAction&& other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
     MulticastAction& operator=(MulticastAction other) noexcept {
         std::swap(list_, other.list_);
         return *this;
     }
-    ~MulticastAction() { Release(list_); }
+    ~MulticastAction() { detail::ReleaseActionList(list_); }
 
     // Appends action; a null action changes nothing.
     void Subscribe(Action<Args...> action) {
         if (!action) return;
-        Writable().entries.push_back(std::move(action));
+        detail::SubscribeActionSlot(list_, std::move(action.slot_));
     }
 
     // Removes the last entry equal to action; an absent one changes nothing.
     void Unsubscribe(const Action<Args...>& action) {
         if (!action || list_ == nullptr) return;
-        const std::vector<Action<Args...>>& entries = list_->entries;
-        for (size_t i = entries.size(); i-- > 0;) {
-            if (entries[i] == action) {
-                std::vector<Action<Args...>>& writable = Writable().entries;
-                writable.erase(writable.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
-        }
+        detail::UnsubscribeActionSlot(list_, action.slot_);
     }
 
     MulticastAction& operator+=(Action<Args...> action) {
@@ -64,62 +92,25 @@ public:
     }
 
     void Clear() {
-        Release(list_);
+        detail::ReleaseActionList(list_);
         list_ = nullptr;
     }
 
     bool HasSubscribers() const { return list_ != nullptr && !list_->entries.empty(); }
     size_t Count() const { return list_ == nullptr ? 0 : list_->entries.size(); }
-    bool Contains(const Action<Args...>& action) const {
-        if (list_ == nullptr) return false;
-        for (const Action<Args...>& entry : list_->entries)
-            if (entry == action) return true;
-        return false;
-    }
+    bool Contains(const Action<Args...>& action) const { return detail::ContainsActionSlot(list_, action.slot_); }
 
     // Calls a snapshot of the list, in order, with the same arguments.
     void Invoke(const Args&... args) const {
         if (list_ == nullptr) return;
-        Snapshot snapshot(list_);
-        for (const Action<Args...>& entry : snapshot.list->entries) entry(args...);
+        detail::ActionListSnapshot snapshot(list_);
+        for (const detail::ActionSlot& entry : snapshot.list->entries)
+            if (entry.thunk != nullptr && entry.IsAlive()) Action<Args...>::Call(entry, args...);
     }
     void operator()(const Args&... args) const { Invoke(args...); }
 
 private:
-    struct List {
-        std::vector<Action<Args...>> entries;
-        uint32_t holders = 1;
-    };
-
-    // Keeps the list an invocation walks alive while callbacks change ours.
-    struct Snapshot {
-        explicit Snapshot(List* l) : list(l) { ++list->holders; }
-        ~Snapshot() { Release(list); }
-        Snapshot(const Snapshot&) = delete;
-        Snapshot& operator=(const Snapshot&) = delete;
-        List* list;
-    };
-
-    static void Retain(List* list) {
-        if (list != nullptr) ++list->holders;
-    }
-    static void Release(List* list) {
-        if (list != nullptr && --list->holders == 0) delete list;
-    }
-
-    // A list only we hold, copied first when a snapshot or a copy shares it.
-    List& Writable() {
-        if (list_ == nullptr) {
-            list_ = new List();
-        } else if (list_->holders > 1) {
-            List* copy = new List{list_->entries, 1};
-            Release(list_);
-            list_ = copy;
-        }
-        return *list_;
-    }
-
-    List* list_ = nullptr;
+    detail::ActionList* list_ = nullptr;
 };
 
 } // namespace kestrun
