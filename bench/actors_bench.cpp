@@ -14,8 +14,8 @@
 #include "framework/actors/actor.h"
 #include "framework/actors/actor_types.h"
 #include "framework/actors/mono_state_component.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/scene_object_pool.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_pool.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/foundation/event_signal.h"
+#include "framework/foundation/events/event_signal.h"
 
 
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/core/core_types.h"
 #include "engine/core/debug.h"
 #include "engine/core/ordered_map.h"
-#include "framework/foundation/action.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/events/action.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "engine/core/core_types.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/pool_types.h"
-#include "framework/foundation/scene_object_pool.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/pool_types.h"
+#include "framework/foundation/pools/scene_object_pool.h"
 
 namespace {
 

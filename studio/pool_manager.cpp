@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "framework/foundation/k_serialization.h"
+#include "framework/foundation/serialization/k_serialization.h"
 
 namespace velmor {
 

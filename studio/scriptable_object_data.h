@@ -12,7 +12,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace velmor {
 

@@ -123,9 +123,12 @@ constexpr std::string_view PrimitiveName(PrimitiveKind kind) {
 template <class T>
 void DescribeValueOps(TypeInfo& info) {
     constexpr bool kConcrete = !std::is_abstract_v<T>;
-    if constexpr (kConcrete && std::is_default_constructible_v<T>)
+    // Engine objects are made by create (new T) and never held by value:
+    // no shared factory or copy for them, which keeps their registrations small.
+    constexpr bool kHeldByValue = kConcrete && !std::is_base_of_v<Object, T>;
+    if constexpr (kHeldByValue && std::is_default_constructible_v<T>)
         info.createShared = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
-    if constexpr (kConcrete && std::is_copy_constructible_v<T>)
+    if constexpr (kHeldByValue && std::is_copy_constructible_v<T>)
         info.clone = [](const void* value) {
             return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(value)));
         };

@@ -5,9 +5,9 @@
 #include "framework/actors/relation_object_component.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/fields/variable_field.h"
-#include "framework/foundation/default_pool_provider.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/go_pool_member.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/go_pool_member.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/framework_keys.h"
 

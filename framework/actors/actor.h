@@ -21,7 +21,7 @@
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/fields/relation_object.h"
 #include "framework/fields/state_field.h"
-#include "framework/foundation/scene_object_being.h"
+#include "framework/foundation/pools/scene_object_being.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

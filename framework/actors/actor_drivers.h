@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/blackboards/actor_variable.h"
-#include "framework/foundation/action_key.h"
+#include "framework/foundation/events/action_key.h"
 
 namespace kestrun {
 

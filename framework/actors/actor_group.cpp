@@ -6,10 +6,10 @@
 #include "engine/core/scene_object.h"
 #include "framework/actors/actor.h"
 #include "framework/actors/mono_state_component.h"
-#include "framework/foundation/default_pool_provider.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/tag_container.h"
-#include "framework/foundation/tag_definer.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/services/tag_definer.h"
 
 namespace kestrun {
 

@@ -18,7 +18,7 @@
 #include "engine/core/ordered_set.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

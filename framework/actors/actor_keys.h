@@ -9,7 +9,7 @@
 #include "framework/actors/mono_state_component.h"
 #include "engine/core/interface_ref.h"
 #include "framework/blackboards/actor_variable.h"
-#include "framework/foundation/payload_signals.h"
+#include "framework/foundation/events/payload_signals.h"
 #include "framework/variables/collection_keys.h"
 #include "framework/variables/key_class_macros.h"
 

@@ -7,9 +7,9 @@
 #include "framework/actors/actor.h"
 #include "framework/blackboards/relation_variable_finders.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/scene_object_pool_keeper.h"
-#include "framework/foundation/tag_container.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/foundation/services/tag_container.h"
 
 namespace kestrun {
 

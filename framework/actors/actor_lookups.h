@@ -14,7 +14,7 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/foundation/default_pool_provider.h"
-#include "framework/foundation/go_pool_member.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/pools/go_pool_member.h"
 
 namespace kestrun {
 

@@ -10,7 +10,7 @@
 // disable or destroy (the listener also unregisters when it is destroyed).
 
 #include "engine/core/inspector_event.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {
 

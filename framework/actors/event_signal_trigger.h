@@ -13,8 +13,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/event_signal_container.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {
 

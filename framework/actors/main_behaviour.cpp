@@ -2,7 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
-#include "framework/foundation/configured_update_handler.h"
+#include "framework/foundation/services/configured_update_handler.h"
 
 namespace kestrun {
 

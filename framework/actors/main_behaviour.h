@@ -13,10 +13,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/local_event_keeper.h"
-#include "framework/foundation/main_behaviour_interface.h"
-#include "framework/foundation/multicast_action.h"
-#include "framework/foundation/scene_object_pool_listeners.h"
+#include "framework/foundation/events/local_event_keeper.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
+#include "framework/foundation/events/multicast_action.h"
+#include "framework/foundation/pools/scene_object_pool_listeners.h"
 
 namespace kestrun {
 

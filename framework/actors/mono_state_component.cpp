@@ -5,11 +5,11 @@
 #include "framework/actors/main_behaviour.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/k_scene_object_extension.h"
-#include "framework/foundation/local_event_keeper.h"
-#include "framework/foundation/scene_object_pool_keeper.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/extensions/k_scene_object_extension.h"
+#include "framework/foundation/events/local_event_keeper.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 

@@ -18,8 +18,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
 #include "framework/fields/actor_state.h"
-#include "framework/foundation/multicast_action.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/events/multicast_action.h"
+#include "framework/foundation/services/update_behaviour.h"
 #include "framework/variables/main_kinds.h"
 #include "framework/variables/variable_blackboard.h"
 

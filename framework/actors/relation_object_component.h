@@ -18,7 +18,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_builder.h"
 #include "framework/fields/relation_object.h"
-#include "framework/foundation/interface_component.h"
+#include "framework/foundation/base/interface_component.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "framework/actors/mono_state_component.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 
 namespace kestrun {
 

@@ -4,8 +4,8 @@
 
 #include "framework/actors/mono_state_component.h"
 #include "framework/fields/variable_field.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/static_updater.h"
 #include "framework/variables/framework_keys.h"
 
 namespace kestrun {

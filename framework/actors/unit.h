@@ -15,7 +15,7 @@
 
 #include "engine/core/ordered_set.h"
 #include "framework/actors/main_behaviour.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/fields/state_field.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {
 

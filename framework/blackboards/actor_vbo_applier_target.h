@@ -5,7 +5,7 @@
 // action), and its own blackboard. The actor component implements this
 // next to IActor; VariableBlackboard() is the same member for both.
 
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/variable_blackboard.h"
 
 namespace kestrun {

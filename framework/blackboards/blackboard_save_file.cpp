@@ -8,7 +8,7 @@
 #include "engine/serialization/value_form.h"
 #include "framework/blackboards/blackboard_reference.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/foundation/k_serialization.h"
+#include "framework/foundation/serialization/k_serialization.h"
 
 namespace kestrun {
 

@@ -4,7 +4,7 @@
 // is not settled.
 
 #include "engine/core/component.h"
-#include "framework/foundation/event_signal_container.h"
+#include "framework/foundation/events/event_signal_container.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/blackboards/collection_overriders.h"
 
 #include "engine/core/ordered_set.h"
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 
 namespace kestrun {
 

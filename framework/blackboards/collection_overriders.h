@@ -23,9 +23,9 @@
 #include "engine/physics/collider.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/foundation/generic_type_name.h"
-#include "framework/foundation/signaling_dictionary.h"
-#include "framework/foundation/signaling_list.h"
+#include "framework/foundation/base/generic_type_name.h"
+#include "framework/foundation/collections/signaling_dictionary.h"
+#include "framework/foundation/collections/signaling_list.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/collection_keys.h"
 

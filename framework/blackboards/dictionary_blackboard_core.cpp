@@ -11,7 +11,7 @@
 #include "framework/blackboards/dictionary_stored_form.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/blackboards/variable_dictionary_reads.h"
-#include "framework/foundation/k_serialization.h"
+#include "framework/foundation/serialization/k_serialization.h"
 #include "framework/variables/custom_variable.h"
 #include "framework/variables/custom_variable_key_provider.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
-#include "framework/foundation/reset_hook.h"
+#include "framework/foundation/base/reset_hook.h"
 
 namespace kestrun {
 

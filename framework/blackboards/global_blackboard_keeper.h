@@ -16,7 +16,7 @@
 #include "engine/core/ordered_map.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/blackboard_reference.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/variable_blackboard.h"
 
 namespace kestrun {

@@ -6,7 +6,7 @@
 #include "engine/core/boxed.h"
 #include "engine/core/errors.h"
 #include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/foundation/k_list_extension.h"
+#include "framework/foundation/collections/k_list_extension.h"
 #include "framework/variables/collection_keys.h"
 
 namespace kestrun {

@@ -9,8 +9,8 @@
 #include "engine/core/type_builder.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/foundation/scene_object_pool_keeper.h"
-#include "framework/foundation/scriptable_object_pool.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/variables/framework_keys.h"
 
 namespace kestrun {

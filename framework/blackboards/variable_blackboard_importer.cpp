@@ -7,7 +7,7 @@
 #include "engine/core/debug.h"
 #include "framework/blackboards/blackboard_text.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/foundation/k_serialization.h"
+#include "framework/foundation/serialization/k_serialization.h"
 
 namespace kestrun {
 

@@ -18,7 +18,7 @@
 #include "engine/core/object.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/blackboard_key.h"
-#include "framework/foundation/action_key.h"
+#include "framework/foundation/events/action_key.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/blackboards/variable_blackboard_source.h"
 
 #include "engine/core/boxed.h"
-#include "framework/foundation/k_serialization.h"
+#include "framework/foundation/serialization/k_serialization.h"
 
 namespace kestrun {
 

@@ -13,7 +13,7 @@
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/entry_list_overriders.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/variables/collection_key_classes.h"
 
 namespace kestrun {

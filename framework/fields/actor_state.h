@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "framework/foundation/action.h"
-#include "framework/foundation/i_castable_interface.h"
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/events/action.h"
+#include "framework/foundation/base/i_castable_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {
 

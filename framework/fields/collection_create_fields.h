@@ -26,7 +26,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/color.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/fields/fill_list_by_children.h"
 #include "framework/fields/variable_create_colors.h"
 #include "framework/fields/variable_create_field_variants.h"

@@ -5,7 +5,7 @@
 // create field's, step for step.
 
 #include <memory>
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/fields/variable_create_field.h"
 
 namespace kestrun {

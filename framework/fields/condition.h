@@ -3,7 +3,7 @@
 // cycle its owner runs. The condition components and assets of the state
 // layer implement it.
 
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {
 

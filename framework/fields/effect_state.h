@@ -6,7 +6,7 @@
 //   Target    the main it was applied to
 //   Main      the main running the state (the executor)
 
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {
 

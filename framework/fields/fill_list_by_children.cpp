@@ -1,8 +1,8 @@
 #include "framework/fields/fill_list_by_children.h"
 
-#include "framework/foundation/k_scene_object_extension.h"
-#include "framework/foundation/tag_container.h"
-#include "framework/foundation/tag_definer.h"
+#include "framework/foundation/extensions/k_scene_object_extension.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/services/tag_definer.h"
 
 namespace kestrun::fill_detail {
 

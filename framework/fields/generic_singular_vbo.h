@@ -7,7 +7,7 @@
 #include "engine/core/type_builder.h"
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/fields/variable_create_field.h"
 
 namespace kestrun {

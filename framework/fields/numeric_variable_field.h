@@ -22,7 +22,7 @@
 #include "framework/fields/relation_key.h"
 #include "framework/fields/relation_object.h"
 #include "framework/fields/relation_stack_definition.h"
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/variables/custom_variable_key.h"
 #include "framework/variables/numeric_variables.h"
 #include "framework/variables/variable_blackboard.h"

@@ -14,7 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "framework/blackboards/actor_variable.h"
 #include "framework/fields/relation_object.h"
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/variables/typed_variable_key.h"
 #include "framework/variables/variable.h"
 

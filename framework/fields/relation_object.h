@@ -14,7 +14,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "framework/fields/relation_key.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

@@ -30,7 +30,7 @@
 #include "framework/fields/collection_create_fields.h"
 #include "framework/fields/generic_singular_vbo.h"
 #include "framework/fields/variable_create_field.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/framework_keys.h"

@@ -34,7 +34,7 @@
 #include "framework/fields/relation_stack_definition.h"
 #include "framework/fields/var_field_messages.h"
 #include "framework/fields/var_field_options.h"
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 #include "framework/variables/variable.h"
 
 namespace kestrun {

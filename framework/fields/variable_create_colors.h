@@ -3,7 +3,7 @@
 // running game never asks for them.
 
 #include "engine/math/color.h"
-#include "framework/foundation/k_color_extensions.h"
+#include "framework/foundation/extensions/k_color_extensions.h"
 
 namespace kestrun {
 

@@ -25,7 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/color.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/fields/variable_create_colors.h"
 #include "framework/fields/variable_create_options.h"
 #include "framework/fields/variable_create_steps.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
-#include "framework/foundation/class_attributes.h"
+#include "framework/foundation/editor/class_attributes.h"
 #include "framework/fields/variable_create_options.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_blackboard.h"

@@ -35,7 +35,7 @@
 #include "framework/fields/relation_object.h"
 #include "framework/fields/var_field_messages.h"
 #include "framework/fields/variable_field_roads.h"
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/variables/typed_variable_key.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_blackboard.h"

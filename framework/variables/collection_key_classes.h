@@ -17,7 +17,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/collection_keys.h"
 #include "framework/variables/key_class_macros.h"
 
@@ -31,6 +31,8 @@ using SignalingGenericKeyListKey = SignalingListCustomVariableKey<GenericKeyRef,
 using GenericKeySceneObjectDictionaryKey =
     DictionaryCustomVariableKey<GenericKeyRef, SceneObjectRef, GenericKeyRef, SceneObjectRef>;
 
+// Made in collection_key_classes.cpp: vtables, the typed templates of each
+// value type and the registration (RegisterCollectionKeys).
 #define KESTRUN_COLLECTION_KEYS(X)                                                               \
     X(HashSetColliderCVK, FIELD, CustomVariableKey<ColliderSet>)                                 \
     X(ListButtonCVK, PLAIN, CustomVariableKey<ButtonList>)                                       \
@@ -49,6 +51,27 @@ using GenericKeySceneObjectDictionaryKey =
     X(SignalingListGenericKeyCVK, PLAIN, SignalingGenericKeyListKey)                             \
     X(GenericKeySceneObjectDictionaryCVK, PLAIN, GenericKeySceneObjectDictionaryKey)
 
-KESTRUN_COLLECTION_KEYS(KESTRUN_DECLARE_KEY_ON)
+// The held value types of the list above, each once (IListSceneObjectCVK
+// holds the same list as ListSceneObjectCVK).
+#define KESTRUN_COLLECTION_KEY_VALUES(X)                                \
+    X(ColliderSet)                                                      \
+    X(ButtonList)                                                       \
+    X(ListOf<engine::Ref<engine::Collider>>)                            \
+    X(ListOf<engine::Ref<engine::Renderer>>)                            \
+    X(ListOf<engine::Ref<engine::Rigidbody>>)                           \
+    X(ListOf<engine::Ref<engine::SkinnedMeshRenderer>>)                 \
+    X(ListOf<engine::Ref<engine::Transform>>)                           \
+    X(ListOf<engine::Vector3>)                                          \
+    X(ListOf<SceneObjectRef>)                                           \
+    X(ListOf<engine::Ref<engine::Material>>)                            \
+    X(ListOf<engine::Ref<engine::Sprite>>)                              \
+    X(ListHashSetCustomVariableKey<std::string>::ValueT)                            \
+    X(SignalingSceneObjectListKey::ValueT)                              \
+    X(SignalingGenericKeyListKey::ValueT)                               \
+    X(GenericKeySceneObjectDictionaryKey::ValueT)
+#define KESTRUN_EXTERN_COLLECTION_VALUE(...) KESTRUN_KEY_VALUE_TEMPLATES(extern, __VA_ARGS__)
+#define KESTRUN_INSTANTIATE_COLLECTION_VALUE(...) KESTRUN_KEY_VALUE_TEMPLATES(, __VA_ARGS__)
+KESTRUN_COLLECTION_KEY_VALUES(KESTRUN_EXTERN_COLLECTION_VALUE)
+KESTRUN_COLLECTION_KEYS(KESTRUN_DECLARE_ANCHORED_KEY_ON)
 
 } // namespace kestrun

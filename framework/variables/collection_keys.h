@@ -22,7 +22,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/foundation/generic_type_name.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/variables/list_variables.h"
 #include "framework/variables/typed_variable_key.h"
 

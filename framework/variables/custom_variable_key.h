@@ -17,7 +17,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/type_builder.h"
 #include "engine/render/texture2d.h"
-#include "framework/foundation/keyword_info.h"
+#include "framework/foundation/services/keyword_info.h"
 #include "framework/variables/console_option.h"
 #include "framework/variables/custom_variable.h"
 #include "framework/variables/custom_variable_key_provider.h"

@@ -36,6 +36,8 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
+// Made in engine_keys.cpp: vtables, the typed templates of each value type
+// and the registration (RegisterEngineKeys).
 #define KESTRUN_ENGINE_KEYS(X)                                         \
     X(Vector2CVK, PLAIN, engine::Vector2)                              \
     X(Vector3CVK, PLAIN, engine::Vector3)                              \
@@ -63,23 +65,22 @@ using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
     X(EventTriggerCVK, PLAIN, engine::Ref<engine::EventTrigger>)       \
     X(EngineEventCVK, FIELD, EngineEvent)
 
-KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_KEY)
+KESTRUN_ENGINE_KEYS(KESTRUN_EXTERN_KEY_VALUE)
+KESTRUN_EXTERN_KEY_VALUE(TransformCVK, FIELD, engine::Ref<engine::Transform>)
+KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
 // The key may name the transform of one bone of a humanoid rig; both
 // fields are stored and reported only.
 class TransformCVK : public CustomVariableKey<engine::Ref<engine::Transform>> {
 public:
-    KESTRUN_KEY_PAIR_FIELD(TransformCVK, engine::Ref<engine::Transform>)
+    KESTRUN_ANCHORED_PAIR_FIELD(TransformCVK, engine::Ref<engine::Transform>)
+    ~TransformCVK() override;
 
     bool IsHumanoidBoneTransform() const { return _isHumanoidBoneTransform; }
     // The engine's humanoid bone id (an index into the rig's bone table).
     int Bone() const { return _bone; }
 
-    static void Describe(engine::TypeBuilder<TransformCVK>& t) {
-        t.Base<CustomVariableKey<engine::Ref<engine::Transform>>>()
-            .Field<&TransformCVK::_isHumanoidBoneTransform>("_isHumanoidBoneTransform", engine::FieldAccess::Private)
-            .Field<&TransformCVK::_bone>("_bone", engine::FieldAccess::Private);
-    }
+    static void Describe(engine::TypeBuilder<TransformCVK>& t);
 
 private:
     bool _isHumanoidBoneTransform = false;

@@ -7,22 +7,22 @@
 #include <memory>
 
 #include "engine/core/interface_ref.h"
-#include "framework/foundation/action_key_listener.h"
-#include "framework/foundation/animation_event_window.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/ik_behaviour.h"
-#include "framework/foundation/main_behaviour_interface.h"
-#include "framework/foundation/mobile_joystick.h"
-#include "framework/foundation/named_dictionaries.h"
-#include "framework/foundation/payload_signals.h"
-#include "framework/foundation/positional_event_registry.h"
-#include "framework/foundation/scene_object_group.h"
-#include "framework/foundation/scene_object_pool_keeper.h"
-#include "framework/foundation/scriptable_object_pool.h"
-#include "framework/foundation/swipe_input.h"
-#include "framework/foundation/tag_container.h"
-#include "framework/foundation/ui_panel_key.h"
+#include "framework/foundation/events/action_key_listener.h"
+#include "framework/foundation/scene/animation_event_window.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/scene/ik_behaviour.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
+#include "framework/foundation/input/mobile_joystick.h"
+#include "framework/foundation/collections/named_dictionaries.h"
+#include "framework/foundation/events/payload_signals.h"
+#include "framework/foundation/events/positional_event_registry.h"
+#include "framework/foundation/pools/scene_object_group.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/foundation/input/swipe_input.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/events/ui_panel_key.h"
 #include "framework/variables/contribution_handlers.h"
 #include "framework/variables/key_class_macros.h"
 
@@ -31,6 +31,8 @@ namespace kestrun {
 using MainToFloatDictionaryRef = std::shared_ptr<MainToFloatDictionary>;
 using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
 
+// Made in framework_keys.cpp: vtables, the typed templates of each value
+// type and the registration (RegisterFrameworkKeys).
 #define KESTRUN_FRAMEWORK_KEYS(X)                                                      \
     X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
     X(AnimationEventWindowCVK, FIELD, std::shared_ptr<AnimationEventWindow>)           \
@@ -52,6 +54,7 @@ using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
     X(UIPanelKeyCVK, FIELD, engine::Ref<UIPanelKey>)                                   \
     X(Vector3ContributionHandlerCVK, PLAIN, std::shared_ptr<Vector3ContributionHandler>)
 
-KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_KEY)
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_EXTERN_KEY_VALUE)
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
 } // namespace kestrun

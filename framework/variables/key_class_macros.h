@@ -5,6 +5,13 @@
 //   MY_KEYS(KESTRUN_DECLARE_KEY)                     // in the header
 //   MY_KEYS(KESTRUN_REGISTER_KEY)                    // in Register...Types()
 //
+// Per-type code is compiled once, in the family's .cpp: the header also
+// declares the variable and key templates of each value type extern
+// (MY_KEYS(KESTRUN_EXTERN_KEY_VALUE), before the classes), and the .cpp
+// instantiates them (KESTRUN_INSTANTIATE_KEY_VALUE); the classes are
+// declared with the anchored forms below and defined there
+// (KESTRUN_DEFINE_KEY). Each value type may appear once per family.
+//
 // FIELD gives the class a nested key-and-value pair, Field {Key, Value}, for
 // authored lists of values to write under keys. The base is
 // CustomVariableKey<T>; KESTRUN_DECLARE_KEY_ON declares a key on another
@@ -39,3 +46,51 @@
     KESTRUN_DECLARE_KEY_ON(Name, Pair, ::kestrun::CustomVariableKey<ValueType>)
 
 #define KESTRUN_REGISTER_KEY(Name, Pair, ...) ::engine::RegisterType<Name>();
+
+// The anchored forms, for the family lists: the class declares its
+// destructor and descriptions only, and KESTRUN_DEFINE_KEY in the family's
+// .cpp defines them, so the vtable and the registration code are compiled
+// there once instead of in every file that includes the list.
+#define KESTRUN_ANCHORED_PAIR_FIELD(Name, ValueT)                                                  \
+    struct Field {                                                                                 \
+        ::engine::Ref<Name> Key;                                                                   \
+        ValueT Value{};                                                                            \
+        static void Describe(::engine::TypeBuilder<Field>& t);                                     \
+    };
+#define KESTRUN_ANCHORED_PAIR_PLAIN(Name, ValueT)
+
+#define KESTRUN_DECLARE_ANCHORED_KEY_ON(Name, Pair, BaseKey)                                       \
+    class Name : public BaseKey {                                                                  \
+        using KeyBase = BaseKey;                                                                   \
+                                                                                                   \
+    public:                                                                                        \
+        KESTRUN_ANCHORED_PAIR_##Pair(Name, KeyBase::ValueT)                                        \
+        ~Name() override;                                                                          \
+        static void Describe(::engine::TypeBuilder<Name>& t);                                      \
+    };
+
+#define KESTRUN_DECLARE_ANCHORED_KEY(Name, Pair, ValueType) \
+    KESTRUN_DECLARE_ANCHORED_KEY_ON(Name, Pair, ::kestrun::CustomVariableKey<ValueType>)
+
+#define KESTRUN_DEFINE_PAIR_FIELD(Name)                                                            \
+    void Name::Field::Describe(::engine::TypeBuilder<Field>& t) {                                  \
+        t.Field<&Field::Key>("Key").Field<&Field::Value>("Value");                                 \
+        t.info().name = t.info().fullName = #Name ".Field";                                        \
+    }
+#define KESTRUN_DEFINE_PAIR_PLAIN(Name)
+
+#define KESTRUN_DEFINE_KEY(Name, Pair, ...)                                                        \
+    Name::~Name() = default;                                                                       \
+    void Name::Describe(::engine::TypeBuilder<Name>& t) { t.Base<KeyBase>(); }                     \
+    KESTRUN_DEFINE_PAIR_##Pair(Name)
+
+// The typed templates behind a key of ValueType: declared extern with
+// Prefix = extern, instantiated with an empty Prefix. Used inside namespace
+// kestrun.
+#define KESTRUN_KEY_VALUE_TEMPLATES(Prefix, ...)              \
+    Prefix template class IVariable<__VA_ARGS__>;           \
+    Prefix template class TypedVariableCore<__VA_ARGS__>;   \
+    Prefix template class CustomVariable<__VA_ARGS__>;      \
+    Prefix template class CustomVariableKey<__VA_ARGS__>;
+#define KESTRUN_EXTERN_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(extern, __VA_ARGS__)
+#define KESTRUN_INSTANTIATE_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(, __VA_ARGS__)

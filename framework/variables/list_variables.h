@@ -25,9 +25,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/list_hash_set.h"
-#include "framework/foundation/signaling_dictionary.h"
-#include "framework/foundation/signaling_list.h"
+#include "framework/foundation/collections/list_hash_set.h"
+#include "framework/foundation/collections/signaling_dictionary.h"
+#include "framework/foundation/collections/signaling_list.h"
 #include "framework/variables/typed_variable.h"
 
 namespace kestrun {

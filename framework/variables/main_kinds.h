@@ -4,7 +4,7 @@
 // keys need only this much of it. The bodies are neutral answers for
 // doubles that implement only the blackboard.
 
-#include "framework/foundation/main_behaviour_interface.h"
+#include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/variables/variable_fwd.h"
 
 namespace kestrun {

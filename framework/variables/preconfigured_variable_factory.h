@@ -52,6 +52,8 @@ private:
     }
     template <class T>
     static std::shared_ptr<CustomVariable<T>> MakeEngineObjectVariable();
+    template <class T>
+    static std::shared_ptr<CustomVariable<T>> CreateByValueType(const engine::TypeInfo& valueType);
 };
 
 namespace detail {
@@ -75,6 +77,19 @@ std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::MakeEngineObjec
 
 template <class T>
 std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::Create(const engine::TypeInfo& valueType) {
+    // An engine reference can only become an engine-object variable (or
+    // nothing, for a value type that is not T): the other rows are not
+    // compiled for it.
+    if constexpr (!std::is_void_v<typename detail::EngineRefTarget<T>::type>) {
+        const engine::TypeInfo& declared = valueType.Declared();
+        return declared.isEngineObject && IsValueTypeOf<T>(valueType) ? MakeEngineObjectVariable<T>() : nullptr;
+    } else {
+        return CreateByValueType<T>(valueType);
+    }
+}
+
+template <class T>
+std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::CreateByValueType(const engine::TypeInfo& valueType) {
     if (IsExactly<float>(valueType)) return Make<FloatVariable, T>();
     if (IsExactly<bool>(valueType)) return Make<BoolVariable, T>();
     if (IsExactly<int>(valueType)) return Make<IntVariable, T>();

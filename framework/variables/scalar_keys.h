@@ -54,6 +54,8 @@ public:
 
 inline std::string ParseText(std::string_view text) { return std::string(text); }
 
+// Made in scalar_keys.cpp: vtables, the typed templates of each value type
+// and the registration (RegisterScalarKeys).
 #define KESTRUN_PARSING_KEYS(X)                                                     \
     X(boolCVK, PLAIN, (ParsingKey<bool, &ParseBool>))                               \
     X(stringCVK, FIELD, (ParsingKey<std::string, &ParseText>))                      \
@@ -62,19 +64,30 @@ inline std::string ParseText(std::string_view text) { return std::string(text); 
     X(ListstringCVK, PLAIN, (ParsingListKey<std::string, &ParseText>))
 
 #define KESTRUN_UNPAREN(...) __VA_ARGS__
-#define KESTRUN_DECLARE_PARSING_KEY(Name, Pair, Base) KESTRUN_DECLARE_KEY_ON(Name, Pair, KESTRUN_UNPAREN Base)
+#define KESTRUN_DECLARE_PARSING_KEY(Name, Pair, Base) KESTRUN_DECLARE_ANCHORED_KEY_ON(Name, Pair, KESTRUN_UNPAREN Base)
+// The parsing bases and the typed templates of their values, made once.
+#define KESTRUN_SCALAR_KEY_TEMPLATES(Prefix, Name, Pair, Base) \
+    Prefix template class KESTRUN_UNPAREN Base;                \
+    KESTRUN_KEY_VALUE_TEMPLATES(Prefix, KESTRUN_UNPAREN Base::ValueT)
+#define KESTRUN_EXTERN_SCALAR_KEY(...) KESTRUN_SCALAR_KEY_TEMPLATES(extern, __VA_ARGS__)
+#define KESTRUN_INSTANTIATE_SCALAR_KEY(...) KESTRUN_SCALAR_KEY_TEMPLATES(, __VA_ARGS__)
+#define KESTRUN_NUMERIC_KEYS(X) X(floatCVK, FIELD, (ParsingKey<float, &ParseFloat>)) X(intCVK, PLAIN, (ParsingKey<int, &ParseInt>))
+KESTRUN_PARSING_KEYS(KESTRUN_EXTERN_SCALAR_KEY)
+KESTRUN_NUMERIC_KEYS(KESTRUN_EXTERN_SCALAR_KEY)
 KESTRUN_PARSING_KEYS(KESTRUN_DECLARE_PARSING_KEY)
 
 // The numeric keys: numeric fields keep only keys that carry INumericVariableKey.
 class floatCVK : public ParsingKey<float, &ParseFloat>, public INumericVariableKey {
 public:
-    KESTRUN_KEY_PAIR_FIELD(floatCVK, float)
-    static void Describe(engine::TypeBuilder<floatCVK>& t) { t.Base<ParsingKey<float, &ParseFloat>>(); }
+    KESTRUN_ANCHORED_PAIR_FIELD(floatCVK, float)
+    ~floatCVK() override;
+    static void Describe(engine::TypeBuilder<floatCVK>& t);
 };
 
 class intCVK : public ParsingKey<int, &ParseInt>, public INumericVariableKey {
 public:
-    static void Describe(engine::TypeBuilder<intCVK>& t) { t.Base<ParsingKey<int, &ParseInt>>(); }
+    ~intCVK() override;
+    static void Describe(engine::TypeBuilder<intCVK>& t);
 };
 
 } // namespace kestrun

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "framework/foundation/action.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_delegate_result.h"
 

@@ -17,7 +17,7 @@
 #include "engine/core/boxed.h"
 #include "engine/core/debug.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/lazy_cloner.h"
+#include "framework/foundation/serialization/lazy_cloner.h"
 #include "framework/variables/custom_variable_key.h"
 #include "framework/variables/global_blackboards.h"
 #include "framework/variables/main_kinds.h"

@@ -20,7 +20,7 @@
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
-#include "framework/foundation/type_utility.h"
+#include "framework/foundation/serialization/type_utility.h"
 
 namespace kestrun {
 

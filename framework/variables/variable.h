@@ -20,8 +20,8 @@
 
 #include "engine/core/boxed.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/action.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/variable_delegate_result.h"
 #include "framework/variables/variable_fwd.h"
 

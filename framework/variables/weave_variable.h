@@ -26,7 +26,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph_variable.h"
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 #include "framework/variables/typed_variable_core.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_flags.h"

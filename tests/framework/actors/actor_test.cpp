@@ -7,9 +7,9 @@
 #include "actors_test_support.h"
 #include "engine/core/debug.h"
 #include "framework/actors/relation_object_component.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/scene_object_pool.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_pool.h"
 #include "framework/variables/engine_keys.h"
 
 namespace kestrun {

@@ -8,10 +8,10 @@
 #include "framework/actors/actor_group.h"
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/group_states.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/scene_object_pool.h"
-#include "framework/foundation/tag_container.h"
-#include "framework/foundation/tag_definer.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_pool.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/services/tag_definer.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {

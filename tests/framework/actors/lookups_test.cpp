@@ -6,8 +6,8 @@
 #include "actors_test_support.h"
 #include "framework/actors/actor_lookups.h"
 #include "framework/actors/relation_object_component.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/tag_container.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/services/tag_container.h"
 
 namespace kestrun {
 namespace {

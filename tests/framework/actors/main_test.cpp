@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "actors_test_support.h"
-#include "framework/foundation/event_signal_container.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/local_event_keeper.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/events/local_event_keeper.h"
 
 namespace kestrun {
 namespace {

@@ -6,7 +6,7 @@
 #include "actors_test_support.h"
 #include "engine/core/errors.h"
 #include "framework/actors/state_director_unit.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 
 namespace kestrun {
 namespace {

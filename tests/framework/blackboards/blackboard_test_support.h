@@ -13,7 +13,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 #include "framework/variables/scalar_keys.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/variables/typed_variable.h"

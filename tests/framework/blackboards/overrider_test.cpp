@@ -17,7 +17,7 @@
 #include "framework/blackboards/object_variable_overrider.h"
 #include "framework/blackboards/redirected_variable_blackboard_overrider.h"
 #include "framework/blackboards/vbo_list.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/scalar_keys.h"

@@ -21,7 +21,7 @@
 #include "framework/blackboards/scriptable_configurable_blackboard.h"
 #include "framework/blackboards/entry_list_overriders.h"
 #include "framework/blackboards/whole_list_overriders.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "framework/fields/collection_create_fields.h"
 #include "framework/fields/collection_create_ser_ref.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/collection_key_classes.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 

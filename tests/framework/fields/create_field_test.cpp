@@ -14,7 +14,7 @@
 #include "framework/fields/collection_create_fields.h"
 #include "framework/fields/variable_create_field.h"
 #include "framework/fields/variable_create_field_variants.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/scalar_keys.h"
 #include "framework/variables/typed_variable.h"

@@ -11,8 +11,8 @@
 #include "engine/core/transform.h"
 #include "framework/fields/collection_create_fields.h"
 #include "framework/fields/fill_list_by_children.h"
-#include "framework/foundation/tag_container.h"
-#include "framework/foundation/tag_definer.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/services/tag_definer.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 
 namespace kestrun {

@@ -15,8 +15,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/quaternion.h"
 #include "framework/fields/typed_create_overriders.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/scene_object_group.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/scene_object_group.h"
 
 namespace kestrun {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/core/invokable.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/action_invokable.h"
-#include "framework/foundation/action_key_listener.h"
-#include "framework/foundation/event_types.h"
-#include "framework/foundation/particle_listener.h"
-#include "framework/foundation/positional_event_registry.h"
-#include "framework/foundation/scene_object_events.h"
+#include "framework/foundation/events/action_invokable.h"
+#include "framework/foundation/events/action_key_listener.h"
+#include "framework/foundation/events/event_types.h"
+#include "framework/foundation/events/particle_listener.h"
+#include "framework/foundation/events/positional_event_registry.h"
+#include "framework/foundation/events/scene_object_events.h"
 
 using namespace kestrun;
 

@@ -1,4 +1,4 @@
-#include "framework/foundation/animation_event_window.h"
+#include "framework/foundation/scene/animation_event_window.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/data_asset.h"
-#include "framework/foundation/animation_event_window_tracker.h"
+#include "framework/foundation/scene/animation_event_window_tracker.h"
 
 namespace kestrun {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/foundation/audio_extension.h"
+#include "framework/foundation/extensions/audio_extension.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "framework/foundation/combinable_property_attribute.h"
-#include "framework/foundation/description_note.h"
-#include "framework/foundation/disable_if.h"
-#include "framework/foundation/editor_object_container.h"
-#include "framework/foundation/inspector_attributes.h"
-#include "framework/foundation/k_validate_util.h"
-#include "framework/foundation/template_automatable.h"
+#include "framework/foundation/editor/combinable_property_attribute.h"
+#include "framework/foundation/editor/description_note.h"
+#include "framework/foundation/editor/disable_if.h"
+#include "framework/foundation/editor/editor_object_container.h"
+#include "framework/foundation/editor/inspector_attributes.h"
+#include "framework/foundation/extensions/k_validate_util.h"
+#include "framework/foundation/editor/template_automatable.h"
 
 namespace kestrun {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
-#include "framework/foundation/event_delegation.h"
-#include "framework/foundation/event_delegation_container.h"
-#include "framework/foundation/general_event_delegator.h"
+#include "framework/foundation/events/event_delegation.h"
+#include "framework/foundation/events/event_delegation_container.h"
+#include "framework/foundation/events/general_event_delegator.h"
 
 using namespace kestrun;
 

@@ -7,8 +7,8 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
-#include "framework/foundation/event_signal_container.h"
-#include "framework/foundation/event_signal_listener.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/events/event_signal_listener.h"
 
 using kestrun::Action;
 using kestrun::EventSignal;

@@ -1,6 +1,6 @@
 // Registrations of the foundation's service types for this test binary.
 
-#include "framework/foundation/foundation_service_types.h"
+#include "framework/foundation/services/foundation_service_types.h"
 #include "test_setup.h"
 
 namespace {

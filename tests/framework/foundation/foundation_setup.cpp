@@ -1,8 +1,8 @@
 // Registrations of the foundation library for its test binary.
 
 #include "engine/core/application.h"
-#include "framework/foundation/action_key_listener.h"
-#include "framework/foundation/event_types.h"
+#include "framework/foundation/events/action_key_listener.h"
+#include "framework/foundation/events/event_types.h"
 #include "test_setup.h"
 
 namespace {

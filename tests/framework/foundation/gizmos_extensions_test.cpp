@@ -1,4 +1,4 @@
-#include "framework/foundation/gizmos_extensions.h"
+#include "framework/foundation/extensions/gizmos_extensions.h"
 
 #include <gtest/gtest.h>
 

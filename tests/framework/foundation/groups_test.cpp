@@ -7,14 +7,14 @@
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/component_group.h"
-#include "framework/foundation/component_list.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/linked_scene_object_group_dictionary.h"
-#include "framework/foundation/model_scene_object_registry.h"
-#include "framework/foundation/scene_object_being.h"
-#include "framework/foundation/scene_object_group.h"
-#include "framework/foundation/tag_definer.h"
+#include "framework/foundation/pools/component_group.h"
+#include "framework/foundation/collections/component_list.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/linked_scene_object_group_dictionary.h"
+#include "framework/foundation/pools/model_scene_object_registry.h"
+#include "framework/foundation/pools/scene_object_being.h"
+#include "framework/foundation/pools/scene_object_group.h"
+#include "framework/foundation/services/tag_definer.h"
 
 using engine::SceneObject;
 using kestrun::ISceneObjectBeing;

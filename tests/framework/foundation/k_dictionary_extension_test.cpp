@@ -7,8 +7,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
-#include "framework/foundation/k_dictionary_extension.h"
-#include "framework/foundation/list_hash_set.h"
+#include "framework/foundation/collections/k_dictionary_extension.h"
+#include "framework/foundation/collections/list_hash_set.h"
 
 namespace {
 

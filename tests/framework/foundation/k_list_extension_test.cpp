@@ -12,8 +12,8 @@
 #include "engine/core/ordered_set.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/k_list_extension.h"
-#include "framework/foundation/temp_list_extension.h"
+#include "framework/foundation/collections/k_list_extension.h"
+#include "framework/foundation/collections/temp_list_extension.h"
 
 namespace {
 

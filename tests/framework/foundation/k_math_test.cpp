@@ -10,14 +10,14 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "framework/foundation/color_util.h"
-#include "framework/foundation/dd_vector_math.h"
-#include "framework/foundation/k_bounds_extension.h"
-#include "framework/foundation/k_color_extensions.h"
-#include "framework/foundation/k_math.h"
-#include "framework/foundation/k_math_extension.h"
-#include "framework/foundation/k_physics_probe.h"
-#include "framework/foundation/vector3_delta.h"
+#include "framework/foundation/extensions/color_util.h"
+#include "framework/foundation/extensions/dd_vector_math.h"
+#include "framework/foundation/extensions/k_bounds_extension.h"
+#include "framework/foundation/extensions/k_color_extensions.h"
+#include "framework/foundation/extensions/k_math.h"
+#include "framework/foundation/extensions/k_math_extension.h"
+#include "framework/foundation/extensions/k_physics_probe.h"
+#include "framework/foundation/input/vector3_delta.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "framework/foundation/k_image_extensions.h"
-#include "framework/foundation/k_line_renderer_extension.h"
-#include "framework/foundation/k_renderer_extensions.h"
-#include "framework/foundation/k_ui_extension.h"
+#include "framework/foundation/extensions/k_image_extensions.h"
+#include "framework/foundation/extensions/k_line_renderer_extension.h"
+#include "framework/foundation/extensions/k_renderer_extensions.h"
+#include "framework/foundation/extensions/k_ui_extension.h"
 
 namespace {
 

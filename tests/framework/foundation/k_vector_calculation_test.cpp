@@ -8,9 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
-#include "framework/foundation/k_matrix_extensions.h"
-#include "framework/foundation/k_mechanical_extension.h"
-#include "framework/foundation/k_vector_calculation_extensions.h"
+#include "framework/foundation/extensions/k_matrix_extensions.h"
+#include "framework/foundation/extensions/k_mechanical_extension.h"
+#include "framework/foundation/extensions/k_vector_calculation_extensions.h"
 
 namespace {
 

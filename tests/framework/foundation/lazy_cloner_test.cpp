@@ -14,8 +14,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/lazy_cloner.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/serialization/lazy_cloner.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {
 namespace {

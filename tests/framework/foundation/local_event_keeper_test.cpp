@@ -6,9 +6,9 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/event_handlers.h"
-#include "framework/foundation/local_event_keeper.h"
-#include "framework/foundation/typed_local_event_keeper.h"
+#include "framework/foundation/events/event_handlers.h"
+#include "framework/foundation/events/local_event_keeper.h"
+#include "framework/foundation/events/typed_local_event_keeper.h"
 
 using namespace kestrun;
 

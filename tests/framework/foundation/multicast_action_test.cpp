@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 
 using kestrun::Action;
 using kestrun::MulticastAction;

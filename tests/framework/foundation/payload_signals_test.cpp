@@ -6,9 +6,9 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/debug_options.h"
-#include "framework/foundation/event_signal_listener.h"
-#include "framework/foundation/payload_signals.h"
+#include "framework/foundation/events/debug_options.h"
+#include "framework/foundation/events/event_signal_listener.h"
+#include "framework/foundation/events/payload_signals.h"
 
 using namespace kestrun;
 

@@ -7,12 +7,12 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/class_pool.h"
-#include "framework/foundation/default_pool_provider.h"
-#include "framework/foundation/injectable_scriptable_object.h"
-#include "framework/foundation/on_enable_timer_return_pool.h"
-#include "framework/foundation/scene_object_pool_adder.h"
-#include "framework/foundation/scriptable_object_pool.h"
+#include "framework/foundation/pools/class_pool.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/pools/injectable_scriptable_object.h"
+#include "framework/foundation/pools/on_enable_timer_return_pool.h"
+#include "framework/foundation/pools/scene_object_pool_adder.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 
 using engine::SceneObject;
 using kestrun::GeneralScriptableObjectPool;

@@ -1,7 +1,7 @@
 // Registrations of the pools, groups and value-form types for the test binary.
 
 #include "engine/core/application.h"
-#include "framework/foundation/pool_types.h"
+#include "framework/foundation/pools/pool_types.h"
 #include "test_setup.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/scene_dependency_handler.h"
-#include "framework/foundation/scene_registry.h"
+#include "framework/foundation/scene/scene_dependency_handler.h"
+#include "framework/foundation/scene/scene_registry.h"
 
 namespace kestrun {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/k_pool_helpers.h"
-#include "framework/foundation/scene_object_pool.h"
-#include "framework/foundation/scene_object_pool_keeper.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/k_pool_helpers.h"
+#include "framework/foundation/pools/scene_object_pool.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
 
 using engine::SceneObject;
 using kestrun::GOPoolMember;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/errors.h"
-#include "framework/foundation/key_set_pair.h"
-#include "framework/foundation/list_hash_set.h"
-#include "framework/foundation/list_set.h"
+#include "framework/foundation/collections/key_set_pair.h"
+#include "framework/foundation/collections/list_hash_set.h"
+#include "framework/foundation/collections/list_set.h"
 
 using kestrun::KeyListPair;
 using kestrun::KeySetPair;

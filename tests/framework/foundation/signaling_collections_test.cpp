@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/errors.h"
-#include "framework/foundation/callbacked_list.h"
-#include "framework/foundation/signaling_dictionary.h"
-#include "framework/foundation/signaling_list.h"
+#include "framework/foundation/collections/callbacked_list.h"
+#include "framework/foundation/collections/signaling_dictionary.h"
+#include "framework/foundation/collections/signaling_list.h"
 
 using kestrun::CallbackedList;
 using kestrun::SignalingDictionary;

@@ -13,12 +13,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_registry.h"
-#include "framework/foundation/event_signal_container.h"
-#include "framework/foundation/injection_persistent_singleton.h"
-#include "framework/foundation/non_persistent_singleton.h"
-#include "framework/foundation/non_persistent_singleton_sab.h"
-#include "framework/foundation/persistent_singleton.h"
-#include "framework/foundation/singleton_setup.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/services/injection_persistent_singleton.h"
+#include "framework/foundation/services/non_persistent_singleton.h"
+#include "framework/foundation/services/non_persistent_singleton_sab.h"
+#include "framework/foundation/services/persistent_singleton.h"
+#include "framework/foundation/services/singleton_setup.h"
 #include "test_setup.h"
 
 namespace {

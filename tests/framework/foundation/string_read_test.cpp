@@ -1,4 +1,4 @@
-#include "framework/foundation/string_read.h"
+#include "framework/foundation/serialization/string_read.h"
 
 #include <gtest/gtest.h>
 

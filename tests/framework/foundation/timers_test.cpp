@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "framework/foundation/progress_flow.h"
-#include "framework/foundation/progresser.h"
-#include "framework/foundation/timer.h"
-#include "framework/foundation/update_timer.h"
+#include "framework/foundation/services/progress_flow.h"
+#include "framework/foundation/services/progresser.h"
+#include "framework/foundation/services/timer.h"
+#include "framework/foundation/services/update_timer.h"
 
 namespace {
 

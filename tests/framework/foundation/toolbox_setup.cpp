@@ -1,7 +1,7 @@
 // Registrations of the foundation's toolbox for its test binary.
 
-#include "framework/foundation/developer_tools.h"
-#include "framework/foundation/toolbox_types.h"
+#include "framework/foundation/editor/developer_tools.h"
+#include "framework/foundation/scene/toolbox_types.h"
 #include "test_setup.h"
 
 namespace {

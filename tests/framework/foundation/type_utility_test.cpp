@@ -14,8 +14,8 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
-#include "framework/foundation/reflection_utils.h"
-#include "framework/foundation/type_utility.h"
+#include "framework/foundation/serialization/reflection_utils.h"
+#include "framework/foundation/serialization/type_utility.h"
 
 namespace kestrun {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/action.h"
-#include "framework/foundation/configured_update_handler.h"
-#include "framework/foundation/generic_key.h"
-#include "framework/foundation/persistent_singleton.h"
-#include "framework/foundation/static_updater.h"
-#include "framework/foundation/update_handler_config.h"
-#include "framework/foundation/update_listener.h"
+#include "framework/foundation/events/action.h"
+#include "framework/foundation/services/configured_update_handler.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/services/persistent_singleton.h"
+#include "framework/foundation/services/static_updater.h"
+#include "framework/foundation/services/update_handler_config.h"
+#include "framework/foundation/services/update_listener.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/random.h"
-#include "framework/foundation/vector_extensions.h"
+#include "framework/foundation/extensions/vector_extensions.h"
 
 namespace {
 

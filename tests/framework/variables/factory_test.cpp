@@ -15,7 +15,7 @@
 #include "engine/math/vector4.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/preconfigured_variable_factory.h"
 
 namespace kestrun {

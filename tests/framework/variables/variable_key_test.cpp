@@ -11,7 +11,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
-#include "framework/foundation/generic_key.h"
+#include "framework/foundation/services/generic_key.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/framework_keys.h"
 #include "framework/variables/scalar_keys.h"

@@ -1,6 +1,6 @@
 // Registrations of the variables library for its test binary.
 
-#include "framework/foundation/event_types.h"
+#include "framework/foundation/events/event_types.h"
 #include "framework/variables/variable_types.h"
 #include "test_setup.h"
 

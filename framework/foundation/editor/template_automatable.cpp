@@ -1,0 +1,37 @@
+#include "framework/foundation/editor/template_automatable.h"
+
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+
+namespace kestrun {
+
+void TemplateAutomatable::Awake() {
+    if (engine::Application::isPlaying() && !_dontDestroyOnAwake) engine::Object::Destroy(this);
+}
+
+void TemplateAutomatable::Run() {
+    if (running_) {
+        engine::Debug::LogError("Automatable " + ToString() + " is already running; it is not run again.", this);
+        return;
+    }
+    running_ = true;
+    try {
+        OnRun();
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+}
+
+void ListAutomatable::OnRun() {
+    TemplateAutomatable::OnRun();
+    std::erase_if(_automatables, [this](const engine::Ref<TemplateAutomatable>& a) { return a.get() == this; });
+    const std::vector<engine::Ref<TemplateAutomatable>> steps = _automatables;
+    for (const engine::Ref<TemplateAutomatable>& step : steps)
+        if (step) step->Run();
+}
+
+} // namespace kestrun

@@ -1,0 +1,56 @@
+#include "framework/foundation/events/event_delegation.h"
+
+#include "engine/core/debug.h"
+#include "engine/core/errors.h"
+
+namespace kestrun {
+
+namespace detail {
+
+void LogDelegationError(const char* text) { engine::Debug::LogError(text); }
+
+void ThrowDuplicateDelegator() { throw engine::DuplicateKeyError("An item with the same key has already been added."); }
+
+void ThrowNullDelegator() { throw engine::ArgumentNullError("Value cannot be null. (Parameter 'key')"); }
+
+} // namespace detail
+
+void EventDelegation<>::UpdateDelegation(IEventDelegator<>* delegator, bool isDelegatorFinished) {
+    if (!_isDelegating) return detail::LogDelegationError(kDelegationUpdateWhileIdle);
+    if (delegator == nullptr) detail::ThrowNullDelegator();
+    _delegatorDictionary.Set(delegator, isDelegatorFinished);
+    if (EvaluateDelegation()) Complete();
+}
+
+bool EventDelegation<>::Start() {
+    if (_isDelegating) {
+        detail::LogDelegationError(kDelegationAlreadyRunning);
+        return false;
+    }
+    _isDelegating = true;
+    // A copy: a party may register, unregister or report from its begin.
+    for (IEventDelegator<>* party : _delegatorDictionary.Snapshot()) party->OnDelegationBegin();
+    onStart.Invoke();
+    // A run already ended from inside the notifications is not completed twice.
+    if (_isDelegating && EvaluateDelegation()) Complete();
+    return true;
+}
+
+bool EventDelegation<>::Cancel() {
+    if (!_isDelegating) {
+        detail::LogDelegationError(kDelegationCancelWhileIdle);
+        return false;
+    }
+    End(&IEventDelegator<>::OnDelegationCancelled, onCanceled);
+    return true;
+}
+
+void EventDelegation<>::End(void (IEventDelegator<>::*notify)(), const MulticastAction<>& ended) {
+    _isDelegating = false;
+    _delegatorDictionary.NotifyEach([notify](IEventDelegator<>& party) { (party.*notify)(); });
+    _delegatorDictionary.ResetFlags();
+    ended.Invoke();
+    onAnyFinalize.Invoke();
+}
+
+} // namespace kestrun

@@ -1,0 +1,19 @@
+#include "framework/foundation/events/event_delegation_container.h"
+
+#include "engine/core/debug.h"
+
+namespace kestrun {
+
+namespace detail {
+void LogMissingDelegation(const engine::Object* asset) {
+    engine::Debug::LogError("This event delegation asset holds no delegation; the call was ignored.", asset);
+}
+} // namespace detail
+
+void EventDelegationContainer<>::SetEventDelegation(std::shared_ptr<kestrun::EventDelegation<>> eventDelegation) {
+    if (_eventDelegation != nullptr && _eventDelegation->IsDelegating())
+        return engine::Debug::LogError(kDelegationOverrideWhileRunning, this);
+    _eventDelegation = std::move(eventDelegation);
+}
+
+} // namespace kestrun

@@ -1,0 +1,63 @@
+#include "framework/foundation/events/event_signal.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/errors.h"
+
+namespace kestrun {
+
+void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegisterArgs args) {
+    if (listener == nullptr) throw engine::ArgumentNullError("Value cannot be null. (Parameter 'key')");
+    if (_listeners.Contains(listener))
+        throw engine::DuplicateKeyError("An item with the same key has already been added.");
+    Entry entry{args, {}, false};
+    if (auto* object = dynamic_cast<engine::Object*>(listener)) {
+        entry.owner = object;
+        entry.hasOwner = true;
+    }
+    _listeners.Insert(listener, entry);
+}
+
+void EventSignal<>::Unregister(IEventSignalListener* listener) {
+    if (listener == nullptr || !_listeners.Contains(listener)) return;
+    _listeners.Erase(listener);
+}
+
+void EventSignal<>::ClearAllListeners() {
+    std::vector<IEventSignalListener*> snapshot;
+    snapshot.reserve(_listeners.size());
+    for (const auto& [listener, entry] : _listeners) snapshot.push_back(listener);
+    for (IEventSignalListener* listener : snapshot)
+        if (!_listeners.Find(listener)->args.DoNotClear) _listeners.Erase(listener);
+}
+
+void EventSignal<>::ClearForced() {
+    onRaised.Clear();
+    _listeners.Clear();
+}
+
+void EventSignal<>::Raise() {
+    onRaised.Invoke();
+    if (_listeners.empty()) return;
+    // A raise walks the table as it was when it began; listeners added or
+    // removed meanwhile show from the next raise. The outermost raise reuses
+    // one buffer, so steady raises allocate nothing.
+    std::vector<Called> nested;
+    std::vector<Called>& called = walkDepth_ == 0 ? walkBuffer_ : nested;
+    for (const auto& [listener, entry] : _listeners) called.push_back({listener, entry.owner, entry.hasOwner});
+    struct WalkGuard {
+        uint32_t& depth;
+        std::vector<Called>& called;
+        ~WalkGuard() {
+            --depth;
+            called.clear();
+        }
+    } guard{++walkDepth_, called};
+    for (const Called& c : called) {
+        if (c.hasOwner && !c.owner) continue;
+        c.listener->OnInvoked();
+    }
+}
+
+} // namespace kestrun

@@ -1,0 +1,31 @@
+#pragma once
+// Tells subscribers when the particle system it stands for has stopped.
+// The engine has no particle systems yet: the system is held as a plain
+// component and OnParticleSystemStopped is the notification to call.
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/events/multicast_action.h"
+
+namespace kestrun {
+
+class ParticleListener : public engine::Component {
+public:
+    MulticastAction<ParticleListener*> onParticleStopped;
+
+    engine::Component* Particle() const { return _particle.get(); }
+    void SetParticle(engine::Component* particle) { _particle = particle; }
+
+    // The engine's particle-system-stopped notification.
+    void OnParticleSystemStopped() { onParticleStopped.Invoke(this); }
+
+    static void Describe(engine::TypeBuilder<ParticleListener>& t) {
+        t.Base<engine::Component>().Field<&ParticleListener::_particle>("_particle");
+    }
+
+private:
+    engine::Ref<engine::Component> _particle;
+};
+
+} // namespace kestrun

@@ -1,0 +1,40 @@
+#pragma once
+// Relays the engine's start, enable, disable and destroy notifications of
+// one object as events carrying that object. The four switches are authored
+// but read by nothing: every relay fires whenever it has subscribers.
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/events/multicast_action.h"
+
+namespace kestrun {
+
+class SceneObjectEvents : public engine::Component {
+public:
+    MulticastAction<engine::SceneObject*> onDestroy;
+    MulticastAction<engine::SceneObject*> onStart;
+    MulticastAction<engine::SceneObject*> onEnable;
+    MulticastAction<engine::SceneObject*> onDisable;
+
+    void Start() override { onStart.Invoke(sceneObject()); }
+    void OnEnable() override { onEnable.Invoke(sceneObject()); }
+    void OnDisable() override { onDisable.Invoke(sceneObject()); }
+    void OnDestroy(bool) override { onDestroy.Invoke(sceneObject()); }
+
+    static void Describe(engine::TypeBuilder<SceneObjectEvents>& t) {
+        t.Base<engine::Component>()
+            .Field<&SceneObjectEvents::_sendDestroy>("_sendDestroy")
+            .Field<&SceneObjectEvents::_sendStart>("_sendStart")
+            .Field<&SceneObjectEvents::_sendEnable>("_sendEnable")
+            .Field<&SceneObjectEvents::_sendDisable>("_sendDisable");
+    }
+
+private:
+    bool _sendDestroy = true;
+    bool _sendStart = true;
+    bool _sendEnable = true;
+    bool _sendDisable = true;
+};
+
+} // namespace kestrun

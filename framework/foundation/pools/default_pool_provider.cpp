@@ -1,0 +1,40 @@
+#include "framework/foundation/pools/default_pool_provider.h"
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+
+namespace kestrun {
+
+void DefaultPoolProvider::ResolveFields() {
+    if (_soPool) _soPool->GetGlobal();
+    if (_goPool) _goPool->GetGlobal();
+}
+
+void DefaultPoolProvider::OnInitializeInjected() {
+    InjectionPersistentSingleton<DefaultPoolProvider>::OnInitializeInjected();
+    ResolveFields();
+    if (ApplicationInjected()) ResolveFields();
+    _isReady = true;
+}
+
+template <class T>
+T* DefaultPoolProvider::Answer(std::shared_ptr<IGlobalPoolField<T>> DefaultPoolProvider::*field) {
+    if (!engine::Application::isPlaying()) return nullptr;
+    DefaultPoolProvider* provider = instance();
+    if (provider == nullptr) return nullptr; // quitting, and there is none
+    if (!provider->_isReady) {
+        engine::Debug::LogError("Instance not ready!, returning null", provider);
+        return nullptr;
+    }
+    if (!provider->ApplicationInjected()) {
+        engine::Debug::LogError("Application not injected, returning null", provider);
+        return nullptr;
+    }
+    const auto& source = provider->*field;
+    return source ? source->Value() : nullptr;
+}
+
+IScriptableObjectPool* DefaultPoolProvider::GetSOPool() { return Answer(&DefaultPoolProvider::_soPool); }
+ISceneObjectPoolKeeper* DefaultPoolProvider::GetGOPool() { return Answer(&DefaultPoolProvider::_goPool); }
+
+} // namespace kestrun

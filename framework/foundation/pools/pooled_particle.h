@@ -1,0 +1,27 @@
+#pragma once
+// Sends its object back to its pool when the particle system on it stops.
+// The particle layer calls OnParticleSystemStopped, as it does for the
+// particle listeners.
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/pools/go_pool_member.h"
+
+namespace kestrun {
+
+class PooledParticle : public engine::Component {
+public:
+    void SetPoolMember(GOPoolMember* poolMember) { _poolMember = poolMember; }
+    void OnParticleSystemStopped() {
+        if (GOPoolMember* member = _poolMember.get()) member->ReturnPool();
+    }
+
+    static void Describe(engine::TypeBuilder<PooledParticle>& t) {
+        t.Base<engine::Component>().Field<&PooledParticle::_poolMember>("_poolMember", engine::FieldAccess::Private);
+    }
+
+private:
+    engine::Ref<GOPoolMember> _poolMember;
+};
+
+} // namespace kestrun

@@ -1,0 +1,108 @@
+#pragma once
+// Clones of one template scene object, handed out and taken back instead of
+// being instantiated and destroyed each time. Clones are made under the
+// pool's parent, named template name + " [Pooled_" + n + "]" (n counted from
+// 0), and kept on an active and an inactive side; the oldest idle clone is
+// handed out first and deleted first. Each step tells the object's
+// membership and its listener components (which may re-enter the pool).
+//
+// Destroyed idle entries are dropped from both the list and the set when
+// Retrieve meets them, so a destroyed object is never handed out.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "framework/foundation/pools/pool_membership.h"
+#include "framework/foundation/pools/usage_calculator.h"
+
+namespace kestrun {
+
+class ISceneObjectPool {
+public:
+    virtual ~ISceneObjectPool() = default;
+    virtual float AverageInactiveCountPerRetrieve() const = 0;
+    virtual engine::Transform* PoolObjectParent() const = 0;
+    virtual engine::SceneObject* ClonedSceneObject() const = 0;
+    virtual void Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
+                            const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
+                            int initialCloneCount) = 0;
+    virtual void RegisterInstantiatedObjects(const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects) = 0;
+    virtual void DeleteInactive(int deletedCount) = 0;
+    virtual void DeleteAllInactive() = 0;
+    virtual engine::SceneObject* Retrieve() = 0;
+    virtual void Return(engine::SceneObject* sceneObject) = 0;
+    virtual void ReturnForDestroy(engine::SceneObject* sceneObject) = 0;
+    virtual void EvaluateUsage() = 0;
+    virtual void Remove() = 0;
+};
+
+class SceneObjectPool final : public ISceneObjectPool {
+public:
+    float AverageInactiveCountPerRetrieve() const override { return _usageCalculator.AverageUsageCount(); }
+    engine::Transform* PoolObjectParent() const override { return _poolObjectParent.get(); }
+    void SetPoolObjectParent(engine::Transform* parent) { _poolObjectParent = parent; }
+    engine::SceneObject* ClonedSceneObject() const override { return _clonedSceneObject.get(); }
+    void SetClonedSceneObject(engine::SceneObject* clonedObject) { _clonedSceneObject = clonedObject; }
+    UsageCalculator& Usage() { return _usageCalculator; }
+
+    void Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
+                    const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
+                    int initialCloneCount) override;
+    void RegisterInstantiatedObjects(const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects) override;
+    void DeleteInactive(int deletedCount) override;
+    void DeleteAllInactive() override;
+    engine::SceneObject* Retrieve() override;
+    void Return(engine::SceneObject* sceneObject) override;
+    void ReturnForDestroy(engine::SceneObject* sceneObject) override;
+    void EvaluateUsage() override;
+    void Remove() override;
+
+    bool IsInitialized() const { return _isInitialized; }
+    // Expires when the pool is destroyed; memberships hold it weakly.
+    std::weak_ptr<void> Lifetime() const { return lifetime_; }
+    int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
+    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
+    bool IsActiveInPool(engine::SceneObject* sceneObject) const;
+    bool IsInactiveInPool(engine::SceneObject* sceneObject) const;
+
+private:
+    using Handle = engine::Ref<engine::SceneObject>;
+    enum class Side : uint8_t { Active, Inactive };
+
+    void Clone();
+    bool MoveToInactive(engine::SceneObject* sceneObject, bool reportNotActive, bool reparent);
+    void DeleteOldestInactive();
+    void SampleUsage(float idleWeight);
+    SceneObjectPoolMembership* MembershipOf(engine::SceneObject* sceneObject);
+    void PlaceOn(engine::SceneObject* sceneObject, Side side) { _objectSides[Handle(sceneObject).key()].side = side; }
+    bool IsOnSide(engine::SceneObject* sceneObject, Side side) const;
+
+    Handle _clonedSceneObject;
+    engine::Ref<engine::Transform> _poolObjectParent;
+    // The two sides' sets are one table from handle key (a dead object's key
+    // stays distinct) to side: moving an object between sides then changes
+    // one entry in place. It is never walked, so its order does not matter.
+    // Active objects by handle key, in retrieval order (O(1) return); idle
+    // ones in a ring, oldest first (O(1) retrieve and return).
+    engine::OrderedMap<uint64_t, Handle> _activeObjectList;
+    std::deque<Handle> _inactiveObjectList;
+    // Each entry also remembers the object's member component, so that a step
+    // does not search the components for it again while it lives.
+    struct Entry {
+        Side side = Side::Inactive;
+        engine::Ref<engine::Component> memberComponent;
+        ISceneObjectPoolMember* member = nullptr;
+    };
+    std::unordered_map<uint64_t, Entry> _objectSides;
+    bool _isInitialized = false;
+    UsageCalculator _usageCalculator;
+    std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);
+};
+
+} // namespace kestrun

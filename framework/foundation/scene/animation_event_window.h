@@ -1,0 +1,113 @@
+#pragma once
+// A stretch of an animation's normalized time (0 at the clip's start, 1 at
+// its end) during which something happens: a hit is live, a sound may play.
+// The playback feeds the current normalized time in once per frame; the
+// window turns that stream into one start event on entry and one end event
+// when the time reaches the end, and keeps the percentage through it.
+//
+//   auto window = authored.GetInstanceCopy();   // per playback
+//   window->Initialize();
+//   window->RegisterEventStart(this, &Attack::OnHitStart);
+//   window->UpdateTracking(state.normalizedTime);   // each frame
+//
+// A step backwards in time (the clip looped or restarted) counts as
+// reaching 1, so a window that ends at 1 ends on the loop's wrap.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/data_asset.h"
+#include "engine/core/inspector_event.h"
+#include "engine/core/object.h"
+#include "engine/core/ordered_set.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "framework/foundation/services/generic_key.h"
+
+namespace kestrun {
+
+class AnimationEventWindow;
+using AnimationEventWindowEvent = engine::InspectorEvent<AnimationEventWindow*>;
+
+class AnimationEventWindow {
+public:
+    // Fills the tag set from the authored tags; repeated calls are harmless.
+    void Initialize();
+    // A fresh window with the same key, tags, blackboard and stretch, no
+    // listeners and no tracking state; the caller runs Initialize on it.
+    std::shared_ptr<AnimationEventWindow> GetInstanceCopy() const;
+
+    // Listeners take the window; removal takes the last equal registration.
+    template <class... Listener>
+    void RegisterEventStart(Listener&&... listener) {
+        onEventStart.AddListener(std::forward<Listener>(listener)...);
+    }
+    template <class... Listener>
+    void UnregisterEventStart(Listener&&... listener) {
+        onEventStart.RemoveListener(std::forward<Listener>(listener)...);
+    }
+    template <class... Listener>
+    void RegisterEventEnd(Listener&&... listener) {
+        onEventEnd.AddListener(std::forward<Listener>(listener)...);
+    }
+    template <class... Listener>
+    void UnregisterEventEnd(Listener&&... listener) {
+        onEventEnd.RemoveListener(std::forward<Listener>(listener)...);
+    }
+
+    void NotifyEventStart();
+    void NotifyEventEnd();
+
+    void UpdateTracking(float normalizedTime);
+    // Back to outside the window with every flag cleared; listeners stay.
+    void Reset();
+
+    // For the editor: white outside play, green at the event, red otherwise.
+    engine::Color GetEventWindowStateColor() const;
+
+    GenericKey* AnimationEventKey() const { return _animationEventKey.get(); }
+    void SetAnimationEventKey(GenericKey* key) { _animationEventKey = key; }
+    const std::vector<std::string>& EventTags() const { return _eventTags; }
+    void SetEventTags(std::vector<std::string> tags) { _eventTags = std::move(tags); }
+    const engine::OrderedSet<std::string>& EventTagSet() const { return _eventTagSet; }
+    int AssignedIndex() const { return _assignedIndex; }
+    void SetAssignedIndex(int index) { _assignedIndex = index; }
+    // The scriptable blackboard asset offered to listeners. Typed as the
+    // blackboard interface once the blackboards exist.
+    engine::DataAsset* EventBlackboard() const { return _blackboard.get(); }
+    void SetEventBlackboard(engine::DataAsset* blackboard) { _blackboard = blackboard; }
+
+    engine::Vector2 EventWindow() const { return _eventWindow; }
+    void SetEventWindow(float start, float end) { _eventWindow = {start, end}; }
+    float Start() const { return _eventWindow.x; }
+    float End() const { return _eventWindow.y; }
+
+    bool IsAtEvent() const { return _isAtEvent; }
+    bool IsEventStartFrame() const { return _isEventStartFrame; }
+    bool IsEventFinishFrame() const { return _isEventFinishFrame; }
+    float NormalizedTime() const { return _normalizedTime; }
+    float Percentage() const { return _percentage; }
+
+    AnimationEventWindowEvent onEventStart;
+    AnimationEventWindowEvent onEventEnd;
+
+    static void Describe(engine::TypeBuilder<AnimationEventWindow>& t);
+
+private:
+    engine::Ref<GenericKey> _animationEventKey;
+    std::vector<std::string> _eventTags;
+    engine::OrderedSet<std::string> _eventTagSet;
+    int _assignedIndex = 0;
+    engine::Ref<engine::DataAsset> _blackboard;
+    engine::Vector2 _eventWindow{};
+    bool _isAtEvent = false;
+    bool _isEventStartFrame = false;
+    bool _isEventFinishFrame = false;
+    float _previousNormalizedTime = 0.0f;
+    float _normalizedTime = 0.0f;
+    float _percentage = 0.0f;
+};
+
+} // namespace kestrun

@@ -1,0 +1,35 @@
+#pragma once
+// A component that points at a transform. Pointers chain: when the pointed
+// object carries a pointer of its own, GetFinal follows it to the end.
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+#include "framework/foundation/base/i_castable_interface.h"
+#include "framework/foundation/base/i_component_interface.h"
+#include "framework/foundation/base/i_reference_pointer.h"
+#include "framework/foundation/base/interface_component.h"
+
+namespace kestrun {
+
+class TransformPointer : public InterfaceComponent<IComponentInterface>,
+                         public IReferencePointer<engine::Transform>,
+                         public ICastableInterface {
+public:
+    engine::Transform* PointedTransform() const { return _pointedTransform.get(); }
+    void SetPointedTransform(engine::Transform* transform) { _pointedTransform = transform; }
+
+    engine::Transform* Pointed() const override { return _pointedTransform.get(); }
+    // The last pointer's transform; null (logged) when the chain loops.
+    engine::Transform* GetFinal() const override;
+
+    static void Describe(engine::TypeBuilder<TransformPointer>& t) {
+        t.Base<engine::Component>().Field<&TransformPointer::_pointedTransform>("_pointedTransform",
+                                                                                engine::FieldAccess::Private);
+    }
+
+private:
+    engine::Ref<engine::Transform> _pointedTransform;
+};
+
+} // namespace kestrun
