@@ -2,7 +2,7 @@
 # Sourced by scripts/test and scripts/run.
 kestrun_packages=(cmake ninja-build g++ ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev)
+  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev)
 
 kestrun_install_deps() {
   local missing=()

@@ -56,6 +56,8 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    // A joint on this object broke under breakForce; the joint is destroyed after.
+    virtual void OnJointBreak(float breakForce) { (void)breakForce; }
 
     int IndexOnObject() const;
     bool hasAwoken() const { return awoken_; }
