@@ -41,7 +41,7 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     auto& pairs = W().ignoredPairs;
     bool changed = ignore ? pairs.insert(key).second : pairs.erase(key) != 0;
     if (!changed) return;
-    W().contacts.erase(key); // an ignored pair stops touching without an exit report
+    W().contacts.Drop(key); // an ignored pair stops touching without an exit report
     W().RefilterAll();
 }
 

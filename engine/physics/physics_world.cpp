@@ -73,8 +73,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     physics_detail::ColliderSlot* slot = physics_detail::Access::Slot(collider);
     if (slot == nullptr) return;
     // Leaving drops its pairs without an exit report.
-    for (auto it = state_->contacts.begin(); it != state_->contacts.end();)
-        it = (it->first.first == slot->id || it->first.second == slot->id) ? state_->contacts.erase(it) : std::next(it);
+    state_->contacts.Drop(slot->id);
     physics_detail::DetachCollider(*state_, *slot);
     physics_detail::Access::Slot(collider) = nullptr;
     auto& list = state_->colliders;
@@ -129,7 +128,7 @@ void PhysicsWorld::Step(float dt) {
     physics_detail::SyncJoints(w);
     w.world->stepSimulation(dt, 0, dt);
     physics_detail::PullBodies(w);
-    std::map<physics_detail::PairKey, physics_detail::Contact> now = physics_detail::CollectContacts(w);
+    physics_detail::CollectContacts(w);
     std::vector<Ref<Joint>> broken = physics_detail::FindBrokenJoints(w);
 
     // Hooks may add or remove hooks: run the ones present at the start.
@@ -137,7 +136,7 @@ void PhysicsWorld::Step(float dt) {
     for (auto& [id, hook] : hooks) hook(dt);
     physics_detail::DeliverJointBreaks(broken);
     // The world may be gone if a hook reset the engine.
-    if (Existing() == this) physics_detail::DeliverContacts(*state_, std::move(now));
+    if (Existing() == this) physics_detail::DeliverContacts(*state_);
 }
 
 } // namespace engine

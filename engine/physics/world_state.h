@@ -100,14 +100,34 @@ struct JointSlot {
 
 using PairKey = std::pair<uint32_t, uint32_t>;
 
+enum class Phase : uint8_t { Enter = 0, Stay = 1, Exit = 2 };
+
 // Two colliders touching after a step, seen from a (the lower id).
 struct Contact {
+    PairKey key;
     Ref<Collider> a;
     Ref<Collider> b;
     bool trigger = false;
+    bool dropped = false;     // a collider left or the pair was ignored: no exit, and a new enter
+    bool aIsPart = false;     // on a child of its body, whose object hears too
+    bool bIsPart = false;
     Vector3 relativeVelocity; // b's minus a's
     Vector3 impulseOnA;
-    std::vector<ContactPoint> points; // normals toward a
+    uint32_t firstPoint = 0;  // into the step's point list; normals toward a
+    uint32_t pointCount = 0;
+};
+
+// The pairs touching after one step, sorted by key, with their points.
+struct ContactSet {
+    std::vector<Contact> pairs;
+    std::vector<ContactPoint> points;
+    void Clear() {
+        pairs.clear();
+        points.clear();
+    }
+    // Marks the pairs of one collider, or one pair, as dropped.
+    void Drop(uint32_t colliderId);
+    void Drop(PairKey key);
 };
 
 struct WorldState {
@@ -121,7 +141,9 @@ struct WorldState {
     std::vector<std::unique_ptr<ColliderSlot>> colliders; // in enable order
     std::vector<std::unique_ptr<Proxy>> bodies;           // in enable order
     std::vector<std::unique_ptr<JointSlot>> joints;
-    std::map<PairKey, Contact> contacts; // touching after the last step
+    ContactSet contacts;         // touching after the last step
+    ContactSet previousContacts; // the step before, read while reporting exits
+    std::vector<Phase> phaseScratch;
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;

@@ -22,8 +22,9 @@ void DetachCollider(WorldState& w, ColliderSlot& slot);
 void DetachBody(WorldState& w, Proxy& proxy);
 void RemoveConstraint(WorldState& w, JointSlot& slot);
 
-std::map<PairKey, Contact> CollectContacts(WorldState& w);
-void DeliverContacts(WorldState& w, std::map<PairKey, Contact> now);
+// Moves the last step's pairs to previousContacts and gathers this step's.
+void CollectContacts(WorldState& w);
+void DeliverContacts(WorldState& w);
 
 std::vector<Ref<Joint>> FindBrokenJoints(WorldState& w);
 void DeliverJointBreaks(const std::vector<Ref<Joint>>& broken);
