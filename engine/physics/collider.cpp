@@ -174,9 +174,6 @@ void Collider::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
 
-void Collider::OnDestroy(bool) {
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
-}
 
 ColliderShape BoxCollider::shape() const {
     ColliderShape s;

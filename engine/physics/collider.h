@@ -42,8 +42,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Destroying disables first, which leaves the world.
     void OnDisable() override;
-    void OnDestroy(bool applicationQuitting) override;
 
 private:
     friend struct physics_detail::Access;

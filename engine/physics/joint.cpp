@@ -27,8 +27,5 @@ void Joint::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
 
-void Joint::OnDestroy(bool) {
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
-}
 
 } // namespace engine

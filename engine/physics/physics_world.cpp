@@ -61,6 +61,7 @@ uint32_t PhysicsWorld::IdOf(const Collider& collider) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    state_->structureChanged = true;
     if (physics_detail::Access::Slot(collider) != nullptr) return;
     auto slot = std::make_unique<physics_detail::ColliderSlot>();
     slot->collider = &collider;
@@ -70,6 +71,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    state_->structureChanged = true;
     physics_detail::ColliderSlot* slot = physics_detail::Access::Slot(collider);
     if (slot == nullptr) return;
     // Leaving drops its pairs without an exit report.
@@ -81,6 +83,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
+    state_->structureChanged = true;
     if (physics_detail::Access::Of(body).proxy != nullptr) return;
     auto proxy = std::make_unique<physics_detail::Proxy>();
     proxy->kind = physics_detail::ProxyKind::Body;
@@ -92,6 +95,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
+    state_->structureChanged = true;
     physics_detail::Proxy* proxy = physics_detail::Access::Of(body).proxy;
     if (proxy == nullptr) return;
     physics_detail::DetachBody(*state_, *proxy);

@@ -72,8 +72,5 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
 
-void Rigidbody::OnDestroy(bool) {
-    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Remove(*this);
-}
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_queries.h"
 #include "engine/physics/world_state.h"
+#include "engine/physics/world_steps.h"
 #include "engine/physics/bullet_math.inl"
 
 namespace engine::physics_detail {
@@ -22,7 +23,7 @@ struct Filter {
         const Proxy* p = ProxyOf(object);
         if (p == nullptr) return false;
         for (const ColliderSlot* s : p->colliders)
-            if (Passes(*s)) return true;
+            if (s != nullptr && Passes(*s)) return true;
         return false;
     }
 };
@@ -134,6 +135,7 @@ RaycastHit ToHit(const CastHit& h, Vector3 origin, Vector3 direction, float leng
 
 std::vector<RaycastHit> Overlap(WorldState& w, btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                 int mask, QueryTriggerInteraction triggers) {
+    SyncForQueries(w);
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(ToBt(center, rotation));
@@ -150,6 +152,7 @@ std::vector<RaycastHit> Overlap(WorldState& w, btCollisionShape& shape, Vector3 
 std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
                                 QueryTriggerInteraction triggers, bool all) {
     WorldState& w = PhysicsWorld::State();
+    SyncForQueries(w);
     direction = Vector3::Normalize(direction);
     if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
     float length = CastLength(w, origin, maxDistance);
@@ -165,6 +168,7 @@ std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDist
 std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
                                    QueryTriggerInteraction triggers, bool all) {
     WorldState& w = PhysicsWorld::State();
+    SyncForQueries(w);
     direction = Vector3::Normalize(direction);
     if (direction == Vector3::Zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return {};
     float length = CastLength(w, origin, maxDistance);

@@ -144,6 +144,7 @@ struct WorldState {
     ContactSet contacts;         // touching after the last step
     ContactSet previousContacts; // the step before, read while reporting exits
     std::vector<Phase> phaseScratch;
+    bool structureChanged = false; // colliders or bodies came or went since the last build
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = true;

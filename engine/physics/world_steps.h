@@ -12,6 +12,9 @@ void LoadDefaultSettings(WorldState& w);
 
 // Builds the library objects of colliders and bodies that changed.
 void SyncColliders(WorldState& w);
+// Before a query: colliders and bodies added since the last step become
+// visible. Poses of existing ones are read at the step, as the engine does.
+void SyncForQueries(WorldState& w);
 // Poses, velocities, forces and kinematic moves into the library, and own poses of static and trigger colliders.
 void SyncBodies(WorldState& w, float dt);
 void SyncJoints(WorldState& w);

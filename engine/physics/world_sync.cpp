@@ -135,6 +135,10 @@ void ApplySurface(btCollisionObject& object, const ColliderSlot& slot) {
 }
 
 void RemoveObject(WorldState& w, Proxy& p) {
+    // Constraints name the body: they go first, and are made again at the next step.
+    if (p.rigid != nullptr)
+        for (auto& joint : w.joints)
+            if (joint->a == p.rigid || joint->b == p.rigid) RemoveConstraint(w, *joint);
     if (p.rigid != nullptr) w.world->removeRigidBody(p.rigid);
     else if (p.object != nullptr) w.world->removeCollisionObject(p.object);
     delete p.object;
@@ -157,6 +161,12 @@ void OwnPose(const ColliderSlot& slot, Vector3& position, Quaternion& rotation) 
     const Transform* t = slot.collider->transform();
     rotation = t->rotation();
     position = t->position() + rotation * Vector3::Scale(slot.shape.center, slot.scale);
+}
+
+void DropOwn(WorldState& w, ColliderSlot& slot) {
+    if (!slot.own) return;
+    RemoveObject(w, *slot.own);
+    slot.own.reset();
 }
 
 void BuildOwn(WorldState& w, ColliderSlot& slot) {
@@ -411,7 +421,7 @@ bool WorldState::ShouldPair(const Proxy& a, const Proxy& b) const {
     if (trigger ? (a.body == nullptr && b.body == nullptr) : (!dynamic(a) && !dynamic(b))) return false;
     for (const ColliderSlot* ca : a.colliders)
         for (const ColliderSlot* cb : b.colliders)
-            if (Interact(*ca, *cb)) return true;
+            if (ca != nullptr && cb != nullptr && Interact(*ca, *cb)) return true;
     return false;
 }
 
@@ -447,10 +457,11 @@ WorldState::~WorldState() {
 
 void DetachCollider(WorldState& w, ColliderSlot& slot) {
     MarkBody(slot.body);
-    if (slot.own) {
-        RemoveObject(w, *slot.own);
-        slot.own.reset();
-    }
+    // Until its body is built again, the body's list keeps the place (indices name parts) but not the slot.
+    if (slot.proxy != nullptr && slot.proxy != slot.own.get())
+        std::replace(slot.proxy->colliders.begin(), slot.proxy->colliders.end(), &slot,
+                     static_cast<ColliderSlot*>(nullptr));
+    DropOwn(w, slot);
     slot.proxy = nullptr;
     slot.built = false;
 }
@@ -459,7 +470,7 @@ void DetachBody(WorldState& w, Proxy& proxy) {
     RemoveObject(w, proxy);
     for (auto& slot : w.colliders)
         if (slot->body == proxy.body) {
-            if (slot->own) RemoveObject(w, *slot->own), slot->own.reset();
+            DropOwn(w, *slot);
             slot->body = nullptr;
             slot->proxy = nullptr;
             slot->built = false;
@@ -473,10 +484,7 @@ void SyncColliders(WorldState& w) {
         ColliderSlot d = Describe(slot);
         if (slot.built && SameBuild(slot, d)) continue;
         MarkBody(slot.body);
-        if (slot.own) {
-            RemoveObject(w, *slot.own);
-            slot.own.reset();
-        }
+        DropOwn(w, slot);
         slot.proxy = nullptr;
         slot.body = d.body;
         slot.shape = d.shape;
@@ -493,6 +501,11 @@ void SyncColliders(WorldState& w) {
     }
     for (auto& p : w.bodies)
         if (p->dirty || p->kinematic != p->body->isKinematic || p->rigid == nullptr) BuildBody(w, *p);
+    w.structureChanged = false;
+}
+
+void SyncForQueries(WorldState& w) {
+    if (w.structureChanged) SyncColliders(w);
 }
 
 void SyncBodies(WorldState& w, float dt) {

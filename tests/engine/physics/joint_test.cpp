@@ -24,6 +24,21 @@ TEST(JointTest, AFixedJointHoldsABodyInPlace) {
     EXPECT_NEAR(body->position().y, 5.0f, 0.01f);
 }
 
+TEST(JointTest, AJointedBodyBuiltAgainKeepsItsJoint) {
+    Rigidbody* body = MakeBall({0, 5, 0});
+    body->sceneObject()->AddComponent<FixedJoint>();
+    RunSteps(5);
+    // A new part and a resize make the body's shape again under the joint.
+    SceneObject* part = SceneObject::Create("Part");
+    part->transform()->SetParent(body->transform(), false);
+    part->AddComponent<BoxCollider>()->center = {1, 0, 0};
+    body->sceneObject()->GetComponent<SphereCollider>()->radius = 0.7f;
+    RunSteps(5);
+    Object::DestroyImmediate(part);
+    RunSteps(20);
+    EXPECT_NEAR(body->position().y, 5.0f, 0.01f);
+}
+
 TEST(JointTest, AJointBreaksAboveItsBreakForceAndCallsBack) {
     Rigidbody* held = MakeBall({0, 5, 0});
     auto* strong = held->sceneObject()->AddComponent<FixedJoint>();

@@ -137,6 +137,15 @@ TEST_F(QueriesTest, CollidersMovedAtRunTimeAreFoundWhereTheyAre) {
     EXPECT_NEAR(near->bounds().extents.z, 3.0f, 1e-5f);
 }
 
+TEST_F(QueriesTest, ANewColliderIsFoundBeforeAnyStep) {
+    BoxCollider* wall = MakeBox("Wall", {0, 0, 3}, Vector3::One());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider.get(), wall);
+    wall->sceneObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
 TEST_F(QueriesTest, ClosestPointIsOnTheSurfaceOrThePointItself) {
     EXPECT_EQ(near->ClosestPoint({2, 0.2f, 0}), (Vector3{2, 0.2f, 0}));
     Vector3 p = near->ClosestPoint({2, 5, 0});
