@@ -57,6 +57,26 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
     return {(local.x / halfWidth + 1.0f) * 0.5f, (local.y / halfHeight + 1.0f) * 0.5f, local.z};
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const Vector3 v = WorldToViewportPoint(worldPoint);
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+    const Transform* t = transform();
+    const float x = viewportPoint.x * 2.0f - 1.0f;
+    const float y = viewportPoint.y * 2.0f - 1.0f;
+    float halfHeight = orthographicSize;
+    if (!orthographic) halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * viewportPoint.z;
+    const Vector3 local{x * halfHeight * aspect(), y * halfHeight, viewportPoint.z};
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    return ViewportToWorldPoint({screenPoint.x / static_cast<float>(pixelWidth()),
+                                 screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
+}
+
 void Camera::Render() {
     ++renderCount_;
     lastRenderTarget_ = targetTexture_;

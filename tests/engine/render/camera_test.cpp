@@ -37,6 +37,22 @@ TEST(CameraTest, ViewportCentreLooksForwardFromTheNearPlane) {
     ExpectNear(ray.origin(), {1.0f, 2.0f, 3.3f});
 }
 
+TEST(CameraTest, ScreenAndWorldPointsConvertBothWays) {
+    for (bool orthographic : {false, true}) {
+        Camera* camera = MakeCamera();
+        camera->orthographic = orthographic;
+        camera->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+        camera->transform()->SetRotation(Quaternion::Euler(10.0f, 30.0f, 0.0f));
+        const Vector3 screen{Screen::width() * 0.25f, Screen::height() * 0.75f, 7.0f};
+        const Vector3 world = camera->ScreenToWorldPoint(screen);
+        ExpectNear(camera->WorldToScreenPoint(world), screen);
+        // The point lies on the ray through the same pixel.
+        const Ray ray = camera->ScreenPointToRay(screen);
+        const Vector3 along = world - ray.origin();
+        ExpectNear(Vector3::Cross(Vector3::Normalize(along), ray.direction()), Vector3::Zero());
+    }
+}
+
 TEST(CameraTest, CornerRaysSpanTheFieldOfView) {
     Camera* camera = MakeCamera();
     camera->fieldOfView = 90.0f;
