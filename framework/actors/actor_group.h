@@ -20,6 +20,8 @@
 #include "engine/core/type_builder.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
+#include "framework/actors/main_behaviour.h"
+#include "framework/actors/mono_state_component.h"
 
 namespace kestrun {
 

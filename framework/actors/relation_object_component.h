@@ -17,6 +17,7 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_builder.h"
+#include "framework/actors/main_behaviour.h"
 #include "framework/fields/relation_object.h"
 #include "framework/foundation/base/interface_component.h"
 

@@ -14,6 +14,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
 #include "framework/actors/unit.h"
+#include "framework/foundation/services/generic_key.h"
 
 namespace kestrun {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/ordered_set.h"
+#include "engine/core/transform.h"
 #include "framework/actors/main_behaviour.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/variables/main_kinds.h"
