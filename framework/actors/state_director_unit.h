@@ -13,6 +13,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
+#include "framework/actors/mono_state_component.h"
 #include "framework/actors/unit.h"
 #include "framework/foundation/services/generic_key.h"
 
