@@ -4,7 +4,8 @@
 
 namespace {
 
-// One type of each library, as the content reference prints it.
+// One type of the game, the studio and the framework, as the content
+// reference prints it (the engine's is below).
 TEST(TypeListing, PrintsNameKindBaseAndAuthoredFields) {
     struct Case {
         const char* filter;
@@ -33,7 +34,10 @@ TEST(TypeListing, InheritedFieldsEnumValuesAndTheFilter) {
     EXPECT_NE(game::ListTypes("VariableFieldOptions").find("(enum)\n  values: None"), std::string::npos);
     EXPECT_EQ(game::ListTypes("NoTypeIsCalledThis"), "");
     const std::string all = game::ListTypes();
-    EXPECT_NE(all.find("\nTransform (component, base Component)\n"), std::string::npos);
+    // The engine's own types are listed with their content field names.
+    EXPECT_NE(all.find("\nTransform (component, base Component)\n  m_LocalPosition: Vector3\n"
+                       "  m_LocalRotation: Quaternion\n  m_LocalScale: Vector3\n"),
+              std::string::npos);
     EXPECT_EQ(all.find("List`1"), std::string::npos) << "collections are named by what they hold";
 }
 
