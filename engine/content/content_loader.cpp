@@ -31,7 +31,7 @@ const TypeInfo* ReadAssetType(const nlohmann::json& document, ContentReadContext
     }
     const TypeInfo* type = TypeRegistry::FindByName(typeName);
     if (type == nullptr) {
-        context.Error("unknown type '" + typeName + "'");
+        context.Error(TypeRegistry::UnknownTypeMessage(typeName));
         return nullptr;
     }
     if (!type->isDataAsset) {

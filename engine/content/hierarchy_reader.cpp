@@ -114,7 +114,7 @@ void HierarchyReader::ReadComponent(const nlohmann::json& value, SceneObject& ob
     }
     if (type == nullptr) {
         PathScope scope(context_, "type");
-        context_.Error("unknown type '" + typeName + "'");
+        context_.Error(TypeRegistry::UnknownTypeMessage(typeName));
         return;
     }
     if (!type->isComponent || IsTransformType(*type)) {

@@ -159,6 +159,9 @@ struct TypeInfo {
     bool isEngineObject = false;
     bool isComponent = false;
     bool isDataAsset = false;
+    // Registered under a name given by its library, not one made up on first
+    // use; an explicit name replaces a made-up one.
+    bool explicitName = false;
     PrimitiveKind primitive = PrimitiveKind::None;
 
     // Enumerations: named values in declaration order, and the size of the

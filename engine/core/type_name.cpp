@@ -15,12 +15,16 @@ std::unordered_map<std::type_index, std::string>& Names() {
     return names;
 }
 
-// "ns::Outer<ns::Arg, int>" -> "Outer`2"; "ns::Plain" -> "Plain".
-std::string ShortName(const char* mangled) {
+std::string Demangled(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
+    return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+// "ns::Outer<ns::Arg, int>" -> "Outer`2"; "ns::Plain" -> "Plain".
+std::string ShortName(const char* mangled) {
+    std::string full = Demangled(mangled);
     size_t open = full.find('<');
     std::string head = full.substr(0, open);
     size_t colon = head.rfind("::");
@@ -44,6 +48,8 @@ std::string_view TypeNames::Of(std::type_index type) {
     if (it == names.end()) it = names.emplace(type, ShortName(type.name())).first;
     return it->second;
 }
+
+std::string TypeNames::Readable(std::type_index type) { return Demangled(type.name()); }
 
 void TypeNames::Set(std::type_index type, std::string_view name) { Names()[type] = std::string(name); }
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <unordered_map>
 
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/debug.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
@@ -190,10 +194,119 @@ void TypeRegistry::Finish(TypeInfo& info) {
     // walks of the registry find that instead.
     if (!info.isHolder()) {
         r.ordered.push_back(&info);
-        r.byName.emplace(info.name, &info);
+        auto [it, added] = r.byName.emplace(info.name, &info);
+        if (!added && info.explicitName && it->second->explicitName && !info.IsCollection())
+            Debug::LogError("Type name clash: '" + info.name + "' names both " + TypeNames::Readable(info.type) +
+                            " and " + TypeNames::Readable(it->second->type));
         r.byFullName.emplace(info.fullName, &info);
     }
     TypeNames::Set(info.type, info.name);
+}
+
+namespace {
+
+// Replaces whole occurrences of a type's full name inside a composed one
+// ("List<Old>", "Dictionary<Int32,Old>", "Old[3]").
+std::string ReplaceTypeToken(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out;
+    size_t at = 0;
+    while (true) {
+        size_t hit = text.find(from, at);
+        if (hit == std::string::npos) break;
+        const size_t end = hit + from.size();
+        const bool startOk = hit == 0 || text[hit - 1] == '<' || text[hit - 1] == ',';
+        const bool endOk = end == text.size() || text[end] == '>' || text[end] == ',' || text[end] == '[';
+        out += text.substr(at, hit - at);
+        out += startOk && endOk ? to : from;
+        at = end;
+    }
+    return out + text.substr(at);
+}
+
+void Rename(Registry& r, TypeInfo& info, const std::string& name) {
+    const std::string oldName = info.name;
+    const std::string oldFull = info.fullName;
+    const std::string newFull = oldFull == oldName ? name : ReplaceTypeToken(oldFull, oldName, name);
+    for (const auto& owned : r.owned) {
+        TypeInfo& other = *owned;
+        if (&other == &info || other.target == &info) {
+            if (other.name == oldName) other.name = name;
+            other.fullName = other.fullName == oldFull ? newFull : other.fullName;
+        } else {
+            other.fullName = ReplaceTypeToken(other.fullName, oldFull, newFull);
+        }
+        if (other.isHolder() || &other == &info) TypeNames::Set(other.type, other.name);
+    }
+    r.byName.clear();
+    r.byFullName.clear();
+    for (const TypeInfo* t : r.ordered) {
+        r.byName.emplace(t->name, t);
+        r.byFullName.emplace(t->fullName, t);
+    }
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+void TypeRegistry::Name(const TypeInfo& info, std::string_view name) {
+    if (info.name == name) {
+        Edit(info).explicitName = true;
+        return;
+    }
+    if (info.explicitName) {
+        Debug::LogError("Type name clash: " + TypeNames::Readable(info.type) + " is registered as '" + info.name +
+                        "' and as '" + std::string(name) + "'");
+        return;
+    }
+    TypeInfo& named = Edit(info);
+    Rename(R(), named, std::string(name));
+    named.explicitName = true;
+}
+
+std::vector<std::string> TypeRegistry::NearestNames(std::string_view name, size_t count) {
+    const std::string wanted = Lower(name);
+    // Far names would be noise: allow about a third of the name to differ.
+    const size_t limit = std::max<size_t>(3, wanted.size() / 3);
+    std::vector<std::pair<size_t, std::string>> scored;
+    for (const auto& [candidate, type] : R().byName) {
+        if (type->IsCollection()) continue;
+        const std::string lowered = Lower(candidate);
+        size_t distance = EditDistance(wanted, lowered);
+        if (!wanted.empty() && lowered.find(wanted) != std::string::npos) distance = std::min(distance, limit);
+        if (distance <= limit) scored.emplace_back(distance, candidate);
+    }
+    std::sort(scored.begin(), scored.end());
+    std::vector<std::string> out;
+    for (size_t i = 0; i < scored.size() && i < count; ++i) out.push_back(scored[i].second);
+    return out;
+}
+
+std::string TypeRegistry::UnknownTypeMessage(std::string_view name) {
+    std::string message = "unknown type '" + std::string(name) + "'";
+    const std::vector<std::string> nearest = NearestNames(name);
+    for (size_t i = 0; i < nearest.size(); ++i) message += (i == 0 ? " (nearest: '" : ", '") + nearest[i] + "'";
+    if (!nearest.empty()) message += ")";
+    return message;
 }
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {

@@ -2,6 +2,7 @@
 // The registry of run-time types, in registration order.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -19,6 +20,11 @@ public:
     static const TypeInfo* FindByName(std::string_view name);
     static const TypeInfo* FindByFullName(std::string_view fullName);
     static const std::vector<const TypeInfo*>& All();
+    // Up to count registered names closest to name (by edit distance, case
+    // ignored), nearest first, for "unknown type" errors; far ones are left out.
+    static std::vector<std::string> NearestNames(std::string_view name, size_t count = 3);
+    // "unknown type 'name'", followed by the nearest registered names.
+    static std::string UnknownTypeMessage(std::string_view name);
     // Every registered type deriving from base (base itself excluded).
     static std::vector<const TypeInfo*> GetAllTypesFromBaseType(const TypeInfo& base);
     // Every registered type usable where base is expected, base included
@@ -35,6 +41,9 @@ public:
     static TypeInfo& Begin(std::type_index type);
     static void Finish(TypeInfo& info);
     static TypeInfo& Add(TypeInfo info);
+    // A type first registered on use under its made-up name takes the name
+    // its library gives; a second explicit name is a logged clash naming both.
+    static void Name(const TypeInfo& info, std::string_view name);
     // For registration helpers that complete a description later (enum names).
     static TypeInfo& Edit(const TypeInfo& info) { return const_cast<TypeInfo&>(info); }
     static void ResetForTests();
@@ -42,9 +51,13 @@ public:
 
 template <class T>
 const TypeInfo& RegisterType(std::string_view name, void (*describe)(TypeBuilder<T>&)) {
-    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) return *existing;
+    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) {
+        if (!name.empty()) TypeRegistry::Name(*existing, name);
+        return *existing;
+    }
     TypeInfo& info = TypeRegistry::Begin(typeid(T));
     TypeBuilder<T> builder(info, name);
+    info.explicitName = !name.empty();
     if (describe != nullptr) describe(builder);
     TypeRegistry::Finish(info);
     return info;
@@ -75,7 +88,7 @@ const TypeInfo& TypeOf() {
 template <class E>
 const TypeInfo& RegisterEnum(std::initializer_list<EnumValue> values, std::string_view name = {}) {
     static_assert(std::is_enum_v<E>);
-    const TypeInfo& info = TypeRegistry::Find(typeid(E)) != nullptr ? TypeOf<E>() : RegisterType<E>(name);
+    const TypeInfo& info = RegisterType<E>(name);
     TypeRegistry::Edit(info).enumValues.assign(values.begin(), values.end());
     return info;
 }

@@ -73,7 +73,7 @@ public:
         } else {
             ResolveLocal(*localBlackboard, ignorable);
         }
-        if (!CanBeNull() && !_variable) LogFieldVariableIsNull(*Key);
+        if (!CanBeNull() && !_variable) LogFieldVariableIsNull(*Key, LogContext());
         return _variable;
     }
     // The stack's own blackboard; with ignorable a target lacking the key
@@ -107,7 +107,7 @@ public:
         if (!engine::Application::isPlaying()) return TValue{};
         if (HasVariable()) return _variable->Value();
         if (CanBeNull() || UseDefault()) return _defaultValue;
-        if (!IntentionalNull() && Key) LogFieldVariableIsNull(*Key);
+        if (!IntentionalNull() && Key) LogFieldVariableIsNull(*Key, LogContext());
         return TValue{};
     }
     // Without a variable: this copy's default with CanBeNull or Direct, else
@@ -119,7 +119,7 @@ public:
         } else if (CanBeNull() || UseDefault()) {
             _defaultValue = std::move(value);
         } else if (Key) {
-            LogFieldVariableIsNull(*Key);
+            LogFieldVariableIsNull(*Key, LogContext());
         }
     }
     // Tests the kept variable once per resolution.
@@ -164,6 +164,12 @@ public:
         return UseDefault() ? engine::Color::White() : engine::Color::Red();
     }
 
+    // The object holding the field (its component): the context of the
+    // field's log lines, so a reader finds whose authoring is at fault.
+    // Without one the key asset is the context.
+    void SetOwner(const engine::Object* owner) { _owner = const_cast<engine::Object*>(owner); }
+    const engine::Object* Owner() const { return _owner.get(); }
+
     const VariablePtr& Variable() const { return _variable; }
     const TValue& DefaultValue() const { return _defaultValue; }
     void SetDefaultValue(TValue value) { _defaultValue = std::move(value); }
@@ -183,13 +189,18 @@ public:
             .template Field<&VarField::_relationStackDefiner>("_relationStackDefiner", FieldAccess::Private)
             .template RuntimeField<&VarField::_variable>("_variable")
             .template RuntimeField<&VarField::_variableNullChecked>("_variableNullChecked")
-            .template RuntimeField<&VarField::_variableIsNull>("_variableIsNull");
+            .template RuntimeField<&VarField::_variableIsNull>("_variableIsNull")
+            .template RuntimeField<&VarField::_owner>("_owner");
         t.info().fullName =
             "VarField<" + engine::TypeOf<TVariableKey>().fullName + "," + engine::TypeOf<TValue>().fullName + ">";
     }
 
 private:
     bool Has(VariableFieldOptions flag) const { return HasOptions(Options, flag); }
+    const engine::Object* LogContext() const {
+        if (const engine::Object* owner = _owner.get()) return owner;
+        return Key.get();
+    }
     bool HasVariable() const {
         NullCheckVariable();
         return !_variableIsNull;
@@ -224,7 +235,7 @@ private:
         } else {
             target = GlobalBlackboardKeeper::Get(BlackboardKey.get());
             if (target == nullptr) {
-                LogFieldGlobalBlackboardMissing(BlackboardKey.get(), *Key);
+                LogFieldGlobalBlackboardMissing(BlackboardKey.get(), *Key, LogContext());
                 return _variable;
             }
             if (CanBeAddedAtRuntime() && !TargetHasKey(target)) Store(AddCreated(*target));
@@ -272,6 +283,7 @@ private:
     VariablePtr _variable;
     mutable bool _variableNullChecked = false;
     mutable bool _variableIsNull = false;
+    engine::Ref<engine::Object> _owner;
 };
 
 } // namespace kestrun

@@ -11,18 +11,19 @@ void LogFieldNotGlobal(const engine::Object* key, const engine::Object* requesti
                             requestingObject);
 }
 
-void LogFieldVariableIsNull(const CustomVariableKey<void>& key) {
+void LogFieldVariableIsNull(const CustomVariableKey<void>& key, const engine::Object* context) {
     engine::Debug::LogError(key.ID() +
                                 " Variable is null, field is using default value but this field was not set to "
                                 "CanBeNull!",
-                            &key);
+                            context != nullptr ? context : &key);
 }
 
-void LogFieldGlobalBlackboardMissing(const BlackboardKey* blackboardKey, const CustomVariableKey<void>& key) {
+void LogFieldGlobalBlackboardMissing(const BlackboardKey* blackboardKey, const CustomVariableKey<void>& key,
+                                     const engine::Object* context) {
     const std::string id = blackboardKey == nullptr ? std::string() : blackboardKey->BlackboardID();
     engine::Debug::LogError("Dependent " + id + " named global bb not found while searching " + key.ID() +
                                 ", this is a warning error.",
-                            &key);
+                            context != nullptr ? context : &key);
 }
 
 } // namespace kestrun

@@ -17,10 +17,12 @@ class CustomVariableKey;
 // (nothing after the prefix without a key); requestingObject is the context.
 void LogFieldNotGlobal(const engine::Object* key, const engine::Object* requestingObject = nullptr);
 // The key's ID + " Variable is null, field is using default value but this
-// field was not set to CanBeNull!".
-void LogFieldVariableIsNull(const CustomVariableKey<void>& key);
+// field was not set to CanBeNull!"; the context is the field's holder, or
+// the key when the field has none.
+void LogFieldVariableIsNull(const CustomVariableKey<void>& key, const engine::Object* context = nullptr);
 // "Dependent " + the blackboard id + " named global bb not found while
 // searching " + the key's ID + ", this is a warning error." (an error).
-void LogFieldGlobalBlackboardMissing(const BlackboardKey* blackboardKey, const CustomVariableKey<void>& key);
+void LogFieldGlobalBlackboardMissing(const BlackboardKey* blackboardKey, const CustomVariableKey<void>& key,
+                                     const engine::Object* context = nullptr);
 
 } // namespace kestrun

@@ -1,47 +1,54 @@
 // The game's entry point: runs the loop headless on the content folder,
 // starting with the first scene of "build.json" ("Demo" when none is listed).
-// Usage: rope_game [--frames N] [--content DIR]
+// Usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/resources.h"
 #include "engine/core/application.h"
-#include "engine/core/core_types.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "game/app/actor_demo.h"
-#include "game/app/demo_components.h"
+#include "game/app/command_line.h"
+#include "game/app/game_types.h"
+#include "game/app/type_listing.h"
 
-int main(int argc, char** argv) {
-    int frames = 300;
-    std::string content = "content";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else if (arg == "--content" && i + 1 < argc) {
-            content = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: rope_game [--frames N] [--content DIR]\n");
-            return 2;
-        }
-    }
-    engine::RegisterCoreTypes();
-    game::RegisterDemoTypes();
-    game::RegisterActorDemoTypes();
-    engine::Application::SetDataPath(content);
-    engine::Resources::Initialize(content);
+namespace {
+
+int Run(const game::CommandLine& options) {
+    engine::Application::SetDataPath(options.content);
+    engine::Resources::Initialize(options.content);
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();
     if (engine::SceneManager::LoadScene(first) == nullptr) {
         engine::Application::Quit();
         return 1;
     }
-    engine::Application::Run(frames, 1.0f / 60.0f);
+    engine::Application::Run(options.frames, 1.0f / 60.0f);
     engine::Application::Quit();
-    engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
+    engine::Debug::Log("Stopped after " + std::to_string(options.frames) + " frames");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const game::CommandLineResult parsed = game::ParseCommandLine(args);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "rope_game: %s\n%s", parsed.error.c_str(), std::string(game::Usage()).c_str());
+        return game::kUsageExitCode;
+    }
+    if (parsed.options.help) {
+        std::fputs(std::string(game::Usage()).c_str(), stdout);
+        return 0;
+    }
+    game::RegisterAllTypes();
+    if (parsed.options.listTypes) {
+        std::fputs(game::ListTypes(*parsed.options.listTypes).c_str(), stdout);
+        return 0;
+    }
+    return Run(parsed.options);
 }

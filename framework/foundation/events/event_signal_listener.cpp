@@ -2,6 +2,15 @@
 
 namespace kestrun {
 
+EventSignalListener<>& EventSignalListener<>::operator=(const EventSignalListener& other) {
+    if (this == &other) return *this;
+    const bool wasRegistered = _wasRegistered;
+    Unregister();
+    _event = other._event;
+    if (wasRegistered) Register();
+    return *this;
+}
+
 void EventSignalListener<>::Register() {
     if (_wasRegistered) return;
     EventSignalContainer<>* event = _event.get();

@@ -30,7 +30,9 @@ public:
     explicit EventSignalListener(EventSignalContainer<>* event) : _event(event) {}
     // A copy keeps the authored asset but is not subscribed.
     EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), _event(other._event) {}
-    EventSignalListener& operator=(const EventSignalListener&) = delete;
+    // Takes the authored asset (content and Instantiate assign it) and keeps
+    // this holder's own callback; a subscribed holder moves to the new asset.
+    EventSignalListener& operator=(const EventSignalListener& other);
 
     // Without an asset this does nothing and stays unregistered.
     void Register();
@@ -63,7 +65,16 @@ public:
     EventSignalListener() = default;
     explicit EventSignalListener(TEventSignalContainer* event) : _event(event) {}
     EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), _event(other._event) {}
-    EventSignalListener& operator=(const EventSignalListener&) = delete;
+    // As the plain holder: the asset is taken, the callback and the
+    // subscription stay this holder's.
+    EventSignalListener& operator=(const EventSignalListener& other) {
+        if (this == &other) return *this;
+        const bool wasRegistered = _wasRegistered;
+        UnregisterTry();
+        _event = other._event;
+        if (wasRegistered) RegisterTry();
+        return *this;
+    }
 
     void RegisterTry() {
         if (_wasRegistered) return;

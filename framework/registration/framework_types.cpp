@@ -1,0 +1,37 @@
+#include "framework/registration/framework_types.h"
+
+#include "engine/animation/animation_types.h"
+#include "engine/core/core_types.h"
+#include "framework/actors/actor_types.h"
+#include "framework/blackboards/blackboard_types.h"
+#include "framework/fields/field_types.h"
+#include "framework/foundation/events/action_key_listener.h"
+#include "framework/foundation/editor/developer_tools.h"
+#include "framework/foundation/events/event_types.h"
+#include "framework/foundation/services/foundation_service_types.h"
+#include "framework/foundation/pools/pool_types.h"
+#include "framework/foundation/base/reset_hook.h"
+#include "framework/foundation/scene/toolbox_types.h"
+#include "framework/variables/variable_types.h"
+
+namespace kestrun {
+
+void RegisterFrameworkTypes() {
+    engine::RegisterCoreTypes();
+    engine::RegisterAnimationTypes();
+    // Render, UI, audio and physics come with the toolbox.
+    RegisterToolboxTypes();
+    RegisterEventTypes();
+    RegisterPoolTypes();
+    RegisterFoundationServiceTypes();
+    RegisterDeveloperToolTypes();
+    RegisterVariableTypes();
+    RegisterBlackboardTypes();
+    RegisterFieldTypes();
+    RegisterActorTypes();
+    UseValueFormForActionKeys();
+    AddResetHookOnce<&ResetEventState>();
+    AddResetHookOnce<&ResetPoolState>();
+}
+
+} // namespace kestrun

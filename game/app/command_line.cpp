@@ -1,0 +1,56 @@
+#include "game/app/command_line.h"
+
+#include <charconv>
+
+namespace game {
+namespace {
+
+// A whole non-negative decimal count; "abc", "-1", "3x" and overflow are refused.
+bool ReadCount(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return false;
+    out = value;
+    return true;
+}
+
+bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) == "--"; }
+
+} // namespace
+
+std::string_view Usage() {
+    return "usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]\n"
+           "  --frames N            frames to run headless (a whole number, 0 or more; 300 by default)\n"
+           "  --content DIR         content root (\"content\" by default)\n"
+           "  --list-types [FILTER] print the registered types (content name, kind, base, authored\n"
+           "                        fields), only those whose name contains FILTER, and exit\n"
+           "  --help                print this and exit\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLineResult result;
+    CommandLine& options = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            if (!hasValue) return {options, "--frames needs a count"};
+            if (!ReadCount(args[++i], options.frames))
+                return {options, "--frames needs a whole number of 0 or more, not '" + std::string(args[i]) + "'"};
+        } else if (arg == "--content") {
+            if (!hasValue || IsOption(args[i + 1])) return {options, "--content needs a folder"};
+            options.content = std::string(args[++i]);
+        } else if (arg == "--list-types") {
+            options.listTypes = std::string();
+            if (hasValue && !IsOption(args[i + 1])) options.listTypes = std::string(args[++i]);
+        } else {
+            return {options, "unknown argument '" + std::string(arg) + "'"};
+        }
+    }
+    return result;
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line, read without side effects so tests can call it.
+// Usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct CommandLine {
+    int frames = 300;
+    std::string content = "content";
+    bool help = false;
+    // Set by --list-types; empty lists every type.
+    std::optional<std::string> listTypes;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    // Empty when the arguments were read; otherwise why not (a usage error).
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+inline constexpr int kUsageExitCode = 2;
+
+std::string_view Usage();
+
+// args excludes the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args);
+
+} // namespace game
