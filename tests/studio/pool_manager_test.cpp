@@ -129,7 +129,11 @@ TEST(PoolManager, ParticleHandedOutPlaysAndReturnsWhenItStops) {
     EXPECT_TRUE(system->isPlaying());
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 0);
 
+    // Stopping lets the live particles run out: the system reports stopped
+    // once the last has gone.
     system->Stop();
+    EXPECT_EQ(pools->GetPoolableCount("Spark"), 0);
+    for (float t = 0; t <= system->startLifetime + 0.1f; t += 0.1f) engine::Application::Step(0.1f);
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 1);
     EXPECT_FALSE(spark->sceneObject()->activeSelf());
 }
