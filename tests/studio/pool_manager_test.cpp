@@ -129,7 +129,7 @@ TEST(PoolManager, ParticleHandedOutPlaysAndReturnsWhenItStops) {
     EXPECT_TRUE(system->isPlaying());
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 0);
 
-    system->Stop();
+    system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear); // nothing left to run out
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 1);
     EXPECT_FALSE(spark->sceneObject()->activeSelf());
 }
