@@ -11,6 +11,7 @@
 #include "studio/event_animator.h"
 #include "studio/play_audio.h"
 #include "studio/progressor.h"
+#include "studio/simple_joystick.h"
 #include "studio/ui_animatable.h"
 #include "studio/ui_animation.h"
 #include "studio/ui_button.h"
@@ -41,6 +42,7 @@ void RegisterWidgetTypes() {
     RegisterType<ImageProgressorTarget>();
     RegisterType<TextMeshProgressorTarget>();
     RegisterType<Progressor>();
+    RegisterType<SimpleJoystick>();
     RegisterType<UICoinCollect>();
     RegisterType<UIShaderAnimation>();
     RegisterType<UnlockVFX>();

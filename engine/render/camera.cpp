@@ -57,6 +57,21 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
     return {(local.x / halfWidth + 1.0f) * 0.5f, (local.y / halfHeight + 1.0f) * 0.5f, local.z};
 }
 
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
+    float halfHeight = orthographicSize;
+    if (!orthographic) halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * viewportPoint.z;
+    const float halfWidth = halfHeight * aspect();
+    const Vector3 local{(viewportPoint.x * 2.0f - 1.0f) * halfWidth, (viewportPoint.y * 2.0f - 1.0f) * halfHeight,
+                        viewportPoint.z};
+    const Transform* t = transform();
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    return ViewportToWorldPoint({screenPoint.x / static_cast<float>(pixelWidth()),
+                                 screenPoint.y / static_cast<float>(pixelHeight()), screenPoint.z});
+}
+
 void Camera::Render() {
     ++renderCount_;
     lastRenderTarget_ = targetTexture_;

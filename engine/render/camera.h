@@ -46,6 +46,10 @@ public:
     // forward). A point in the camera's own plane has no perspective image;
     // its x and y are then infinite or NaN, as the division gives.
     Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
+    // The world point at a viewport (or screen) point and a distance z
+    // along forward: the inverse of WorldToViewportPoint.
+    Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
 
     void Render();
     int renderCount() const { return renderCount_; }

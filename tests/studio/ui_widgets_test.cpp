@@ -1,6 +1,6 @@
 // UI widgets on real UI objects, tweens and animators: the show/hide
 // controller and its counted hide animations, the pager, the upgrade
-// button, the progressor and the tinting button.
+// button, the progressor, the tinting button and the joystick graphic.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/text_label.h"
 #include "studio/item_records.h"
 #include "studio/progressor.h"
+#include "studio/simple_joystick.h"
 #include "studio/ui_animatable.h"
 #include "studio/ui_button.h"
 #include "studio/ui_page_view.h"
@@ -169,7 +171,8 @@ TEST_F(UIAnimatableTest, AnAnimatorHideWithoutAnAnimatorIsCountedAndNeverReporte
     EXPECT_TRUE(object->activeSelf());
 }
 
-TEST_F(UIAnimatableTest, AnAnimatorHideEndsWhenTheHideStateCarriesAUIAnimationState) {
+// Shown -> Hidden (length 0.5) on the trigger "Hide"; the hide state may carry a UIAnimationState.
+engine::AnimatorController* ShowHideController(bool reporting) {
     auto* controller = engine::DataAsset::Create<engine::AnimatorController>();
     for (const char* trigger : {"Show", "Hide"}) {
         engine::AnimatorParameter p;
@@ -189,11 +192,14 @@ TEST_F(UIAnimatableTest, AnAnimatorHideEndsWhenTheHideStateCarriesAUIAnimationSt
     engine::AnimatorStateDefinition hidden;
     hidden.name = "Hidden";
     hidden.length = 0.5f;
-    hidden.behaviours = {std::make_shared<velmor::UIAnimationState>()};
+    if (reporting) hidden.behaviours = {std::make_shared<velmor::UIAnimationState>()};
     layer.states = {shown, hidden};
     controller->layers = {layer};
-    object->AddComponent<engine::Animator>()->SetController(controller);
+    return controller;
+}
 
+TEST_F(UIAnimatableTest, AnAnimatorHideEndsOnlyWhenTheHideStateCarriesAUIAnimationState) {
+    object->AddComponent<engine::Animator>()->SetController(ShowHideController(true));
     widget->HasAnimator = true; // the animator is found on the object
     Awake();
     widget->Show();
@@ -205,6 +211,18 @@ TEST_F(UIAnimatableTest, AnAnimatorHideEndsWhenTheHideStateCarriesAUIAnimationSt
     Application::Step(kFrame);
     EXPECT_FALSE(object->activeSelf());
     EXPECT_EQ(widget->animationCount(), 0);
+}
+
+TEST_F(UIAnimatableTest, AnAnimatorHideStateWithoutAUIAnimationStateNeverEndsTheHide) {
+    object->AddComponent<engine::Animator>()->SetController(ShowHideController(false));
+    widget->HasAnimator = true;
+    Awake();
+    widget->Show();
+    Application::Step(kFrame);
+    widget->Hide(false);
+    Application::Run(20, kFrame);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_EQ(widget->animationCount(), 1);
 }
 
 class UIPageViewTest : public testing::Test {
@@ -443,6 +461,37 @@ TEST(UIButton, TintsItsImagesWhileNotInteractable) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Info),
               (std::vector<std::string>{"UI button Play Int : False", "UI button Play Int : False",
                                         "UI button Play Int : True"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SimpleJoystick, PublishesItselfAndKeepsTheHoldPointWithinItsRadius) {
+    auto* eye = engine::SceneObject::Create("UICamera")->AddComponent<engine::Camera>();
+    eye->orthographic = true;
+    auto* data = engine::DataAsset::Create<velmor::SceneObjectData>();
+    engine::SceneObject* object = Inactive("Joystick");
+    auto* stick = object->AddComponent<velmor::SimpleJoystick>();
+    stick->Data = data;
+    stick->uiCamera = eye;
+    stick->Radius = 1.0f;
+    stick->BG = RectOf(engine::SceneObject::CreateUI("BG"));
+    stick->HoldPoint = RectOf(engine::SceneObject::CreateUI("Hold"));
+    object->SetActive(true);
+    EXPECT_EQ(data->Data().get(), object);
+
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    stick->SetCenter({w * 0.5f, h * 0.5f});
+    EXPECT_EQ(object->transform()->position(), Vector3(0.0f, 0.0f, 100.0f));
+    stick->SetHoldPointPosition({w, h * 0.5f}); // the right edge, far beyond the radius
+    EXPECT_EQ(stick->HoldPoint->position(), Vector3(1.0f, 0.0f, 100.0f));
+    stick->Deactivate();
+    EXPECT_FALSE(stick->BG->sceneObject()->activeSelf());
+    EXPECT_FALSE(stick->HoldPoint->sceneObject()->activeSelf());
+    stick->Activate();
+    EXPECT_TRUE(stick->HoldPoint->sceneObject()->activeSelf());
 }
 
 } // namespace
