@@ -16,6 +16,7 @@
 #include "studio/pool_manager.h"
 #include "studio/scene_helpers.h"
 #include "studio/timer.h"
+#include "studio/widget_types.h"
 
 namespace velmor {
 
@@ -145,6 +146,7 @@ void RegisterStudioTypes() {
     RegisterDataTypes();
     RegisterItemAndMissionTypes();
     RegisterComponentTypes();
+    RegisterWidgetAndAudioTypes();
     static bool hooked = false;
     if (!hooked) {
         hooked = true;

@@ -152,6 +152,7 @@ void ResetEngineState() {
     Application::focused_ = true;
     Application::platform_ = RuntimePlatform::LinuxPlayer;
     Application::targetFrameRate_ = -1;
+    Application::vSyncCount_ = 1;
 }
 
 } // namespace engine

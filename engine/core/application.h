@@ -28,6 +28,9 @@ public:
     static void SetPlatform(RuntimePlatform platform) { platform_ = platform; }
     static int targetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+    // Frames waited per display refresh; 0 turns vertical sync off.
+    static int vSyncCount() { return vSyncCount_; }
+    static void SetVSyncCount(int count) { vSyncCount_ = count; }
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
     static const std::string& dataPath();
@@ -50,6 +53,7 @@ private:
     static inline bool focused_ = true;
     static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
     static inline int targetFrameRate_ = -1;
+    static inline int vSyncCount_ = 1;
     friend void ResetEngineState();
 };
 

@@ -10,6 +10,14 @@
 
 namespace engine {
 
+struct MaterialFloat {
+    std::string name;
+    float value = 0.0f;
+    static void Describe(TypeBuilder<MaterialFloat>& t) {
+        t.Field<&MaterialFloat::name>("name").Field<&MaterialFloat::value>("value");
+    }
+};
+
 class Material final : public DataAsset {
 public:
     Color color = Color::White();
@@ -17,11 +25,39 @@ public:
     Texture2D* mainTexture() const { return mainTexture_.get(); }
     void SetMainTexture(Texture2D* texture) { mainTexture_ = texture; }
 
+    // Setting a property the material does not have yet adds it; reading
+    // one it lacks answers 0.
+    void SetFloat(std::string_view name, float value) {
+        for (MaterialFloat& f : floats_) {
+            if (f.name == name) {
+                f.value = value;
+                return;
+            }
+        }
+        floats_.push_back({std::string(name), value});
+    }
+    float GetFloat(std::string_view name) const {
+        for (const MaterialFloat& f : floats_) {
+            if (f.name == name) return f.value;
+        }
+        return 0.0f;
+    }
+    bool HasProperty(std::string_view name) const {
+        for (const MaterialFloat& f : floats_) {
+            if (f.name == name) return true;
+        }
+        return false;
+    }
+
     static void Describe(TypeBuilder<Material>& t) {
-        t.Base<DataAsset>().Field<&Material::color>("color").Field<&Material::mainTexture_>("mainTexture");
+        t.Base<DataAsset>()
+            .Field<&Material::color>("color")
+            .Field<&Material::mainTexture_>("mainTexture")
+            .Field<&Material::floats_>("floats");
     }
 
 private:
+    std::vector<MaterialFloat> floats_;
     Ref<Texture2D> mainTexture_;
 };
 

@@ -22,6 +22,7 @@ void RegisterRenderTypes() {
     RegisterType<LineRenderer>();
     RegisterType<Mesh>();
     RegisterType<SkinnedMeshRenderer>();
+    RegisterType<MaterialFloat>("MaterialFloat");
     RegisterType<Material>();
     RegisterType<ParticleSystem>();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -24,17 +25,23 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
 
+    // The material the image draws with; none draws with the default.
+    Material* material() const { return material_.get(); }
+    void SetMaterial(Material* material) { material_ = material; }
+
     static void Describe(TypeBuilder<Image>& t) {
         t.Base<Graphic>()
             .Field<&Image::type>("type")
             .Field<&Image::fillMethod>("fillMethod")
             .Field<&Image::preserveAspect>("preserveAspect")
             .Field<&Image::sprite_>("sprite")
-            .Field<&Image::fillAmount_>("fillAmount");
+            .Field<&Image::fillAmount_>("fillAmount")
+            .Field<&Image::material_>("material");
     }
 
 private:
     Ref<Sprite> sprite_;
+    Ref<Material> material_;
     float fillAmount_ = 1.0f;
 };
 
