@@ -16,6 +16,7 @@
 #include "framework/actors/state_director_unit.h"
 #include "framework/actors/unit.h"
 #include "framework/actors/unit_variable_keeper.h"
+#include "framework/actors/visibility_operator.h"
 #include "framework/actors/zidaziz_empty_state.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/condition_field.h"
@@ -38,6 +39,7 @@ void RegisterActorTypes() {
     RegisterType<RelationObject>();
     RegisterType<Actor>();
     RegisterType<StrippedActor>();
+    RegisterVisibilityOperatorTypes();
     RegisterType<Unit>();
     RegisterType<EmptyUnit>();
     RegisterType<ZidazizUnit>();
