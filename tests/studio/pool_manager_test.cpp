@@ -129,7 +129,9 @@ TEST(PoolManager, ParticleHandedOutPlaysAndReturnsWhenItStops) {
     EXPECT_TRUE(system->isPlaying());
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 0);
 
-    system->Stop();
+    // The stop is heard once the last particle is gone.
+    system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    engine::Application::Step(0.02f);
     EXPECT_EQ(pools->GetPoolableCount("Spark"), 1);
     EXPECT_FALSE(spark->sceneObject()->activeSelf());
 }
