@@ -8,26 +8,22 @@ namespace kestrun {
 
 using engine::Vector3;
 
-void TopDownClimbMovementHandler::Initialize(engine::Rigidbody* rigidbody) {
-    if (isInitialized_) return;
-    isInitialized_ = true;
-    rigidbody_ = rigidbody;
-}
+void TopDownClimbMovementHandler::Initialize(engine::Rigidbody* rigidbody) { motion_.Bind(rigidbody); }
 
 void TopDownClimbMovementHandler::UpdateMovement(Vector3 velocity, bool convertVelocity, engine::Rigidbody*,
                                                  float climbFriction, float airFriction, bool isSnapped,
                                                  Vector3 climbNormal, bool calculateUpwardsFromNormal,
                                                  Vector3 upwardsDir) {
-    engine::Rigidbody* body = rigidbody_.get();
-    if (!isInitialized_ || body == nullptr) return;
+    engine::Rigidbody* body = motion_.body();
+    if (body == nullptr) return;
     velocity = SanitizedVelocity(velocity);
     const Vector3 upwards = calculateUpwardsFromNormal
                                 ? Vector3::Cross(Vector3::Cross(climbNormal, Vector3::Up()), climbNormal)
                                 : upwardsDir;
     if (convertVelocity) velocity = engine::Quaternion::FromToRotation(velocity.Normalized(), upwards) * velocity;
-    currentVelocity_ = body->velocity();
-    moveVelocity_ = velocity * 0.5f;
-    const Vector3 n = (currentVelocity_ - moveVelocity_).Normalized();
+    motion_.currentVelocity = body->velocity();
+    motion_.moveVelocity = velocity * 0.5f;
+    const Vector3 n = (motion_.currentVelocity - motion_.moveVelocity).Normalized();
     const float m = body->mass;
     if (isSnapped) {
         body->AddForce(-n * m * climbFriction);
@@ -40,9 +36,9 @@ void TopDownClimbMovementHandler::UpdateMovement(Vector3 velocity, bool convertV
 }
 
 void TopDownClimbMovementHandler::ApplyFacing(Vector3 climbNormal) {
-    engine::Rigidbody* body = rigidbody_.get();
+    engine::Rigidbody* body = motion_.body();
     if (body == nullptr || climbNormal == Vector3::Zero()) return;
-    FaceToward(*body, -climbNormal, engine::Time::fixedDeltaTime() * 10.0f, desiredFacing_);
+    FaceToward(*body, -climbNormal, engine::Time::fixedDeltaTime() * 10.0f, motion_.desiredFacing);
 }
 
 } // namespace kestrun

@@ -2,8 +2,7 @@
 // Moves a body on a climbing surface at half the given velocity, by a
 // friction force of fixed size, and faces it into the surface.
 
-#include "engine/core/object.h"
-#include "engine/math/quaternion.h"
+#include "framework/actors/movement_facing.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -21,15 +20,11 @@ public:
                         bool calculateUpwardsFromNormal, engine::Vector3 upwardsDir);
     void ApplyFacing(engine::Vector3 climbNormal);
 
-    engine::Vector3 moveVelocity() const { return moveVelocity_; }
-    engine::Vector3 currentVelocity() const { return currentVelocity_; }
+    engine::Vector3 moveVelocity() const { return motion_.moveVelocity; }
+    engine::Vector3 currentVelocity() const { return motion_.currentVelocity; }
 
 private:
-    bool isInitialized_ = false;
-    engine::Ref<engine::Rigidbody> rigidbody_;
-    engine::Quaternion desiredFacing_ = engine::Quaternion::Identity();
-    engine::Vector3 moveVelocity_{};
-    engine::Vector3 currentVelocity_{};
+    HandlerMotion motion_;
 };
 
 } // namespace kestrun

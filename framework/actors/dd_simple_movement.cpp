@@ -17,8 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
-
 Vector3 OnXZ(engine::Vector2 v) { return {v.x, 0.0f, v.y}; }
 
 float AngleDegrees(engine::Quaternion a, engine::Quaternion b) {
@@ -48,7 +46,7 @@ void DDSimpleMovement::PhysicalMovementXZ(Vector3 directionVector, float magnitu
 
     currentForwardSpeed += std::abs(normalizedMagnitude) * accel * dt;
     currentForwardSpeed = Mathf::Clamp(currentForwardSpeed, -cap * dt, cap * dt) * speedFactor;
-    currentTurnSpeed += dt * turnRate * Sign(side) * 100.0f;
+    currentTurnSpeed += dt * turnRate * engine::Mathf::Sign(side) * 100.0f;
     const float turnLimit = Mathf::Lerp(0.0f, maxTurnSpeed, std::abs(side));
     currentTurnSpeed = Mathf::Clamp(currentTurnSpeed, -turnLimit, turnLimit) * speedFactor;
     lastDesiredDirection = outputVector;
@@ -89,7 +87,7 @@ void DDSimpleMovement::SimpleRigidbodyExactMovementXZ(const DirectionalInput& di
         dt * maxForwardSpeed * 100.0f * std::abs(directionalInput.NormalizedOutputMagnitude()) * speedFactor;
     const float c = Vector3::Cross(-transform.forward(), w).y;
     const float turnLimit = Mathf::Lerp(0.0f, maxTurnSpeed, std::abs(c));
-    currentTurnSpeed = Mathf::Clamp(Sign(-c) * maxTurnSpeed, -turnLimit, turnLimit) * speedFactor;
+    currentTurnSpeed = Mathf::Clamp(engine::Mathf::Sign(-c) * maxTurnSpeed, -turnLimit, turnLimit) * speedFactor;
     const engine::Quaternion target = w == Vector3::Zero()
                                           ? rigidbody.rotation()
                                           : engine::Quaternion::LookRotation(w, Vector3::Up());

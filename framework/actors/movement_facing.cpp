@@ -7,6 +7,12 @@
 
 namespace kestrun {
 
+void HandlerMotion::Bind(engine::Rigidbody* body) {
+    if (isInitialized) return;
+    isInitialized = true;
+    rigidbody = body;
+}
+
 void FaceToward(engine::Rigidbody& body, engine::Vector3 direction, float factor, engine::Quaternion& desiredFacing) {
     desiredFacing = engine::Quaternion::LookRotation(direction, engine::Vector3::Up());
     body.SetRotation(engine::Quaternion::Lerp(body.rotation(), desiredFacing, engine::Mathf::Clamp01(factor)));

@@ -20,8 +20,6 @@ constexpr float kDeg2Rad = 0.017453292f;
 // tuned to undershoot slightly.
 constexpr float kPlacementTurnFactor = 0.016580628f;
 
-float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
-
 // Launch geometry against gravity g: horizontal part W and height y.
 struct Arc {
     Vector3 horizontalDir;
@@ -35,8 +33,8 @@ Arc MakeArc(Vector3 start, Vector3 target, Vector3 gravity) {
     const Vector3 d = target - start;
     const Vector3 W = KPhysicsUtil::GetHorizontalVector(d, gravity);
     const Vector3 V = KPhysicsUtil::GetVerticalVector(d, gravity);
-    return {W.Normalized(), W.Magnitude(), V.Magnitude() * Sign(-Vector3::Dot(V, gravity)), gravity.Normalized(),
-            gravity.Magnitude()};
+    const float height = V.Magnitude() * engine::Mathf::Sign(-Vector3::Dot(V, gravity));
+    return {W.Normalized(), W.Magnitude(), height, gravity.Normalized(), gravity.Magnitude()};
 }
 
 Vector3 LaunchAt(const Arc& arc, float speed, float theta) {
@@ -75,7 +73,7 @@ Vector2 KPhysicsUtil::ClampVelocity(Vector2 velocity, float maxSpeed, float slow
     const float speed = std::min(m, limit * engine::Mathf::Clamp(c + 0.707f, 0.2f, 1.0f));
     const float theta = std::min(std::acos(engine::Mathf::Clamp(c, -1.0f, 1.0f)),
                                  ((1.0f - slowdownFactor * slowdownFactor) * 180.0f + 20.0f) * kDeg2Rad);
-    const float s = Sign(forward.y * dir.x - forward.x * dir.y);
+    const float s = engine::Mathf::Sign(forward.y * dir.x - forward.x * dir.y);
     const float cosT = std::cos(theta);
     const float sinT = std::sin(theta);
     return speed * Vector2(forward.x * cosT + forward.y * sinT * s, forward.y * cosT - forward.x * sinT * s);

@@ -9,11 +9,7 @@ namespace kestrun {
 
 using engine::Vector3;
 
-void TopDownPlaneMovementHandler::InitializeIfNot(engine::Rigidbody* rigidbody) {
-    if (isInitialized_) return;
-    isInitialized_ = true;
-    rigidbody_ = rigidbody;
-}
+void TopDownPlaneMovementHandler::InitializeIfNot(engine::Rigidbody* rigidbody) { motion_.Bind(rigidbody); }
 
 void TopDownPlaneMovementHandler::UpdateMovement(Vector3 velocity, engine::Rigidbody*, float groundControl,
                                                  float airControl, bool isGrounded, bool applyGroundSnap,
@@ -37,14 +33,14 @@ void TopDownPlaneMovementHandler::Step(Vector3 moveVelocity, float groundControl
                                        bool applyGroundSnap, bool doNotRotate, float grounderForce,
                                        Vector3 groundNormal, bool isInUpdate, float facingSpeed,
                                        bool ignoreBackwardsFacing) {
-    engine::Rigidbody* body = rigidbody_.get();
-    if (!isInitialized_ || body == nullptr) return;
-    currentVelocity_ = body->velocity();
-    moveVelocity_ = moveVelocity;
+    engine::Rigidbody* body = motion_.body();
+    if (body == nullptr) return;
+    motion_.currentVelocity = body->velocity();
+    motion_.moveVelocity = moveVelocity;
     const float m = body->mass;
     // Called per frame instead of per physics step: scale to the step.
     const float k = isInUpdate ? engine::Time::deltaTime() / engine::Time::fixedDeltaTime() : 1.0f;
-    const Vector3 delta = moveVelocity_ - currentVelocity_;
+    const Vector3 delta = motion_.moveVelocity - motion_.currentVelocity;
     const Vector3 gravity = engine::Physics::gravity();
     if (isGrounded) {
         const Vector3 control{delta.x * m * groundControl, 0.0f, delta.z * m * groundControl};
@@ -58,12 +54,12 @@ void TopDownPlaneMovementHandler::Step(Vector3 moveVelocity, float groundControl
 }
 
 void TopDownPlaneMovementHandler::ApplyFacing(float facingSpeed, bool) {
-    engine::Rigidbody* body = rigidbody_.get();
+    engine::Rigidbody* body = motion_.body();
     if (body == nullptr) return;
-    const Vector3 flat{moveVelocity_.x, 0.0f, moveVelocity_.z};
+    const Vector3 flat{motion_.moveVelocity.x, 0.0f, motion_.moveVelocity.z};
     const Vector3 direction = flat.Normalized();
     if (direction == Vector3::Zero()) return;
-    FaceToward(*body, direction, engine::Time::fixedDeltaTime() * facingSpeed, desiredFacing_);
+    FaceToward(*body, direction, engine::Time::fixedDeltaTime() * facingSpeed, motion_.desiredFacing);
 }
 
 } // namespace kestrun

@@ -3,8 +3,7 @@
 // air control: gravity along the ground normal when grounded, three times
 // gravity in the air, and a turn toward the direction of travel.
 
-#include "engine/core/object.h"
-#include "engine/math/quaternion.h"
+#include "framework/actors/movement_facing.h"
 #include "engine/math/vector3.h"
 #include "framework/actors/ground_detection_arg.h"
 
@@ -17,7 +16,7 @@ namespace kestrun {
 class TopDownPlaneMovementHandler {
 public:
     void InitializeIfNot(engine::Rigidbody* rigidbody);
-    void ResetDesiredVelocity(engine::Vector3 desiredVelocity) { moveVelocity_ = desiredVelocity; }
+    void ResetDesiredVelocity(engine::Vector3 desiredVelocity) { motion_.moveVelocity = desiredVelocity; }
 
     // The body bound at initialisation is moved; the rigidbody argument is not used.
     void UpdateMovement(engine::Vector3 velocity, engine::Rigidbody* rigidbody, float groundControl, float airControl,
@@ -31,9 +30,9 @@ public:
                                   bool isInUpdate, float facingSpeed, bool ignoreBackwardsFacing);
     void ApplyFacing(float facingSpeed, bool ignoreBackwardsFacing);
 
-    engine::Vector3 moveVelocity() const { return moveVelocity_; }
-    engine::Vector3 currentVelocity() const { return currentVelocity_; }
-    engine::Quaternion desiredFacing() const { return desiredFacing_; }
+    engine::Vector3 moveVelocity() const { return motion_.moveVelocity; }
+    engine::Vector3 currentVelocity() const { return motion_.currentVelocity; }
+    engine::Quaternion desiredFacing() const { return motion_.desiredFacing; }
     float forceFactor() const { return forceFactor_; }
     void SetForceFactor(float factor) { forceFactor_ = factor; }
 
@@ -42,11 +41,7 @@ private:
               bool applyGroundSnap, bool doNotRotate, float grounderForce, engine::Vector3 groundNormal,
               bool isInUpdate, float facingSpeed, bool ignoreBackwardsFacing);
 
-    bool isInitialized_ = false;
-    engine::Ref<engine::Rigidbody> rigidbody_;
-    engine::Quaternion desiredFacing_ = engine::Quaternion::Identity();
-    engine::Vector3 moveVelocity_{};
-    engine::Vector3 currentVelocity_{};
+    HandlerMotion motion_;
     float forceFactor_ = 1.0f;
 };
 

@@ -10,21 +10,17 @@ namespace kestrun {
 
 using engine::Vector3;
 
-void TopDownPlaneMovementHandlerVelocityBased::Initialize(engine::Rigidbody* rigidbody) {
-    if (isInitialized_) return;
-    isInitialized_ = true;
-    rigidbody_ = rigidbody;
-}
+void TopDownPlaneMovementHandlerVelocityBased::Initialize(engine::Rigidbody* rigidbody) { motion_.Bind(rigidbody); }
 
 void TopDownPlaneMovementHandlerVelocityBased::UpdateMovement(Vector3 velocity, engine::Rigidbody*,
                                                               float groundFriction, float airFriction,
                                                               bool isGrounded, bool applyGroundSnap,
                                                               bool doNotRotate, Vector3 groundNormal) {
-    engine::Rigidbody* body = rigidbody_.get();
-    if (!isInitialized_ || body == nullptr) return;
-    currentVelocity_ = body->velocity();
-    moveVelocity_ = SanitizedVelocity(velocity);
-    const Vector3 n = (currentVelocity_ - moveVelocity_).Normalized();
+    engine::Rigidbody* body = motion_.body();
+    if (body == nullptr) return;
+    motion_.currentVelocity = body->velocity();
+    motion_.moveVelocity = SanitizedVelocity(velocity);
+    const Vector3 n = (motion_.currentVelocity - motion_.moveVelocity).Normalized();
     const float m = body->mass;
     if (isGrounded) {
         body->AddForce(-n * m * groundFriction);
@@ -39,11 +35,11 @@ void TopDownPlaneMovementHandlerVelocityBased::UpdateMovement(Vector3 velocity, 
 }
 
 void TopDownPlaneMovementHandlerVelocityBased::ApplyFacing() {
-    engine::Rigidbody* body = rigidbody_.get();
+    engine::Rigidbody* body = motion_.body();
     if (body == nullptr) return;
-    const Vector3 direction = Vector3(moveVelocity_.x, 0.0f, moveVelocity_.z).Normalized();
+    const Vector3 direction = Vector3(motion_.moveVelocity.x, 0.0f, motion_.moveVelocity.z).Normalized();
     if (direction == Vector3::Zero()) return;
-    FaceToward(*body, direction, engine::Time::fixedDeltaTime() * 10.0f, desiredFacing_);
+    FaceToward(*body, direction, engine::Time::fixedDeltaTime() * 10.0f, motion_.desiredFacing);
 }
 
 } // namespace kestrun

@@ -3,8 +3,7 @@
 // toward the desired velocity; in the air it also cancels a share of
 // gravity (all of it from an air friction of 100 up).
 
-#include "engine/core/object.h"
-#include "engine/math/quaternion.h"
+#include "framework/actors/movement_facing.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -24,17 +23,13 @@ public:
                         engine::Vector3 groundNormal);
     void ApplyFacing();
 
-    engine::Vector3 moveVelocity() const { return moveVelocity_; }
-    engine::Vector3 currentVelocity() const { return currentVelocity_; }
+    engine::Vector3 moveVelocity() const { return motion_.moveVelocity; }
+    engine::Vector3 currentVelocity() const { return motion_.currentVelocity; }
     float snapGroundForce() const { return snapGroundForce_; }
     void SetSnapGroundForce(float force) { snapGroundForce_ = force; }
 
 private:
-    bool isInitialized_ = false;
-    engine::Ref<engine::Rigidbody> rigidbody_;
-    engine::Quaternion desiredFacing_ = engine::Quaternion::Identity();
-    engine::Vector3 moveVelocity_{};
-    engine::Vector3 currentVelocity_{};
+    HandlerMotion motion_;
     float snapGroundForce_ = 10.0f;
 };
 
