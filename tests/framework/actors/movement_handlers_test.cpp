@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "vector_expect.h"
+
 #include <cmath>
 #include <limits>
 
@@ -21,15 +23,11 @@ using engine::SceneObject;
 using engine::Vector3;
 using kestrun::GroundCheckHandler;
 
+using kestrun::test::ExpectNear;
+
 namespace {
 
 const Vector3 kGravity{0, -9.81f, 0};
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 float Dt() { return engine::Time::fixedDeltaTime(); }
 void Step() { engine::Application::Step(Dt()); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "vector_expect.h"
+
 #include <cmath>
 #include "engine/core/application.h"
 
@@ -19,18 +21,9 @@ using engine::Vector3;
 using kestrun::KPhysicsExtension;
 using kestrun::KPhysicsUtil;
 
+using kestrun::test::ExpectNear;
+
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 const Vector3 kGravity{0, -9.81f, 0};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "vector_expect.h"
+
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -14,13 +16,9 @@ using engine::Vector2;
 using engine::Vector3;
 using kestrun::DDSimpleMovement;
 
-namespace {
+using kestrun::test::ExpectNear;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+namespace {
 
 class StickInput : public kestrun::DirectionalInput {
 public:
