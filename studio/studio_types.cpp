@@ -11,6 +11,8 @@
 #include "studio/i18n_manager.h"
 #include "studio/i18n_text.h"
 #include "studio/item_records.h"
+#include "studio/line_of_sight_caster.h"
+#include "studio/physics_interaction_filter.h"
 #include "studio/list_extensions.h"
 #include "studio/missions.h"
 #include "studio/pool_manager.h"
@@ -128,6 +130,9 @@ void RegisterComponentTypes() {
     RegisterType<PooledParticle>("Velmor.PooledParticle");
     RegisterType<Timer>("Velmor.Timer");
     RegisterType<FPSLimiter>();
+    RegisterType<LineOfSightCaster>("Velmor.Components.LineOfSightCaster");
+    RegisterType<PhysicsInteractionGroup>();
+    RegisterType<PhysicsInteractionFilter>();
     RegisterType<UniformScaled>();
     RegisterType<GridObjectPlacer>();
     RegisterType<SetLightingAsset>();

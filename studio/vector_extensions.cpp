@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/debug.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 
 namespace velmor {
 
@@ -20,6 +22,15 @@ float SignedPower(float c, float power) {
 float Draw(float min, float max) { return engine::Random::Range(min, max); }
 
 } // namespace
+
+Vector3 Vector2Extensions::ToWorldPos(Vector2 screenPoint) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) {
+        engine::Debug::LogError("ToWorldPos: no main camera");
+        return Vector3::Zero();
+    }
+    return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+}
 
 Vector2 Vector2Extensions::TowardsTarget(Vector2 v, Vector2 target, float maxDistance) {
     return v + Vector2::Normalize(target - v) * maxDistance;

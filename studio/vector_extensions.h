@@ -16,6 +16,8 @@ public:
     Vector2Extensions() = delete;
 
     static engine::Vector3 ToVector3(engine::Vector2 v, float z) { return {v.x, v.y, z}; }
+    // Through the main camera; without one, logged and the zero point.
+    static engine::Vector3 ToWorldPos(engine::Vector2 screenPoint);
     // Always exactly maxDistance along the direction, so it can pass the target.
     static engine::Vector2 TowardsTarget(engine::Vector2 v, engine::Vector2 target, float maxDistance);
     static float GetMinOrMaxValue(engine::Vector2 v, MinMaxValueType type);

@@ -9,6 +9,7 @@
 #include "framework/actors/actor_overriders.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
+#include "framework/actors/ground_detection_arg.h"
 #include "framework/actors/group_states.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/actors/relation_object_component.h"
@@ -60,6 +61,7 @@ void RegisterActorTypes() {
     RegisterType<ActorActivatorState>();
     RegisterType<UnitVariableInstaller>();
     RegisterType<UnitVariableKeeper>();
+    RegisterType<GroundDetectionArg>();
     RegisterActorKeys();
     RegisterActorOverriders();
 }
