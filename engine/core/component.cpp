@@ -100,6 +100,19 @@ void Component::Update() {
     PlayerLoop::RemoveFromPhase(*this, UpdatePhase::Update);
 }
 
+namespace {
+uint8_t Without(uint8_t set, ContactHook hook) { return static_cast<uint8_t>(set & ~(1u << static_cast<int>(hook))); }
+} // namespace
+
+void Component::OnTriggerEnter(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerEnter); }
+void Component::OnTriggerStay(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerStay); }
+void Component::OnTriggerExit(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerExit); }
+void Component::OnCollisionEnter(const Collision&) {
+    wantsContact_ = Without(wantsContact_, ContactHook::CollisionEnter);
+}
+void Component::OnCollisionStay(const Collision&) { wantsContact_ = Without(wantsContact_, ContactHook::CollisionStay); }
+void Component::OnCollisionExit(const Collision&) { wantsContact_ = Without(wantsContact_, ContactHook::CollisionExit); }
+
 void Component::FixedUpdate() {
     wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::FixedUpdate)));
     PlayerLoop::RemoveFromPhase(*this, UpdatePhase::FixedUpdate);

@@ -16,6 +16,14 @@ class Collider;
 struct Collision;
 
 enum class UpdatePhase : uint8_t { Update = 0, FixedUpdate = 1, LateUpdate = 2 };
+enum class ContactHook : uint8_t {
+    TriggerEnter = 0,
+    TriggerStay = 1,
+    TriggerExit = 2,
+    CollisionEnter = 3,
+    CollisionStay = 4,
+    CollisionExit = 5
+};
 
 class Component : public Object {
 public:
@@ -51,12 +59,18 @@ public:
     virtual void OnDestroy(bool applicationQuitting) { (void)applicationQuitting; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
-    virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    virtual void OnTriggerStay(Collider& other) { (void)other; }
-    virtual void OnTriggerExit(Collider& other) { (void)other; }
-    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
-    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
-    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    // Contact hooks. Like the per-frame hooks, the base forms note that the
+    // component does not want that report, so physics skips building it.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
+    // False once the base form of that hook ran: the component has no handler.
+    bool WantsContactHook(ContactHook hook) const { return (wantsContact_ >> static_cast<int>(hook)) & 1u; }
+    // A joint on this object broke under breakForce; the joint is destroyed after.
+    virtual void OnJointBreak(float breakForce) { (void)breakForce; }
 
     int IndexOnObject() const;
     bool hasAwoken() const { return awoken_; }
@@ -84,6 +98,7 @@ private:
     int32_t listIndex_[3] = {-1, -1, -1};
     int32_t startIndex_ = -1;
     uint8_t wantsPhase_ = 0b111;
+    uint8_t wantsContact_ = 0b111111;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

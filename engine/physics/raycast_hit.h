@@ -16,6 +16,9 @@ struct RaycastHit {
     float distance = 0.0f;
     Ref<Collider> collider;
 
+    Transform* transform() const { return collider ? collider->transform() : nullptr; }
+    Rigidbody* rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+
     friend bool operator==(const RaycastHit& a, const RaycastHit& b) {
         return Exact(a.point, b.point) && Exact(a.normal, b.normal) && a.distance == b.distance &&
                a.collider == b.collider;

@@ -1,0 +1,109 @@
+// Physics step and query costs, each beside its floor.
+//   BM_PhysicsStep/N:       N boxes resting on a floor, one fixed step through our layer.
+//   BM_PhysicsStepBullet/N: the same scene stepped by the library directly (the floor:
+//                           our step should stay within 1.2x of it).
+//   BM_Raycast/N:           one ray against N static colliders.
+
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kSettleSteps = 100;
+
+// Boxes of 1 m in rows of 20, 1.5 m apart, resting on the floor's top at y = 0.
+engine::Vector3 BoxPosition(int i) {
+    return {static_cast<float>(i % 20) * 1.5f - 15.0f, 0.5f, static_cast<float>(i / 20) * 1.5f - 15.0f};
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    using namespace engine;
+    ResetEngineState();
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->transform()->SetPosition(BoxPosition(i));
+        box->AddComponent<BoxCollider>();
+        box->AddComponent<Rigidbody>();
+    }
+    for (int i = 0; i < kSettleSteps; ++i) Physics::Simulate(kStep);
+    for (auto _ : state) Physics::Simulate(kStep);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ResetEngineState();
+}
+BENCHMARK(BM_PhysicsStep)->Arg(200);
+
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+
+    ~BareWorld() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+void BM_PhysicsStepBullet(benchmark::State& state) {
+    BareWorld w;
+    w.world.setGravity(btVector3(0, -9.81f, 0));
+    auto* floorShape = w.shapes.emplace_back(new btBoxShape(btVector3(50, 0.5f, 50))).get();
+    auto floor = std::make_unique<btCollisionObject>();
+    floor->setCollisionShape(floorShape);
+    floor->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+    floor->setActivationState(DISABLE_DEACTIVATION);
+    w.world.addCollisionObject(floor.get());
+    w.objects.push_back(std::move(floor));
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* shape = w.shapes.emplace_back(new btBoxShape(btVector3(0.5f, 0.5f, 0.5f))).get();
+        btVector3 inertia;
+        shape->calculateLocalInertia(1.0f, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape, inertia);
+        auto body = std::make_unique<btRigidBody>(info);
+        engine::Vector3 p = BoxPosition(i);
+        body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
+        body->setActivationState(DISABLE_DEACTIVATION);
+        w.world.addRigidBody(body.get());
+        w.objects.push_back(std::move(body));
+    }
+    for (int i = 0; i < kSettleSteps; ++i) w.world.stepSimulation(kStep, 0, kStep);
+    for (auto _ : state) w.world.stepSimulation(kStep, 0, kStep);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PhysicsStepBullet)->Arg(200);
+
+void BM_Raycast(benchmark::State& state) {
+    using namespace engine;
+    ResetEngineState();
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->transform()->SetPosition(BoxPosition(i) + Vector3{0.0f, static_cast<float>(i % 7), 0.0f});
+        box->AddComponent<BoxCollider>();
+    }
+    Physics::Simulate(kStep);
+    RaycastHit hit;
+    for (auto _ : state) {
+        bool found = Physics::Raycast({-40, 0.5f, -15}, {1, 0, 0}, hit);
+        benchmark::DoNotOptimize(found);
+    }
+    ResetEngineState();
+}
+BENCHMARK(BM_Raycast)->Arg(200);
+
+} // namespace

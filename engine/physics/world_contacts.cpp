@@ -1,0 +1,232 @@
+// Contact and trigger reports: pairs touching after a step, compared with
+// the step before, delivered to the components of both objects. Records are
+// built only for objects with a component that handles the report.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics/world_state.h"
+#include "engine/physics/world_steps.h"
+#include "engine/physics/bullet_math.inl"
+
+namespace engine::physics_detail {
+namespace {
+
+// Resting contacts hover about zero; this keeps them touching.
+constexpr float kTouchDistance = 0.005f;
+
+
+// One manifold point, named by its collider pair (a the lower id).
+struct RawPoint {
+    PairKey key;
+    const ColliderSlot* a;
+    const ColliderSlot* b;
+    bool trigger;
+    Vector3 relativeVelocity;
+    Vector3 point;
+    Vector3 normal; // toward a
+    float separation;
+    float impulse;
+};
+
+// A collider on a child of its body: reports go to the body's object too.
+bool IsPart(const ColliderSlot& s) {
+    return s.body != nullptr && s.body->sceneObject() != s.collider->sceneObject();
+}
+
+Vector3 VelocityOf(const Proxy& p) { return p.kind == ProxyKind::Body ? p.stepVelocity : Vector3::Zero(); }
+
+void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, const Proxy& p1,
+              const btManifoldPoint& point) {
+    const ColliderSlot* s0 = SlotOf(p0, point.m_index0);
+    const ColliderSlot* s1 = SlotOf(p1, point.m_index1);
+    if (s0 == nullptr || s1 == nullptr || s0 == s1 || !w.Interact(*s0, *s1)) return;
+    bool trigger = s0->trigger || s1->trigger;
+    if (point.getDistance() > (trigger ? 0.0f : kTouchDistance)) return;
+    // The library's normal points from body 1 toward body 0.
+    bool flip = s0->id > s1->id;
+    Vector3 normal = FromBt(point.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
+    Vector3 at = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
+    Vector3 relative = flip ? VelocityOf(p0) - VelocityOf(p1) : VelocityOf(p1) - VelocityOf(p0);
+    const ColliderSlot* a = flip ? s1 : s0;
+    const ColliderSlot* b = flip ? s0 : s1;
+    raw.push_back({{a->id, b->id}, a, b, trigger, relative, at, normal, point.getDistance(), point.getAppliedImpulse()});
+}
+
+bool Wants(SceneObject* object, ContactHook hook) {
+    if (object == nullptr) return false;
+    for (Component* c : object->components())
+        if (c->WantsContactHook(hook)) return true;
+    return false;
+}
+
+template <class Hook>
+void Send(SceneObject* object, const Hook& hook) {
+    std::vector<Ref<Component>> components(object->components().begin(), object->components().end());
+    for (const Ref<Component>& ref : components) {
+        Component* c = ref.get();
+        if (c == nullptr) continue;
+        try {
+            hook(*c);
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+    }
+}
+
+// The record one side gets: the other collider, contacts seen from this side.
+Collision RecordFor(const Contact& c, const ContactSet& set, bool forA) {
+    Collision record;
+    record.collider = forA ? c.b : c.a;
+    record.rigidbody = record.collider ? record.collider->attachedRigidbody() : nullptr;
+    record.relativeVelocity = forA ? c.relativeVelocity : -c.relativeVelocity;
+    record.impulse = forA ? c.impulseOnA : -c.impulseOnA;
+    for (uint32_t i = 0; i < c.pointCount; ++i) {
+        const ContactPoint& p = set.points[c.firstPoint + i];
+        if (forA) record.contacts.push_back(p);
+        else record.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
+    }
+    return record;
+}
+
+ContactHook HookFor(Phase phase, bool trigger) {
+    int base = trigger ? static_cast<int>(ContactHook::TriggerEnter) : static_cast<int>(ContactHook::CollisionEnter);
+    return static_cast<ContactHook>(base + static_cast<int>(phase));
+}
+
+void DeliverTo(SceneObject* object, Phase phase, const Contact& c, const ContactSet& set, bool forA) {
+    ContactHook hook = HookFor(phase, c.trigger);
+    if (!Wants(object, hook)) return;
+    if (c.trigger) {
+        Ref<Collider> other = forA ? c.b : c.a;
+        Send(object, [&](Component& k) {
+            if (Collider* o = other.get()) {
+                if (phase == Phase::Enter) k.OnTriggerEnter(*o);
+                else if (phase == Phase::Stay) k.OnTriggerStay(*o);
+                else k.OnTriggerExit(*o);
+            }
+        });
+        return;
+    }
+    Collision record = RecordFor(c, set, forA);
+    Send(object, [&](Component& k) {
+        if (phase == Phase::Enter) k.OnCollisionEnter(record);
+        else if (phase == Phase::Stay) k.OnCollisionStay(record);
+        else k.OnCollisionExit(record);
+    });
+}
+
+void SendTo(const Contact& c, const ContactSet& set, Phase phase, bool forA) {
+    Collider* self = forA ? c.a.get() : c.b.get();
+    if (self == nullptr || (forA ? c.b.get() : c.a.get()) == nullptr) return;
+    SceneObject* own = self->sceneObject();
+    DeliverTo(own, phase, c, set, forA);
+    // A part of a compound body also tells the body's object.
+    if (!(forA ? c.aIsPart : c.bIsPart)) return;
+    self = forA ? c.a.get() : c.b.get();
+    Rigidbody* body = self != nullptr ? self->attachedRigidbody() : nullptr;
+    if (body != nullptr && body->sceneObject() != own) DeliverTo(body->sceneObject(), phase, c, set, forA);
+}
+
+} // namespace
+
+void ContactSet::Drop(uint32_t colliderId) {
+    for (Contact& c : pairs)
+        if (c.key.first == colliderId || c.key.second == colliderId) c.dropped = true;
+}
+
+void ContactSet::Drop(PairKey key) {
+    for (Contact& c : pairs)
+        if (c.key == key) c.dropped = true;
+}
+
+void CollectContacts(WorldState& w) {
+    std::swap(w.contacts, w.previousContacts);
+    ContactSet& now = w.contacts;
+    now.Clear();
+    // Points in library order, and runs of them that share a pair: a whole
+    // manifold between two single-shape objects is one run, so only runs are sorted.
+    struct Run {
+        PairKey key;
+        uint32_t first;
+        uint32_t count;
+    };
+    static thread_local std::vector<RawPoint> raw;
+    static thread_local std::vector<Run> runs;
+    raw.clear();
+    runs.clear();
+    btCollisionDispatcher& dispatcher = *w.dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const Proxy* p0 = ProxyOf(m->getBody0());
+        const Proxy* p1 = ProxyOf(m->getBody1());
+        if (p0 == nullptr || p1 == nullptr) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            size_t before = raw.size();
+            AddPoint(w, raw, *p0, *p1, m->getContactPoint(j));
+            if (raw.size() == before) continue;
+            const RawPoint& r = raw.back();
+            auto at = static_cast<uint32_t>(before);
+            if (!runs.empty() && runs.back().key == r.key && runs.back().first + runs.back().count == at) ++runs.back().count;
+            else runs.push_back({r.key, at, 1});
+        }
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) {
+        return x.key != y.key ? x.key < y.key : x.first < y.first;
+    });
+    for (const Run& run : runs) {
+        const RawPoint& head = raw[run.first];
+        if (now.pairs.empty() || now.pairs.back().key != run.key) {
+            Contact c;
+            c.key = run.key;
+            c.a = head.a->collider;
+            c.b = head.b->collider;
+            c.trigger = head.trigger;
+            c.aIsPart = IsPart(*head.a);
+            c.bIsPart = IsPart(*head.b);
+            c.relativeVelocity = head.relativeVelocity;
+            c.firstPoint = static_cast<uint32_t>(now.points.size());
+            now.pairs.push_back(std::move(c));
+        }
+        if (head.trigger) continue;
+        Contact& c = now.pairs.back();
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+            const RawPoint& r = raw[i];
+            now.points.push_back({r.point, r.normal, r.separation, c.a, c.b});
+            c.impulseOnA += r.normal * r.impulse;
+        }
+        c.pointCount += run.count;
+    }
+}
+
+void DeliverContacts(WorldState& w) {
+    // Both sets stay in place while callbacks run; a collider that leaves
+    // only marks its pairs dropped, so positions hold. Both are sorted, so
+    // one walk pairs them: exits first, then enters and stays.
+    const ContactSet& before = w.previousContacts;
+    const ContactSet& now = w.contacts;
+    std::vector<Phase>& phases = w.phaseScratch;
+    phases.assign(now.pairs.size(), Phase::Enter);
+    size_t j = 0;
+    for (const Contact& c : before.pairs) {
+        while (j < now.pairs.size() && now.pairs[j].key < c.key) ++j;
+        bool stays = j < now.pairs.size() && now.pairs[j].key == c.key;
+        if (stays && !c.dropped) phases[j] = Phase::Stay;
+        if (!stays && !c.dropped) {
+            SendTo(c, before, Phase::Exit, true);
+            SendTo(c, before, Phase::Exit, false);
+        }
+    }
+    for (size_t i = 0; i < now.pairs.size(); ++i) {
+        const Contact& c = now.pairs[i];
+        if (c.dropped) continue;
+        SendTo(c, now, phases[i], true);
+        SendTo(c, now, phases[i], false);
+    }
+}
+
+} // namespace engine::physics_detail

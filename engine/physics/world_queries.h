@@ -1,0 +1,32 @@
+#pragma once
+// The world's queries (this folder only). Casts give one hit per collider,
+// nearest first; overlaps give colliders in enable order, in hits with only
+// the collider set.
+
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/physics_enums.h"
+#include "engine/physics/raycast_hit.h"
+
+namespace engine::physics_detail {
+
+struct ColliderSlot;
+
+struct CastHit {
+    ColliderSlot* slot;
+    float fraction;
+    Vector3 normal;
+    Vector3 point;
+};
+
+std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                                QueryTriggerInteraction triggers, bool all);
+std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                                   QueryTriggerInteraction triggers, bool all);
+std::vector<RaycastHit> OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers);
+std::vector<RaycastHit> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                                   QueryTriggerInteraction triggers);
+
+} // namespace engine::physics_detail

@@ -1,0 +1,92 @@
+// A scene file with bodies, colliders, a joint and the project's layer
+// matrix behaves as the same scene built in code.
+
+#include <gtest/gtest.h>
+
+#include "engine/content/resources.h"
+#include "engine/core/debug.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/scene.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/physics_types.h"
+#include "physics_scene.h"
+#include "test_setup.h"
+
+namespace {
+const ::test::Setup setup([] { engine::RegisterPhysicsTypes(); });
+}
+
+namespace engine::test {
+namespace {
+
+constexpr const char* kContent = "tests/engine/physics/data";
+
+struct Poses {
+    Vector3 ball, ghost, lamp;
+};
+
+Poses RunScene(SceneObject* ball, SceneObject* ghost, SceneObject* lamp) {
+    RunSteps(100);
+    return {ball->transform()->position(), ghost->transform()->position(), lamp->transform()->position()};
+}
+
+Poses BuildInCode() {
+    Physics::IgnoreLayerCollision(0, 10);
+    MakeFloor();
+    Rigidbody* ball = MakeBall({0, 3, 0}, 0.5f, 9);
+    ball->mass = 2.0f;
+    ball->drag = 0.1f;
+    ball->constraints = RigidbodyConstraints::FreezeRotation;
+    Rigidbody* ghost = MakeBall({4, 1, 0}, 0.5f, 10);
+    SceneObject* anchor = SceneObject::Create("Anchor");
+    anchor->transform()->SetPosition({-4, 4, 0});
+    Rigidbody* anchorBody = anchor->AddComponent<Rigidbody>();
+    anchorBody->isKinematic = true;
+    Rigidbody* lamp = MakeDynamicBox({-4, 3, 0}, {0.5f, 0.5f, 0.5f});
+    auto* hinge = lamp->sceneObject()->AddComponent<HingeJoint>();
+    hinge->SetConnectedBody(anchorBody);
+    hinge->anchor = {0, 1, 0};
+    hinge->axis = {0, 0, 1};
+    return RunScene(ball->sceneObject(), ghost->sceneObject(), lamp->sceneObject());
+}
+
+SceneObject* Named(Scene& scene, std::string_view name) {
+    for (SceneObject* root : scene.GetRootGameObjects())
+        if (root->name() == name) return root;
+    return nullptr;
+}
+
+TEST(PhysicsContentTest, ASceneFileFallsAsItsCodeBuiltTwin) {
+    Poses code = BuildInCode();
+    ResetEngineState();
+
+    LayerMask::SetLayerName(7, "Ropes");
+    LayerMask::SetLayerName(6, "Pins");
+    Resources::Initialize(kContent);
+    LogCapture log;
+    Scene* scene = SceneManager::LoadScene("Fall");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 0));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(7, 6));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(7, 7));
+    EXPECT_FALSE(Physics::queriesHitTriggers());
+    Poses file = RunScene(Named(*scene, "Ball"), Named(*scene, "Ghost"), Named(*scene, "Lamp"));
+
+    EXPECT_NEAR(file.ball.y, 0.5f, 0.02f);
+    EXPECT_LT(file.ghost.y, -1.0f) << "layer 10 passes through the floor";
+    EXPECT_NEAR((file.lamp - Vector3{-4, 4, 0}).Magnitude(), 1.0f, 0.05f) << "the lamp hangs from its anchor";
+    for (auto [a, b] : {std::pair{code.ball, file.ball}, {code.ghost, file.ghost}, {code.lamp, file.lamp}})
+        EXPECT_NEAR((a - b).Magnitude(), 0.0f, 1e-4f);
+}
+
+TEST(PhysicsContentTest, ABadSettingsFileIsReportedAndChangesNothing) {
+    Resources::Initialize(kContent);
+    LogCapture log;
+    Physics::LoadSettings("missing.json");
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 10));
+}
+
+} // namespace
+} // namespace engine::test
