@@ -217,8 +217,40 @@ void Rope::DeactivateParticle(int slot) {
 // --- inside the solver's step -------------------------------------------------
 
 void Rope::BeginStep() {
-    std::fill(elementImpulse_.begin(), elementImpulse_.end(), 0.0f);
+    elementImpulse_.assign(elements_.size(), 0.0f);
     substepsThisStep_ = 0;
+    BuildTethers();
+}
+
+void Rope::BuildTethers() {
+    tethers_.clear();
+    float scale = std::max(stretchingScale, 0.01f);
+    for (size_t p = 0; p < pins_.size(); ++p) {
+        int slot = pins_[p].particle;
+        // Find the pinned slot in the chain, then walk both ways within its piece.
+        for (size_t e = 0; e < elements_.size(); ++e) {
+            bool starts = elements_[e].particle1 == slot, ends = elements_[e].particle2 == slot;
+            if (!starts && !ends) continue;
+            float reach = 0.0f;
+            if (starts) {
+                for (size_t k = e; k < elements_.size(); ++k) {
+                    if (k > e && elements_[k].particle1 != elements_[k - 1].particle2) break;
+                    reach += elements_[k].restLength * scale;
+                    tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle2)],
+                                        static_cast<int>(k), reach});
+                }
+            }
+            if (ends) {
+                reach = 0.0f;
+                for (size_t k = e + 1; k-- > 0;) {
+                    if (k < e && elements_[k].particle2 != elements_[k + 1].particle1) break;
+                    reach += elements_[k].restLength * scale;
+                    tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle1)],
+                                        static_cast<int>(k), reach});
+                }
+            }
+        }
+    }
 }
 
 void Rope::ProjectConstraints(float h, bool tearing) {

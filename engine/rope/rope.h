@@ -99,6 +99,17 @@ public:
     void BeginStep();
     void EndStep(float dt, std::vector<RopeTearInfo>& tears);
     void RaiseTorn(const RopeTearInfo& info);
+    // Tethers: each particle stays within its rest length along the rope
+    // from each pin (long-range attachments), so a heavy load cannot stretch
+    // the chain however slowly the links converge.
+    struct Tether {
+        int pin;      // index in pins()
+        int particle; // solver index
+        int element;  // the element next to the particle on the pin's side
+        float reach;  // rest length along the rope to the pin
+    };
+    const std::vector<Tether>& tethers() const { return tethers_; }
+    void AddElementForce(int element, float force) { elementImpulse_[static_cast<size_t>(element)] += force; }
     void DetachFromSolver();
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
@@ -127,7 +138,9 @@ private:
     std::vector<uint8_t> slotActive_;
     std::vector<RopeElement> elements_;
     std::vector<float> elementImpulse_; // sum over the substeps of the tension force, per element
+    void BuildTethers();
     std::vector<Bend> bends_;
+    std::vector<Tether> tethers_;
     std::vector<RopePinConstraint> pins_;
     std::vector<std::pair<int, TornHandler>> tornHandlers_;
     int nextHandler_ = 1;

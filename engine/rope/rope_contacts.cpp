@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_collider.h"
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr float kMargin = 0.05f;
+// How far a rope may move within a step beyond its velocity's reach (length
+// changes and pins pull particles along), when picking candidate colliders.
+constexpr float kRopeReach = 0.25f;
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -119,8 +123,9 @@ void RopeSolver::GatherColliders(float dt) {
             reach = std::max(reach, radii[static_cast<size_t>(i)] + velocities[static_cast<size_t>(i)].Magnitude() * dt);
         }
         if (!any || masks == 0) continue;
-        lo = lo - Vector3::One() * (reach + kMargin);
-        hi = hi + Vector3::One() * (reach + kMargin);
+        reach += Physics::gravity().Magnitude() * dt * dt + kRopeReach;
+        lo = lo - Vector3::One() * reach;
+        hi = hi + Vector3::One() * reach;
         for (size_t c = 0; c < colliders_.size(); ++c) {
             const StepCollider& sc = colliders_[c];
             if ((masks & sc.category) == 0 || sc.collider->isTrigger) continue;
@@ -133,12 +138,20 @@ void RopeSolver::GatherColliders(float dt) {
 
 void RopeSolver::SolveContacts(size_t rope, float h) {
     if (candidates_[rope].empty()) return;
+    const Rope& r = *ropes_[rope];
+    const auto& slots = r.solverIndices();
     for (int c : candidates_[rope]) {
         uint32_t category = colliders_[static_cast<size_t>(c)].category;
-        for (int i : ropes_[rope]->solverIndices()) {
+        const RopeCollider* rc = colliders_[static_cast<size_t>(c)].rope.get();
+        for (size_t k = 0; k < slots.size(); ++k) {
+            int i = slots[k];
             if (i < 0 || !active[static_cast<size_t>(i)] || invMasses[static_cast<size_t>(i)] <= 0.0f) continue;
             if (((static_cast<uint32_t>(filters[static_cast<size_t>(i)]) >> 16) & category) == 0) continue;
-            SolveContact(i, c, h);
+            // A particle pinned to this collider does not collide with it.
+            bool pinned = std::any_of(r.pins().begin(), r.pins().end(), [&](const RopePinConstraint& p) {
+                return p.particle == static_cast<int>(k) && p.collider.get() == rc;
+            });
+            if (!pinned) SolveContact(i, c, h);
         }
     }
 }

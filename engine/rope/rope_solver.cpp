@@ -104,6 +104,8 @@ void RopeSolver::Step(float dt) {
         r->SyncWithBlueprint();
         r->BeginStep();
     }
+    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
+    held_.clear();
     GatherColliders(dt);
     contacts_.clear();
     contactIndex_.clear();
@@ -162,19 +164,40 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         velocities[i] = (velocities[i] + g * h) * keep;
         positions[i] += velocities[i] * h;
     }
-    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
-    held_.clear();
-    for (size_t r = 0; r < ropes_.size(); ++r)
-        if (ropes_[r] != nullptr) SolveContacts(r, h);
+    // Constraints see the bodies that held particles at the end of the last
+    // substep; contacts come last so particles end each substep outside.
     int passes = std::max(1, iterations);
     for (int it = 0; it < passes; ++it)
         for (Rope* r : ropes_) {
             if (r == nullptr) continue;
             r->ProjectConstraints(h, false);
+            ProjectTethers(*r, h);
             ProjectPins(*r, h);
         }
+    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
+    held_.clear();
+    for (size_t r = 0; r < ropes_.size(); ++r)
+        if (ropes_[r] != nullptr) SolveContacts(r, h);
     for (size_t i = 0; i < count; ++i)
         if (active[i]) velocities[i] = (positions[i] - previousPositions[i]) / h;
+}
+
+void RopeSolver::ProjectTethers(Rope& rope, float h) {
+    for (const Rope::Tether& t : rope.tethers()) {
+        const RopePinConstraint& pin = rope.pins()[static_cast<size_t>(t.pin)];
+        auto found = colliderIndex_.find(pin.collider.get());
+        if (found == colliderIndex_.end() || !active[static_cast<size_t>(t.particle)]) continue;
+        const StepCollider& c = colliders_[static_cast<size_t>(found->second)];
+        if (c.proxy >= 0) continue; // tethers hold to fixed and kinematic pins only
+        Vector3 anchor = c.p + c.q * Vector3::Scale(c.scale, pin.offset);
+        Vector3 d = positions[static_cast<size_t>(t.particle)] - anchor;
+        float len = d.Magnitude();
+        float excess = len - t.reach;
+        float w = WorkingInvMass(t.particle);
+        if (excess <= 0.0f || w <= 0.0f) continue;
+        MoveParticle(t.particle, d * (-excess / len), h);
+        rope.AddElementForce(t.element, excess / (w * h * h));
+    }
 }
 
 void RopeSolver::ProjectPins(Rope& rope, float h) {

@@ -108,6 +108,7 @@ private:
     void SolveContacts(size_t rope, float h);
     void SolveContact(int particle, int collider, float h);
     void ProjectPins(Rope& rope, float h);
+    void ProjectTethers(Rope& rope, float h);
     void ApplyBodyImpulses();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();

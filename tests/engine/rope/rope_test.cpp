@@ -71,3 +71,54 @@ TEST_F(RopeTest, APinnedRopeSagsAndComesToRestWithoutNaN) {
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class RopeLengthTest : public ::testing::Test {
+protected:
+    void SetUp() override { Time::SetFixedDeltaTime(0.02f); }
+    void TearDown() override { ResetEngineState(); }
+};
+
+TEST_F(RopeLengthTest, ChangeLengthGrowsAndShrinksTheActiveCountUpToThePool) {
+    RopeSolver* solver = MakeSolver();
+    Rope* rope = MakeRope(solver, MakePin({0, 5, 0}), MakePin({1, 5, 0}), 1.0f, kRopeFilter, 20);
+    RopeCursor* cursor = rope->sceneObject()->GetComponent<RopeCursor>();
+    EXPECT_EQ(rope->activeParticleCount(), 11);
+    struct Case {
+        float length;
+        int active;
+    };
+    for (Case c : {Case{2.0f, 21}, Case{1.5f, 16}, Case{3.0f, 31}, Case{10.0f, 31}, Case{0.5f, 6}}) {
+        cursor->ChangeLength(c.length);
+        EXPECT_EQ(rope->activeParticleCount(), c.active) << c.length;
+        EXPECT_NEAR(rope->restLength(), std::min(c.length, 3.0f), 1e-3f) << "capped by the pool of 20";
+        RunSteps(5);
+    }
+    std::vector<int> chain;
+    rope->ActiveParticles(chain);
+    EXPECT_EQ(static_cast<int>(chain.size()), 6);
+    EXPECT_NEAR(Vector3::Distance(solver->positions[chain.back()], {1, 5, 0}), 0.0f, 1e-4f) << "the end stays pinned";
+}
+
+TEST_F(RopeLengthTest, ARopePinnedToAMovingKinematicColliderFollowsIt) {
+    RopeSolver* solver = MakeSolver();
+    RopeCollider* a = MakePin({0, 5, 0});
+    RopeCollider* b = MakePin({2, 5, 0});
+    Rigidbody* body = b->sceneObject()->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    Rope* rope = MakeRope(solver, a, b, 2.5f);
+    std::vector<int> chain;
+    for (int s = 0; s < 100; ++s) {
+        body->MovePosition({2, 5, 0.02f * static_cast<float>(s + 1)});
+        RunSteps(1);
+    }
+    rope->ActiveParticles(chain);
+    Vector3 end = solver->positions[chain.back()];
+    EXPECT_NEAR(Vector3::Distance(end, b->transform()->position()), 0.0f, 1e-3f);
+    EXPECT_GT(b->transform()->position().z, 1.9f);
+}
+
+} // namespace
+} // namespace engine::test
