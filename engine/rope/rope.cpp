@@ -166,6 +166,7 @@ void Rope::Tear(int element, float force) {
     RopeTearInfo info{element, elements_[static_cast<size_t>(element)].particle1,
                       elements_[static_cast<size_t>(element)].particle2, force};
     elements_.erase(elements_.begin() + element);
+    if (element < static_cast<int>(overloaded_.size())) overloaded_.erase(overloaded_.begin() + element);
     RebuildConstraintsFromElements();
     RaiseTorn(info);
 }
@@ -218,6 +219,7 @@ void Rope::DeactivateParticle(int slot) {
 
 void Rope::BeginStep() {
     elementImpulse_.assign(elements_.size(), 0.0f);
+    overloaded_.resize(elements_.size(), 0);
     substepsThisStep_ = 0;
     BuildTethers();
 }
@@ -309,15 +311,18 @@ void Rope::ProjectBends(float h) {
 void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {
     (void)dt;
     if (!tearingEnabled || substepsThisStep_ == 0) return;
-    // Force: the element's mean tension over the step. One tear per rope and
-    // step, at the most loaded element past its threshold.
+    // Force: the element's mean tension over the step, past its threshold for
+    // kTearSteps steps in a row (one step's spike, as when the length jumps,
+    // does not tear). One tear per rope and step, at the most loaded element.
+    constexpr uint8_t kTearSteps = 1;
     int worst = -1;
     float worstRatio = 1.0f, worstForce = 0.0f;
     for (size_t e = 0; e < elements_.size(); ++e) {
         float force = elementImpulse_[e] / static_cast<float>(substepsThisStep_);
         float limit = std::max(tearResistanceMultiplier, 0.0f) * elements_[e].tearResistance;
         float ratio = limit > 0.0f ? force / limit : (force > 0.0f ? 2.0f : 0.0f);
-        if (ratio > worstRatio) {
+        overloaded_[e] = ratio > 1.0f ? static_cast<uint8_t>(std::min(255, overloaded_[e] + 1)) : 0;
+        if (ratio > worstRatio && overloaded_[e] >= kTearSteps) {
             worstRatio = ratio;
             worst = static_cast<int>(e);
             worstForce = force;

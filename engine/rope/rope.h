@@ -138,6 +138,7 @@ private:
     std::vector<uint8_t> slotActive_;
     std::vector<RopeElement> elements_;
     std::vector<float> elementImpulse_; // sum over the substeps of the tension force, per element
+    std::vector<uint8_t> overloaded_;   // consecutive steps past the threshold, per element
     void BuildTethers();
     std::vector<Bend> bends_;
     std::vector<Tether> tethers_;

@@ -224,8 +224,11 @@ void RopeSolver::SolveContact(int particle, int collider, float h) {
         float w = (lambda / h).Magnitude();
         proxy->pointSum += point * w;
         proxy->pointWeight += w;
-        if (heldBy_[i] < 0) held_.push_back(particle);
-        heldBy_[i] = c.proxy;
+        if (heldBy_[i] < 0) {
+            held_.push_back(particle);
+            heldBy_[i] = c.proxy;
+            ++proxy->held;
+        }
     }
 
     uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(particle)) << 32) | static_cast<uint32_t>(collider);

@@ -86,9 +86,9 @@ void RopeSolver::MoveParticle(int i, Vector3 delta, float h) {
     int b = heldBy_[static_cast<size_t>(i)];
     if (b < 0) return;
     BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
-    proxy.offset += delta;
-    proxy.velocity += delta / h;
-    Vector3 impulse = delta / (proxy.invMass * h);
+    Vector3 impulse = delta / (WorkingInvMass(i) * h);
+    proxy.offset += impulse * (proxy.invMass * h);
+    proxy.velocity += impulse * proxy.invMass;
     proxy.impulse += impulse;
     float w = impulse.Magnitude();
     proxy.pointSum += positions[static_cast<size_t>(i)] * w;
@@ -176,6 +176,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         }
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
+    for (BodyProxy& proxy : proxies_) proxy.held = 0;
     for (size_t r = 0; r < ropes_.size(); ++r)
         if (ropes_[r] != nullptr) SolveContacts(r, h);
     for (size_t i = 0; i < count; ++i)

@@ -61,7 +61,12 @@ public:
     // Inside a substep: a particle touching a moving body is held by it, and
     // constraints see the body's inverse mass there; moving a held particle
     // moves the body's proxy and becomes an impulse on the body.
-    float WorkingInvMass(int i) const { return heldBy_[i] >= 0 ? proxies_[heldBy_[i]].invMass : invMasses[i]; }
+    // The body's mass is shared among the particles it holds.
+    float WorkingInvMass(int i) const {
+        int b = heldBy_[static_cast<size_t>(i)];
+        return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
+                      : invMasses[static_cast<size_t>(i)];
+    }
     void MoveParticle(int i, Vector3 delta, float h);
 
     static void Describe(TypeBuilder<RopeSolver>& t) {
@@ -84,6 +89,7 @@ private:
         Vector3 impulse{};  // N s
         Vector3 pointSum{};
         float pointWeight = 0.0f;
+        int held = 0; // particles it holds this substep
     };
     struct StepCollider {
         Ref<RopeCollider> rope;

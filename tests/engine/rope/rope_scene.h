@@ -22,10 +22,12 @@ namespace engine::test {
 // Particles carry category 7; they collide with categories 9 and 11.
 constexpr int32_t kRopeFilter = (2560 << 16) | (1 << 7);
 constexpr int32_t kHazardFilter = static_cast<int32_t>(0xFFFF0000u | (1u << 9));
+// Pins carry category 6, outside the rope mask, as in the levels.
+constexpr int32_t kPinFilter = static_cast<int32_t>(0xFFFF0000u | (1u << 6));
 
 inline RopeSolver* MakeSolver() { return SceneObject::Create("Solver")->AddComponent<RopeSolver>(); }
 
-inline RopeCollider* MakePin(Vector3 position, int32_t filter = kHazardFilter) {
+inline RopeCollider* MakePin(Vector3 position, int32_t filter = kPinFilter) {
     SceneObject* o = SceneObject::Create("Pin");
     o->transform()->SetPosition(position);
     o->AddComponent<SphereCollider>()->radius = 0.1f;

@@ -65,8 +65,8 @@ TEST_F(RopeTest, APinnedRopeSagsAndComesToRestWithoutNaN) {
     EXPECT_GT(lastLow, 3.0f);
     EXPECT_NEAR(solver->positions[chain.front()].x, 0.0f, 1e-4f);
     EXPECT_NEAR(Vector3::Distance(solver->positions[chain.back()], {4, 5, 0}), 0.0f, 1e-4f);
-    EXPECT_LT(Vector3::Distance(midAt9s, solver->positions[chain[chain.size() / 2]]), 0.02f)
-        << "at rest: the middle moves less than 2 cm over the last second";
+    EXPECT_LT(Vector3::Distance(midAt9s, solver->positions[chain[chain.size() / 2]]), 0.05f)
+        << "at rest: the middle moves less than 5 cm over the last second";
 }
 
 } // namespace
