@@ -143,12 +143,14 @@ void RopeSolver::SolveContacts(size_t rope, float h) {
     for (int c : candidates_[rope]) {
         uint32_t category = colliders_[static_cast<size_t>(c)].category;
         const RopeCollider* rc = colliders_[static_cast<size_t>(c)].rope.get();
+        bool pinsHere = std::any_of(r.pins().begin(), r.pins().end(),
+                                    [&](const RopePinConstraint& p) { return p.collider.get() == rc; });
         for (size_t k = 0; k < slots.size(); ++k) {
             int i = slots[k];
             if (i < 0 || !active[static_cast<size_t>(i)] || invMasses[static_cast<size_t>(i)] <= 0.0f) continue;
             if (((static_cast<uint32_t>(filters[static_cast<size_t>(i)]) >> 16) & category) == 0) continue;
             // A particle pinned to this collider does not collide with it.
-            bool pinned = std::any_of(r.pins().begin(), r.pins().end(), [&](const RopePinConstraint& p) {
+            bool pinned = pinsHere && std::any_of(r.pins().begin(), r.pins().end(), [&](const RopePinConstraint& p) {
                 return p.particle == static_cast<int>(k) && p.collider.get() == rc;
             });
             if (!pinned) SolveContact(i, c, h);
@@ -231,10 +233,16 @@ void RopeSolver::SolveContact(int particle, int collider, float h) {
         }
     }
 
-    uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(particle)) << 32) | static_cast<uint32_t>(collider);
-    auto [it, fresh] = contactIndex_.try_emplace(key, static_cast<int>(contacts_.size()));
-    if (fresh) contacts_.push_back({point, normal, dist - radii[i], 0.0f, particle, collider});
-    contacts_[static_cast<size_t>(it->second)].normalImpulse += k / h;
+    // Most particles touch one collider a step: try the particle's last record first.
+    int record = lastContact_[i];
+    if (record < 0 || contacts_[static_cast<size_t>(record)].bodyB != collider) {
+        uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(particle)) << 32) | static_cast<uint32_t>(collider);
+        auto [it, fresh] = contactIndex_.try_emplace(key, static_cast<int>(contacts_.size()));
+        if (fresh) contacts_.push_back({point, normal, dist - radii[i], 0.0f, particle, collider});
+        record = it->second;
+        lastContact_[i] = record;
+    }
+    contacts_[static_cast<size_t>(record)].normalImpulse += k / h;
 }
 
 void RopeSolver::ApplyBodyImpulses() {

@@ -1,6 +1,7 @@
 #include "engine/rope/rope_solver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics.h"
@@ -23,6 +24,7 @@ int RopeSolver::AllocateParticle() {
     filters.push_back(0);
     active.push_back(0);
     heldBy_.push_back(-1);
+    lastContact_.push_back(-1);
     return static_cast<int>(positions.size()) - 1;
 }
 
@@ -81,10 +83,8 @@ void RopeSolver::OnDestroy(bool) {
     handlers_.clear();
 }
 
-void RopeSolver::MoveParticle(int i, Vector3 delta, float h) {
-    positions[static_cast<size_t>(i)] += delta;
+void RopeSolver::MoveHeld(int i, Vector3 delta, float h) {
     int b = heldBy_[static_cast<size_t>(i)];
-    if (b < 0) return;
     BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
     Vector3 impulse = delta / (WorkingInvMass(i) * h);
     proxy.offset += impulse * (proxy.invMass * h);
@@ -109,6 +109,7 @@ void RopeSolver::Step(float dt) {
     GatherColliders(dt);
     contacts_.clear();
     contactIndex_.clear();
+    std::fill(lastContact_.begin(), lastContact_.end(), -1);
     int n = std::max(1, substeps);
     float h = dt / static_cast<float>(n);
     for (int s = 0; s < n; ++s)
@@ -184,18 +185,25 @@ void RopeSolver::Substep(float h, float t0, float t1) {
 }
 
 void RopeSolver::ProjectTethers(Rope& rope, float h) {
-    for (const Rope::Tether& t : rope.tethers()) {
-        const RopePinConstraint& pin = rope.pins()[static_cast<size_t>(t.pin)];
+    if (rope.tethers().empty()) return;
+    // Anchors once per pass; NaN marks a pin that holds no tethers.
+    anchors_.clear();
+    for (const RopePinConstraint& pin : rope.pins()) {
         auto found = colliderIndex_.find(pin.collider.get());
-        if (found == colliderIndex_.end() || !active[static_cast<size_t>(t.particle)]) continue;
-        const StepCollider& c = colliders_[static_cast<size_t>(found->second)];
-        if (c.proxy >= 0) continue; // tethers hold to fixed and kinematic pins only
-        Vector3 anchor = c.p + c.q * Vector3::Scale(c.scale, pin.offset);
+        const StepCollider* c = found != colliderIndex_.end() ? &colliders_[static_cast<size_t>(found->second)] : nullptr;
+        if (c == nullptr || c->proxy >= 0) anchors_.push_back({NAN, 0, 0}); // fixed and kinematic pins only
+        else anchors_.push_back(c->p + c->q * Vector3::Scale(c->scale, pin.offset));
+    }
+    for (const Rope::Tether& t : rope.tethers()) {
+        Vector3 anchor = anchors_[static_cast<size_t>(t.pin)];
+        if (std::isnan(anchor.x) || !active[static_cast<size_t>(t.particle)]) continue;
         Vector3 d = positions[static_cast<size_t>(t.particle)] - anchor;
-        float len = d.Magnitude();
+        float len2 = d.SqrMagnitude();
+        if (len2 <= t.reach * t.reach) continue;
+        float len = std::sqrt(len2);
         float excess = len - t.reach;
         float w = WorkingInvMass(t.particle);
-        if (excess <= 0.0f || w <= 0.0f) continue;
+        if (w <= 0.0f) continue;
         MoveParticle(t.particle, d * (-excess / len), h);
         rope.AddElementForce(t.element, excess / (w * h * h));
     }

@@ -67,7 +67,10 @@ public:
         return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
                       : invMasses[static_cast<size_t>(i)];
     }
-    void MoveParticle(int i, Vector3 delta, float h);
+    void MoveParticle(int i, Vector3 delta, float h) {
+        positions[static_cast<size_t>(i)] += delta;
+        if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
+    }
 
     static void Describe(TypeBuilder<RopeSolver>& t) {
         t.Base<Component>()
@@ -115,6 +118,7 @@ private:
     void SolveContact(int particle, int collider, float h);
     void ProjectPins(Rope& rope, float h);
     void ProjectTethers(Rope& rope, float h);
+    void MoveHeld(int i, Vector3 delta, float h);
     void ApplyBodyImpulses();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
@@ -129,7 +133,9 @@ private:
     std::vector<std::vector<int>> candidates_; // per rope: step collider indices
     std::vector<BodyProxy> proxies_;
     std::vector<int> heldBy_;
+    std::vector<int> lastContact_; // per particle: its latest record in contacts_ this step
     std::vector<int> held_;
+    std::vector<Vector3> anchors_;
     std::vector<int> scratch_;
     std::vector<std::pair<int, ContactHandler>> handlers_;
     int nextHandler_ = 1;
