@@ -97,7 +97,13 @@ void RopeSolver::GatherColliders(float dt) {
         Vector3 moved = Abs(c.p1 - c.p0) + Vector3::One() * kMargin;
         c.boundsMin = b.min() - moved;
         c.boundsMax = b.max() + moved;
+        if (const PhysicMaterial* m = col->sharedMaterial()) {
+            c.staticFriction = m->staticFriction;
+            c.dynamicFriction = m->dynamicFriction;
+        }
+        c.moving = !(c.p0 == c.p1) || !(c.q0 == c.q1);
         if (Rigidbody* body = rc->dynamicBody(); body != nullptr && body->mass > 0.0f) {
+            c.moving = true;
             c.proxy = static_cast<int>(proxies_.size());
             proxies_.push_back({1.0f / body->mass});
         }
@@ -173,7 +179,7 @@ void RopeSolver::SolveContact(int particle, int collider, float h) {
         Vector3 away = previousPositions[i] - point;
         normal = dist > 1e-7f ? d / dist : (away.SqrMagnitude() > 1e-14f ? Vector3::Normalize(away) : Vector3::Up());
     } else {
-        Vector3 q = Quaternion::Inverse(c.q) * (x - c.p);
+        Vector3 q = c.qInv * (x - c.p);
         Vector3 centre = Vector3::Scale(c.shape.center, c.scale);
         switch (c.shape.type) {
         case ColliderShapeType::Box:
@@ -202,18 +208,14 @@ void RopeSolver::SolveContact(int particle, int collider, float h) {
     Vector3 push = normal * k;
 
     // Friction: the particle's motion over the substep against the surface's.
-    Vector3 local = Quaternion::Inverse(c.q) * (point - c.p);
-    Vector3 surfaceMotion = point - (c.prevP + c.prevQ * local);
-    Vector3 rel = (x - previousPositions[i]) - surfaceMotion;
+    Vector3 rel = x - previousPositions[i];
+    if (c.moving) {
+        Vector3 local = c.qInv * (point - c.p);
+        rel -= point - (c.prevP + c.prevQ * local);
+    }
     Vector3 tangent = rel - normal * Vector3::Dot(rel, normal);
     float tl = tangent.Magnitude();
-    Rope* owner = nullptr;
-    (void)owner;
-    float muS = 0.3f, muD = 0.3f;
-    if (c.collider->sharedMaterial() != nullptr) {
-        muS = c.collider->sharedMaterial()->staticFriction;
-        muD = c.collider->sharedMaterial()->dynamicFriction;
-    }
+    float muS = c.staticFriction, muD = c.dynamicFriction;
     Vector3 slip = tl < muS * pen ? tangent : tangent * std::min(1.0f, muD * pen / std::max(tl, 1e-9f));
     Vector3 tangential = slip / (wp + wb);
 

@@ -148,6 +148,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         c.prevQ = Quaternion::Slerp(c.q0, c.q1, t0);
         c.p = Vector3::LerpUnclamped(c.p0, c.p1, t1);
         c.q = Quaternion::Slerp(c.q0, c.q1, t1);
+        c.qInv = Quaternion::Inverse(c.q);
     }
     for (BodyProxy& proxy : proxies_) proxy.offset += proxy.velocity * h;
     for (StepCollider& c : colliders_)

@@ -102,7 +102,9 @@ private:
         Vector3 p0{}, p1{}; // pose at the start and end of the step
         Quaternion q0, q1;
         Vector3 p{}, prevP{}; // this substep and the one before
-        Quaternion q, prevQ;
+        Quaternion q, prevQ, qInv;
+        float staticFriction = 0.3f, dynamicFriction = 0.3f;
+        bool moving = false; // moved this step, or under a moving body
         int proxy = -1;
         uint32_t category = 0;
         Vector3 boundsMin{}, boundsMax{};
