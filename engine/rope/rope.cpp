@@ -1,0 +1,335 @@
+#include "engine/rope/rope.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/rope/rope_blueprint.h"
+#include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_solver.h"
+
+namespace engine {
+namespace {
+
+// Compliances are given in 1e-4 m/N, so the authored range 0..1 spans stiff
+// to soft for ropes of 0.1 kg particles at the default substeps.
+constexpr float kComplianceUnit = 1e-4f;
+
+} // namespace
+
+void Rope::Describe(TypeBuilder<Rope>& t) {
+    t.Base<Component>()
+        .Field<&Rope::tearingEnabled>("tearingEnabled")
+        .Field<&Rope::tearResistanceMultiplier>("tearResistanceMultiplier")
+        .Field<&Rope::maxBending>("maxBending")
+        .Field<&Rope::bendCompliance>("bendCompliance")
+        .Field<&Rope::stretchCompliance>("stretchCompliance")
+        .Field<&Rope::maxCompression>("maxCompression")
+        .Field<&Rope::stretchingScale>("stretchingScale");
+}
+
+RopeBlueprint* Rope::blueprint() const { return blueprint_.get(); }
+RopeSolver* Rope::solver() const { return solver_.get(); }
+
+void Rope::SetBlueprint(RopeBlueprint* blueprint) {
+    ReleaseParticles();
+    blueprint_ = blueprint;
+    builtGeneration_ = 0;
+    if (isActiveAndEnabled()) Build();
+}
+
+void Rope::OnEnable() {
+    RopeSolver* s = sceneObject()->GetComponentInParent<RopeSolver>();
+    if (s == nullptr) {
+        Debug::LogError("A rope needs a rope solver on its object or a parent", this);
+        return;
+    }
+    solver_ = s;
+    s->AddRope(this);
+    Build();
+}
+
+void Rope::OnDisable() {
+    ReleaseParticles();
+    if (RopeSolver* s = solver_.get()) s->RemoveRope(this);
+    solver_ = nullptr;
+}
+
+void Rope::OnDestroy(bool) { tornHandlers_.clear(); }
+
+void Rope::DetachFromSolver() {
+    solverIndices_.assign(solverIndices_.size(), -1);
+    slotActive_.clear();
+    elements_.clear();
+    bends_.clear();
+    solver_ = nullptr;
+}
+
+void Rope::ReleaseParticles() {
+    RopeSolver* s = solver_.get();
+    if (s != nullptr)
+        for (int i : solverIndices_)
+            if (i >= 0) s->FreeParticle(i);
+    solverIndices_.clear();
+    slotActive_.clear();
+    elements_.clear();
+    bends_.clear();
+}
+
+void Rope::SyncWithBlueprint() {
+    RopeBlueprint* bp = blueprint_.get();
+    if (bp != nullptr && bp->generated() && bp->generation() != builtGeneration_) Build();
+}
+
+void Rope::Build() {
+    RopeSolver* s = solver_.get();
+    RopeBlueprint* bp = blueprint_.get();
+    ReleaseParticles();
+    if (s == nullptr || bp == nullptr || !bp->generated()) return;
+    builtGeneration_ = bp->generation();
+    int count = bp->particleCount();
+    solverIndices_.resize(static_cast<size_t>(count));
+    slotActive_.assign(static_cast<size_t>(count), 0);
+    Transform* t = transform();
+    for (int k = 0; k < count; ++k) {
+        int i = s->AllocateParticle();
+        solverIndices_[static_cast<size_t>(k)] = i;
+        s->positions[i] = t->TransformPoint(bp->positions()[static_cast<size_t>(k)]);
+        s->previousPositions[i] = s->positions[i];
+        s->velocities[i] = Vector3::Zero();
+        s->invMasses[i] = bp->invMasses()[static_cast<size_t>(k)];
+        s->radii[i] = bp->radii()[static_cast<size_t>(k)];
+        s->filters[i] = bp->filters()[static_cast<size_t>(k)];
+        bool on = k < bp->activeParticleCount();
+        s->active[i] = on ? 1 : 0;
+        slotActive_[static_cast<size_t>(k)] = on ? 1 : 0;
+    }
+    for (int k = 0; k + 1 < bp->activeParticleCount(); ++k) {
+        float rest = Vector3::Distance(bp->positions()[static_cast<size_t>(k)], bp->positions()[static_cast<size_t>(k + 1)]);
+        elements_.push_back({k, k + 1, rest, 1.0f});
+    }
+    RebuildConstraintsFromElements();
+}
+
+int Rope::activeParticleCount() const {
+    int n = 0;
+    for (uint8_t a : slotActive_) n += a;
+    return n;
+}
+
+void Rope::ActiveParticles(std::vector<int>& out) const {
+    out.clear();
+    for (size_t e = 0; e < elements_.size(); ++e) {
+        const RopeElement& el = elements_[e];
+        if (e == 0 || elements_[e - 1].particle2 != el.particle1) out.push_back(solverIndices_[static_cast<size_t>(el.particle1)]);
+        out.push_back(solverIndices_[static_cast<size_t>(el.particle2)]);
+    }
+    if (elements_.empty())
+        for (size_t k = 0; k < slotActive_.size(); ++k)
+            if (slotActive_[k]) out.push_back(solverIndices_[k]);
+}
+
+float Rope::restLength() const {
+    float sum = 0.0f;
+    for (const RopeElement& e : elements_) sum += e.restLength;
+    return sum;
+}
+
+void Rope::RebuildElementsFromConstraints() {
+    // Elements are the constraints' source of truth here; nothing to rebuild.
+}
+
+void Rope::RebuildConstraintsFromElements() {
+    bends_.clear();
+    elementImpulse_.assign(elements_.size(), 0.0f);
+    for (size_t e = 0; e + 1 < elements_.size(); ++e) {
+        const RopeElement& a = elements_[e];
+        const RopeElement& b = elements_[e + 1];
+        if (a.particle2 != b.particle1) continue; // torn between them
+        bends_.push_back({solverIndices_[static_cast<size_t>(a.particle1)], solverIndices_[static_cast<size_t>(a.particle2)],
+                          solverIndices_[static_cast<size_t>(b.particle2)], 0.5f * (a.restLength + b.restLength)});
+    }
+}
+
+void Rope::AddPinBatch(std::span<const RopePinConstraint> batch) {
+    pins_.insert(pins_.end(), batch.begin(), batch.end());
+    pinsDirty_ = true;
+}
+
+void Rope::Tear(int element, float force) {
+    if (element < 0 || element >= static_cast<int>(elements_.size())) {
+        Debug::LogError("Rope tear: no such element", this);
+        return;
+    }
+    RopeTearInfo info{element, elements_[static_cast<size_t>(element)].particle1,
+                      elements_[static_cast<size_t>(element)].particle2, force};
+    elements_.erase(elements_.begin() + element);
+    if (element < static_cast<int>(overloaded_.size())) overloaded_.erase(overloaded_.begin() + element);
+    RebuildConstraintsFromElements();
+    RaiseTorn(info);
+}
+
+void Rope::RaiseTorn(const RopeTearInfo& info) {
+    Ref<Rope> self(this);
+    auto handlers = tornHandlers_; // a handler may remove itself or others
+    for (auto& [id, handler] : handlers) {
+        if (self.get() == nullptr) return;
+        bool still = std::any_of(tornHandlers_.begin(), tornHandlers_.end(), [id = id](auto& h) { return h.first == id; });
+        if (still) handler(*this, info);
+    }
+}
+
+int Rope::AddTornListener(TornHandler handler) {
+    tornHandlers_.emplace_back(nextHandler_, std::move(handler));
+    return nextHandler_++;
+}
+
+void Rope::RemoveTornListener(int id) {
+    std::erase_if(tornHandlers_, [id](auto& h) { return h.first == id; });
+}
+
+int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
+    RopeSolver* s = solver_.get();
+    if (s == nullptr) return -1;
+    for (size_t k = 0; k < slotActive_.size(); ++k) {
+        if (slotActive_[k]) continue;
+        bool used = std::any_of(elements_.begin(), elements_.end(), [k](const RopeElement& e) {
+            return e.particle1 == static_cast<int>(k) || e.particle2 == static_cast<int>(k);
+        });
+        if (used) continue;
+        int i = solverIndices_[k];
+        s->positions[i] = s->previousPositions[i] = position;
+        s->velocities[i] = velocity;
+        s->active[i] = 1;
+        slotActive_[k] = 1;
+        return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void Rope::DeactivateParticle(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(slotActive_.size())) return;
+    slotActive_[static_cast<size_t>(slot)] = 0;
+    if (RopeSolver* s = solver_.get()) s->active[solverIndices_[static_cast<size_t>(slot)]] = 0;
+}
+
+// --- inside the solver's step -------------------------------------------------
+
+void Rope::BeginStep() {
+    elementImpulse_.assign(elements_.size(), 0.0f);
+    overloaded_.resize(elements_.size(), 0);
+    substepsThisStep_ = 0;
+    BuildTethers();
+}
+
+void Rope::BuildTethers() {
+    tethers_.clear();
+    float scale = std::max(stretchingScale, 0.01f);
+    for (size_t p = 0; p < pins_.size(); ++p) {
+        int slot = pins_[p].particle;
+        // Find the pinned slot in the chain, then walk both ways within its piece.
+        for (size_t e = 0; e < elements_.size(); ++e) {
+            bool starts = elements_[e].particle1 == slot, ends = elements_[e].particle2 == slot;
+            if (!starts && !ends) continue;
+            float reach = 0.0f;
+            if (starts) {
+                for (size_t k = e; k < elements_.size(); ++k) {
+                    if (k > e && elements_[k].particle1 != elements_[k - 1].particle2) break;
+                    reach += elements_[k].restLength * scale;
+                    tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle2)],
+                                        static_cast<int>(k), reach});
+                }
+            }
+            if (ends) {
+                reach = 0.0f;
+                for (size_t k = e + 1; k-- > 0;) {
+                    if (k < e && elements_[k].particle2 != elements_[k + 1].particle1) break;
+                    reach += elements_[k].restLength * scale;
+                    tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle1)],
+                                        static_cast<int>(k), reach});
+                }
+            }
+        }
+    }
+}
+
+void Rope::ProjectConstraints(float h, bool tearing) {
+    (void)tearing;
+    ++substepsThisStep_;
+    ProjectDistances(h);
+    ProjectBends(h);
+}
+
+void Rope::ProjectDistances(float h) {
+    RopeSolver& s = *solver_.get();
+    float alpha = stretchCompliance * kComplianceUnit / (h * h);
+    float scale = std::max(stretchingScale, 0.01f);
+    for (size_t e = 0; e < elements_.size(); ++e) {
+        const RopeElement& el = elements_[e];
+        int a = solverIndices_[static_cast<size_t>(el.particle1)];
+        int b = solverIndices_[static_cast<size_t>(el.particle2)];
+        float wa = s.WorkingInvMass(a), wb = s.WorkingInvMass(b);
+        float w = wa + wb;
+        if (w <= 0.0f) continue;
+        Vector3 d = s.positions[b] - s.positions[a];
+        float len = d.Magnitude();
+        if (len < 1e-9f) continue;
+        float rest = el.restLength * scale;
+        float shortest = rest * (1.0f - std::clamp(maxCompression, 0.0f, 1.0f));
+        float c = len > rest ? len - rest : (len < shortest ? len - shortest : 0.0f);
+        if (c == 0.0f) continue;
+        float lambda = -c / (w + alpha);
+        Vector3 n = d / len;
+        s.MoveParticle(a, -wa * lambda * n, h);
+        s.MoveParticle(b, wb * lambda * n, h);
+        if (c > 0.0f) elementImpulse_[e] += -lambda / (h * h); // force this substep
+    }
+}
+
+void Rope::ProjectBends(float h) {
+    RopeSolver& s = *solver_.get();
+    float alpha = bendCompliance * kComplianceUnit / (h * h);
+    for (const Bend& bend : bends_) {
+        Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
+        Vector3 dev = s.positions[bend.b] - mid;
+        float len = dev.Magnitude();
+        float c = len - std::max(maxBending, 0.0f) * bend.rest;
+        if (c <= 0.0f || len < 1e-9f) continue;
+        float wa = s.WorkingInvMass(bend.a), wb = s.WorkingInvMass(bend.b), wc = s.WorkingInvMass(bend.c);
+        float w = wb + 0.25f * (wa + wc);
+        if (w <= 0.0f) continue;
+        float k = c / (w + alpha);
+        Vector3 n = dev / len;
+        s.MoveParticle(bend.b, -wb * k * n, h);
+        s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
+        s.MoveParticle(bend.c, 0.5f * wc * k * n, h);
+    }
+}
+
+void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {
+    (void)dt;
+    if (!tearingEnabled || substepsThisStep_ == 0) return;
+    // Force: the element's mean tension over the step, past its threshold for
+    // kTearSteps steps in a row (one step's spike, as when the length jumps,
+    // does not tear). One tear per rope and step, at the most loaded element.
+    constexpr uint8_t kTearSteps = 1;
+    int worst = -1;
+    float worstRatio = 1.0f, worstForce = 0.0f;
+    for (size_t e = 0; e < elements_.size(); ++e) {
+        float force = elementImpulse_[e] / static_cast<float>(substepsThisStep_);
+        float limit = std::max(tearResistanceMultiplier, 0.0f) * elements_[e].tearResistance;
+        float ratio = limit > 0.0f ? force / limit : (force > 0.0f ? 2.0f : 0.0f);
+        overloaded_[e] = ratio > 1.0f ? static_cast<uint8_t>(std::min(255, overloaded_[e] + 1)) : 0;
+        if (ratio > worstRatio && overloaded_[e] >= kTearSteps) {
+            worstRatio = ratio;
+            worst = static_cast<int>(e);
+            worstForce = force;
+        }
+    }
+    if (worst >= 0) tears.push_back({worst, elements_[static_cast<size_t>(worst)].particle1,
+                                     elements_[static_cast<size_t>(worst)].particle2, worstForce});
+}
+
+} // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// The rope actor: a chain of solver particles built from a blueprint, with
+// its stretch and bend constraints, pins, tearing and a collision material.
+// Particles keep their blueprint slot for life (pins and the cursor name
+// slots); elements are the chain's links in order.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class RopeBlueprint;
+class RopeCollider;
+class RopeSolver;
+
+struct RopeElement {
+    int particle1 = -1; // blueprint slots
+    int particle2 = -1;
+    float restLength = 0.0f;
+    float tearResistance = 1.0f; // N, times the rope's multiplier
+};
+
+struct RopePinConstraint {
+    int particle = 0; // blueprint slot
+    Ref<RopeCollider> collider;
+    Vector3 offset{}; // in the collider's local space
+    Quaternion restRotation = Quaternion::Identity();
+    float linearCompliance = 0.0f;
+    float rotationalCompliance = 0.0f;
+    float breakThreshold = std::numeric_limits<float>::infinity();
+};
+
+struct RopeTearInfo {
+    int element = -1; // index in elements() before the tear
+    int particle1 = -1;
+    int particle2 = -1;
+    float force = 0.0f; // N, the element's mean force over the step
+};
+
+struct RopeCollisionMaterial {
+    float staticFriction = 0.3f;
+    float dynamicFriction = 0.3f;
+};
+
+class Rope final : public Component {
+public:
+    using TornHandler = std::function<void(Rope&, const RopeTearInfo&)>;
+
+    bool tearingEnabled = false;
+    float tearResistanceMultiplier = 1000.0f;
+    float maxBending = 0.1f;      // bending slack, as a fraction of an element
+    float bendCompliance = 0.1f;  // see README for the unit
+    float stretchCompliance = 0.0f;
+    float maxCompression = 0.1f;  // fraction of an element that may shorten freely
+    float stretchingScale = 1.0f; // rest lengths are scaled by it
+    RopeCollisionMaterial collisionMaterial;
+
+    RopeBlueprint* blueprint() const;
+    // Builds the particles in the solver above this object (again, when the
+    // blueprint is generated anew).
+    void SetBlueprint(RopeBlueprint* blueprint);
+    RopeSolver* solver() const;
+
+    int activeParticleCount() const;
+    // Solver index of each blueprint slot, -1 for none.
+    const std::vector<int>& solverIndices() const { return solverIndices_; }
+    std::vector<RopeElement>& elements() { return elements_; }
+    const std::vector<RopeElement>& elements() const { return elements_; }
+    // Solver indices of the chain in order, once per particle.
+    void ActiveParticles(std::vector<int>& out) const;
+    float restLength() const;
+
+    // Tears the rope at an element (it splits there) and raises the torn event.
+    void Tear(int element, float force = 0.0f);
+    void RebuildElementsFromConstraints();
+    void RebuildConstraintsFromElements();
+
+    void ClearPinConstraints() { pins_.clear(); }
+    void AddPinBatch(std::span<const RopePinConstraint> batch);
+    void SetPinConstraintsDirty() { pinsDirty_ = true; }
+    const std::vector<RopePinConstraint>& pins() const { return pins_; }
+
+    int AddTornListener(TornHandler handler);
+    void RemoveTornListener(int id);
+
+    static void Describe(TypeBuilder<Rope>& t);
+
+    // The solver's side: called inside its step.
+    void SyncWithBlueprint();
+    void ProjectConstraints(float h, bool tearing);
+    void BeginStep();
+    void EndStep(float dt, std::vector<RopeTearInfo>& tears);
+    void RaiseTorn(const RopeTearInfo& info);
+    // Tethers: each particle stays within its rest length along the rope
+    // from each pin (long-range attachments), so a heavy load cannot stretch
+    // the chain however slowly the links converge.
+    struct Tether {
+        int pin;      // index in pins()
+        int particle; // solver index
+        int element;  // the element next to the particle on the pin's side
+        float reach;  // rest length along the rope to the pin
+    };
+    const std::vector<Tether>& tethers() const { return tethers_; }
+    void AddElementForce(int element, float force) { elementImpulse_[static_cast<size_t>(element)] += force; }
+    void DetachFromSolver();
+
+    // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
+    int ActivatePooledParticle(Vector3 position, Vector3 velocity);
+    void DeactivateParticle(int slot);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy(bool applicationQuitting) override;
+
+private:
+    struct Bend {
+        int a, b, c; // solver indices
+        float rest;
+    };
+    void Build();
+    void ReleaseParticles();
+    void ProjectDistances(float h);
+    void ProjectBends(float h);
+
+    Ref<RopeBlueprint> blueprint_;
+    Ref<RopeSolver> solver_;
+    uint32_t builtGeneration_ = 0;
+    std::vector<int> solverIndices_;
+    std::vector<uint8_t> slotActive_;
+    std::vector<RopeElement> elements_;
+    std::vector<float> elementImpulse_; // sum over the substeps of the tension force, per element
+    std::vector<uint8_t> overloaded_;   // consecutive steps past the threshold, per element
+    void BuildTethers();
+    std::vector<Bend> bends_;
+    std::vector<Tether> tethers_;
+    std::vector<RopePinConstraint> pins_;
+    std::vector<std::pair<int, TornHandler>> tornHandlers_;
+    int nextHandler_ = 1;
+    int substepsThisStep_ = 0;
+    bool pinsDirty_ = false;
+};
+
+} // namespace engine

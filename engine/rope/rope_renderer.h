@@ -1,0 +1,28 @@
+#pragma once
+// An extruded rope as data: the polyline of the rope's active particles and
+// the tube's thickness, for a window to draw.
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class RopeExtrudedRenderer final : public Component {
+public:
+    float thicknessScale = 1.0f;
+
+    // Points of the rope in order, world space; a torn rope gives its pieces
+    // one after the other (see pieceStarts).
+    void Polyline(std::vector<Vector3>& points, std::vector<int>* pieceStarts = nullptr) const;
+    // Tube radius: the blueprint's thickness times the scale.
+    float thickness() const;
+
+    static void Describe(TypeBuilder<RopeExtrudedRenderer>& t) {
+        t.Base<Component>().Field<&RopeExtrudedRenderer::thicknessScale>("thicknessScale");
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/rope/rope_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/physics.h"
+#include "engine/rope/rope.h"
+#include "engine/rope/rope_collider.h"
+
+namespace engine {
+
+int RopeSolver::AllocateParticle() {
+    if (!freeList_.empty()) {
+        int i = freeList_.back();
+        freeList_.pop_back();
+        return i;
+    }
+    positions.emplace_back();
+    previousPositions.emplace_back();
+    velocities.emplace_back();
+    invMasses.push_back(0.0f);
+    radii.push_back(0.0f);
+    filters.push_back(0);
+    active.push_back(0);
+    heldBy_.push_back(-1);
+    lastContact_.push_back(-1);
+    return static_cast<int>(positions.size()) - 1;
+}
+
+void RopeSolver::FreeParticle(int index) {
+    if (index < 0 || index >= static_cast<int>(active.size())) return;
+    active[static_cast<size_t>(index)] = 0;
+    freeList_.push_back(index);
+}
+
+void RopeSolver::AddRope(Rope* rope) {
+    if (std::find(ropes_.begin(), ropes_.end(), rope) == ropes_.end()) ropes_.push_back(rope);
+}
+
+void RopeSolver::RemoveRope(Rope* rope) {
+    auto it = std::find(ropes_.begin(), ropes_.end(), rope);
+    if (it == ropes_.end()) return;
+    // Inside a step the slot is only cleared, so loops over the ropes stay valid.
+    if (stepping_) *it = nullptr;
+    else ropes_.erase(it);
+}
+
+int RopeSolver::SubscribeContacts(ContactHandler handler) {
+    handlers_.emplace_back(nextHandler_, std::move(handler));
+    return nextHandler_++;
+}
+
+void RopeSolver::UnsubscribeContacts(int id) {
+    std::erase_if(handlers_, [id](auto& h) { return h.first == id; });
+}
+
+RopeCollider* RopeSolver::colliderAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(colliders_.size())) return nullptr;
+    return colliders_[static_cast<size_t>(index)].rope.get();
+}
+
+void RopeSolver::OnEnable() {
+    Ref<RopeSolver> self(this);
+    hook_ = Physics::AddAfterStepHook([self](float dt) {
+        if (RopeSolver* s = self.get()) s->Step(dt);
+    });
+    hooked_ = true;
+}
+
+void RopeSolver::Unhook() {
+    if (hooked_) Physics::RemoveAfterStepHook(hook_);
+    hooked_ = false;
+}
+
+void RopeSolver::OnDisable() { Unhook(); }
+
+void RopeSolver::OnDestroy(bool) {
+    Unhook();
+    for (Rope* r : ropes_)
+        if (r != nullptr) r->DetachFromSolver();
+    ropes_.clear();
+    handlers_.clear();
+}
+
+void RopeSolver::MoveHeld(int i, Vector3 delta, float h) {
+    int b = heldBy_[static_cast<size_t>(i)];
+    BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
+    Vector3 impulse = delta / (WorkingInvMass(i) * h);
+    proxy.offset += impulse * (proxy.invMass * h);
+    proxy.velocity += impulse * proxy.invMass;
+    proxy.impulse += impulse;
+    float w = impulse.Magnitude();
+    proxy.pointSum += positions[static_cast<size_t>(i)] * w;
+    proxy.pointWeight += w;
+}
+
+void RopeSolver::Step(float dt) {
+    if (dt <= 0.0f || stepping_) return;
+    Ref<RopeSolver> self(this);
+    stepping_ = true;
+    for (Rope* r : ropes_) {
+        if (r == nullptr) continue;
+        r->SyncWithBlueprint();
+        r->BeginStep();
+    }
+    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
+    held_.clear();
+    GatherColliders(dt);
+    contacts_.clear();
+    contactIndex_.clear();
+    std::fill(lastContact_.begin(), lastContact_.end(), -1);
+    int n = std::max(1, substeps);
+    float h = dt / static_cast<float>(n);
+    for (int s = 0; s < n; ++s)
+        Substep(h, static_cast<float>(s) / static_cast<float>(n), static_cast<float>(s + 1) / static_cast<float>(n));
+    ApplyBodyImpulses();
+    std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
+    std::vector<RopeTearInfo> ropeTears;
+    for (Rope* r : ropes_) {
+        if (r == nullptr) continue;
+        ropeTears.clear();
+        r->EndStep(dt, ropeTears);
+        for (const RopeTearInfo& t : ropeTears) tears.emplace_back(Ref<Rope>(r), t);
+    }
+    std::erase(ropes_, nullptr);
+    stepping_ = false;
+    RaiseEvents(tears);
+}
+
+void RopeSolver::RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears) {
+    Ref<RopeSolver> self(this);
+    if (!contacts_.empty()) {
+        auto handlers = handlers_; // handlers may unsubscribe or destroy things
+        for (auto& [id, handler] : handlers) {
+            if (self.get() == nullptr) return;
+            bool still = std::any_of(handlers_.begin(), handlers_.end(), [id = id](auto& h) { return h.first == id; });
+            if (still) handler(*this, contacts_);
+        }
+    }
+    for (auto& [rope, info] : tears)
+        if (Rope* r = rope.get(); r != nullptr && r->tearingEnabled && r->solver() != nullptr) r->Tear(info.element, info.force);
+}
+
+void RopeSolver::Substep(float h, float t0, float t1) {
+    for (StepCollider& c : colliders_) {
+        c.prevP = Vector3::LerpUnclamped(c.p0, c.p1, t0);
+        c.prevQ = Quaternion::Slerp(c.q0, c.q1, t0);
+        c.p = Vector3::LerpUnclamped(c.p0, c.p1, t1);
+        c.q = Quaternion::Slerp(c.q0, c.q1, t1);
+        c.qInv = Quaternion::Inverse(c.q);
+    }
+    for (BodyProxy& proxy : proxies_) proxy.offset += proxy.velocity * h;
+    for (StepCollider& c : colliders_)
+        if (c.proxy >= 0) {
+            c.prevP += proxies_[static_cast<size_t>(c.proxy)].offset - proxies_[static_cast<size_t>(c.proxy)].velocity * h;
+            c.p += proxies_[static_cast<size_t>(c.proxy)].offset;
+        }
+    Vector3 g = Physics::gravity();
+    float keep = std::max(0.0f, 1.0f - damping * h);
+    size_t count = positions.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!active[i]) continue;
+        previousPositions[i] = positions[i];
+        if (invMasses[i] <= 0.0f) continue;
+        velocities[i] = (velocities[i] + g * h) * keep;
+        positions[i] += velocities[i] * h;
+    }
+    // Constraints see the bodies that held particles at the end of the last
+    // substep; contacts come last so particles end each substep outside.
+    int passes = std::max(1, iterations);
+    for (int it = 0; it < passes; ++it)
+        for (Rope* r : ropes_) {
+            if (r == nullptr) continue;
+            r->ProjectConstraints(h, false);
+            ProjectTethers(*r, h);
+            ProjectPins(*r, h);
+        }
+    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
+    held_.clear();
+    for (BodyProxy& proxy : proxies_) proxy.held = 0;
+    for (size_t r = 0; r < ropes_.size(); ++r)
+        if (ropes_[r] != nullptr) SolveContacts(r, h);
+    for (size_t i = 0; i < count; ++i)
+        if (active[i]) velocities[i] = (positions[i] - previousPositions[i]) / h;
+}
+
+void RopeSolver::ProjectTethers(Rope& rope, float h) {
+    if (rope.tethers().empty()) return;
+    // Anchors once per pass; NaN marks a pin that holds no tethers.
+    anchors_.clear();
+    for (const RopePinConstraint& pin : rope.pins()) {
+        auto found = colliderIndex_.find(pin.collider.get());
+        const StepCollider* c = found != colliderIndex_.end() ? &colliders_[static_cast<size_t>(found->second)] : nullptr;
+        if (c == nullptr || c->proxy >= 0) anchors_.push_back({NAN, 0, 0}); // fixed and kinematic pins only
+        else anchors_.push_back(c->p + c->q * Vector3::Scale(c->scale, pin.offset));
+    }
+    for (const Rope::Tether& t : rope.tethers()) {
+        Vector3 anchor = anchors_[static_cast<size_t>(t.pin)];
+        if (std::isnan(anchor.x) || !active[static_cast<size_t>(t.particle)]) continue;
+        Vector3 d = positions[static_cast<size_t>(t.particle)] - anchor;
+        float len2 = d.SqrMagnitude();
+        if (len2 <= t.reach * t.reach) continue;
+        float len = std::sqrt(len2);
+        float excess = len - t.reach;
+        float w = WorkingInvMass(t.particle);
+        if (w <= 0.0f) continue;
+        MoveParticle(t.particle, d * (-excess / len), h);
+        rope.AddElementForce(t.element, excess / (w * h * h));
+    }
+}
+
+void RopeSolver::ProjectPins(Rope& rope, float h) {
+    const auto& slots = rope.solverIndices();
+    for (const RopePinConstraint& pin : rope.pins()) {
+        if (pin.particle < 0 || pin.particle >= static_cast<int>(slots.size())) continue;
+        int i = slots[static_cast<size_t>(pin.particle)];
+        auto found = colliderIndex_.find(pin.collider.get());
+        if (i < 0 || !active[static_cast<size_t>(i)] || found == colliderIndex_.end()) continue;
+        const StepCollider& c = colliders_[static_cast<size_t>(found->second)];
+        Vector3 target = c.p + c.q * Vector3::Scale(c.scale, pin.offset);
+        float wp = invMasses[static_cast<size_t>(i)];
+        BodyProxy* proxy = c.proxy >= 0 ? &proxies_[static_cast<size_t>(c.proxy)] : nullptr;
+        float wb = proxy != nullptr ? proxy->invMass : 0.0f;
+        float alpha = pin.linearCompliance * 1e-4f / (h * h);
+        if (wp + wb <= 0.0f) continue;
+        Vector3 err = positions[static_cast<size_t>(i)] - target;
+        Vector3 lambda = err / (wp + wb + alpha);
+        positions[static_cast<size_t>(i)] -= wp * lambda;
+        if (proxy != nullptr) {
+            proxy->offset += wb * lambda;
+            proxy->velocity += wb * lambda / h;
+            proxy->impulse += lambda / h;
+            float w = (lambda / h).Magnitude();
+            proxy->pointSum += target * w;
+            proxy->pointWeight += w;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// The rope solver: owns the particles of every rope below its object and
+// steps them after each physics step, in substeps of the fixed step (XPBD,
+// one projection per substep), with gravity from the physics world.
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/collider_shape.h"
+#include "engine/rope/rope_contact.h"
+
+namespace engine {
+
+class Rope;
+class RopeCollider;
+class Collider;
+struct RopeTearInfo;
+
+class RopeSolver final : public Component {
+public:
+    using ContactHandler = std::function<void(RopeSolver&, const std::vector<RopeContact>&)>;
+
+    int substeps = 8;
+    // Constraint passes per substep.
+    int iterations = 1;
+    // Velocity lost per second, as a fraction.
+    float damping = 0.1f;
+
+    // Particle storage, by solver index; read by ropes and renderers.
+    std::vector<Vector3> positions;
+    std::vector<Vector3> previousPositions;
+    std::vector<Vector3> velocities;
+    std::vector<float> invMasses;
+    std::vector<float> radii;
+    std::vector<int32_t> filters;
+    std::vector<uint8_t> active;
+
+    int AllocateParticle();
+    void FreeParticle(int index);
+
+    void AddRope(Rope* rope);
+    void RemoveRope(Rope* rope);
+    const std::vector<Rope*>& ropes() const { return ropes_; }
+
+    // Contacts of the last step, one per particle and collider; handlers run after the step.
+    int SubscribeContacts(ContactHandler handler);
+    void UnsubscribeContacts(int id);
+    const std::vector<RopeContact>& contacts() const { return contacts_; }
+    // The rope collider a contact's bodyB names (null once it is gone).
+    RopeCollider* colliderAt(int index) const;
+
+    // One fixed step of every rope (the physics step calls it).
+    void Step(float dt);
+
+    // Inside a substep: a particle touching a moving body is held by it, and
+    // constraints see the body's inverse mass there; moving a held particle
+    // moves the body's proxy and becomes an impulse on the body.
+    // The body's mass is shared among the particles it holds.
+    float WorkingInvMass(int i) const {
+        int b = heldBy_[static_cast<size_t>(i)];
+        return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
+                      : invMasses[static_cast<size_t>(i)];
+    }
+    void MoveParticle(int i, Vector3 delta, float h) {
+        positions[static_cast<size_t>(i)] += delta;
+        if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
+    }
+
+    static void Describe(TypeBuilder<RopeSolver>& t) {
+        t.Base<Component>()
+            .Field<&RopeSolver::substeps>("substeps")
+            .Field<&RopeSolver::iterations>("iterations")
+            .Field<&RopeSolver::damping>("damping");
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy(bool applicationQuitting) override;
+
+private:
+    struct BodyProxy {
+        float invMass = 0.0f;
+        Vector3 offset{};   // displacement the rope gave the body this step
+        Vector3 velocity{}; // velocity change the rope gave the body this step
+        Vector3 impulse{};  // N s
+        Vector3 pointSum{};
+        float pointWeight = 0.0f;
+        int held = 0; // particles it holds this substep
+    };
+    struct StepCollider {
+        Ref<RopeCollider> rope;
+        const Collider* collider = nullptr;
+        ColliderShape shape;
+        Vector3 scale{1, 1, 1};
+        Vector3 p0{}, p1{}; // pose at the start and end of the step
+        Quaternion q0, q1;
+        Vector3 p{}, prevP{}; // this substep and the one before
+        Quaternion q, prevQ, qInv;
+        float staticFriction = 0.3f, dynamicFriction = 0.3f;
+        bool moving = false; // moved this step, or under a moving body
+        int proxy = -1;
+        uint32_t category = 0;
+        Vector3 boundsMin{}, boundsMax{};
+    };
+    struct Pose {
+        Vector3 p;
+        Quaternion q;
+    };
+
+    void GatherColliders(float dt);
+    void Substep(float h, float t0, float t1);
+    void SolveContacts(size_t rope, float h);
+    void SolveContact(int particle, int collider, float h);
+    void ProjectPins(Rope& rope, float h);
+    void ProjectTethers(Rope& rope, float h);
+    void MoveHeld(int i, Vector3 delta, float h);
+    void ApplyBodyImpulses();
+    void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
+    void Unhook();
+
+    std::vector<Rope*> ropes_;
+    std::vector<int> freeList_;
+    std::vector<RopeContact> contacts_;
+    std::unordered_map<uint64_t, int> contactIndex_;
+    std::vector<StepCollider> colliders_;
+    std::unordered_map<const RopeCollider*, int> colliderIndex_;
+    std::unordered_map<int, Pose> lastPoses_; // by collider instance id
+    std::vector<std::vector<int>> candidates_; // per rope: step collider indices
+    std::vector<BodyProxy> proxies_;
+    std::vector<int> heldBy_;
+    std::vector<int> lastContact_; // per particle: its latest record in contacts_ this step
+    std::vector<int> held_;
+    std::vector<Vector3> anchors_;
+    std::vector<int> scratch_;
+    std::vector<std::pair<int, ContactHandler>> handlers_;
+    int nextHandler_ = 1;
+    int hook_ = 0;
+    bool hooked_ = false;
+    bool stepping_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/rope/rope_types.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/rope/rope.h"
+#include "engine/rope/rope_blueprint.h"
+#include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_cursor.h"
+#include "engine/rope/rope_renderer.h"
+#include "engine/rope/rope_solver.h"
+
+namespace engine {
+
+void RegisterRopeTypes() {
+    RegisterType<RopeSolver>();
+    RegisterType<Rope>();
+    RegisterType<RopeBlueprint>();
+    RegisterType<RopeCollider>();
+    RegisterType<RopeCursor>();
+    RegisterType<RopeExtrudedRenderer>();
+}
+
+} // namespace engine
