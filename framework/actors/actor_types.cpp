@@ -7,12 +7,17 @@
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
 #include "framework/actors/actor_overriders.h"
+#include "framework/actors/actor_state_asset.h"
+#include "framework/actors/actor_state_binding.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
+#include "framework/actors/fsm_actor.h"
 #include "framework/actors/group_states.h"
 #include "framework/actors/mono_state_component.h"
+#include "framework/actors/state_machine_component.h"
 #include "framework/actors/relation_object_component.h"
 #include "framework/actors/relation_states.h"
+#include "framework/actors/runnable_actor.h"
 #include "framework/actors/state_director_unit.h"
 #include "framework/actors/unit.h"
 #include "framework/actors/unit_variable_keeper.h"
@@ -58,6 +63,19 @@ void RegisterActorTypes() {
     RegisterType<ActorActivatorState>();
     RegisterType<UnitVariableInstaller>();
     RegisterType<UnitVariableKeeper>();
+    RegisterType<ActorState>();
+    RegisterType<EmptyActorState>();
+    RegisterType<ActorStateTransition>();
+    RegisterType<EmptyActorStateTransition>();
+    RegisterType<TriggerActorStateTransition>();
+    RegisterType<TransitionInfo>();
+    RegisterType<ActorStateBinding>();
+    RegisterType<ActorStateMachineData>();
+    RegisterType<RunnableASM>();
+    RegisterType<StateMachineComponent>();
+    RegisterType<FSMActor>();
+    RegisterType<AutoFSMActor>();
+    RegisterType<RunnableActor>();
     RegisterActorKeys();
     RegisterActorOverriders();
 }
