@@ -4,7 +4,9 @@
 
 #include "engine/core/debug.h"
 #include "framework/actors/fsm_actor.h"
+#include "framework/actors/mono_actor.h"
 #include "framework/actors/runnable_actor.h"
+#include "framework/actors/zidaziz_actor.h"
 #include "framework/foundation/static_updater.h"
 #include "machine_test_support.h"
 
@@ -12,6 +14,7 @@ namespace kestrun {
 namespace {
 
 using test_support::JournalActorState;
+using test_support::Calls;
 using test_support::RecordingState;
 
 // The machine tests' own pool stands in for the global one.
@@ -172,6 +175,76 @@ TEST(RunnableActorTest, MisuseTextsAndBeginOverFrames) {
                                "Object already IS running! Ignoring commandCrane",
                                "Object already IS stopping! Ignoring commandCrane",
                            }));
+}
+
+struct ZidazizFixture : test_support::World, ::testing::Test {
+    Calls journal;
+    ZidazizActor* actor = engine::SceneObject::Create("Bee")->AddComponent<ZidazizActor>();
+    RecordingState* initialize = MakeState("Init", &journal);
+    RecordingState* runningSlot = MakeState("RunSlot", &journal);
+    RecordingState* runningList = MakeState("RunList", &journal);
+    RecordingState* stopping = MakeState("Stopping", &journal);
+
+    ZidazizFixture() {
+        actor->initializeState().SetMonoState(initialize);
+        actor->beginningState().SetEmpty(true, "Begin");
+        actor->runningState().SetMonoState(runningSlot);
+        actor->runningStates().push_back(test_support::MonoField(runningList));
+    }
+    long At(const std::string& entry) const {
+        return std::find(journal.begin(), journal.end(), entry) - journal.begin();
+    }
+};
+
+TEST_F(ZidazizFixture, ImmediateBeginningRunsTheSlotBeforeTheRunningStatesAndKeepsInitialize) {
+    actor->InitializeIfNot();
+    EXPECT_TRUE(initialize->IsRunning());
+    actor->BeginIfNot();
+    EXPECT_TRUE(actor->IsRunning());
+    EXPECT_LT(At("RunSlot:AnyEnter"), At("RunList:AnyEnter"));
+    EXPECT_TRUE(initialize->IsRunning()) << "until the first stop";
+    actor->stoppingState().SetMonoState(stopping);
+    actor->SetStopOptions(true, true);
+    actor->StopIfNot();
+    EXPECT_FALSE(initialize->IsRunning());
+    EXPECT_FALSE(runningSlot->IsRunning());
+    EXPECT_TRUE(stopping->IsRunning()) << "finishes later";
+    stopping->FinishIfNot();
+    EXPECT_FALSE(stopping->IsRunning());
+    EXPECT_TRUE(actor->sceneObject()->activeSelf()) << "a later finish does not deactivate";
+}
+
+TEST_F(ZidazizFixture, StoppingThatFinishesAtOnceDeactivatesBeforeTheRunningStatesExit) {
+    actor->stoppingState().SetEmpty(true, "Stop");
+    actor->SetStopOptions(false, true);
+    bool activeWhenExited = true;
+    actor->SubscribeOnActorStopped([&](IActor*) { activeWhenExited = actor->sceneObject()->activeSelf(); });
+    actor->InitializeIfNot();
+    actor->BeginIfNot();
+    actor->StopIfNot();
+    EXPECT_FALSE(activeWhenExited);
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST(MonoActorTest, BeginAndStopAreImmediateAndUnguarded) {
+    test_support::World world;
+    auto* actor = engine::SceneObject::Create("Lamp")->AddComponent<MonoActor>();
+    RecordingState* state = world.MakeState("Glow");
+    actor->runningStates().push_back(test_support::MonoField(state));
+    std::vector<std::string> events;
+    actor->onBegin.AddListener([&events] { events.push_back("begin"); });
+    actor->onStop.AddListener([&events] { events.push_back("stop"); });
+    actor->InitializeIfNot();
+    actor->Begin();
+    EXPECT_TRUE(state->IsRunning());
+    engine::LogCapture log;
+    actor->Begin();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "a second Begin enters the running states again";
+    actor->SetStopOptions(false, true);
+    actor->Stop();
+    EXPECT_FALSE(state->IsRunning());
+    EXPECT_FALSE(actor->sceneObject()->activeSelf());
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "begin", "stop"}));
 }
 
 } // namespace

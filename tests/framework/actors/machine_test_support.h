@@ -55,7 +55,17 @@ protected:
     bool OnEvaluate(IMainBehaviour*) override { return Flags()[static_cast<size_t>(slot)]; }
 };
 
+// An actor that runs its own frames, so states subscribe to it.
+class FrameActor : public StrippedActor, public IUpdateBehaviour {
+public:
+    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
+    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
+    static void Describe(engine::TypeBuilder<FrameActor>& t) { t.Base<StrippedActor>(); }
+    MulticastAction<> onUpdate;
+};
+
 inline void RegisterMachineTestTypes() {
+    engine::RegisterType<FrameActor>("FrameActor");
     engine::RegisterType<JournalActorState>("JournalActorState");
     engine::RegisterType<FlagTransition>("FlagTransition");
 }

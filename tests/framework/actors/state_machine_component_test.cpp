@@ -14,15 +14,7 @@ using test_support::Calls;
 using test_support::MachineJournal;
 using test_support::JournalActorState;
 using test_support::RecordingState;
-
-// An actor that runs its own frames, so the component subscribes to it.
-class FrameActor : public StrippedActor, public IUpdateBehaviour {
-public:
-    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
-    static void Describe(engine::TypeBuilder<FrameActor>& t) { t.Base<StrippedActor>(); }
-    MulticastAction<> onUpdate;
-};
+using test_support::FrameActor;
 
 class CountingMachine : public StateMachineComponent {
 public:
@@ -48,7 +40,6 @@ struct ComponentFixture : test_support::MachineWorld, ::testing::Test {
     JournalActorState* idle = State("Idle");
 
     ComponentFixture() {
-        engine::RegisterType<FrameActor>("FrameActor");
         engine::RegisterType<CountingMachine>("CountingMachine");
         hero = engine::SceneObject::Create("Runner")->AddComponent<FrameActor>();
         component = engine::SceneObject::Create("Machine")->AddComponent<CountingMachine>();
