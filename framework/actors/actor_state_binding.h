@@ -45,6 +45,18 @@ struct ActorStateBinding {
     }
 };
 
+// A finish binding: taken when the from-state has finished; never re-enters.
+inline ActorStateBinding MakeFinishBinding(IActorState* fromState, IActorState* toState) {
+    ActorStateBinding binding;
+    binding.FromState = fromState;
+    binding.ToState = toState;
+    binding.DisallowReenter = true;
+    binding.SupersedeDirectEvaluation = false;
+    binding.Transition.TransitionOnFinish = true;
+    binding.Transition.NextStateOnFinish = toState;
+    return binding;
+}
+
 struct ActorStateMachineData {
     std::vector<ActorStateBinding> Bindings;
     engine::InterfaceRef<IActorState> InitialState;

@@ -316,13 +316,7 @@ void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& i
 }
 
 void ActorStateMachine::AddFinishTransition(IActorState* fromState, IActorState* toState) {
-    ActorStateBinding binding;
-    binding.ToState = toState;
-    binding.DisallowReenter = true;
-    binding.SupersedeDirectEvaluation = false;
-    binding.Transition.TransitionOnFinish = true;
-    binding.Transition.NextStateOnFinish = toState;
-    _directStateBindings[fromState].push_back(binding);
+    _directStateBindings[fromState].push_back(MakeFinishBinding(fromState, toState));
 }
 
 } // namespace kestrun

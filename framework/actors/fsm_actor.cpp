@@ -18,25 +18,15 @@ void FSMActor::SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, Action
     _stopKey = stopKey;
 }
 
-ActorStateBinding FSMActor::FinishBinding(IActorState* from, IActorState* to) {
-    ActorStateBinding binding;
-    binding.FromState = from;
-    binding.ToState = to;
-    binding.DisallowReenter = true;
-    binding.Transition.TransitionOnFinish = true;
-    binding.Transition.NextStateOnFinish = to;
-    return binding;
-}
-
 void FSMActor::InitializeAction() {
     for (StateField* slot : {&_initializeState, &_activeState, &_inactiveState, &_beginningState, &_stoppingState}) {
         // Forced, whether or not the state was initialised before.
         if (auto* sub = dynamic_cast<IInitializedSubState*>(slot->State())) sub->Initialize(SOPool());
     }
     std::vector<ActorStateBinding> bindings;
-    bindings.push_back(FinishBinding(StateOf(_initializeState), StateOf(_inactiveState)));
-    bindings.push_back(FinishBinding(StateOf(_beginningState), StateOf(_activeState)));
-    bindings.push_back(FinishBinding(StateOf(_stoppingState), StateOf(_inactiveState)));
+    bindings.push_back(MakeFinishBinding(StateOf(_initializeState), StateOf(_inactiveState)));
+    bindings.push_back(MakeFinishBinding(StateOf(_beginningState), StateOf(_activeState)));
+    bindings.push_back(MakeFinishBinding(StateOf(_stoppingState), StateOf(_inactiveState)));
     OnPrepareRootStateMachineBindings(bindings);
     _rootStateMachine.Initialize(bindings, SOPool());
     IActorState* initial = StateOf(_initializeState);

@@ -58,7 +58,6 @@ protected:
     virtual void OnTransitionToStopping(IMainBehaviour* main, IActorState* from, IActorState* to) {
         (void)main, (void)from, (void)to;
     }
-    static ActorStateBinding FinishBinding(IActorState* from, IActorState* to);
 
 private:
     bool EvaluateBegin() { return OnEvaluateBegin(); }
