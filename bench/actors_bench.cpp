@@ -3,8 +3,17 @@
 //                           running states sit on child objects.
 //   BM_ActorBeginStopFloor: the same three enters and exits as plain
 //                           virtual calls on flags, nothing else.
+//   BM_StateMachineEvaluate/N: N machines evaluated once each, every one in
+//                           a state with two transitions and one any-state
+//                           transition that do not pass.
+//   BM_StateMachineFloor/N: the same 3N condition checks in a plain loop.
+//   BM_StateChange:         one pooled change and back (exit, return the
+//                           clones, take new ones, enter), allocations counted.
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "allocation_counter.h"
 
@@ -12,6 +21,9 @@
 #include "engine/core/core_types.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/actor.h"
+#include "framework/actors/actor_state_asset.h"
+#include "framework/actors/actor_state_machine.h"
+#include "framework/foundation/scriptable_object_pool.h"
 #include "framework/actors/actor_types.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/foundation/pools/go_pool_member.h"
@@ -88,5 +100,103 @@ void BM_ActorBeginStopFloor(benchmark::State& state) {
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ActorBeginStopFloor);
+
+// A decision that reads one flag, as authored conditions do.
+class FlagTransition : public kestrun::ActorStateTransition {
+public:
+    bool flag = false;
+    static void Describe(engine::TypeBuilder<FlagTransition>& t) {
+        t.Base<kestrun::ActorStateTransition>().Field<&FlagTransition::flag>("flag");
+    }
+
+protected:
+    bool OnEvaluate(kestrun::IMainBehaviour*) override { return flag; }
+};
+
+struct MachineSet {
+    kestrun::GeneralScriptableObjectPool* pool = nullptr;
+    kestrun::StrippedActor* actor = nullptr;
+    kestrun::ActorState* a = nullptr;
+    kestrun::ActorState* b = nullptr;
+    std::vector<kestrun::ActorStateBinding> bindings;
+
+    MachineSet() {
+        engine::ResetEngineState();
+        engine::RegisterCoreTypes();
+        kestrun::RegisterActorTypes();
+        engine::RegisterType<FlagTransition>();
+        pool = engine::SceneObject::Create("Pool")->AddComponent<kestrun::GeneralScriptableObjectPool>();
+        actor = engine::SceneObject::Create("Hero")->AddComponent<kestrun::StrippedActor>();
+        a = engine::DataAsset::Create<kestrun::EmptyActorState>();
+        b = engine::DataAsset::Create<kestrun::EmptyActorState>();
+        Bind(nullptr, b);
+        Bind(a, b);
+        Bind(a, a);
+        Bind(b, a);
+    }
+    void Bind(kestrun::IActorState* from, kestrun::IActorState* to) {
+        kestrun::ActorStateBinding binding;
+        binding.FromState = from;
+        binding.ToState = to;
+        binding.DisallowReenter = true;
+        binding.Transition.Transition = engine::DataAsset::Create<FlagTransition>();
+        bindings.push_back(binding);
+    }
+};
+
+void BM_StateMachineEvaluate(benchmark::State& state) {
+    MachineSet set;
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<std::unique_ptr<kestrun::ActorStateMachine>> machines;
+    for (size_t i = 0; i < count; ++i) {
+        machines.push_back(std::make_unique<kestrun::ActorStateMachine>());
+        machines.back()->Initialize(set.bindings, set.pool);
+        machines.back()->Start(set.actor, set.a);
+    }
+    for (auto _ : state) {
+        for (auto& machine : machines) machine->EvaluateTransitions();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StateMachineEvaluate)->Arg(1000);
+
+struct PlainCondition {
+    virtual ~PlainCondition() = default;
+    virtual bool Check() const { return flag; }
+    bool flag = false;
+};
+
+void BM_StateMachineFloor(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    std::vector<std::unique_ptr<PlainCondition>> conditions;
+    for (size_t i = 0; i < 3 * count; ++i) conditions.push_back(std::make_unique<PlainCondition>());
+    for (auto _ : state) {
+        int passed = 0;
+        for (const auto& condition : conditions) passed += condition->Check() ? 1 : 0;
+        benchmark::DoNotOptimize(passed);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StateMachineFloor)->Arg(1000);
+
+void BM_StateChange(benchmark::State& state) {
+    MachineSet set;
+    kestrun::ActorStateMachine machine;
+    machine.Initialize(set.bindings, set.pool);
+    machine.Start(set.actor, set.a);
+    // Steady state: both states and their transitions have clones.
+    machine.SetState(set.b);
+    machine.SetState(set.a);
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        machine.SetState(set.b);
+        machine.SetState(set.a);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_op"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(2 * state.iterations());
+}
+BENCHMARK(BM_StateChange);
 
 } // namespace

@@ -7,17 +7,27 @@
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
 #include "framework/actors/actor_overriders.h"
+#include "framework/actors/actor_state_asset.h"
+#include "framework/actors/actor_state_binding.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
 #include "framework/actors/ground_detection_arg.h"
+#include "framework/actors/fsm_actor.h"
 #include "framework/actors/group_states.h"
+#include "framework/actors/mono_actor.h"
 #include "framework/actors/mono_state_component.h"
+#include "framework/actors/state_machine_component.h"
 #include "framework/actors/relation_object_component.h"
+#include "framework/actors/redirected_state.h"
 #include "framework/actors/relation_states.h"
+#include "framework/actors/runnable_actor.h"
 #include "framework/actors/state_director_unit.h"
+#include "framework/actors/state_finished_flag_state.h"
+#include "framework/actors/sub_state_machine_actor_state.h"
 #include "framework/actors/unit.h"
 #include "framework/actors/unit_variable_keeper.h"
 #include "framework/actors/visibility_operator.h"
+#include "framework/actors/zidaziz_actor.h"
 #include "framework/actors/zidaziz_empty_state.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/condition_field.h"
@@ -62,6 +72,24 @@ void RegisterActorTypes() {
     RegisterType<UnitVariableInstaller>();
     RegisterType<UnitVariableKeeper>();
     RegisterType<GroundDetectionArg>();
+    RegisterType<ActorState>();
+    RegisterType<EmptyActorState>();
+    RegisterType<ActorStateTransition>();
+    RegisterType<EmptyActorStateTransition>();
+    RegisterType<TriggerActorStateTransition>();
+    RegisterType<TransitionInfo>();
+    RegisterType<ActorStateBinding>();
+    RegisterType<ActorStateMachineData>();
+    RegisterType<RunnableASM>();
+    RegisterType<StateMachineComponent>();
+    RegisterType<FSMActor>();
+    RegisterType<AutoFSMActor>();
+    RegisterType<RunnableActor>();
+    RegisterType<ZidazizActor>();
+    RegisterType<RedirectedState>();
+    RegisterType<MonoActor>();
+    RegisterType<SubStateMachineActorState>();
+    RegisterType<StateFinishedFlagState>();
     RegisterActorKeys();
     RegisterActorOverriders();
 }

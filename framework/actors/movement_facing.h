@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 class Rigidbody;

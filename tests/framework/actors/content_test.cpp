@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "actors_test_support.h"
 #include "engine/content/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "framework/actors/actor_state_asset.h"
+#include "framework/actors/state_machine_component.h"
+#include "framework/variables/framework_keys.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
@@ -34,6 +39,43 @@ TEST(ActorContent, AuthoredActorEntersItsRunningStateWithItsBlackboard) {
     EXPECT_FLOAT_EQ(variable->Value(), 3.5f);
     actor->StopIfNot();
     EXPECT_EQ(state->own.back(), "Running:AnyExit");
+}
+
+// Wiring the authored pool key in code: the actor's pool key fields are
+// not authored data yet.
+TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
+    engine::Resources::Initialize("tests/framework/actors/data");
+    engine::LogCapture log;
+    engine::Scene* scene = engine::SceneManager::LoadScene("Patrol");
+    ASSERT_NE(scene, nullptr);
+    auto* guard = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    ASSERT_NE(guard, nullptr);
+    auto* key = engine::Resources::Load<IScriptableObjectPoolCVK>("keys/sopool.asset.json");
+    ASSERT_NE(key, nullptr);
+    guard->SetPoolFields(true, key, nullptr);
+    auto* brain = guard->transform()->GetChild(0)->sceneObject()->GetComponent<StateMachineComponent>();
+    ASSERT_NE(brain, nullptr);
+    auto* walk = engine::Resources::Load<EmptyActorState>("machine/states/walk.asset.json");
+    auto* look = engine::Resources::Load<EmptyActorState>("machine/states/look.asset.json");
+    auto* noise = engine::Resources::Load<TriggerActorStateTransition>("machine/transitions/noise.asset.json");
+    ASSERT_TRUE(walk != nullptr && look != nullptr && noise != nullptr);
+
+    guard->InitializeIfNot();
+    guard->BeginIfNot();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+    EXPECT_EQ(brain->StateMachine().CurrentState()->RealReference(), walk) << "idle passes on at once";
+    brain->Runnable().PrimeTrigger(noise);
+    brain->Evaluate();
+    EXPECT_EQ(brain->StateMachine().CurrentState()->RealReference(), look);
+    dynamic_cast<ActorState*>(brain->StateMachine().CurrentState())->Finish();
+    brain->Evaluate();
+    EXPECT_EQ(brain->StateMachine().CurrentState()->RealReference(), walk) << "look finished: idle, then walk";
+    EXPECT_TRUE(log.ContainsSubstring("Will be starting a new state with name = look"));
+    guard->StopIfNot();
+    EXPECT_FALSE(brain->StateMachine().IsRunning());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    for (const std::string& line : log.Texts(engine::LogLevel::Info))
+        if (line.find("state") != std::string::npos) std::printf("%s\n", line.c_str());
 }
 
 } // namespace

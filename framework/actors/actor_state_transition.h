@@ -1,0 +1,102 @@
+#pragma once
+// What decides a change of an actor state machine. Transition assets are
+// cloned from the data-asset pool per live use: a machine checks a clone
+// out for evaluation when a state's entries are built and back in when
+// they are handed back.
+//
+//   clone->CheckoutStartEvaluate(main, from, to, disallowReenter, supersede);
+//   if (clone->Evaluate(main)) ...   // OnEvaluate, inverted by _not
+//   clone->CheckoutStopEvaluate();
+
+#include "engine/core/interface_ref.h"
+#include "engine/core/type_builder.h"
+#include "framework/fields/actor_state.h"
+#include "framework/foundation/poolable_scriptable_object.h"
+
+namespace kestrun {
+
+class IActorStateTransition {
+public:
+    virtual ~IActorStateTransition() = default;
+    virtual void OnTransition(IMainBehaviour* main, IActorState* fromState, IActorState* toState) = 0;
+    virtual IActorState* ToState() const = 0;
+    virtual bool SupersedeDirectEvaluation() const = 0;
+    virtual IActorStateTransition* RealReference() = 0;
+    virtual bool IsPooled() const = 0;
+    virtual void CheckoutStartEvaluate(IMainBehaviour* main, IActorState* fromStateInstance, IActorState* toState,
+                                       bool disallowReenter, bool supersedeDirectEvaluation) = 0;
+    virtual void CheckoutStopEvaluate() = 0;
+};
+
+class ActorStateTransition : public PoolableScriptableObject, public IActorStateTransition {
+public:
+    void OnTransition(IMainBehaviour* main, IActorState* fromState, IActorState* toState) override;
+    IActorState* ToState() const override { return _toState.get(); }
+    bool SupersedeDirectEvaluation() const override { return _supersedeDirectEvaluation; }
+    IActorStateTransition* RealReference() override {
+        if (ActorStateTransition* asset = Asset()) return asset;
+        return this;
+    }
+    bool IsPooled() const override { return true; }
+    void CheckoutStartEvaluate(IMainBehaviour* main, IActorState* fromStateInstance, IActorState* toState,
+                               bool disallowReenter, bool supersedeDirectEvaluation) override;
+    void CheckoutStopEvaluate() override;
+
+    bool Evaluate(IMainBehaviour* main) { return OnEvaluate(main) != _not; }
+    // The asset this clone was made from; null when it is no clone.
+    ActorStateTransition* Asset() const;
+    IActorState* FromStateInstance() const { return _fromStateInstance.get(); }
+    bool DisallowReenter() const { return _disallowReenter; }
+    bool IsEvaluating() const { return _isRunning; }
+    IMainBehaviour* EvaluatingMain() const { return _actor.get(); }
+    void SetNot(bool on) { _not = on; }
+
+    static void Describe(engine::TypeBuilder<ActorStateTransition>& t) {
+        t.Base<PoolableScriptableObject>().Field<&ActorStateTransition::_not>("_not", engine::FieldAccess::Private);
+    }
+
+protected:
+    virtual void OnStart() {}
+    virtual void OnStop() {}
+    virtual bool OnEvaluate(IMainBehaviour* main) = 0;
+
+private:
+    bool _isRunning = false;
+    bool _not = false;
+    engine::InterfaceRef<IActorState> _fromStateInstance;
+    engine::InterfaceRef<IActorState> _toState;
+    bool _disallowReenter = false;
+    bool _supersedeDirectEvaluation = false;
+    engine::InterfaceRef<IMainBehaviour> _actor;
+};
+
+// Always passes (unless inverted).
+class EmptyActorStateTransition : public ActorStateTransition {
+public:
+    static void Describe(engine::TypeBuilder<EmptyActorStateTransition>& t) { t.Base<ActorStateTransition>(); }
+
+protected:
+    bool OnEvaluate(IMainBehaviour* main) override {
+        (void)main;
+        return true;
+    }
+};
+
+// Passes once per priming. The priming lives on the clone: stopping or
+// returning the clone keeps it.
+class TriggerActorStateTransition : public ActorStateTransition {
+public:
+    void PrimeTrigger() { _isPrimed = true; }
+    void CancelTrigger() { _isPrimed = false; }
+    bool IsPrimed() const { return _isPrimed; }
+
+    static void Describe(engine::TypeBuilder<TriggerActorStateTransition>& t) { t.Base<ActorStateTransition>(); }
+
+protected:
+    bool OnEvaluate(IMainBehaviour* main) override;
+
+private:
+    bool _isPrimed = false;
+};
+
+} // namespace kestrun
