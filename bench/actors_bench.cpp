@@ -23,7 +23,7 @@
 #include "framework/actors/actor.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_machine.h"
-#include "framework/foundation/scriptable_object_pool.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/actors/actor_types.h"
 #include "framework/actors/mono_state_component.h"
 #include "framework/foundation/pools/go_pool_member.h"

@@ -4,8 +4,8 @@
 #include "engine/core/scene_object.h"
 #include "framework/actors/main_behaviour.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
-#include "framework/foundation/scriptable_object_pool.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 

@@ -15,8 +15,8 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/type_builder.h"
 #include "framework/fields/actor_state.h"
-#include "framework/foundation/multicast_action.h"
-#include "framework/foundation/poolable_scriptable_object.h"
+#include "framework/foundation/events/multicast_action.h"
+#include "framework/foundation/pools/poolable_scriptable_object.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
-#include "framework/foundation/scriptable_object_pool.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun {
 

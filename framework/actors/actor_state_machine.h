@@ -22,7 +22,7 @@
 
 #include "framework/actors/actor_state_binding.h"
 #include "framework/actors/callback_transition_info.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {
 

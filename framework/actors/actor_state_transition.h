@@ -11,7 +11,7 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/type_builder.h"
 #include "framework/fields/actor_state.h"
-#include "framework/foundation/poolable_scriptable_object.h"
+#include "framework/foundation/pools/poolable_scriptable_object.h"
 
 namespace kestrun {
 

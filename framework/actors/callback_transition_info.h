@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "framework/actors/actor_state_transition.h"
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 
 namespace kestrun {
 

@@ -13,8 +13,8 @@
 
 #include "framework/actors/actor.h"
 #include "framework/actors/actor_state_machine.h"
-#include "framework/foundation/action_key.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/events/action_key.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/foundation/action.h"
+#include "framework/foundation/events/action.h"
 
 namespace kestrun {
 

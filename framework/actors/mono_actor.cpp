@@ -1,8 +1,8 @@
 #include "framework/actors/mono_actor.h"
 
 #include "engine/core/scene_object.h"
-#include "framework/foundation/go_pool_member.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 

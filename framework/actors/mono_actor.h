@@ -7,7 +7,7 @@
 
 #include "engine/core/inspector_event.h"
 #include "framework/actors/actor.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

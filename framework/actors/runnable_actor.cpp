@@ -1,7 +1,7 @@
 #include "framework/actors/runnable_actor.h"
 
 #include "engine/core/debug.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 

@@ -8,7 +8,7 @@
 //   Stop:  stopping  --(StoppingUpdate says done)---> stopped, CheckoutStop
 
 #include "framework/actors/actor.h"
-#include "framework/foundation/action_key.h"
+#include "framework/foundation/events/action_key.h"
 
 namespace kestrun {
 

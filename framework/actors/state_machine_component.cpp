@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
-#include "framework/foundation/scriptable_object_pool.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
-#include "framework/foundation/go_pool_member.h"
+#include "framework/foundation/pools/go_pool_member.h"
 
 namespace kestrun {
 

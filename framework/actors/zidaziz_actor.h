@@ -10,7 +10,7 @@
 // finishes later only returns it to its pool.
 
 #include "framework/actors/actor.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

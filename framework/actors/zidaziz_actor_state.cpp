@@ -2,7 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/type_name.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

@@ -7,7 +7,7 @@
 
 #include "framework/actors/actor_state_transition.h"
 #include "framework/fields/actor_state.h"
-#include "framework/foundation/multicast_action.h"
+#include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {

@@ -12,7 +12,7 @@
 #include "framework/actors/actor_state_machine.h"
 #include "engine/core/interface_ref.h"
 #include "framework/actors/zidaziz_actor_state.h"
-#include "framework/foundation/update_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 

@@ -7,7 +7,7 @@
 #include "framework/actors/mono_actor.h"
 #include "framework/actors/runnable_actor.h"
 #include "framework/actors/zidaziz_actor.h"
-#include "framework/foundation/static_updater.h"
+#include "framework/foundation/services/static_updater.h"
 #include "machine_test_support.h"
 
 namespace kestrun {

@@ -13,7 +13,7 @@
 #include "engine/core/data_asset.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_machine.h"
-#include "framework/foundation/scriptable_object_pool.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun::test_support {
 
