@@ -96,29 +96,48 @@ void Component::RunStart() {
 }
 
 void Component::Update() {
+    if (hooksKnown_) return; // an override called the base form
     wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::Update)));
     PlayerLoop::RemoveFromPhase(*this, UpdatePhase::Update);
+}
+
+void detail::DeclareHooks(Component& component, HookMask hooks) {
+    component.wantsPhase_ = static_cast<uint8_t>(hooks & 0b111);
+    component.wantsContact_ = static_cast<uint8_t>((hooks >> 3) & 0b111111);
+    component.hooksKnown_ = true;
 }
 
 namespace {
 uint8_t Without(uint8_t set, ContactHook hook) { return static_cast<uint8_t>(set & ~(1u << static_cast<int>(hook))); }
 } // namespace
 
-void Component::OnTriggerEnter(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerEnter); }
-void Component::OnTriggerStay(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerStay); }
-void Component::OnTriggerExit(Collider&) { wantsContact_ = Without(wantsContact_, ContactHook::TriggerExit); }
-void Component::OnCollisionEnter(const Collision&) {
-    wantsContact_ = Without(wantsContact_, ContactHook::CollisionEnter);
+void Component::OnTriggerEnter(Collider&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerEnter);
 }
-void Component::OnCollisionStay(const Collision&) { wantsContact_ = Without(wantsContact_, ContactHook::CollisionStay); }
-void Component::OnCollisionExit(const Collision&) { wantsContact_ = Without(wantsContact_, ContactHook::CollisionExit); }
+void Component::OnTriggerStay(Collider&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerStay);
+}
+void Component::OnTriggerExit(Collider&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerExit);
+}
+void Component::OnCollisionEnter(const Collision&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionEnter);
+}
+void Component::OnCollisionStay(const Collision&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionStay);
+}
+void Component::OnCollisionExit(const Collision&) {
+    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionExit);
+}
 
 void Component::FixedUpdate() {
+    if (hooksKnown_) return; // an override called the base form
     wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::FixedUpdate)));
     PlayerLoop::RemoveFromPhase(*this, UpdatePhase::FixedUpdate);
 }
 
 void Component::LateUpdate() {
+    if (hooksKnown_) return; // an override called the base form
     wantsPhase_ &= static_cast<uint8_t>(~(1u << static_cast<int>(UpdatePhase::LateUpdate)));
     PlayerLoop::RemoveFromPhase(*this, UpdatePhase::LateUpdate);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/core/component_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -47,8 +48,9 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Lifecycle hooks. The base forms of the per-frame hooks take the
-    // component out of that phase's list, so only overriders are called.
+    // Lifecycle hooks. Only overriders of the per-frame hooks are called: a
+    // component made with its class at hand is listed by what that class
+    // overrides; otherwise the base form, once run, takes it out of the list.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -104,6 +106,8 @@ private:
     bool started_ = false;
     bool enabledNow_ = false; // OnEnable ran without a matching OnDisable
     bool mayHaveRoutines_ = false;
+    bool hooksKnown_ = false; // wantsPhase_ and wantsContact_ come from the class
+    friend void detail::DeclareHooks(Component& component, detail::HookMask hooks);
 };
 
 } // namespace engine

@@ -18,6 +18,7 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 SceneObject* SceneObject::Make(Scene* scene, std::string name, bool rect) {
     auto* object = Object::New<SceneObject>(std::move(name));
     Transform* transform = rect ? Object::New<RectTransform>() : Object::New<Transform>();
+    detail::DeclareHooksOf(*transform);
     transform->owner_ = object;
     object->transform_ = transform;
     object->components_.push_back(transform);

@@ -48,6 +48,7 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         T* component = Object::New<T>(std::forward<Args>(args)...);
+        detail::DeclareHooksOf(*component);
         Attach(component);
         return component;
     }

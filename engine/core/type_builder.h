@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/component_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
@@ -279,7 +280,11 @@ void DescribeClass(TypeInfo& info) {
     info.isComponent = std::is_base_of_v<Component, T>;
     info.isDataAsset = std::is_base_of_v<DataAsset, T>;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        info.create = [] { return static_cast<void*>(new T()); };
+        info.create = [] {
+            T* object = new T();
+            detail::DeclareHooksOf(*object);
+            return static_cast<void*>(object);
+        };
 }
 
 // Fills what T's C++ form tells: name, kind, value operations.

@@ -38,6 +38,21 @@ bool IsPart(const ColliderSlot& s) {
     return s.body != nullptr && s.body->sceneObject() != s.collider->sceneObject();
 }
 
+bool WantsAny(const SceneObject* object, bool trigger) {
+    if (object == nullptr) return false;
+    const int first = trigger ? static_cast<int>(ContactHook::TriggerEnter) : static_cast<int>(ContactHook::CollisionEnter);
+    for (const Component* c : object->components())
+        for (int hook = first; hook < first + 3; ++hook)
+            if (c->WantsContactHook(static_cast<ContactHook>(hook))) return true;
+    return false;
+}
+
+// Whether the collider's object, or its body's object for a part, handles
+// reports of this kind: pairs nobody hears are not recorded.
+bool Heard(const ColliderSlot& s, bool trigger) {
+    return WantsAny(s.collider->sceneObject(), trigger) || (IsPart(s) && WantsAny(s.body->sceneObject(), trigger));
+}
+
 Vector3 VelocityOf(const Proxy& p) { return p.kind == ProxyKind::Body ? p.stepVelocity : Vector3::Zero(); }
 
 void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, const Proxy& p1,
@@ -47,6 +62,7 @@ void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, 
     if (s0 == nullptr || s1 == nullptr || s0 == s1 || !w.Interact(*s0, *s1)) return;
     bool trigger = s0->trigger || s1->trigger;
     if (point.getDistance() > (trigger ? 0.0f : kTouchDistance)) return;
+    if (!Heard(*s0, trigger) && !Heard(*s1, trigger)) return;
     // The library's normal points from body 1 toward body 0.
     bool flip = s0->id > s1->id;
     Vector3 normal = FromBt(point.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);

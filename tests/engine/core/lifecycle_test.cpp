@@ -4,7 +4,9 @@
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "engine/core/player_loop.h"
 #include "engine/core/time.h"
+#include "engine/core/type_registry.h"
 #include "recorder.h"
 
 using engine::Application;
@@ -237,3 +239,57 @@ TEST(Time, ScaledAndUnscaledClocks) {
 }
 
 } // namespace
+
+namespace {
+
+// An override that calls the base form, as a subclass of a framework
+// component might; and one declared out of public reach.
+struct CallsBaseUpdate : engine::Component {
+    int updates = 0;
+    void Update() override {
+        Component::Update();
+        ++updates;
+    }
+};
+
+class PrivateLateUpdate : public engine::Component {
+public:
+    int lates = 0;
+
+private:
+    void LateUpdate() override {
+        Component::LateUpdate();
+        ++lates;
+    }
+};
+
+struct NoHooks : engine::Component {};
+
+} // namespace
+
+TEST(ComponentHooks, AnOverrideCallingTheBaseFormKeepsItsPhase) {
+    engine::ResetEngineState();
+    SceneObject* object = SceneObject::Create("hooks");
+    auto* update = object->AddComponent<CallsBaseUpdate>();
+    auto* late = object->AddComponent<PrivateLateUpdate>();
+    for (int i = 0; i < 3; ++i) Application::Step(0.02f);
+    EXPECT_EQ(update->updates, 3);
+    EXPECT_EQ(late->lates, 3);
+    engine::ResetEngineState();
+}
+
+TEST(ComponentHooks, AClassMadeByTypeIsListedByWhatItOverrides) {
+    engine::ResetEngineState();
+    engine::RegisterType<CallsBaseUpdate>("CallsBaseUpdate");
+    const size_t before = engine::PlayerLoop::Count(engine::UpdatePhase::Update);
+    SceneObject* object = SceneObject::Create("hooks");
+    object->AddComponent<NoHooks>(); // overrides nothing: never listed
+    auto* made = static_cast<CallsBaseUpdate*>(engine::TypeOf<CallsBaseUpdate>().create());
+    engine::Object::Adopt(made);
+    object->AddComponentInstance(made);
+    Application::Step(0.02f);
+    Application::Step(0.02f);
+    EXPECT_EQ(made->updates, 2);
+    EXPECT_EQ(engine::PlayerLoop::Count(engine::UpdatePhase::Update), before + 1);
+    engine::ResetEngineState();
+}
