@@ -45,9 +45,10 @@ inline SceneObject* ZoneObject(Vector3 position = {}, Vector3 size = {2, 2, 2}) 
 // A collector of kind C and a controller hooked to it by selfInteractionControl.
 template <class C = velmor::TriggerEnterCollector>
 velmor::TriggerController* AddTriggerKit(SceneObject* zone) {
-    zone->AddComponent<C>();
+    C* collector = zone->AddComponent<C>();
     auto* controller = zone->AddComponent<velmor::TriggerController>();
     controller->selfInteractionControl = true;
+    controller->triggerCollector = collector;
     return controller;
 }
 
