@@ -366,9 +366,8 @@ TEST(T_EncapsluatedClone, AtTheLimitDestroysItselfAndOnceDeactivates) {
     EXPECT_FALSE(Alive(zone));
     EXPECT_EQ(ActiveClones(pools), 0);
 
-    auto* once = BoxCloner<velmor::T_EncapsluatedClone>();
-    once->interactionController->triggerOnce = true;
-    once->interactionController->Initialize();
+    auto* once = BoxCloner<velmor::T_EncapsluatedClone>(
+        [](auto& r) { r.sceneObject()->template GetComponent<velmor::TriggerController>()->triggerOnce = true; });
     MoveInto(Ball(), kZoneAt);
     EXPECT_EQ(once->currentClonedAmount, 1);
     EXPECT_FALSE(once->sceneObject()->activeSelf());
@@ -417,5 +416,30 @@ TEST(T_OrderedEncapsluatedClone, LaysASquareGridPerPooledObjectThenRemovesItself
             EXPECT_EQ(placed[i], c.expected[i]) << c.name << " clone " << i;
         EXPECT_FALSE(Alive(zone)) << c.name;
         for (SceneObject* o : {crate, ball, pools->sceneObject()}) engine::Object::DestroyImmediate(o);
+    }
+}
+
+TEST(InteractionResponses, MissingAuthoredReferencesAreLoggedAndChangeNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"black hole", [] { Respond<velmor::T_BlackHole>(); }, "T_BlackHole: no move position is set"},
+        {"encapsulated", [] { Respond<velmor::T_EncapsluatedClone>(); },
+         "T_EncapsluatedClone: no box collider is set"},
+        {"ordered", [] { Respond<velmor::T_OrderedEncapsluatedClone>(); },
+         "T_OrderedEncapsluatedClone: no box collider is set"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        SceneObject* ball = Ball();
+        engine::LogCapture log;
+        MoveInto(ball, kZoneAt);
+        EXPECT_TRUE(log.Contains(c.error)) << c.name;
+        EXPECT_TRUE(ball->GetComponent<Collider>()->enabled()) << c.name;
+        EXPECT_EQ(ball->transform()->position(), kZoneAt) << c.name;
+        engine::Object::DestroyImmediate(ball);
     }
 }
