@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/content/content_loader.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collision.h"
@@ -312,4 +317,36 @@ TEST(PhysicsInteractionFilter, TakesTheFirstOtherGroupNameInTheScene) {
     filter->spesificGroup = "Group-B";
     filter->GetSpesificGroupNameInScene();
     EXPECT_EQ(filter->spesificGroup, "Group-A");
+}
+
+// The kit as authored content: type and field names as a template file gives them.
+TEST(InteractionKitContent, ATemplateZoneTeleportsOnceAsAuthored) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("kestrun-interaction-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "teleporter.template.json") << R"({"root": {"name": "Teleporter",
+        "transform": {"position": {"x": 10, "y": 0, "z": 0}},
+        "components": [
+          {"type": "BoxCollider", "fields": {"isTrigger": true, "size": {"x": 2, "y": 2, "z": 2}}},
+          {"id": 2, "type": "TriggerEnterCollector", "fields": {"destroyTime": 0.5}},
+          {"type": "TriggerController", "fields": {"selfInteractionControl": true, "triggerCollector": {"ref": 2},
+                                                   "triggerOnce": true}},
+          {"type": "T_SetPosition", "fields": {"TeleportPosition": {"x": 5, "y": 9, "z": 7},
+                                               "AxisCombination": "XZ"}}]}})";
+    engine::LogCapture log;
+    SceneObject* authored = engine::LoadTemplateFile(root.string(), "teleporter.template.json", {});
+    fs::remove_all(root);
+    ASSERT_NE(authored, nullptr);
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+
+    SceneObject* zone = SceneObject::Instantiate(*authored);
+    auto* collector = zone->GetComponent<velmor::TriggerEnterCollector>();
+    EXPECT_EQ(collector->DestroyTime(), 0.5f);
+    EXPECT_EQ(collector->assignedCount(), 1);
+    EXPECT_FALSE(log.Contains("Trigger collector is null"));
+    SceneObject* ball = Ball();
+    MoveInto(ball, {10, 0, 0});
+    EXPECT_EQ(ball->transform()->position(), (Vector3{5, 0, 7}));
+    MoveInto(ball, {10, 0, 0});
+    EXPECT_EQ(ball->transform()->position(), (Vector3{10, 0, 0}));
 }
