@@ -144,10 +144,7 @@ TEST(Collectors, EachKindForwardsItsOwnReport) {
 }
 
 TEST(CollisionController, PassesTheRecordOfABallLandingOnTheFloor) {
-    SceneObject* floor = SceneObject::Create("Floor");
-    floor->SetActive(false);
-    floor->transform()->SetPosition({0, -1, 0});
-    floor->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    SceneObject* floor = FloorObject();
     floor->AddComponent<velmor::CollisionEnterCollector>();
     auto* exits = floor->AddComponent<velmor::CollisionExitCollector>();
     auto* controller = floor->AddComponent<velmor::CollisionController>();

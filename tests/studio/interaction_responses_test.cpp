@@ -61,10 +61,7 @@ TEST(ContactResponses, DestroyTheOtherObject) {
     MoveInto(ball.get(), kZoneAt);
     EXPECT_FALSE(Alive(ball));
 
-    SceneObject* floor = SceneObject::Create("Floor");
-    floor->SetActive(false);
-    floor->transform()->SetPosition({0, -1, 0});
-    floor->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    SceneObject* floor = FloorObject();
     floor->AddComponent<velmor::CollisionEnterCollector>();
     floor->AddComponent<velmor::CollisionController>()->selfInteractionControl = true;
     floor->AddComponent<velmor::C_Destroy>();
@@ -108,10 +105,7 @@ TEST(ContactResponses, CollisionEventsRaiseOnALanding) {
     int raised = 0;
     int invoked = 0;
     event->AddInstantListener([&](engine::Boxed) { ++raised; });
-    SceneObject* floor = SceneObject::Create("Floor");
-    floor->SetActive(false);
-    floor->transform()->SetPosition({0, -1, 0});
-    floor->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    SceneObject* floor = FloorObject();
     floor->AddComponent<velmor::CollisionController>()->selfInteractionControl = true;
     floor->AddComponent<velmor::C_GameEvent>()->GameEvent = event;
     floor->AddComponent<velmor::C_EngineEvent>()->Event.AddListener([&] { ++invoked; });

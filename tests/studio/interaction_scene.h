@@ -52,6 +52,16 @@ velmor::TriggerController* AddTriggerKit(SceneObject* zone) {
     return controller;
 }
 
+// An inactive static floor under the origin, its top at y = -0.5, for
+// balls dropped onto it; the caller adds its collectors and responses.
+inline SceneObject* FloorObject() {
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->SetActive(false);
+    floor->transform()->SetPosition({0, -1, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {10, 1, 10};
+    return floor;
+}
+
 // A ball far from every zone, with a body that gravity does not pull.
 inline SceneObject* Ball(Vector3 position = {0, 0, -50}, const char* name = "Ball") {
     SceneObject* ball = SceneObject::Create(name);
