@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "studio/scene_object_extensions.h"
 
@@ -49,6 +50,20 @@ bool PhysicsInteractionFilter::ApplyFilter(const engine::SceneObject& other) {
     isTriggered = true;
     ++triggerCount_;
     return true;
+}
+
+void PhysicsInteractionFilter::GetSpesificGroupNameInScene() {
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (!scene->isLoaded()) continue;
+        for (engine::SceneObject* root : scene->GetRootGameObjects()) {
+            for (PhysicsInteractionGroup* group : root->GetComponentsInChildren<PhysicsInteractionGroup>(true)) {
+                if (group->GroupName == spesificGroup) continue;
+                spesificGroup = group->GroupName;
+                return;
+            }
+        }
+    }
 }
 
 void PhysicsInteractionFilter::Describe(engine::TypeBuilder<PhysicsInteractionFilter>& t) {

@@ -35,6 +35,9 @@ public:
     virtual void Initialize();
     // A pass counts toward the limit; a rejection changes nothing.
     bool ApplyFilter(const engine::SceneObject& other);
+    // Editor convenience: spesificGroup becomes the first group name in the
+    // loaded scenes that differs from it (unchanged when there is none).
+    void GetSpesificGroupNameInScene();
 
     void Awake() override { Initialize(); }
 

@@ -10,6 +10,7 @@
 #include "studio/i18n.h"
 #include "studio/i18n_manager.h"
 #include "studio/i18n_text.h"
+#include "studio/interaction_types.h"
 #include "studio/item_records.h"
 #include "studio/line_of_sight_caster.h"
 #include "studio/physics_interaction_filter.h"
@@ -152,6 +153,7 @@ void RegisterStudioTypes() {
     RegisterItemAndMissionTypes();
     RegisterComponentTypes();
     RegisterWidgetAndAudioTypes();
+    RegisterInteractionTypes();
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
