@@ -16,6 +16,7 @@
 #include "framework/actors/group_states.h"
 #include "framework/actors/mono_actor.h"
 #include "framework/actors/mono_state_component.h"
+#include "framework/actors/ready_made_machines.h"
 #include "framework/actors/state_machine_component.h"
 #include "framework/actors/relation_object_component.h"
 #include "framework/actors/redirected_state.h"
@@ -92,6 +93,7 @@ void RegisterActorTypes() {
     RegisterType<StateFinishedFlagState>();
     RegisterActorKeys();
     RegisterActorOverriders();
+    RegisterReadyMadeMachineTypes();
 }
 
 } // namespace kestrun
