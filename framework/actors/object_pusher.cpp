@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/boxed.h"
+#include "engine/core/collection_ops.h"
 #include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/type_registry.h"
@@ -32,6 +33,43 @@ std::vector<engine::Boxed> BoxAll(const std::vector<engine::Ref<engine::Object>>
     return boxed;
 }
 
+// The list the variable holds, shared with it; a variable that holds none
+// is given an empty one first.
+engine::Boxed HeldList(IVariable<>& variable) {
+    engine::Boxed held = variable.BoxedValue();
+    if (!held.IsNull()) return held;
+    variable.SetBoxedValue(engine::CollectionView::CreateEmpty(variable.ValueType().Declared()));
+    return variable.BoxedValue();
+}
+
+// In place: the variable keeps its list object and raises nothing. List
+// variables use their own operations; any other variable of a list type
+// (one made by value type) is changed through its boxed list.
+void AppendAll(IVariable<>& variable, const std::vector<engine::Boxed>& items) {
+    auto* listVariable = dynamic_cast<IListVariable<>*>(&variable);
+    if (listVariable != nullptr && !variable.BoxedValue().IsNull()) return listVariable->AddRangeBoxed(items);
+    engine::Boxed held = HeldList(variable);
+    engine::CollectionView list(held);
+    for (const engine::Boxed& item : items) list.Append(item);
+}
+
+// Takes out the first equal element for each item.
+void RemoveEach(IVariable<>& variable, const std::vector<engine::Boxed>& items) {
+    if (auto* listVariable = dynamic_cast<IListVariable<>*>(&variable)) return listVariable->RemoveRangeBoxed(items);
+    engine::Boxed held = variable.BoxedValue();
+    if (held.IsNull()) return;
+    engine::CollectionView list(held);
+    std::vector<engine::Boxed> kept;
+    for (size_t i = 0; i < list.Count(); ++i) kept.push_back(list.Get(i));
+    for (const engine::Boxed& item : items) {
+        auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&item](const engine::Boxed& element) { return element.object() == item.object(); });
+        if (found != kept.end()) kept.erase(found);
+    }
+    list.Clear();
+    for (const engine::Boxed& element : kept) list.Append(element);
+}
+
 // Writes a list's elements, or a single value, into the key's variable.
 // Content whose values do not fit the variable is logged and left out.
 void Write(IVariableBlackboard& blackboard, const CustomVariableKey<>& key, bool isList, engine::Object* value,
@@ -39,9 +77,10 @@ void Write(IVariableBlackboard& blackboard, const CustomVariableKey<>& key, bool
     std::shared_ptr<IVariable<>> variable = blackboard.GetBoxed(key);
     if (variable == nullptr) return;
     try {
-        if (!isList) return variable->SetBoxedValue(engine::Boxed::FromObject(value));
-        if (auto* listVariable = dynamic_cast<IListVariable<>*>(variable.get())) return listVariable->AddRangeBoxed(BoxAll(list));
-        engine::Debug::LogError(key.name() + " holds no list to push into.", context);
+        if (isList)
+            AppendAll(*variable, BoxAll(list));
+        else
+            variable->SetBoxedValue(engine::Boxed::FromObject(value));
     } catch (const engine::EngineError& error) {
         engine::Debug::LogError("Push into " + key.name() + " failed: " + error.what(), context);
     }
@@ -53,9 +92,10 @@ void Unwrite(IVariableBlackboard& blackboard, const CustomVariableKey<>& key, bo
     std::shared_ptr<IVariable<>> variable = blackboard.GetBoxed(key);
     if (variable == nullptr) return;
     try {
-        if (!isList) return variable->SetBoxedValue(engine::Boxed::Null(variable->ValueType()));
-        if (auto* listVariable = dynamic_cast<IListVariable<>*>(variable.get()))
-            listVariable->RemoveRangeBoxed(BoxAll(list));
+        if (isList)
+            RemoveEach(*variable, BoxAll(list));
+        else
+            variable->SetBoxedValue(engine::Boxed::Null(variable->ValueType()));
     } catch (const engine::EngineError& error) {
         engine::Debug::LogError("Removal from " + key.name() + " failed: " + error.what(), context);
     }
