@@ -34,10 +34,10 @@ struct SpawnerFixture : ::testing::Test {
     PointerModelSceneObjectPool* keeper = engine::SceneObject::Create("Pools")->AddComponent<PointerModelSceneObjectPool>();
     VariableBlackboard* replacement = engine::SceneObject::Create("Replacement")->AddComponent<VariableBlackboard>();
     VariableBlackboard* asker = engine::SceneObject::Create("Asker")->AddComponent<VariableBlackboard>();
-    ISceneObjectPoolKeeperCVK* poolKey = Key<ISceneObjectPoolKeeperCVK>("Pool");
-    floatCVK* probabilityKey = Key<floatCVK>("SpawnProbability");
-    floatCVK* speed = Key<floatCVK>("Speed");
-    floatCVK* armor = Key<floatCVK>("Armor");
+    ISceneObjectPoolKeeperCVK* poolKey = test_support::MakeKey<ISceneObjectPoolKeeperCVK>("Pool");
+    floatCVK* probabilityKey = test_support::MakeKey<floatCVK>("SpawnProbability");
+    floatCVK* speed = test_support::MakeKey<floatCVK>("Speed");
+    floatCVK* armor = test_support::MakeKey<floatCVK>("Armor");
 
     SpawnerFixture() {
         engine::RegisterType<ScriptedImporter>("ScriptedImporter");
@@ -58,13 +58,6 @@ struct SpawnerFixture : ::testing::Test {
     template <class K, class V>
     static void Put(IVariableBlackboard* blackboard, const K& key, V value) {
         blackboard->SetValueOrCreateNewAndSet(key, engine::Boxed::Of(typename K::ValueT(value)));
-    }
-    template <class K>
-    static K* Key(const std::string& id) {
-        auto* key = engine::DataAsset::Create<K>();
-        key->SetOwnID(id);
-        key->SetName(id);
-        return key;
     }
     const ActorSpawnHandler::SpawnedActors& SpawnWith(float probability) {
         Put(asker, *probabilityKey, probability);

@@ -8,6 +8,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "../blackboards/blackboard_test_support.h"
 #include "framework/actors/object_pusher.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard.h"
@@ -23,8 +24,8 @@ struct PusherFixture : ::testing::Test {
     BlackboardKey* otherKey = Asset<BlackboardKey>("Other");
     VariableBlackboard* scene = Registered(sceneKey, "SceneBlackboard");
     VariableBlackboard* other = Registered(otherKey, "OtherBlackboard");
-    IListSceneObjectCVK* targets = Key<IListSceneObjectCVK>("Targets");
-    SceneObjectCVK* camera = Key<SceneObjectCVK>("Camera");
+    IListSceneObjectCVK* targets = test_support::MakeKey<IListSceneObjectCVK>("Targets");
+    SceneObjectCVK* camera = test_support::MakeKey<SceneObjectCVK>("Camera");
 
     ~PusherFixture() override { GlobalBlackboardKeeper::Reset(); }
 
@@ -33,12 +34,6 @@ struct PusherFixture : ::testing::Test {
         auto* asset = engine::DataAsset::Create<T>();
         asset->SetName(name);
         return asset;
-    }
-    template <class K>
-    static K* Key(const std::string& id) {
-        auto* key = Asset<K>(id);
-        key->SetOwnID(id);
-        return key;
     }
     static VariableBlackboard* Registered(BlackboardKey* key, const std::string& name) {
         auto* blackboard = engine::SceneObject::Create(name)->AddComponent<VariableBlackboard>();

@@ -13,6 +13,7 @@
 #include "framework/actors/ability_body_smc.h"
 #include "framework/actors/ability_mind_smc.h"
 #include "framework/actors/activation_state_machine.h"
+#include "framework/actors/character_smc_vbos.h"
 #include "framework/actors/living_smc.h"
 #include "machine_test_support.h"
 
@@ -43,12 +44,7 @@ struct ReadyMadeWorld : test_support::MachineWorld {
 
     ReadyMadeWorld() { engine::RegisterType<HeardLivingSMC>("HeardLivingSMC"); }
 
-    boolCVK* Key(const std::string& id) {
-        auto* key = engine::DataAsset::Create<boolCVK>();
-        key->SetOwnID(id);
-        key->SetName(id);
-        return key;
-    }
+    static boolCVK* Key(const std::string& id) { return test_support::MakeKey<boolCVK>(id); }
     void Set(boolCVK* key, bool value) {
         actor->VariableBlackboard()->SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(value));
     }
@@ -497,6 +493,42 @@ TEST_F(ReadyMadeFixture, ASecondInitializeIsRefused) {
     EXPECT_TRUE(log.Contains("This Machine is already initialized something is wrong!"));
     Start(machine);
     EXPECT_EQ(machine->heard, (Path{"Initial>Alive"}));
+}
+
+} // namespace
+} // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST(CharacterOverriders, InstallTheirFieldsInOrderAndLeavePresentVariablesAlone) {
+    test_support::World world;
+    StrippedActor* owner = world.MakeActor("Owner");
+    auto* board = dynamic_cast<VariableBlackboard*>(owner->VariableBlackboard());
+    board->SetOverriderLocation(owner->transform());
+    auto* body = owner->sceneObject()->AddComponent<BodySMCVBO>();
+    const std::vector<std::string> ids = {"IsOnGround", "CanAndShouldUseAbility", "IsBusyUsingAbility", "IsDisabled"};
+    std::vector<VariableCreateField<boolCVK, bool>*> fields = {&body->IsOnGround(), &body->CanAndShouldUseAbility(),
+                                                               &body->IsBusyUsingAbility(), &body->IsDisabled()};
+    for (size_t i = 0; i < fields.size(); ++i) fields[i]->Key = test_support::MakeKey<boolCVK>(ids[i]);
+    body->IsOnGround().InitialValue = true;
+    auto* character = owner->sceneObject()->AddComponent<CharacterControllerVBO>();
+    engine::SceneObject* sword = engine::SceneObject::Create("Sword");
+    character->CharacterTemplate().Key = test_support::MakeKey<SceneObjectCVK>("Template");
+    character->AssignedLeftWeapon().Key = test_support::MakeKey<SceneObjectCVK>("Left");
+    character->AssignedRightWeapon().Key = test_support::MakeKey<SceneObjectCVK>("Right");
+    character->AssignedRightWeapon().InitialValue = sword;
+    owner->InitializeIfNot();
+    std::vector<std::string> installed;
+    for (const auto& [id, variable] : board->StringKeyDictionary()) installed.push_back(id);
+    EXPECT_EQ(installed, (std::vector<std::string>{"IsOnGround", "CanAndShouldUseAbility", "IsBusyUsingAbility",
+                                                   "IsDisabled", "Template", "Left", "Right"}));
+    auto onGround = fields[0]->Key->Get(board);
+    EXPECT_TRUE(onGround->Value());
+    EXPECT_EQ(character->AssignedRightWeapon().Key->Get(board)->Value().get(), sword);
+    onGround->SetValue(false);
+    body->ApplyOverrides(*board);
+    EXPECT_FALSE(onGround->Value()) << "a present key is left alone";
 }
 
 } // namespace
