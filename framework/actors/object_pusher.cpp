@@ -185,6 +185,13 @@ void ObjectPusher::TryRemove() {
     _isPushed = false;
 }
 
+std::vector<ObjectPushCheck> ObjectPusher::CheckAuthoring() {
+    if (!_sendMultiple) return {CheckObjectPush(_variableCVK.get(), _isListPush, _object, _objectList)};
+    std::vector<ObjectPushCheck> checks;
+    for (ObjectPushInfo& entry : _pushList) checks.push_back(entry.CheckAuthoring());
+    return checks;
+}
+
 void ObjectPusher::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
     TryRemove();

@@ -22,6 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
+#include "framework/actors/object_push_checks.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/collection_key_classes.h"
 #include "framework/variables/custom_variable_key.h"
@@ -42,6 +43,11 @@ struct ObjectPushInfo {
     void TryPush();
     void TryRemove();
 
+    // --- authoring: which value field shows, and the editor's checks
+    bool ShowsValueField() const { return IsCVKSet() && !IsListPush; }
+    bool ShowsListField() const { return IsCVKSet() && IsListPush; }
+    ObjectPushCheck CheckAuthoring() { return CheckObjectPush(_variableCVK.get(), IsListPush, ObjectValue, ObjectList); }
+
     static void Describe(engine::TypeBuilder<ObjectPushInfo>& t);
 };
 
@@ -54,6 +60,12 @@ public:
 
     void TryPush();
     void TryRemove();
+
+    // --- authoring: which value field shows, and the editor's checks (of
+    // the single push, or of each entry with _sendMultiple)
+    bool ShowsValueField() const { return IsCVKSet() && !_isListPush; }
+    bool ShowsListField() const { return IsCVKSet() && _isListPush; }
+    std::vector<ObjectPushCheck> CheckAuthoring();
 
     // --- set-up in code (tests, tools)
     void SetBlackboardKey(kestrun::BlackboardKey* key) { _blackboardKey = key; }

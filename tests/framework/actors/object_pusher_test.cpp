@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "../blackboards/blackboard_test_support.h"
+#include "framework/actors/actor_keys.h"
 #include "framework/actors/object_pusher.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard.h"
@@ -179,6 +180,72 @@ TEST_F(PusherFixture, AMissingKeyOrBlackboardIsLoggedAndNothingIsPushed) {
     nowhere->TryPush();
     EXPECT_TRUE(log.Contains("No global blackboard is registered under Unregistered; nothing pushed."));
     EXPECT_FALSE(nowhere->IsPushed());
+}
+
+} // namespace
+} // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+struct CheckCase {
+    const char* what;
+    CustomVariableKey<>* key;
+    bool isListPush;
+    engine::Object* value;
+    std::vector<engine::Object*> list;
+    ObjectPushCheck expected;
+};
+
+TEST(ObjectPushChecks, EachFieldReportsTheFirstRuleItBreaks) {
+    auto* groupKey = test_support::MakeKey<ActorGroupCVK>("Squad");
+    auto* objectKey = test_support::MakeKey<SceneObjectCVK>("Camera");
+    auto* listKey = test_support::MakeKey<IListSceneObjectCVK>("Targets");
+    engine::SceneObject* plain = engine::SceneObject::Create("Plain");
+    engine::Object* asset = engine::DataAsset::Create<BlackboardKey>();
+    const std::vector<CheckCase> cases = {
+        {"no key", nullptr, false, plain, {}, {"Key field cannot be null!", "", ""}},
+        {"list push, single key", objectKey, true, nullptr, {plain},
+         {"Key field must be IListCustomVariableKey!", "", "Key field must be a IListCustomVariableKey"}},
+        {"single push, list key", listKey, false, plain, {},
+         {"Key field must NOT be IListCustomVariableKey!", "Key field must be a singular CVK", ""}},
+        {"a scene object for a scene object key", objectKey, false, plain, {}, {}},
+        {"an asset for a component key", groupKey, false, asset, {}, {"", "Must be a type of ActorGroup", ""}},
+        {"a scene object without the component", groupKey, false, plain, {}, {"", "Must be a type of ActorGroup", ""}},
+        {"a null element", listKey, true, nullptr, {plain, nullptr}, {"", "", "List element cannot be null!"}},
+        {"an asset element", listKey, true, nullptr, {asset}, {"", "", "List element has to be type of SceneObject"}},
+    };
+    for (const CheckCase& c : cases) {
+        ObjectPushInfo entry;
+        entry._variableCVK = c.key;
+        entry.IsListPush = c.isListPush;
+        entry.ObjectValue = c.value;
+        for (engine::Object* item : c.list) entry.ObjectList.emplace_back(item);
+        const ObjectPushCheck check = entry.CheckAuthoring();
+        EXPECT_EQ(check.key, c.expected.key) << c.what;
+        EXPECT_EQ(check.value, c.expected.value) << c.what;
+        EXPECT_EQ(check.list, c.expected.list) << c.what;
+    }
+}
+
+TEST(ObjectPushChecks, ASceneObjectBecomesItsComponentWhereTheKeyWantsOne) {
+    auto* groupKey = test_support::MakeKey<ActorGroupCVK>("Squad");
+    engine::SceneObject* squad = engine::SceneObject::Create("Squad");
+    auto* group = squad->AddComponent<ActorGroup>();
+    auto* pusher = engine::SceneObject::Create("Pusher")->AddComponent<ObjectPusher>();
+    pusher->SetSingle(groupKey, squad);
+    EXPECT_TRUE(pusher->ShowsValueField());
+    EXPECT_FALSE(pusher->ShowsListField());
+    const std::vector<ObjectPushCheck> checks = pusher->CheckAuthoring();
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_TRUE(checks[0].value.empty());
+    BlackboardKey* key = engine::DataAsset::Create<BlackboardKey>();
+    pusher->SetBlackboardKey(key);
+    auto* blackboard = engine::SceneObject::Create("Global")->AddComponent<VariableBlackboard>();
+    GlobalBlackboardKeeper::Add(key, blackboard);
+    pusher->TryPush();
+    EXPECT_EQ(groupKey->Get(blackboard)->Value().get(), group) << "the converted component is what is pushed";
+    GlobalBlackboardKeeper::Reset();
 }
 
 } // namespace
