@@ -182,6 +182,16 @@ TEST_F(PusherFixture, AMissingKeyOrBlackboardIsLoggedAndNothingIsPushed) {
     EXPECT_FALSE(nowhere->IsPushed());
 }
 
+TEST_F(PusherFixture, ValuesThatDoNotFitTheVariableAreLoggedNotThrown) {
+    engine::SceneObject* kept = Object("Kept");
+    ObjectPusher* pusher = Pusher();
+    pusher->SetList(targets, {kept, engine::DataAsset::Create<BlackboardKey>()});
+    engine::LogCapture log;
+    EXPECT_NO_THROW(pusher->TryPush());
+    EXPECT_TRUE(log.ContainsSubstring("Push into Targets failed: "));
+    EXPECT_EQ(Items(List(scene)), (Objects{kept})) << "the elements before the misfit stay";
+}
+
 } // namespace
 } // namespace kestrun
 

@@ -48,6 +48,11 @@ struct ReadyMadeWorld : test_support::MachineWorld {
     void Set(boolCVK* key, bool value) {
         actor->VariableBlackboard()->SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(value));
     }
+    // Sets the flag and evaluates the running machine.
+    void Flip(boolCVK* key, bool value) {
+        Set(key, value);
+        running->Evaluate();
+    }
     bool Read(boolCVK* key) { return key->Get(actor->VariableBlackboard())->Value(); }
     StateField Slot(const std::string& name) { return MonoField(MakeState(name, &journal)); }
     template <class M>
@@ -56,7 +61,11 @@ struct ReadyMadeWorld : test_support::MachineWorld {
         machine->SetManualUpdate(true);
         return machine;
     }
+    // The machine last started.
+    StateMachineComponent* running = nullptr;
+
     void Start(StateMachineComponent* machine) {
+        running = machine;
         if (!machine->IsInitialized()) machine->Initialize(pool);
         machine->StateMachine().onStateTransition.Subscribe(
             [this](IActorState*, IActorState* to, IActorStateTransition*) { path.push_back(to->name()); });
@@ -102,10 +111,7 @@ struct ActivationWorld : ReadyMadeWorld {
         machine->SetInitialModes(on, off);
         Start(machine);
     }
-    void Turn(bool b) {
-        Set(shouldBeActive, b);
-        machine->Evaluate();
-    }
+    void Turn(bool b) { Flip(shouldBeActive, b); }
 };
 
 using On = InitialActivatedShouldBeActiveMode;
@@ -220,10 +226,6 @@ struct LivingWorld : ReadyMadeWorld {
         machine->IsBusyDying().Key = isBusyDying;
         for (boolCVK* key : {shouldDie, isDead, isBusyReviving, isAfterlife, isBusyDying}) Set(key, false);
     }
-    void Flip(boolCVK* key, bool value) {
-        Set(key, value);
-        machine->Evaluate();
-    }
 };
 
 struct LivingFixture : LivingWorld, ::testing::Test {};
@@ -316,10 +318,6 @@ struct BodyWorld : ReadyMadeWorld {
         Start(machine);
         Moves();
     }
-    void Flip(boolCVK* key, bool value) {
-        Set(key, value);
-        machine->Evaluate();
-    }
 };
 
 struct BodyFixture : BodyWorld, ::testing::Test {};
@@ -357,7 +355,6 @@ TEST_F(BodyFixture, TheDisableTriggerFiresOnceAndIsUsedUp) {
 }
 
 TEST_F(BodyFixture, AHeldAbilityWinsOverTheDisableTriggerWhichStaysSet) {
-    Set(isBusyDisabled, false);
     Set(canUse, true);
     Flip(disableTrigger, true);
     EXPECT_EQ(Moves(), (Path{"Ability"}));
@@ -385,10 +382,6 @@ struct MindWorld : ReadyMadeWorld {
         machine->CanAndShouldUseAbility().Key = canUse;
         machine->IsDisabled().Key = isDisabled;
         for (boolCVK* key : {hasMoveTarget, canUse, isDisabled}) Set(key, false);
-    }
-    void Flip(boolCVK* key, bool value) {
-        Set(key, value);
-        machine->Evaluate();
     }
 };
 
