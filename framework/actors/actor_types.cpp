@@ -7,6 +7,7 @@
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
 #include "framework/actors/actor_overriders.h"
+#include "framework/actors/actor_spawner.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_binding.h"
 #include "framework/actors/custom_main_behaviour.h"
@@ -16,6 +17,8 @@
 #include "framework/actors/group_states.h"
 #include "framework/actors/mono_actor.h"
 #include "framework/actors/mono_state_component.h"
+#include "framework/actors/object_pusher.h"
+#include "framework/actors/ready_made_machines.h"
 #include "framework/actors/state_machine_component.h"
 #include "framework/actors/relation_object_component.h"
 #include "framework/actors/redirected_state.h"
@@ -92,6 +95,9 @@ void RegisterActorTypes() {
     RegisterType<StateFinishedFlagState>();
     RegisterActorKeys();
     RegisterActorOverriders();
+    RegisterReadyMadeMachineTypes();
+    RegisterSpawnerTypes();
+    RegisterObjectPusherTypes();
 }
 
 } // namespace kestrun

@@ -80,3 +80,36 @@ TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
 
 } // namespace
 } // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+// A ready-made machine with its slots, flags and bool keys authored.
+TEST(ActorContent, AuthoredLivingMachineDecidesFromItsBlackboard) {
+    engine::RegisterType<test_support::RecordingState>("RecordingState");
+    engine::Resources::Initialize("tests/framework/actors/data");
+    engine::LogCapture log;
+    engine::Scene* scene = engine::SceneManager::LoadScene("Mortal");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+    auto* mortal = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    ASSERT_NE(mortal, nullptr);
+    auto* life = mortal->transform()->GetChild(0)->sceneObject()->GetComponent<StateMachineComponent>();
+    ASSERT_NE(life, nullptr);
+    mortal->InitializeIfNot();
+    mortal->BeginIfNot();
+    EXPECT_EQ(life->StateMachine().CurrentState()->name(), "Alive");
+    auto* shouldDie = engine::Resources::Load<boolCVK>("keys/shouldDie.asset.json");
+    shouldDie->Get(mortal->VariableBlackboard())->SetValue(true);
+    life->Evaluate();
+    EXPECT_EQ(life->StateMachine().CurrentState()->name(), "Dying") << "busy dying, as authored";
+    auto* busy = engine::Resources::Load<boolCVK>("keys/isBusyDying.asset.json");
+    busy->Get(mortal->VariableBlackboard())->SetValue(false);
+    life->Evaluate();
+    EXPECT_EQ(life->StateMachine().CurrentState()->name(), "Dead");
+    mortal->StopIfNot();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+}
+
+} // namespace
+} // namespace kestrun

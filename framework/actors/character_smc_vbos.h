@@ -1,0 +1,65 @@
+#pragma once
+// Overriders that install the variables a character with abilities runs
+// on: the body's and the mind's four flags (the same four for both), and
+// the character controller's template and two weapon objects. Each field
+// installs in field order with no override value; a key the blackboard
+// already holds is left alone unless its field may override.
+
+#include "engine/core/scene_object.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/fields/variable_create_field.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+// The four flags shared by the body and the mind overriders.
+class AbilitySMCFlagsVBO : public VariableBlackboardOverrider {
+public:
+    using BoolField = VariableCreateField<boolCVK, bool>;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+
+    BoolField& IsOnGround() { return _isOnGround; }
+    BoolField& CanAndShouldUseAbility() { return _canAndShouldUseAbility; }
+    BoolField& IsBusyUsingAbility() { return _isBusyUsingAbility; }
+    BoolField& IsDisabled() { return _isDisabled; }
+
+    static void Describe(engine::TypeBuilder<AbilitySMCFlagsVBO>& t);
+
+private:
+    BoolField _isOnGround;
+    BoolField _canAndShouldUseAbility;
+    BoolField _isBusyUsingAbility;
+    BoolField _isDisabled;
+};
+
+class BodySMCVBO : public AbilitySMCFlagsVBO {
+public:
+    static void Describe(engine::TypeBuilder<BodySMCVBO>& t) { t.Base<AbilitySMCFlagsVBO>(); }
+};
+
+class MindSMCVBO : public AbilitySMCFlagsVBO {
+public:
+    static void Describe(engine::TypeBuilder<MindSMCVBO>& t) { t.Base<AbilitySMCFlagsVBO>(); }
+};
+
+class CharacterControllerVBO : public VariableBlackboardOverrider {
+public:
+    using ObjectField = VariableCreateField<SceneObjectCVK, engine::Ref<engine::SceneObject>>;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+
+    ObjectField& CharacterTemplate() { return _characterTemplate; }
+    ObjectField& AssignedLeftWeapon() { return _assignedLeftWeapon; }
+    ObjectField& AssignedRightWeapon() { return _assignedRightWeapon; }
+
+    static void Describe(engine::TypeBuilder<CharacterControllerVBO>& t);
+
+private:
+    ObjectField _characterTemplate;
+    ObjectField _assignedLeftWeapon;
+    ObjectField _assignedRightWeapon;
+};
+
+} // namespace kestrun
