@@ -1,6 +1,17 @@
 #include "framework/actors/variable_timer_state.h"
 
+#include "framework/foundation/services/static_updater.h"
+
 namespace kestrun {
+
+namespace {
+
+// A main that runs nothing per frame counts on the global updater.
+IUpdateBehaviour* CountingProvider(IUpdateBehaviour* mainProvider) {
+    return mainProvider != nullptr ? mainProvider : StaticUpdater::Instance();
+}
+
+} // namespace
 
 void VariableTimerState::OnGetVariablesFromAny() {
     _maxDuration.SetOwner(this);
@@ -14,7 +25,7 @@ void VariableTimerState::OnActorEnter() {
     _currentDuration.SetValue(maximum);
     _timer.SetDuration(maximum);
     _timer.Reset();
-    if (IUpdateBehaviour* updates = UpdateBehaviour())
+    if (IUpdateBehaviour* updates = CountingProvider(UpdateBehaviour()))
         updates->SubscribeOnUpdate(Action<>(this, &VariableTimerState::OnUpdate));
 }
 
@@ -28,7 +39,7 @@ void VariableTimerState::OnUpdate() {
 }
 
 void VariableTimerState::OnActorExit() {
-    if (IUpdateBehaviour* updates = UpdateBehaviour())
+    if (IUpdateBehaviour* updates = CountingProvider(UpdateBehaviour()))
         updates->UnsubscribeOnUpdate(Action<>(this, &VariableTimerState::OnUpdate));
     _timer.Reset();
 }

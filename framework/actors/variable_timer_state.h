@@ -4,7 +4,8 @@
 // frame time, and on the frame the count reaches zero it reads 0 and the
 // state finishes. An exit stops the count; the variable keeps its value.
 // Both fields resolve against the blackboard of the main that entered,
-// never a specific blackboard set on the state.
+// never a specific blackboard set on the state. It counts on the main's
+// per-frame updates, or on the global updater when the main runs none.
 
 #include "engine/core/type_builder.h"
 #include "framework/actors/mono_state_component.h"
