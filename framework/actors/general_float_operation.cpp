@@ -125,7 +125,12 @@ void GeneralFloatOperation::CheckoutExit() {
         TransferModifiedVariable->SetValue(TransferModifiedVariable->Value() + TotalTransfer);
 }
 
-void GeneralFloatOperation::Return() { GeneralFloatOperationPool::Return(shared_from_this()); }
+// A returned operation reads as finished, so an update already on its way
+// (a snapshot of the operator's event) changes nothing.
+void GeneralFloatOperation::Return() {
+    IsFinished = true;
+    GeneralFloatOperationPool::Return(shared_from_this());
+}
 
 // --- the pool
 

@@ -323,6 +323,22 @@ TEST(GeneralFloatOperationPool, TheSingletonFillsTheListAndEmptiesItWhenDestroye
     EXPECT_TRUE(GeneralFloatOperationPool::UnusedOperations().empty());
 }
 
+TEST_F(FloatOperationFixture, AnOperationRemovedDuringTheFrameMakesNoFurtherStep) {
+    auto value = Put(target, health, 0.0f);
+    auto other = Put(target, mana, 0.0f);
+    effect->DefaultModifier = 1.0f;
+    GeneralFloatOperationEffect* drain = Effect(FloatOperationMode::Persistent, FloatOperationType::Add);
+    drain->ModifiedCVK = mana;
+    drain->DefaultModifier = 5.0f;
+    Apply(effect);
+    Apply(drain);
+    Frame();
+    value->onVariableValueChanged() += [this, drain](float) { drain->StopEffect(caster->sceneObject(), floatOperator); };
+    Frame();
+    EXPECT_FLOAT_EQ(value->Value(), 2.0f);
+    EXPECT_FLOAT_EQ(other->Value(), 0.0f) << "removed before its turn, the drain is undone and steps no more";
+}
+
 TEST_F(FloatOperationFixture, DestroyingTheOperatorUndoesAndStopsItsOperations) {
     auto value = Put(target, health, 0.0f);
     effect->DefaultModifier = 1.0f;
