@@ -27,8 +27,17 @@ void ShareListed(IVariableBlackboard& source, const SharedKeyList& keys, IVariab
         if (key) Share(source, *key, target);
 }
 
-void LogNoBlackboard(const MonoStateComponent& state, const char* which) {
-    engine::Debug::LogError(state.ToString() + " found no " + which + " blackboard; nothing is shared", &state);
+// The other blackboard of a state for a listed place, with the own
+// blackboard present; an unreachable one is logged. Null when nothing is
+// to be shared.
+IVariableBlackboard* OtherBlackboard(const MonoStateComponent& state, int32_t place, const BlackboardKey* key,
+                                     RelationStackDefinition* stack, const ActorCVK* actorKey,
+                                     IVariableBlackboard* own, const char* which) {
+    if (place < 0 || place > 2 || own == nullptr) return nullptr;
+    IVariableBlackboard* other = ResolveSharedBlackboard(place, key, stack, actorKey, own);
+    if (other == nullptr)
+        engine::Debug::LogError(state.ToString() + " found no " + which + " blackboard; nothing is shared", &state);
+    return other;
 }
 
 } // namespace
@@ -56,17 +65,12 @@ OnEnterExportVariablesState::OnEnterExportVariablesState()
 
 void OnEnterExportVariablesState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
-    const auto place = static_cast<int32_t>(_exportType);
-    IVariableBlackboard* target =
-        ResolveSharedBlackboard(place, _targetBlackboardKey.get(), _relationStack.get(), _actorCVK.get(), own);
-    if (place >= 0 && place <= 2 && own != nullptr) {
-        if (target == nullptr)
-            LogNoBlackboard(*this, "target");
-        else if (_allVariables)
-            ExportAll(*own, *target);
-        else
-            ShareListed(*own, _exposedVariableKeys, *target);
-    }
+    IVariableBlackboard* target = OtherBlackboard(*this, static_cast<int32_t>(_exportType), _targetBlackboardKey.get(),
+                                                  _relationStack.get(), _actorCVK.get(), own, "target");
+    if (target != nullptr && _allVariables)
+        ExportAll(*own, *target);
+    else if (target != nullptr)
+        ShareListed(*own, _exposedVariableKeys, *target);
     FinishIfNot();
 }
 
@@ -99,15 +103,10 @@ void OnEnterExportVariablesState::Describe(engine::TypeBuilder<OnEnterExportVari
 
 void OnEnterImportVariablesState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
-    const auto place = static_cast<int32_t>(_importType);
     IVariableBlackboard* source =
-        ResolveSharedBlackboard(place, _importedBlackboardKey.get(), _relationStack.get(), _actorCVK.get(), own);
-    if (place >= 0 && place <= 2 && own != nullptr) {
-        if (source == nullptr)
-            LogNoBlackboard(*this, "source");
-        else
-            ShareListed(*source, _importedVariableKeys, *own);
-    }
+        OtherBlackboard(*this, static_cast<int32_t>(_importType), _importedBlackboardKey.get(), _relationStack.get(),
+                        _actorCVK.get(), own, "source");
+    if (source != nullptr) ShareListed(*source, _importedVariableKeys, *own);
     FinishIfNot();
 }
 
