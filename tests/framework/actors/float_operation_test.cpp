@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "code_built_actor.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
+#include "engine/core/scene.h"
 #include "engine/core/debug.h"
 #include "framework/actors/general_float_operation_effect.h"
+#include "framework/fields/float_operator_keys.h"
 #include "framework/fields/float_variable_operator_component.h"
 #include "framework/variables/scalar_keys.h"
 
@@ -349,6 +352,31 @@ TEST_F(FloatOperationFixture, DestroyingTheOperatorUndoesAndStopsItsOperations) 
     EXPECT_FLOAT_EQ(value->Value(), 0.0f);
     Frame();
     EXPECT_FLOAT_EQ(value->Value(), 0.0f);
+}
+
+TEST(FloatOperationContent, AnAuthoredEffectRunsOnTheOperatorItsKeyFinds) {
+    engine::Resources::Initialize("tests/framework/actors/data");
+    engine::LogCapture log;
+    engine::Scene* scene = engine::SceneManager::LoadScene("Regen");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+    auto* patient = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    ASSERT_NE(patient, nullptr);
+    patient->InitializeIfNot();
+    auto* key = engine::Resources::Load<FloatVariableOperatorComponentCVK>("keys/operator.asset.json");
+    auto* health = engine::Resources::Load<floatCVK>("keys/health.asset.json");
+    auto* regen = engine::Resources::Load<GeneralFloatOperationEffect>("effects/regen.asset.json");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(regen, nullptr);
+    auto held = key->Get(patient->VariableBlackboard());
+    ASSERT_NE(held, nullptr);
+    FloatVariableOperatorComponent* floatOperator = held->Value().get();
+    ASSERT_NE(floatOperator, nullptr);
+    floatOperator->InitializeIfNot();
+    floatOperator->StartIfNot();
+    regen->ApplyEffect(patient->sceneObject(), floatOperator, patient, patient, {});
+    for (int frame = 0; frame < 3; ++frame) engine::Application::Step(0.25f);
+    EXPECT_FLOAT_EQ(health->Get(patient->VariableBlackboard())->Value(), 12.0f) << "two 0.25 s frames of 0.5 s";
 }
 
 } // namespace
