@@ -12,6 +12,7 @@
 #include "framework/actors/relation_object_component.h"
 #include "framework/actors/variable_sharing_states.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/weave_blackboard.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
@@ -257,6 +258,37 @@ TEST_F(SharingFixture, AReplacerWithoutAnActorLogsAndFinishes) {
     EXPECT_EQ(log.Lines().front().contextId, state->GetInstanceID());
     EXPECT_EQ(Boxed(Own(), speed), mine);
     EXPECT_TRUE(state->IsFinished());
+}
+
+// An actor whose blackboard is the graph package's.
+class GraphBoardActor : public StrippedActor {
+public:
+    IVariableBlackboard* VariableBlackboard() const override { return board; }
+    WeaveBlackboard* board = nullptr;
+    static void Describe(engine::TypeBuilder<GraphBoardActor>& t) { t.Base<StrippedActor>(); }
+};
+
+TEST_F(SharingFixture, AGraphBlackboardNeitherExportsAllNorReceives) {
+    engine::RegisterType<GraphBoardActor>();
+    auto* graphActor = engine::SceneObject::Create("Graph")->AddComponent<GraphBoardActor>();
+    graphActor->board = graphActor->sceneObject()->AddComponent<WeaveBlackboard>();
+    auto* all = Make<OnEnterExportVariablesState>("Export");
+    all->SetAllVariables(true);
+    all->SetTargetBlackboardKey(globalKey);
+    engine::LogCapture log;
+    all->CheckoutEnter(graphActor);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+              (std::vector<std::string>{"All Variables option only supported if source blackboard is a "
+                                        "ICustomVariableBlackboard."}));
+    EXPECT_TRUE(all->IsFinished());
+    Put(global, speed, 1.0f);
+    auto* import = Make<OnEnterImportVariablesState>("Import");
+    import->SetImportedBlackboardKey(globalKey);
+    import->ImportedVariableKeys() = {speed};
+    log.Clear();
+    import->CheckoutEnter(graphActor);
+    EXPECT_TRUE(log.Contains("Not Allowed for now..."));
+    EXPECT_FALSE(graphActor->board->HasKey(*speed, false));
 }
 
 TEST_F(SharingFixture, EnteredByAUnitOrNoMainNothingActsOrFinishes) {
