@@ -11,6 +11,7 @@
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_binding.h"
 #include "framework/actors/custom_main_behaviour.h"
+#include "framework/actors/effect_and_sharing_types.h"
 #include "framework/actors/event_signal_trigger.h"
 #include "framework/actors/ground_detection_arg.h"
 #include "framework/actors/fsm_actor.h"
@@ -98,6 +99,7 @@ void RegisterActorTypes() {
     RegisterReadyMadeMachineTypes();
     RegisterSpawnerTypes();
     RegisterObjectPusherTypes();
+    RegisterEffectAndSharingTypes();
 }
 
 } // namespace kestrun

@@ -7,10 +7,14 @@ namespace kestrun {
 void RegisterRelationFieldTypes();
 // Create fields, collection create fields and the overriders built on them.
 void RegisterCreateFieldTypes();
+// The float operator component with its key and overrider, and the text
+// filter of actor enters and exits.
+void RegisterVariableOperatorTypes();
 
 inline void RegisterFieldTypes() {
     RegisterRelationFieldTypes();
     RegisterCreateFieldTypes();
+    RegisterVariableOperatorTypes();
 }
 
 } // namespace kestrun

@@ -1,0 +1,38 @@
+#pragma once
+// Lets an actor's enter or exit count only while a text variable of the
+// actor's blackboard holds one of the allowed texts (exact, case-sensitive).
+// An actor without the variable (or without an actor or blackboard) is
+// refused. The allowed set is built from the authored list on first use.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ordered_set.h"
+#include "engine/core/type_builder.h"
+#include "framework/fields/actor_enter_exit_evaluator.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class StringVariableFilterAEEE : public ActorEnterExitEvaluator {
+public:
+    bool EvaluateEnter(const EnterExitDetectedActorInfo& info) override { return Evaluate(info); }
+    bool EvaluateExit(const EnterExitDetectedActorInfo& info) override { return Evaluate(info); }
+
+    const engine::OrderedSet<std::string>& AllowedStringSet();
+
+    void Configure(stringCVK* key, std::vector<std::string> allowedStrings);
+
+    static void Describe(engine::TypeBuilder<StringVariableFilterAEEE>& t);
+
+private:
+    bool Evaluate(const EnterExitDetectedActorInfo& info);
+
+    engine::Ref<stringCVK> _stringVarCVK;
+    std::vector<std::string> _allowedStrings;
+    engine::OrderedSet<std::string> _allowedStringSet;
+    bool _createdSet = false;
+};
+
+} // namespace kestrun
