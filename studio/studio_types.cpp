@@ -2,6 +2,8 @@
 
 #include "engine/core/application.h"
 #include "engine/core/type_registry.h"
+#include "studio/center_pivot.h"
+#include "studio/character_rotater.h"
 #include "studio/data_assets.h"
 #include "studio/device_language.h"
 #include "studio/game_event.h"
@@ -16,6 +18,8 @@
 #include "studio/list_extensions.h"
 #include "studio/missions.h"
 #include "studio/pool_manager.h"
+#include "studio/projectile_motion.h"
+#include "studio/ragdoll_controller.h"
 #include "studio/scene_helpers.h"
 #include "studio/timer.h"
 #include "studio/widget_types.h"
@@ -43,6 +47,8 @@ void RegisterEnums() {
     RegisterEnum<LevelType>({{"Normal", 0}, {"Special", 1}}, "LevelType");
     RegisterEnum<SingletonType>({{"One", 0}, {"Infinite", 1}}, "SingletonType");
     RegisterEnum<V3AxisCombination>({{"XY", 0}, {"XZ", 1}, {"YZ", 2}, {"XYZ", 3}}, "V3AxisCombination");
+    RegisterEnum<CharacterRotater::Type>({{"UseRigidbody", 0}, {"LookAtVector", 1}, {"SetDirection", 2}},
+                                         "CharacterRotater.Type");
     RegisterEnum<MinMaxValueType>({{"Min", 0}, {"Max", 1}}, "MinMaxValueType");
     RegisterEnum<AmbientLightType>({{"Color", 0}, {"Gradient", 1}}, "AmbientLightType");
     RegisterEnum<SystemLanguage>({{"Arabic", 0},      {"Chinese", 1},      {"Dutch", 2},
@@ -141,6 +147,9 @@ void RegisterComponentTypes() {
     RegisterType<LanguageSet>();
     RegisterType<I18NManager>();
     RegisterType<I18NText>();
+    RegisterType<RagdollController>();
+    RegisterType<ProjectileMotion>();
+    RegisterType<CenterPivot>();
 }
 
 } // namespace
