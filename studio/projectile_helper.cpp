@@ -14,7 +14,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kSqrtHalf = 0.70710677f;
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kHalfPi = 1.5707964f;
 
 Vector3 Horizontal(Vector3 from, Vector3 to) { return {to.x - from.x, 0.0f, to.z - from.z}; }
@@ -47,8 +46,8 @@ bool ProjectileHelper::ComputeDirectionToHitTargetWithSpeed(Vector3 start, Vecto
     Vector3 axis = Vector3::Cross(n, Vector3::Up());
     float v2 = speed * speed;
     float root = std::sqrt(discriminant);
-    float high = std::atan((v2 + root) / (-g * d)) * kRadToDeg;
-    float low = std::atan((v2 - root) / (-g * d)) * kRadToDeg;
+    float high = std::atan((v2 + root) / (-g * d)) * engine::Mathf::Rad2Deg;
+    float low = std::atan((v2 - root) / (-g * d)) * engine::Mathf::Rad2Deg;
     direction1 = engine::Quaternion::AngleAxis(high, axis) * n;
     direction2 = engine::Quaternion::AngleAxis(low, axis) * n;
     return reachable;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 
@@ -13,8 +14,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kDeg2Rad = 0.017453292f;
-constexpr float kRad2Deg = 57.29578f;
 constexpr int kLinePoints = 11;
 
 // v^4 - g (g dx^2 + 2 dy v^2) with dx, dy from `from` to `to`.
@@ -27,7 +26,7 @@ float ElevationDiscriminant(Vector3 from, Vector3 to, float velocity, float grav
 
 float LowerArcDegrees(Vector3 from, Vector3 to, float velocity, float gravity, float discriminant) {
     float v2 = velocity * velocity;
-    return std::atan((v2 - std::sqrt(discriminant)) / (gravity * (to.x - from.x))) * kRad2Deg;
+    return std::atan((v2 - std::sqrt(discriminant)) / (gravity * (to.x - from.x))) * engine::Mathf::Rad2Deg;
 }
 
 } // namespace
@@ -75,7 +74,7 @@ void ProjectileMotion::DrawProjectileLine(Vector3 p0, Vector3 v, float gravity) 
 
 Vector3 ProjectileMotion::LaunchToPositionWithDegree(engine::SceneObject& objectToLaunch, float degree,
                                                      Vector3 launchPos, Vector3 targetPos, float gravity) {
-    float theta = degree * kDeg2Rad;
+    float theta = degree * engine::Mathf::Deg2Rad;
     Vector3 delta = targetPos - launchPos;
     float c = std::cos(theta);
     float speed = std::sqrt(std::fabs(delta.x * delta.x * gravity /
@@ -109,9 +108,9 @@ float ProjectileMotion::CalcAngleOfElevation(Vector3 from, Vector3 to, float vel
         return 45.0f;
     }
     float alpha = LowerArcDegrees(from, to, velocity, gravity, discriminant);
-    float rise = velocity * std::sin(alpha * kDeg2Rad);
+    float rise = velocity * std::sin(alpha * engine::Mathf::Deg2Rad);
     float flight = (rise + std::sqrt(2.0f * gravity * from.y + rise * rise)) / gravity;
-    Vector3 drop{from.x + velocity * std::cos(alpha * kDeg2Rad) * flight, 0.0f, from.z};
+    Vector3 drop{from.x + velocity * std::cos(alpha * engine::Mathf::Deg2Rad) * flight, 0.0f, from.z};
     dropsInRange = Vector3::Distance(drop, to) < range;
     engine::Debug::Log(std::string(dropsInRange ? "Possible! " : "NotPossible ") + engine::detail::FormatNumber(alpha) +
                        " drop pos: " + drop.ToString());

@@ -1,5 +1,6 @@
 #include "framework/actors/motion_relay_states.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "framework/fields/relation_object.h"
 
@@ -27,31 +28,57 @@ void MotionRelayState::RefillMainRelations() {
     _mainRelations = std::move(related);
 }
 
+void MotionRelayState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    ResolveSource();
+    RefillMainRelations();
+    Unsubscribe();
+    Subscribe();
+}
+
+void MotionRelayState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    Unsubscribe();
+}
+
+void MotionRelayState::OnDestroy(bool applicationQuitting) {
+    Unsubscribe();
+    MonoStateComponent::OnDestroy(applicationQuitting);
+}
+
+void MotionRelayState::Relay(const engine::Vector3& direction, Setter set, Getter get) {
+    IMainBehaviour* main = Main();
+    if (main == nullptr) return;
+    (main->*set)(direction);
+    const engine::Vector3 kept = (main->*get)();
+    for (const auto& related : _mainRelations)
+        if (IMainBehaviour* live = related.get()) (live->*set)(kept);
+}
+
 void MotionRelayState::Describe(engine::TypeBuilder<MotionRelayState>& t) {
     t.Base<MonoStateComponent>().Field<&MotionRelayState::_relationKeys>("_relationKeys",
                                                                          engine::FieldAccess::Private);
 }
 
+namespace {
+
+void LogNoProvider(const MonoStateComponent& state, const char* kind) {
+    engine::Debug::LogError(state.name() + ": its main gives no " + kind + " updates; nothing is relayed", &state);
+}
+
+} // namespace
+
 // --- SetMoveDirectionFromRigidbodyState
 
-void SetMoveDirectionFromRigidbodyState::OnActorEnter() {
-    MonoStateComponent::OnActorEnter();
-    _rigidbody.Get(VariableBlackboard(), nullptr, false, false);
-    RefillMainRelations();
-    Unsubscribe();
+void SetMoveDirectionFromRigidbodyState::ResolveSource() { _rigidbody.Get(VariableBlackboard(), nullptr, false, false); }
+
+void SetMoveDirectionFromRigidbodyState::Subscribe() {
     provider_ = FixedUpdateBehaviour();
-    if (IFixedUpdateBehaviour* provider = provider_.get())
+    if (IFixedUpdateBehaviour* provider = provider_.get()) {
         provider->SubscribeOnFixedUpdate(Action<>(this, &SetMoveDirectionFromRigidbodyState::Step));
-}
-
-void SetMoveDirectionFromRigidbodyState::OnActorExit() {
-    MonoStateComponent::OnActorExit();
-    Unsubscribe();
-}
-
-void SetMoveDirectionFromRigidbodyState::OnDestroy(bool applicationQuitting) {
-    Unsubscribe();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    } else {
+        LogNoProvider(*this, "physics-step");
+    }
 }
 
 void SetMoveDirectionFromRigidbodyState::Unsubscribe() {
@@ -61,13 +88,8 @@ void SetMoveDirectionFromRigidbodyState::Unsubscribe() {
 }
 
 void SetMoveDirectionFromRigidbodyState::Step() {
-    IMainBehaviour* main = Main();
-    engine::Rigidbody* body = _rigidbody.Value().get();
-    if (main == nullptr || body == nullptr) return;
-    main->SetMoveDirection(body->velocity().Normalized());
-    const engine::Vector3 direction = main->MoveDirection();
-    for (const auto& related : _mainRelations)
-        if (IMainBehaviour* live = related.get()) live->SetMoveDirection(direction);
+    if (engine::Rigidbody* body = _rigidbody.Value().get())
+        Relay(body->velocity().Normalized(), &IMainBehaviour::SetMoveDirection, &IMainBehaviour::MoveDirection);
 }
 
 void SetMoveDirectionFromRigidbodyState::Describe(engine::TypeBuilder<SetMoveDirectionFromRigidbodyState>& t) {
@@ -77,24 +99,17 @@ void SetMoveDirectionFromRigidbodyState::Describe(engine::TypeBuilder<SetMoveDir
 
 // --- SetFacingDirectionFromTransformState
 
-void SetFacingDirectionFromTransformState::OnActorEnter() {
-    MonoStateComponent::OnActorEnter();
+void SetFacingDirectionFromTransformState::ResolveSource() {
     _facingTransform.Get(VariableBlackboard(), nullptr, false, false);
-    RefillMainRelations();
-    Unsubscribe();
+}
+
+void SetFacingDirectionFromTransformState::Subscribe() {
     provider_ = UpdateBehaviour();
-    if (IUpdateBehaviour* provider = provider_.get())
+    if (IUpdateBehaviour* provider = provider_.get()) {
         provider->SubscribeOnUpdate(Action<>(this, &SetFacingDirectionFromTransformState::Step));
-}
-
-void SetFacingDirectionFromTransformState::OnActorExit() {
-    MonoStateComponent::OnActorExit();
-    Unsubscribe();
-}
-
-void SetFacingDirectionFromTransformState::OnDestroy(bool applicationQuitting) {
-    Unsubscribe();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    } else {
+        LogNoProvider(*this, "per-frame");
+    }
 }
 
 void SetFacingDirectionFromTransformState::Unsubscribe() {
@@ -104,13 +119,8 @@ void SetFacingDirectionFromTransformState::Unsubscribe() {
 }
 
 void SetFacingDirectionFromTransformState::Step() {
-    IMainBehaviour* main = Main();
-    engine::Transform* facing = _facingTransform.Value().get();
-    if (main == nullptr || facing == nullptr) return;
-    main->SetFacingDirection(facing->forward());
-    const engine::Vector3 direction = main->FacingDirection();
-    for (const auto& related : _mainRelations)
-        if (IMainBehaviour* live = related.get()) live->SetFacingDirection(direction);
+    if (engine::Transform* facing = _facingTransform.Value().get())
+        Relay(facing->forward(), &IMainBehaviour::SetFacingDirection, &IMainBehaviour::FacingDirection);
 }
 
 void SetFacingDirectionFromTransformState::Describe(engine::TypeBuilder<SetFacingDirectionFromTransformState>& t) {

@@ -17,38 +17,52 @@
 
 namespace kestrun {
 
-// The direction shared by the two relays: collects related mains and
-// keeps the subscription to one update provider.
+// What the two relays share: the enter and exit around one subscription,
+// the related mains and the copy of the main's direction to them.
 class MotionRelayState : public MonoStateComponent {
 public:
     std::vector<engine::Ref<RelationKey>>& relationKeys() { return _relationKeys; }
     // The related mains found at the last enter, in key order.
     std::vector<IMainBehaviour*> MainRelations() const;
+    void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<MotionRelayState>& t);
 
 protected:
-    // Throws engine::KeyNotFoundError for a key the actor does not hold.
-    void RefillMainRelations();
+    using Setter = void (IMainBehaviour::*)(const engine::Vector3&);
+    using Getter = engine::Vector3 (IMainBehaviour::*)() const;
+
+    void OnActorEnter() override;
+    void OnActorExit() override;
+    // Sets the main's direction, then gives every related main the value
+    // the main kept (its setter may adjust what it is given).
+    void Relay(const engine::Vector3& direction, Setter set, Getter get);
+
+    virtual void ResolveSource() = 0;
+    virtual void Subscribe() = 0;
+    virtual void Unsubscribe() = 0;
 
     std::vector<engine::Ref<RelationKey>> _relationKeys;
     std::vector<engine::InterfaceRef<IMainBehaviour>> _mainRelations;
+
+private:
+    // Throws engine::KeyNotFoundError for a key the actor does not hold.
+    void RefillMainRelations();
 };
 
 class SetMoveDirectionFromRigidbodyState : public MotionRelayState {
 public:
     RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>>& rigidbodyField() { return _rigidbody; }
-    void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<SetMoveDirectionFromRigidbodyState>& t);
 
 protected:
-    void OnActorEnter() override;
-    void OnActorExit() override;
+    void ResolveSource() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
 
 private:
     void Step();
-    void Unsubscribe();
 
     RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>> _rigidbody;
     engine::InterfaceRef<IFixedUpdateBehaviour> provider_;
@@ -59,17 +73,16 @@ public:
     RelationVariableField<TransformCVK, engine::Ref<engine::Transform>>& facingTransformField() {
         return _facingTransform;
     }
-    void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<SetFacingDirectionFromTransformState>& t);
 
 protected:
-    void OnActorEnter() override;
-    void OnActorExit() override;
+    void ResolveSource() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
 
 private:
     void Step();
-    void Unsubscribe();
 
     RelationVariableField<TransformCVK, engine::Ref<engine::Transform>> _facingTransform;
     engine::InterfaceRef<IUpdateBehaviour> provider_;
