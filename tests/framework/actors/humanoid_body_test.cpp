@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/avatar.h"
 #include "engine/core/data_asset.h"
+#include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/humanoid_body_transform.h"
 
@@ -111,6 +112,20 @@ TEST_F(HumanoidBodyFixture, ASecondFillOverwritesEverythingButTheRoot) {
     EXPECT_EQ(body->RightHand(), nullptr);
     EXPECT_EQ(body->HandRightGrab(), nullptr);
     EXPECT_EQ(body->Root(), root);
+}
+
+} // namespace
+} // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST(HumanoidBodyWithout, AnAnimatorLogsAndLeavesTheFieldsAlone) {
+    auto* body = engine::SceneObject::Create("Loose")->AddComponent<HumanoidBodyTransform>();
+    engine::LogCapture log;
+    body->InsertBones();
+    EXPECT_TRUE(log.Contains("HumanoidBodyTransform needs an animator to insert bones"));
+    EXPECT_EQ(body->Hips(), nullptr);
 }
 
 } // namespace
