@@ -10,10 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/inspector_event.h"
 #include "engine/core/type_builder.h"
-
-namespace engine {
-class Collider;
-}
+#include "engine/physics/collider.h"
 
 namespace velmor {
 

@@ -132,7 +132,9 @@ TEST(Damager, DealsItsDamageOnlyToOtherTeams) {
     };
     for (Row row : {Row{Team::Ally, Team::Ally, false}, Row{Team::Ally, Team::Enemy, true},
                     Row{Team::Ally, Team::Unstated, true}, Row{Team::Enemy, Team::Enemy, false}}) {
-        Target t("Target", row.handler, {0, 0, 0});
+        static float across = 0.0f;
+        across += 5.0f;
+        Target t("Target", row.handler, {across, 0, 0});
         SceneObject* spike = SceneObject::Create("Spike");
         spike->AddComponent<velmor::TriggerEnterCollector>();
         auto* damager = spike->AddComponent<velmor::Damager>();
@@ -146,7 +148,6 @@ TEST(Damager, DealsItsDamageOnlyToOtherTeams) {
         damager->OnCollision(t.object->GetComponent<engine::Collider>());
         EXPECT_EQ(t.health->CurrentHealth(), row.hit ? 70.0f : 100.0f);
         EXPECT_EQ(credited, row.hit ? owner : nullptr);
-        engine::ResetEngineState();
     }
 }
 
