@@ -2,11 +2,17 @@
 
 #include "engine/core/application.h"
 #include "engine/core/type_registry.h"
+#include "studio/bullet_shooter.h"
+#include "studio/center_pivot.h"
+#include "studio/character_rotater.h"
+#include "studio/damage_handler.h"
+#include "studio/damager.h"
 #include "studio/data_assets.h"
 #include "studio/device_language.h"
 #include "studio/game_event.h"
 #include "studio/game_event_listener.h"
 #include "studio/game_events_manager.h"
+#include "studio/health_handler.h"
 #include "studio/i18n.h"
 #include "studio/i18n_manager.h"
 #include "studio/i18n_text.h"
@@ -17,7 +23,11 @@
 #include "studio/list_extensions.h"
 #include "studio/missions.h"
 #include "studio/pool_manager.h"
+#include "studio/projectile_motion.h"
+#include "studio/ragdoll_controller.h"
 #include "studio/scene_helpers.h"
+#include "studio/t_damage.h"
+#include "studio/team.h"
 #include "studio/timer.h"
 #include "studio/widget_types.h"
 
@@ -44,6 +54,9 @@ void RegisterEnums() {
     RegisterEnum<LevelType>({{"Normal", 0}, {"Special", 1}}, "LevelType");
     RegisterEnum<SingletonType>({{"One", 0}, {"Infinite", 1}}, "SingletonType");
     RegisterEnum<V3AxisCombination>({{"XY", 0}, {"XZ", 1}, {"YZ", 2}, {"XYZ", 3}}, "V3AxisCombination");
+    RegisterEnum<CharacterRotater::Type>({{"UseRigidbody", 0}, {"LookAtVector", 1}, {"SetDirection", 2}},
+                                         "CharacterRotater.Type");
+    RegisterEnum<Team>({{"Ally", 0}, {"Enemy", 1}, {"Unstated", 2}}, "Team");
     RegisterEnum<MinMaxValueType>({{"Min", 0}, {"Max", 1}}, "MinMaxValueType");
     RegisterEnum<AmbientLightType>({{"Color", 0}, {"Gradient", 1}}, "AmbientLightType");
     RegisterEnum<SystemLanguage>({{"Arabic", 0},      {"Chinese", 1},      {"Dutch", 2},
@@ -142,6 +155,17 @@ void RegisterComponentTypes() {
     RegisterType<LanguageSet>();
     RegisterType<I18NManager>();
     RegisterType<I18NText>();
+    RegisterType<RagdollController>();
+    RegisterType<ProjectileMotion>();
+    RegisterType<CenterPivot>();
+    RegisterType<TeamComponent>();
+    RegisterType<DamageHandler>();
+    RegisterType<HealthHandler>();
+    RegisterType<HealthBar>();
+    RegisterType<Damager>();
+    RegisterType<Damager_Bullet>();
+    RegisterType<BulletShooter>();
+    RegisterType<T_Damage>();
 }
 
 } // namespace

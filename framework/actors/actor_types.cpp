@@ -3,6 +3,9 @@
 #include "engine/core/type_builder.h"
 #include "framework/actors/actor.h"
 #include "framework/actors/actor_drivers.h"
+#include "framework/actors/animator_motion.h"
+#include "framework/actors/humanoid_body_transform.h"
+#include "framework/actors/motion_relay_states.h"
 #include "framework/actors/actor_group.h"
 #include "framework/actors/actor_keys.h"
 #include "framework/actors/actor_lookups.h"
@@ -34,6 +37,7 @@
 #include "framework/actors/zidaziz_actor.h"
 #include "framework/actors/zidaziz_empty_state.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/blackboards/variable_class_table.h"
 #include "framework/fields/condition_field.h"
 #include "framework/fields/field_types.h"
 
@@ -100,6 +104,13 @@ void RegisterActorTypes() {
     RegisterSpawnerTypes();
     RegisterObjectPusherTypes();
     RegisterEffectAndSharingTypes();
+    RegisterType<MotionRelayState>();
+    RegisterType<SetMoveDirectionFromRigidbodyState>();
+    RegisterType<SetFacingDirectionFromTransformState>();
+    RegisterType<AnimatorMotion>();
+    RegisterType<AnimatorMotionCVK>();
+    VariableClassTable::Register<engine::Ref<AnimatorMotion>>();
+    RegisterType<HumanoidBodyTransform>();
 }
 
 } // namespace kestrun
