@@ -1,0 +1,58 @@
+#pragma once
+// The key classes and the overrider that wait for the condition types:
+// a condition asset variable, and a dictionary from scene objects to scene
+// conditions with its key and overrider.
+//
+//   SOConditionCVK                             an SOCondition asset
+//   SceneObjectToMonoConditionDictionaryCVK    a shared dictionary
+//   SceneObjectToMonoConditionDictionaryVBO    installs a fresh dictionary
+//                                              of its authored pairs
+
+#include <memory>
+
+#include "engine/core/ordered_map.h"
+#include "framework/actors/condition_bases.h"
+#include "framework/fields/typed_create_overriders.h"
+#include "framework/variables/key_class_macros.h"
+#include "framework/variables/list_variables.h"
+
+namespace kestrun {
+
+// Takes a scene object once; no behaviour of its own.
+class SceneObjectToMonoConditionDictionary {
+public:
+    bool ContainsKey(const SceneObjectRef& object) const { return entries_.Contains(object); }
+    // A scene object already present keeps its condition.
+    void Add(const SceneObjectRef& object, const engine::Ref<MonoCondition>& condition) {
+        entries_.Insert(object, condition);
+    }
+    // The condition of the object; null when it has none.
+    MonoCondition* Get(const SceneObjectRef& object) const;
+    size_t Count() const { return entries_.size(); }
+    const engine::OrderedMap<SceneObjectRef, engine::Ref<MonoCondition>>& Entries() const { return entries_; }
+
+    static void Describe(engine::TypeBuilder<SceneObjectToMonoConditionDictionary>& t);
+
+private:
+    engine::OrderedMap<SceneObjectRef, engine::Ref<MonoCondition>> entries_;
+};
+
+using MonoConditionDictionaryRef = std::shared_ptr<SceneObjectToMonoConditionDictionary>;
+
+#define KESTRUN_CONDITION_KEYS(X)                                             \
+    X(SOConditionCVK, PLAIN, engine::Ref<SOCondition>)                         \
+    X(SceneObjectToMonoConditionDictionaryCVK, PLAIN, MonoConditionDictionaryRef)
+
+KESTRUN_CONDITION_KEYS(KESTRUN_EXTERN_KEY_VALUE)
+KESTRUN_CONDITION_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
+
+class SceneObjectToMonoConditionDictionaryVBO
+    : public SceneObjectToConditionDictionaryVBO<SceneObjectToMonoConditionDictionaryCVK, MonoCondition> {
+public:
+    static void Describe(engine::TypeBuilder<SceneObjectToMonoConditionDictionaryVBO>& t);
+};
+
+// Registers the condition classes, their keys and the overrider.
+void RegisterConditionTypes();
+
+} // namespace kestrun
