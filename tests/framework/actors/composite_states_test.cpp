@@ -158,6 +158,19 @@ TEST_F(CompositeWorld, AnAssetListedTwiceRunsAsTwoClonesThatAreReturnedOnExit) {
                                        "Swing:enter", "Swing:exit", "Swing:exit"}));
 }
 
+TEST_F(CompositeWorld, AnAssetWithoutAPoolIsLoggedAndNotEntered) {
+    engine::LogCapture log;
+    auto* multi = engine::SceneObject::Create("Multi")->AddComponent<MultiStateComponent>();
+    multi->ConfiguredStates().push_back(AssetField(State("Swing")));
+    multi->ConfiguredStates().push_back(MonoField(Sub("S")));
+    multi->Initialize(nullptr);
+    multi->CheckoutEnter(actor);
+    EXPECT_EQ(multi->InstanceStates().size(), 1u);
+    EXPECT_TRUE(MachineJournal().empty());
+    EXPECT_TRUE(log.ContainsSubstring("has no ScriptableObjectPool to clone Swing from"));
+    multi->CheckoutExit();
+}
+
 TEST_F(CompositeWorld, ExtraTransformsGatherStatesButNeverTheCompositeItself) {
     engine::SceneObject* object = engine::SceneObject::Create("Multi");
     InstantState* before = Sub("Before", false, object);

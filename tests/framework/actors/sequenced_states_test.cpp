@@ -120,6 +120,27 @@ TEST_F(SequenceWorld, ALimitOfThreeRunsThreePassesInAFrame) {
     EXPECT_EQ(Count("A:AnyEnter"), 6u);
 }
 
+TEST_F(SequenceWorld, ALimitBelowOneStillDefersAtTheFirstRepeat) {
+    Steps({true});
+    sequence->SetLooping(true);
+    sequence->SetLoopEveryFrame(true, 0);
+    sequence->Initialize(nullptr);
+    sequence->CheckoutEnter(actor);
+    EXPECT_EQ(Count("A:AnyEnter"), 1u);
+    Frame();
+    EXPECT_EQ(Count("A:AnyEnter"), 2u);
+}
+
+TEST_F(SequenceWorld, AHighLimitRunsEveryPassWithoutDeepening) {
+    Steps({true, true});
+    sequence->SetLooping(true);
+    sequence->SetLoopEveryFrame(true, 20000);
+    sequence->Initialize(nullptr);
+    sequence->CheckoutEnter(actor);
+    EXPECT_EQ(Count("B:AnyEnter"), 20000u);
+    sequence->CheckoutExit();
+}
+
 TEST_F(SequenceWorld, TheDefaultCooldownStartsTheNextPassHalfASecondLater) {
     Steps({true, true});
     sequence->SetLooping(true);
