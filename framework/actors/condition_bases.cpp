@@ -33,20 +33,14 @@ void ConditionBinding::End(ConditionHooks& hooks) {
     hooks.EndForAny();
 }
 
-bool MonoCondition::RecordEvaluation() {
+bool RecordedCondition::RecordEvaluation() {
     _wasEverEvaluated = true;
-    _latestEvaluation = OnEvaluate() != _not;
+    _latestEvaluation = OnEvaluate() != Not();
     return _latestEvaluation;
 }
 
 void MonoCondition::Describe(engine::TypeBuilder<MonoCondition>& t) {
     t.Base<engine::Component>().Field<&MonoCondition::_not>("_not", engine::FieldAccess::Private);
-}
-
-bool SOCondition::Evaluate() {
-    _wasEverEvaluated = true;
-    _latestEvaluation = OnEvaluate() != _not;
-    return _latestEvaluation;
 }
 
 void SOCondition::Describe(engine::TypeBuilder<SOCondition>& t) {

@@ -58,12 +58,16 @@ struct ConditionBinding {
     void End(ConditionHooks& hooks);
 };
 
-class MonoCondition : public engine::Component, public ICondition, public ConditionHooks {
+// What MonoCondition and SOCondition share: the binding, the inversion by
+// their authored _not and the record of every result.
+class RecordedCondition : public ICondition, public ConditionHooks {
 public:
     void Begin(IMainBehaviour* main) override { binding_.Begin(main, *this, true); }
     void End() override { binding_.End(*this); }
     bool Evaluate() override { return RecordEvaluation(); }
     virtual std::string Description() const { return std::string(); }
+    // The authored inversion.
+    virtual bool Not() const = 0;
 
     IUnit* Unit() const { return binding_._unit.get(); }
     IActor* Actor() const { return binding_._actor.get(); }
@@ -72,12 +76,8 @@ public:
     bool IsUnit() const { return binding_._isUnit; }
     bool IsActor() const { return binding_._isActor; }
     bool HasMain() const { return binding_._hasMain; }
-    bool Not() const { return _not; }
-    void SetNot(bool on) { _not = on; }
     bool WasEverEvaluated() const { return _wasEverEvaluated; }
     bool LatestEvaluation() const { return _latestEvaluation; }
-
-    static void Describe(engine::TypeBuilder<MonoCondition>& t);
 
 protected:
     virtual bool OnEvaluate() { return true; }
@@ -88,39 +88,31 @@ private:
     bool RecordEvaluation();
     friend class MultiMonoCondition;
 
-    bool _not = false;
     ConditionBinding binding_;
     bool _wasEverEvaluated = false;
     bool _latestEvaluation = false;
 };
 
-class SOCondition : public engine::DataAsset, public ICondition, public ConditionHooks {
+class MonoCondition : public engine::Component, public RecordedCondition {
 public:
-    void Begin(IMainBehaviour* main) override { binding_.Begin(main, *this, true); }
-    void End() override { binding_.End(*this); }
-    bool Evaluate() override;
-    virtual std::string Description() const { return std::string(); }
-
-    IUnit* Unit() const { return binding_._unit.get(); }
-    IActor* Actor() const { return binding_._actor.get(); }
-    IMainBehaviour* Main() const { return binding_._main.get(); }
-    IVariableBlackboard* VariableBlackboard() const { return binding_._variableBlackboard.get(); }
-    bool HasMain() const { return binding_._hasMain; }
-    bool Not() const { return _not; }
+    bool Not() const override { return _not; }
     void SetNot(bool on) { _not = on; }
-    bool WasEverEvaluated() const { return _wasEverEvaluated; }
-    bool LatestEvaluation() const { return _latestEvaluation; }
 
-    static void Describe(engine::TypeBuilder<SOCondition>& t);
-
-protected:
-    virtual bool OnEvaluate() { return true; }
+    static void Describe(engine::TypeBuilder<MonoCondition>& t);
 
 private:
     bool _not = false;
-    ConditionBinding binding_;
-    bool _wasEverEvaluated = false;
-    bool _latestEvaluation = false;
+};
+
+class SOCondition : public engine::DataAsset, public RecordedCondition {
+public:
+    bool Not() const override { return _not; }
+    void SetNot(bool on) { _not = on; }
+
+    static void Describe(engine::TypeBuilder<SOCondition>& t);
+
+private:
+    bool _not = false;
 };
 
 class ZidazizCondition : public ICondition, public ConditionHooks {

@@ -2,20 +2,30 @@
 
 namespace kestrun {
 
+namespace {
+
+// AND reads every entry (an empty list passes); OR stops at the first pass.
+template <class List, class Passes>
+bool Combine(bool orMode, const List& entries, Passes passes) {
+    if (orMode) {
+        for (const auto& entry : entries)
+            if (passes(entry)) return true;
+        return false;
+    }
+    bool all = true;
+    for (const auto& entry : entries) all = passes(entry) && all;
+    return all;
+}
+
+} // namespace
+
 void BoolSOCondition::BeginForAny() {
     SOCondition::BeginForAny();
     for (auto& field : _booleanFields) field.GetByMain(Main());
 }
 
 bool BoolSOCondition::OnEvaluate() {
-    if (_evaluateAsOR) {
-        for (const auto& field : _booleanFields)
-            if (field.Value()) return true;
-        return false;
-    }
-    bool all = true;
-    for (const auto& field : _booleanFields) all = field.Value() && all;
-    return all;
+    return Combine(_evaluateAsOR, _booleanFields, [](const auto& field) { return field.Value(); });
 }
 
 void BoolSOCondition::Describe(engine::TypeBuilder<BoolSOCondition>& t) {
@@ -59,14 +69,7 @@ void NumericSOCondition::BeginForAny() {
 }
 
 bool NumericSOCondition::OnEvaluate() {
-    if (_evaluateAsOR) {
-        for (const Entry& entry : _entries)
-            if (entry.Test()) return true;
-        return false;
-    }
-    bool all = true;
-    for (const Entry& entry : _entries) all = entry.Test() && all;
-    return all;
+    return Combine(_evaluateAsOR, _entries, [](const Entry& entry) { return entry.Test(); });
 }
 
 void NumericSOCondition::Describe(engine::TypeBuilder<NumericSOCondition>& t) {
