@@ -35,9 +35,11 @@ void BoolSOCondition::Describe(engine::TypeBuilder<BoolSOCondition>& t) {
         .Field<&BoolSOCondition::_evaluateAsOR>("_evaluateAsOR", FieldAccess::Private);
 }
 
+// A field without a key reads its default: there is nothing to resolve
+// (and no global-road error to log for it).
 void NumericSOCondition::Entry::GetValues(IMainBehaviour* main) {
-    _tested.Get(main, nullptr, false);
-    _against.Get(main, nullptr, false);
+    if (_tested.Key) _tested.Get(main, nullptr, false);
+    if (_against.Key) _against.Get(main, nullptr, false);
 }
 
 bool NumericSOCondition::Entry::Test() const {

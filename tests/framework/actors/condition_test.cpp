@@ -14,6 +14,7 @@
 #include "framework/actors/condition_multi.h"
 #include "framework/actors/condition_variable_tests.h"
 #include "framework/actors/mono_actor.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
@@ -235,6 +236,36 @@ TEST_F(ConditionWorld, NumericConditionCombinesEntriesAndEmptyLists) {
     EXPECT_FALSE(condition->Evaluate()) << "5 > 9 fails the AND";
     condition->SetEvaluateAsOR(true);
     EXPECT_TRUE(condition->Evaluate()) << "5 > 1 passes the OR";
+}
+
+TEST_F(ConditionWorld, WithoutAMainTheFieldsResolveInTheGlobalBlackboard) {
+    auto* gameKey = engine::DataAsset::Create<BlackboardKey>();
+    gameKey->SetVariableConfigKeyID("Game");
+    StrippedActor* holder = MakeActor("GameBoard");
+    IVariableBlackboard* global = Board(holder);
+    GlobalBlackboardKeeper::Add(gameKey, global);
+    auto* flag = MakeKey<boolCVK>("ready");
+    auto* level = MakeKey<intCVK>("level");
+    global->SetValueOrCreateNewAndSet(*flag, engine::Boxed::Of(true));
+    global->SetValueOrCreateNewAndSet(*level, engine::Boxed::Of(4));
+
+    auto* ready = engine::DataAsset::Create<BoolSOCondition>();
+    ready->BooleanFields().emplace_back();
+    ready->BooleanFields().back().Key = flag;
+    ready->BooleanFields().back().IsGlobal = true;
+    ready->BooleanFields().back().BlackboardKey = gameKey;
+    ready->Begin(nullptr);
+    EXPECT_TRUE(ready->Evaluate());
+
+    auto* late = engine::DataAsset::Create<NumericSOCondition>();
+    NumericSOCondition::Entry entry;
+    entry._tested.Key = level;
+    entry._tested.IsGlobal = true;
+    entry._tested.BlackboardKey = gameKey;
+    entry._against.SetDefaultValue(3.0f);
+    late->Entries().push_back(entry);
+    late->Begin(nullptr);
+    EXPECT_TRUE(late->Evaluate()) << "4 > 3";
 }
 
 // --- the multi condition
