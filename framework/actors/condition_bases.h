@@ -125,6 +125,8 @@ public:
     IActor* Actor() const { return binding_._actor.get(); }
     IMainBehaviour* Main() const { return binding_._main.get(); }
 
+    static void Describe(engine::TypeBuilder<ZidazizCondition>& t) { (void)t; }
+
 private:
     ConditionBinding binding_;
 };

@@ -28,6 +28,7 @@ void RegisterConditionTypes() {
     using engine::RegisterType;
     RegisterType<MonoCondition>();
     RegisterType<SOCondition>();
+    RegisterType<ZidazizCondition>();
     RegisterType<BoolSOCondition>();
     engine::RegisterEnum<NumberComparisonMode>({{"Greater", 0},
                                                 {"GreaterOrEqual", 1},
