@@ -10,6 +10,7 @@
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_binding.h"
 #include "framework/actors/composite_state_types.h"
+#include "framework/actors/condition_dictionary_vbo.h"
 #include "framework/actors/condition_keys.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
@@ -95,6 +96,7 @@ void RegisterActorTypes() {
     RegisterActorKeys();
     RegisterActorOverriders();
     RegisterConditionTypes();
+    RegisterConditionDictionaryVBO();
     RegisterCompositeStateTypes();
 }
 

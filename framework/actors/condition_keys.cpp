@@ -19,11 +19,6 @@ void SceneObjectToMonoConditionDictionary::Describe(engine::TypeBuilder<SceneObj
     (void)t;
 }
 
-void SceneObjectToMonoConditionDictionaryVBO::Describe(
-    engine::TypeBuilder<SceneObjectToMonoConditionDictionaryVBO>& t) {
-    t.Base<SceneObjectToConditionDictionaryVBO<SceneObjectToMonoConditionDictionaryCVK, MonoCondition>>();
-}
-
 void RegisterConditionTypes() {
     using engine::RegisterType;
     RegisterType<MonoCondition>();
@@ -45,7 +40,6 @@ void RegisterConditionTypes() {
     KESTRUN_CONDITION_KEYS(KESTRUN_REGISTER_KEY)
     VariableClassTable::Register<engine::Ref<SOCondition>>();
     VariableClassTable::Register<MonoConditionDictionaryRef>();
-    RegisterType<SceneObjectToMonoConditionDictionaryVBO>();
 }
 
 } // namespace kestrun

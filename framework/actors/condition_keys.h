@@ -1,18 +1,15 @@
 #pragma once
-// The key classes and the overrider that wait for the condition types:
-// a condition asset variable, and a dictionary from scene objects to scene
-// conditions with its key and overrider.
+// The key classes that wait for the condition types: a condition asset
+// variable, and a dictionary from scene objects to scene conditions (its
+// overrider is in condition_dictionary_vbo.h).
 //
 //   SOConditionCVK                             an SOCondition asset
 //   SceneObjectToMonoConditionDictionaryCVK    a shared dictionary
-//   SceneObjectToMonoConditionDictionaryVBO    installs a fresh dictionary
-//                                              of its authored pairs
 
 #include <memory>
 
 #include "engine/core/ordered_map.h"
 #include "framework/actors/condition_bases.h"
-#include "framework/fields/typed_create_overriders.h"
 #include "framework/variables/key_class_macros.h"
 #include "framework/variables/list_variables.h"
 
@@ -46,13 +43,7 @@ using MonoConditionDictionaryRef = std::shared_ptr<SceneObjectToMonoConditionDic
 KESTRUN_CONDITION_KEYS(KESTRUN_EXTERN_KEY_VALUE)
 KESTRUN_CONDITION_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
-class SceneObjectToMonoConditionDictionaryVBO
-    : public SceneObjectToConditionDictionaryVBO<SceneObjectToMonoConditionDictionaryCVK, MonoCondition> {
-public:
-    static void Describe(engine::TypeBuilder<SceneObjectToMonoConditionDictionaryVBO>& t);
-};
-
-// Registers the condition classes, their keys and the overrider.
+// Registers the condition classes and their keys.
 void RegisterConditionTypes();
 
 } // namespace kestrun

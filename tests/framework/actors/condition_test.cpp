@@ -9,6 +9,7 @@
 #include "actors_test_support.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "framework/actors/condition_dictionary_vbo.h"
 #include "framework/actors/condition_evaluate_state.h"
 #include "framework/actors/condition_keys.h"
 #include "framework/actors/condition_multi.h"
