@@ -453,5 +453,37 @@ TEST_F(CompositeWorld, SceneObjectMultiStateRunsTheStatesOfItsObject) {
     EXPECT_FALSE(a->IsRunning() || b->IsRunning());
 }
 
+// Nesting on a real actor: the actor initialises its running composite with
+// its own pool, the composite initialises the branch inside it, and the
+// actor's begin and stop run the whole tree.
+TEST_F(BranchWorld, CompositesNestUnderAnActorThatInitialisesThemWithItsPool) {
+    auto* poolKey = MakeKey<IScriptableObjectPoolCVK>("pool");
+    board->SetValueOrCreateNewAndSet(*poolKey, engine::Boxed::Of(engine::InterfaceRef<IScriptableObjectPool>(pool)));
+    actor->SetPoolFields(true, poolKey, nullptr);
+    JournalActorState* guard = State("Guard");
+    JournalActorState* rest = State("Rest");
+    branch->TrueState() = AssetField(guard);
+    branch->FalseState() = AssetField(rest);
+    auto* multi = engine::SceneObject::Create("Brain")->AddComponent<MultiStateComponent>();
+    multi->ConfiguredStates().push_back(MonoField(branch));
+    multi->ConfiguredStates().push_back(MonoField(Sub("Look")));
+    actor->runningStates().push_back(MonoField(multi));
+    Set(true);
+
+    actor->InitializeIfNot();
+    EXPECT_TRUE(multi->IsInitialized());
+    EXPECT_TRUE(branch->IsInitialized());
+    actor->BeginIfNot();
+    EXPECT_EQ(branch->Main(), actor);
+    EXPECT_EQ(Active(guard), 1u);
+    Set(false);
+    EXPECT_EQ(Active(guard), 0u);
+    EXPECT_EQ(Active(rest), 1u);
+    actor->StopIfNot();
+    EXPECT_EQ(Active(rest), 0u);
+    EXPECT_FALSE(multi->IsRunning() || branch->IsRunning());
+    EXPECT_EQ(MachineJournal(), (Calls{"Guard:enter", "Guard:exit", "Rest:enter", "Rest:exit"}));
+}
+
 } // namespace
 } // namespace kestrun
