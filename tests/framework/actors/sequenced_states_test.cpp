@@ -109,26 +109,23 @@ TEST_F(SequenceWorld, LoopingEveryFrameWithALimitOfOneRunsOnePassPerFrame) {
     EXPECT_FALSE(sequence->IsFinished());
 }
 
-TEST_F(SequenceWorld, ALimitOfThreeRunsThreePassesInAFrame) {
+TEST_F(SequenceWorld, TheLimitSetsThePassesPerFrameAndALimitBelowOneStillDefers) {
+    struct Case {
+        int limit;
+        size_t perFrame;
+    };
     Steps({true});
     sequence->SetLooping(true);
-    sequence->SetLoopEveryFrame(true, 3);
     sequence->Initialize(nullptr);
-    sequence->CheckoutEnter(actor);
-    EXPECT_EQ(Count("A:AnyEnter"), 3u);
-    Frame();
-    EXPECT_EQ(Count("A:AnyEnter"), 6u);
-}
-
-TEST_F(SequenceWorld, ALimitBelowOneStillDefersAtTheFirstRepeat) {
-    Steps({true});
-    sequence->SetLooping(true);
-    sequence->SetLoopEveryFrame(true, 0);
-    sequence->Initialize(nullptr);
-    sequence->CheckoutEnter(actor);
-    EXPECT_EQ(Count("A:AnyEnter"), 1u);
-    Frame();
-    EXPECT_EQ(Count("A:AnyEnter"), 2u);
+    for (const Case& c : {Case{3, 3}, Case{0, 1}, Case{-2, 1}}) {
+        journal.clear();
+        sequence->SetLoopEveryFrame(true, c.limit);
+        sequence->CheckoutEnter(actor);
+        EXPECT_EQ(Count("A:AnyEnter"), c.perFrame) << "limit " << c.limit;
+        Frame();
+        EXPECT_EQ(Count("A:AnyEnter"), 2 * c.perFrame) << "limit " << c.limit;
+        sequence->CheckoutExit();
+    }
 }
 
 TEST_F(SequenceWorld, AHighLimitRunsEveryPassWithoutDeepening) {
