@@ -13,6 +13,9 @@
 #include "framework/actors/actor_spawner.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_binding.h"
+#include "framework/actors/composite_state_types.h"
+#include "framework/actors/condition_dictionary_vbo.h"
+#include "framework/actors/condition_keys.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/effect_and_sharing_types.h"
 #include "framework/actors/event_signal_trigger.h"
@@ -111,6 +114,9 @@ void RegisterActorTypes() {
     RegisterType<AnimatorMotionCVK>();
     VariableClassTable::Register<engine::Ref<AnimatorMotion>>();
     RegisterType<HumanoidBodyTransform>();
+    RegisterConditionTypes();
+    RegisterConditionDictionaryVBO();
+    RegisterCompositeStateTypes();
 }
 
 } // namespace kestrun

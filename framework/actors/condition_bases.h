@@ -1,0 +1,134 @@
+#pragma once
+// The three bases of a yes/no test bound to one main at a time:
+//
+//   condition->Begin(actor);         // binds, runs the begin hooks by kind
+//   if (condition->Evaluate()) ...   // any number of times
+//   condition->End();                // runs the end hooks; keeps the main
+//
+// MonoCondition (scene component) and SOCondition (data asset) invert by
+// their authored _not and record every result; ZidazizCondition (plain
+// object) does neither. A condition is used in place, never cloned, so one
+// condition serves one main at a time.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/data_asset.h"
+#include "engine/core/interface_ref.h"
+#include "engine/core/type_builder.h"
+#include "framework/fields/condition.h"
+#include "framework/variables/main_kinds.h"
+#include "framework/variables/variable_blackboard.h"
+
+namespace kestrun {
+
+class MultiMonoCondition;
+
+// The begin and end hooks every condition base offers (all empty).
+class ConditionHooks {
+public:
+    virtual ~ConditionHooks() = default;
+
+protected:
+    virtual void EndForUnit() {}
+    virtual void EndForActor() {}
+    virtual void EndForAny() {}
+    virtual void EndForAnyMain() {}
+    virtual void BeginForAnyMain() {}
+    virtual void BeginForUnit() {}
+    virtual void BeginForActor() {}
+    virtual void BeginForAny() {}
+
+    friend struct ConditionBinding;
+};
+
+// The main of the last Begin, seen as a unit and as an actor. Fields an
+// earlier Begin set and this one does not keep their values.
+struct ConditionBinding {
+    engine::InterfaceRef<IUnit> _unit;
+    engine::InterfaceRef<IActor> _actor;
+    engine::InterfaceRef<IMainBehaviour> _main;
+    engine::InterfaceRef<IVariableBlackboard> _variableBlackboard;
+    bool _isUnit = false;
+    bool _isActor = false;
+    bool _hasMain = false;
+
+    // keepBlackboard: also store the actor's blackboard.
+    void Begin(IMainBehaviour* main, ConditionHooks& hooks, bool keepBlackboard);
+    void End(ConditionHooks& hooks);
+};
+
+// What MonoCondition and SOCondition share: the binding, the inversion by
+// their authored _not and the record of every result.
+class RecordedCondition : public ICondition, public ConditionHooks {
+public:
+    void Begin(IMainBehaviour* main) override { binding_.Begin(main, *this, true); }
+    void End() override { binding_.End(*this); }
+    bool Evaluate() override { return RecordEvaluation(); }
+    virtual std::string Description() const { return std::string(); }
+    // The authored inversion.
+    virtual bool Not() const = 0;
+
+    IUnit* Unit() const { return binding_._unit.get(); }
+    IActor* Actor() const { return binding_._actor.get(); }
+    IMainBehaviour* Main() const { return binding_._main.get(); }
+    IVariableBlackboard* VariableBlackboard() const { return binding_._variableBlackboard.get(); }
+    bool IsUnit() const { return binding_._isUnit; }
+    bool IsActor() const { return binding_._isActor; }
+    bool HasMain() const { return binding_._hasMain; }
+    bool WasEverEvaluated() const { return _wasEverEvaluated; }
+    bool LatestEvaluation() const { return _latestEvaluation; }
+
+protected:
+    virtual bool OnEvaluate() { return true; }
+
+private:
+    // Marks evaluated, inverts by _not, records and returns the result; the
+    // multi condition runs its members through it.
+    bool RecordEvaluation();
+    friend class MultiMonoCondition;
+
+    ConditionBinding binding_;
+    bool _wasEverEvaluated = false;
+    bool _latestEvaluation = false;
+};
+
+class MonoCondition : public engine::Component, public RecordedCondition {
+public:
+    bool Not() const override { return _not; }
+    void SetNot(bool on) { _not = on; }
+
+    static void Describe(engine::TypeBuilder<MonoCondition>& t);
+
+private:
+    bool _not = false;
+};
+
+class SOCondition : public engine::DataAsset, public RecordedCondition {
+public:
+    bool Not() const override { return _not; }
+    void SetNot(bool on) { _not = on; }
+
+    static void Describe(engine::TypeBuilder<SOCondition>& t);
+
+private:
+    bool _not = false;
+};
+
+class ZidazizCondition : public ICondition, public ConditionHooks {
+public:
+    void Begin(IMainBehaviour* main) override { binding_.Begin(main, *this, false); }
+    void End() override { binding_.End(*this); }
+    bool Evaluate() override { return true; }
+
+    IUnit* Unit() const { return binding_._unit.get(); }
+    IActor* Actor() const { return binding_._actor.get(); }
+    IMainBehaviour* Main() const { return binding_._main.get(); }
+
+    static void Describe(engine::TypeBuilder<ZidazizCondition>& t) { (void)t; }
+
+private:
+    ConditionBinding binding_;
+};
+
+} // namespace kestrun
