@@ -28,8 +28,10 @@ PhaseListenerSet<IZidazizApplicationBehaviour>& Listeners() {
 void Controller::Register(IZidazizApplicationBehaviour* listener) {
     if (!Listeners().Add(listener)) return;
     Controller* controller = Instance().get();
-    if (controller == nullptr) controller = FindAndInitialize();
+    // A controller initialized here has just replayed to the whole set,
+    // this listener included: a second replay would repeat every phase.
     if (controller == nullptr) {
+        if (FindAndInitialize() != nullptr) return;
         engine::Debug::LogError(kNoApplicationControllerError);
         return;
     }

@@ -36,8 +36,10 @@ std::shared_ptr<IVariable<bool>> Fetch(IVariableBlackboard* blackboard, const en
 void Controller::Register(Listener* listener) {
     if (!Listeners().Add(listener)) return;
     Controller* controller = Instance().get();
-    if (controller == nullptr) controller = FindAndInitialize();
+    // A controller initialized here has just replayed to the whole set,
+    // this listener included: a second replay would repeat every phase.
     if (controller == nullptr) {
+        if (FindAndInitialize() != nullptr) return;
         engine::Debug::LogError(kNoGameModeControllerError);
         return;
     }
