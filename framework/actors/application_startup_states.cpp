@@ -32,11 +32,14 @@ void Main_DefaultBeginningState::Raise(const EventRef& event) {
     if (auto* e = event.get()) e->Raise();
 }
 
-engine::Routine Main_DefaultBeginningState::Await(DelegationRef delegation) {
+bool Main_DefaultBeginningState::StartDelegation(const DelegationRef& delegation) {
+    if (EventDelegationContainer<>* held = delegation.get()) held->Start();
+    return IsDelegating(delegation);
+}
+
+bool Main_DefaultBeginningState::IsDelegating(const DelegationRef& delegation) {
     EventDelegationContainer<>* held = delegation.get();
-    if (held == nullptr) co_return;
-    held->Start();
-    while (delegation.get() != nullptr && delegation->IsDelegating()) co_await engine::NextFrame{};
+    return held != nullptr && held->IsDelegating();
 }
 
 engine::Routine Main_DefaultBeginningState::Run() {
@@ -45,14 +48,17 @@ engine::Routine Main_DefaultBeginningState::Run() {
     Raise(afterApplicationLoadedDataEvent_);
     Raise(targetFramerateEvent_);
     engine::Debug::Log("Kestrun Main Data Initialized...", this);
-    co_await Await(initializeSDKsDelegation_);
+    for (bool busy = StartDelegation(initializeSDKsDelegation_); busy; busy = IsDelegating(initializeSDKsDelegation_))
+        co_await engine::NextFrame{};
     engine::Debug::Log("Kestrun Main SDK Initialization Completed", this);
     isFirstTimeRun_.Get(VariableBlackboard());
     if (isFirstTimeRun_.Value()) {
         Raise(applicationFirstTimeRunEvent_);
         isFirstTimeRun_.SetValue(false);
     }
-    co_await Await(applicationPrepareDelegation_);
+    for (bool busy = StartDelegation(applicationPrepareDelegation_); busy;
+         busy = IsDelegating(applicationPrepareDelegation_))
+        co_await engine::NextFrame{};
     Raise(generateMainPools_);
     isMainInitialized_.Get(nullptr);
     isMainInitialized_.SetValue(true);

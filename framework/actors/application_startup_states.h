@@ -67,8 +67,9 @@ protected:
 private:
     engine::Routine Run();
     static void Raise(const EventRef& event);
-    // Starts the delegation and waits while it delegates (no wait when idle).
-    static engine::Routine Await(DelegationRef delegation);
+    // Starts the delegation; true while it delegates (false when idle at once).
+    static bool StartDelegation(const DelegationRef& delegation);
+    static bool IsDelegating(const DelegationRef& delegation);
 
     VarField<boolCVK> isFirstTimeRun_;
     VarField<boolCVK> isMainInitialized_;
