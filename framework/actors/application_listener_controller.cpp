@@ -12,13 +12,7 @@ namespace {
 using Controller = ZidazizApplicationBehaviourController;
 
 PhaseListenerSet<IZidazizApplicationBehaviour>& Listeners() {
-    static PhaseListenerSet<IZidazizApplicationBehaviour> set;
-    static const bool hooked = [] {
-        engine::AddResetHook(&Controller::ResetListeners);
-        return true;
-    }();
-    (void)hooked;
-    return set;
+    return ProcessListenerSet<IZidazizApplicationBehaviour>();
 }
 
 } // namespace
@@ -31,7 +25,7 @@ void Controller::Register(IZidazizApplicationBehaviour* listener) {
     // A controller initialized here has just replayed to the whole set,
     // this listener included: a second replay would repeat every phase.
     if (controller == nullptr) {
-        if (FindAndInitialize() != nullptr) return;
+        if (FindAndInitializeController<Controller>() != nullptr) return;
         engine::Debug::LogError(kNoApplicationControllerError);
         return;
     }
@@ -47,13 +41,6 @@ bool Controller::IsRegistered(IZidazizApplicationBehaviour* listener) { return L
 size_t Controller::ListenerCount() { return Listeners().size(); }
 
 void Controller::ResetListeners() { Listeners().Clear(); }
-
-Controller* Controller::FindAndInitialize() {
-    auto* found = engine::FindFirstObjectOfType<Controller>();
-    if (found == nullptr) return nullptr;
-    found->Initialize();
-    return Instance().get();
-}
 
 void Controller::ReplayTo(IZidazizApplicationBehaviour& listener) {
     if (IsTrue(isApplicationInjected_)) {

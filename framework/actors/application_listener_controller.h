@@ -80,7 +80,6 @@ private:
     IScriptableObjectPool* SoPoolValue() const;
     ISceneObjectPoolKeeper* GoPoolValue() const;
     static bool IsTrue(const std::shared_ptr<IVariable<bool>>& variable);
-    static ZidazizApplicationBehaviourController* FindAndInitialize();
 
     VariableField<IScriptableObjectPoolCVK> soPool_{true};
     VariableField<ISceneObjectPoolKeeperCVK> goPool_{true};

@@ -12,15 +12,7 @@ namespace {
 using Controller = ZidazizGameModeBehaviourController;
 using Listener = IZidazizGameModeBehaviour;
 
-PhaseListenerSet<Listener>& Listeners() {
-    static PhaseListenerSet<Listener> set;
-    static const bool hooked = [] {
-        engine::AddResetHook(&Controller::ResetListeners);
-        return true;
-    }();
-    (void)hooked;
-    return set;
-}
+PhaseListenerSet<Listener>& Listeners() { return ProcessListenerSet<Listener>(); }
 
 bool IsTrue(const std::shared_ptr<IVariable<bool>>& variable) { return variable != nullptr && variable->Value(); }
 
@@ -39,7 +31,7 @@ void Controller::Register(Listener* listener) {
     // A controller initialized here has just replayed to the whole set,
     // this listener included: a second replay would repeat every phase.
     if (controller == nullptr) {
-        if (FindAndInitialize() != nullptr) return;
+        if (FindAndInitializeController<Controller>() != nullptr) return;
         engine::Debug::LogError(kNoGameModeControllerError);
         return;
     }
@@ -53,13 +45,6 @@ bool Controller::IsRegistered(Listener* listener) { return Listeners().Contains(
 size_t Controller::ListenerCount() { return Listeners().size(); }
 
 void Controller::ResetListeners() { Listeners().Clear(); }
-
-Controller* Controller::FindAndInitialize() {
-    auto* found = engine::FindFirstObjectOfType<Controller>();
-    if (found == nullptr) return nullptr;
-    found->Initialize();
-    return Instance().get();
-}
 
 // Ending comes before stopped in a replay: a level that has ended passed both.
 void Controller::ReplayTo(Listener& listener) {

@@ -110,7 +110,6 @@ private:
     bool IsWin() const;
     IScriptableObjectPool* SoPoolValue() const;
     ISceneObjectPoolKeeper* GoPoolValue() const;
-    static ZidazizGameModeBehaviourController* FindAndInitialize();
 
     VariableField<IScriptableObjectPoolCVK> soPool_{true};
     VariableField<ISceneObjectPoolKeeperCVK> goPool_{true};

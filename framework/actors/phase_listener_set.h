@@ -10,7 +10,9 @@
 
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/ordered_set.h"
+#include "engine/core/scene_object.h"
 
 namespace kestrun {
 
@@ -34,5 +36,27 @@ public:
 private:
     engine::OrderedSet<TListener*> set_;
 };
+
+// The one set of listener type TListener, emptied by the process reset.
+template <class TListener>
+PhaseListenerSet<TListener>& ProcessListenerSet() {
+    static PhaseListenerSet<TListener> set;
+    static const bool hooked = [] {
+        engine::AddResetHook([] { set.Clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return set;
+}
+
+// The first controller of type TController in the loaded scenes, after its
+// Initialize; null when the scenes hold none.
+template <class TController>
+TController* FindAndInitializeController() {
+    auto* found = engine::FindFirstObjectOfType<TController>();
+    if (found == nullptr) return nullptr;
+    found->Initialize();
+    return TController::Instance().get();
+}
 
 } // namespace kestrun
