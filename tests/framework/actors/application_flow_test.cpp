@@ -12,6 +12,7 @@
 #include "flow_test_support.h"
 #include "framework/actors/application_level_increment_state.h"
 #include "framework/actors/application_load_states.h"
+#include "framework/actors/application_initialize_mains_states.h"
 #include "framework/actors/application_running_states.h"
 #include "framework/actors/application_startup_states.h"
 #include "framework/actors/game_mode_running_fsm.h"
@@ -419,6 +420,41 @@ TEST_F(MainRoad, StartsUpLoadsALevelRunsItsGameModeAndLoadsTheNext) {
     ASSERT_TRUE(RunUntil([this] { return GameModePhase() == "Greet"; }));
     EXPECT_EQ(Journal(phases.end() - 4, phases.end()), (Journal{"WaitForInjection", "Clear", "Prepare", "Greet"}))
         << "the next level starts over";
+}
+
+} // namespace
+} // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST_F(FlowFixture, InitializeMainsStatesHandTheUpdateHandlerOverAndSkipTemplates) {
+    SceneObjectCVK* heroKey = MakeKey<SceneObjectCVK>("Hero");
+    IListSceneObjectCVK* crowdKey = MakeKey<IListSceneObjectCVK>("Crowd");
+    test_support::World world;
+    StrippedActor* hero = world.MakeActor("NamedHero");
+    StrippedActor* walker = world.MakeActor("Walker");
+    main.Set(heroKey, engine::Ref<engine::SceneObject>(hero->sceneObject()));
+    auto crowd = std::make_shared<std::vector<SceneObjectRef>>();
+    crowd->emplace_back(walker->sceneObject());
+    engine::SceneObject* templateObject = engine::SceneObject::CreateTemplate("Pattern");
+    templateObject->AddComponent<StrippedActor>();
+    crowd->emplace_back(templateObject);
+    main.Set(crowdKey, crowd);
+
+    auto* byField = Spawn<InitializeMainsState>("InitializeNamed");
+    byField->SceneObjectVariablesWithMain().resize(1);
+    byField->SceneObjectVariablesWithMain()[0].Key = heroKey;
+    byField->CheckoutEnter(host);
+    EXPECT_TRUE(byField->IsFinished());
+    EXPECT_TRUE(hero->IsInitialized());
+
+    auto* byList = Spawn<InitializeMainsOnListState>("InitializeCrowd");
+    byList->SceneObjectsWithMain().Key = crowdKey;
+    byList->CheckoutEnter(host);
+    EXPECT_TRUE(byList->IsFinished());
+    EXPECT_TRUE(walker->IsInitialized());
+    EXPECT_FALSE(templateObject->GetComponent<StrippedActor>()->IsInitialized()) << "templates are skipped";
 }
 
 } // namespace

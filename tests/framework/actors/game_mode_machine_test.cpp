@@ -263,3 +263,50 @@ TEST_F(SmallMachineFixture, MultipleBooleanFSMEntersTheFirstTrueBool) {
 
 } // namespace
 } // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST_F(SmallMachineFixture, TheRunningBranchFollowsTheRunningAndEndingBools) {
+    boolCVK* running = MakeKey<boolCVK>("IsGameModeRunning");
+    boolCVK* ending = MakeKey<boolCVK>("IsGameModeEnding");
+    IVariableBlackboard* board = host->VariableBlackboard();
+    board->SetValueOrCreateNewAndSet(*running, engine::Boxed::Of(false));
+    board->SetValueOrCreateNewAndSet(*ending, engine::Boxed::Of(false));
+    auto* branch = Spawn<GameModeRunningBranchStateMachine>("Branch");
+    branch->SetKeys(running, ending);
+    auto slot = [this](const std::string& name) {
+        auto* state = Spawn<SlotState>(name);
+        state->journal = &entered;
+        return state;
+    };
+    GameModeRunningBranchStateInfo& info = branch->StateInfo();
+    info.InitialState = slot("Initial");
+    info.RunningState = slot("Playing");
+    info.EndingState = slot("Closing");
+    // The record travels through its serialized twins.
+    branch->OnBeforeSerialize();
+    const GameModeRunningBranchStateInfo written = info;
+    info = {};
+    branch->OnAfterDeserialize();
+    ASSERT_EQ(info.RunningState.get(), written.RunningState.get());
+    branch->Runnable().Data().InitialState = info.InitialState;
+    branch->Initialize(nullptr);
+    branch->CheckoutEnter(host);
+    Frames(1);
+    EXPECT_EQ(Current(branch), "Initial");
+    board->Get(*running, false)->SetValue(true);
+    Frames(1);
+    EXPECT_EQ(Current(branch), "Playing");
+    board->Get(*ending, false)->SetValue(true);
+    board->Get(*running, false)->SetValue(false);
+    Frames(1);
+    EXPECT_EQ(Current(branch), "Closing");
+    board->Get(*ending, false)->SetValue(false);
+    board->Get(*running, false)->SetValue(true);
+    Frames(1);
+    EXPECT_EQ(entered, (Journal{"Initial", "Playing", "Closing", "Playing"}));
+}
+
+} // namespace
+} // namespace kestrun
