@@ -428,7 +428,7 @@ TEST_F(MainRoad, StartsUpLoadsALevelRunsItsGameModeAndLoadsTheNext) {
 namespace kestrun {
 namespace {
 
-TEST_F(FlowFixture, InitializeMainsStatesHandTheUpdateHandlerOverAndSkipTemplates) {
+TEST_F(FlowFixture, InitializeMainsStatesInitializeTheNamedMainsAndSkipTemplates) {
     SceneObjectCVK* heroKey = MakeKey<SceneObjectCVK>("Hero");
     IListSceneObjectCVK* crowdKey = MakeKey<IListSceneObjectCVK>("Crowd");
     test_support::World world;
@@ -455,6 +455,39 @@ TEST_F(FlowFixture, InitializeMainsStatesHandTheUpdateHandlerOverAndSkipTemplate
     EXPECT_TRUE(byList->IsFinished());
     EXPECT_TRUE(walker->IsInitialized());
     EXPECT_FALSE(templateObject->GetComponent<StrippedActor>()->IsInitialized()) << "templates are skipped";
+}
+
+} // namespace
+} // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+struct CountingListener : IEventSignalListener {
+    int calls = 0;
+    void OnInvoked() override { ++calls; }
+};
+
+TEST_F(FlowFixture, TheStartingStepClearsTheListenerObjectsOfItsEventButKeepsItsActions) {
+    EventSignalContainer<>* beforeLoad = Event();
+    RaiseCount action(beforeLoad);
+    CountingListener cleared, kept;
+    beforeLoad->Register(&cleared, EventSignalRegisterArgs{});
+    EventSignalRegisterArgs stay;
+    stay.DoNotClear = true;
+    beforeLoad->Register(&kept, stay);
+    auto* start = Spawn<Main_StartLoadGameModeState>("StartLoad");
+    start->SetBeforeLoadSceneEvent(beforeLoad);
+    engine::LogCapture log;
+    start->CheckoutEnter(host);
+    EXPECT_TRUE(log.Contains("Kestrun Main : Starting Load Operations..."));
+    EXPECT_FALSE(start->IsFinished()) << "it finishes one frame later";
+    Frames(1);
+    EXPECT_TRUE(start->IsFinished());
+    beforeLoad->Raise();
+    EXPECT_EQ(action.count, 2);
+    EXPECT_EQ(cleared.calls, 1);
+    EXPECT_EQ(kept.calls, 2);
 }
 
 } // namespace
