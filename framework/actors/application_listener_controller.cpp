@@ -1,8 +1,6 @@
 #include "framework/actors/application_listener_controller.h"
 
-#include "engine/core/application.h"
 #include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 
 namespace kestrun {
