@@ -16,6 +16,7 @@
 #include "framework/actors/composite_state_types.h"
 #include "framework/actors/condition_dictionary_vbo.h"
 #include "framework/actors/condition_keys.h"
+#include "framework/actors/application_flow_types.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/effect_and_sharing_types.h"
 #include "framework/actors/event_signal_trigger.h"
@@ -117,6 +118,7 @@ void RegisterActorTypes() {
     RegisterConditionTypes();
     RegisterConditionDictionaryVBO();
     RegisterCompositeStateTypes();
+    RegisterApplicationFlowTypes();
 }
 
 } // namespace kestrun

@@ -4,6 +4,7 @@
 #include "game/app/actor_demo.h"
 #include "game/app/demo_components.h"
 #include "game/app/example_components.h"
+#include "game/app/level_flow_demo.h"
 #include "studio/studio_types.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
     RegisterDemoTypes();
     RegisterActorDemoTypes();
     RegisterExampleTypes();
+    RegisterLevelFlowDemoTypes();
 }
 
 void RegisterAllTypes() {

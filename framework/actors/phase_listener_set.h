@@ -1,0 +1,62 @@
+#pragma once
+// The process-wide set behind a phase controller: each listener once, in
+// registration order. A delivery walks a snapshot and skips a listener that
+// left the set meanwhile, so listeners may join or leave while called and a
+// departed one is never reached.
+//
+//   PhaseListenerSet<IZidazizApplicationBehaviour> set;
+//   set.Add(listener);
+//   set.ForEach([](IZidazizApplicationBehaviour& l) { l.OnApplicationPrepare(false); });
+
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/ordered_set.h"
+#include "engine/core/scene_object.h"
+
+namespace kestrun {
+
+template <class TListener>
+class PhaseListenerSet {
+public:
+    // False when the listener was already there.
+    bool Add(TListener* listener) { return listener != nullptr && set_.Insert(listener); }
+    bool Remove(TListener* listener) { return set_.Erase(listener); }
+    bool Contains(TListener* listener) const { return set_.Contains(listener); }
+    size_t size() const { return set_.size(); }
+    void Clear() { set_.Clear(); }
+
+    template <class F>
+    void ForEach(F&& call) const {
+        std::vector<TListener*> snapshot(set_.begin(), set_.end());
+        for (TListener* listener : snapshot)
+            if (set_.Contains(listener)) call(*listener);
+    }
+
+private:
+    engine::OrderedSet<TListener*> set_;
+};
+
+// The one set of listener type TListener, emptied by the process reset.
+template <class TListener>
+PhaseListenerSet<TListener>& ProcessListenerSet() {
+    static PhaseListenerSet<TListener> set;
+    static const bool hooked = [] {
+        engine::AddResetHook([] { set.Clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return set;
+}
+
+// The first controller of type TController in the loaded scenes, after its
+// Initialize; null when the scenes hold none.
+template <class TController>
+TController* FindAndInitializeController() {
+    auto* found = engine::FindFirstObjectOfType<TController>();
+    if (found == nullptr) return nullptr;
+    found->Initialize();
+    return TController::Instance().get();
+}
+
+} // namespace kestrun
