@@ -1,0 +1,44 @@
+#include "framework/ui_panels/ui_panel_types.h"
+
+#include "engine/core/type_registry.h"
+#include "framework/actors/actor_types.h"
+#include "framework/blackboards/variable_class_table.h"
+#include "framework/foundation/base/reset_hook.h"
+#include "framework/ui_panels/panel_actor.h"
+#include "framework/ui_panels/panel_actor_states.h"
+#include "framework/ui_panels/panel_group_companions.h"
+#include "framework/ui_panels/panel_group_control_actor.h"
+#include "framework/ui_panels/panel_group_control_state.h"
+#include "framework/ui_panels/panel_key_group.h"
+#include "framework/ui_panels/ui_panel_command_keeper.h"
+#include "framework/ui_panels/ui_panel_keys.h"
+#include "framework/ui_panels/zidaziz_ui_panel.h"
+
+namespace kestrun {
+
+void RegisterUIPanelTypes() {
+    using engine::RegisterType;
+    RegisterActorTypes();
+    engine::RegisterEnum<PanelStates>({{"Showing", 0}, {"Hiding", 1}, {"Hidden", 2}, {"Visible", 3}},
+                                      "PanelStates");
+    RegisterType<ZidazizUIPanelCommandKeeper>();
+    RegisterType<ZidazizUIPanel>();
+    RegisterType<PanelActor>();
+    RegisterType<PanelCommandHandlerState>();
+    RegisterType<PanelEventSenderState>();
+    RegisterType<OnEnterSendPanelRequestState>();
+    RegisterType<OnEnterPanelCanvasToggleState>();
+    RegisterType<PanelActorGroup>();
+    RegisterType<PanelGroupControlState>();
+    RegisterType<PanelKeyGroup>();
+    RegisterType<PanelGroupControlActor>();
+    RegisterType<UIPanelGroupControlBlackboard>();
+    RegisterType<PanelGroupLinkingState>();
+    RegisterType<PanelGroupRefresher>();
+    KESTRUN_UI_PANEL_KEYS(KESTRUN_REGISTER_KEY)
+    VariableClassTable::Register<engine::Ref<PanelGroupControlActor>>();
+    VariableClassTable::Register<engine::Ref<engine::GraphOwner>>();
+    AddResetHookOnce<&ZidazizUIPanel::ResetGlobalEvents>();
+}
+
+} // namespace kestrun
