@@ -56,8 +56,8 @@ void PanelGroupLinkingState::OnGetVariablesFromActor() {
 // Never finishes by itself; exit changes nothing.
 void PanelGroupLinkingState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    MainBehaviourGroup* local = _localPanelGroup.Variable() ? _localPanelGroup.Value().get() : nullptr;
-    MainBehaviourGroup* target = _targetPanelGroup.Variable() ? _targetPanelGroup.Value().get() : nullptr;
+    MainBehaviourGroup* local = _localPanelGroup.Value().get();
+    MainBehaviourGroup* target = _targetPanelGroup.Value().get();
     if (local == nullptr) return;
     const std::vector<IMainBehaviour*> mains = local->Mains();
     for (IMainBehaviour* main : mains) {

@@ -342,7 +342,7 @@ void PanelGroupControlState::ServeWaitingSlots() {
 }
 
 void PanelGroupControlState::OnOpenPreviousPanel() {
-    if (!_previousPanel.Variable()) return;
+    if (!_previousPanel.Key && !_previousPanel.UseDefault()) return;
     UIPanelKey* previous = _previousPanel.Value().get();
     PanelRequestSignalContainer* request = _openRequest.get();
     if (previous == nullptr || request == nullptr) return;

@@ -55,6 +55,14 @@ T* Asset(const std::string& name) {
     return asset;
 }
 
+// A key asset with its id (a key without one files nothing).
+template <class TKey>
+TKey* Key(const std::string& id) {
+    TKey* key = Asset<TKey>(id);
+    key->SetOwnID(id);
+    return key;
+}
+
 // The request, command and event assets of one set-up; every raised
 // command is journaled as "<kind> <key>".
 struct PanelSignals {
