@@ -1,15 +1,11 @@
 #include "framework/ui_panels/panel_group_companions.h"
 
+#include "framework/ui_panels/blackboard_table.h"
 #include "framework/ui_panels/panel_key_group.h"
 
 namespace kestrun {
 
 namespace {
-
-template <class TKey>
-void AddEmpty(VariableDictionary& table, const TKey* key) {
-    if (key != nullptr) table.Insert(VariableKeyHandle(*key), VariableSlot(key->CreateVariable()));
-}
 
 template <class TField>
 void AddCreated(VariableDictionary& table, const TField& field) {
@@ -23,12 +19,8 @@ VariableDictionary UIPanelGroupControlBlackboard::CreateBlackboard() {
     AddCreated(table, _previousPanel);
     for (const engine::Ref<UIPanelKeyCVK>& key : {VisiblePanelCVK, HidingPanelCVK, WaitingNormalOpenPanelCVK,
                                                   WaitingImmediateOpenPanelCVK, AppearingPanelCVK})
-        AddEmpty(table, key.get());
-    if (const UIPanelKeyCVK* key = InitialPanelCVK.get()) {
-        auto variable = key->CreateVariable();
-        variable->SetValue(InitialPanel);
-        table.Insert(VariableKeyHandle(*key), VariableSlot(variable));
-    }
+        ui_table::AddEmpty(table, key.get());
+    ui_table::AddHolding(table, InitialPanelCVK.get(), InitialPanel);
     AddCreated(table, _panelGroup);
     return table;
 }

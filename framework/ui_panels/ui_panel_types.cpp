@@ -4,12 +4,16 @@
 #include "framework/actors/actor_types.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/foundation/base/reset_hook.h"
+#include "framework/ui_panels/begin_ui_states.h"
+#include "framework/ui_panels/graph_text_displayers.h"
 #include "framework/ui_panels/panel_actor.h"
 #include "framework/ui_panels/panel_actor_states.h"
 #include "framework/ui_panels/panel_group_companions.h"
 #include "framework/ui_panels/panel_group_control_actor.h"
 #include "framework/ui_panels/panel_group_control_state.h"
 #include "framework/ui_panels/panel_key_group.h"
+#include "framework/ui_panels/toggle_visual.h"
+#include "framework/ui_panels/ui_blackboards.h"
 #include "framework/ui_panels/ui_panel_command_keeper.h"
 #include "framework/ui_panels/ui_panel_keys.h"
 #include "framework/ui_panels/zidaziz_ui_panel.h"
@@ -35,6 +39,16 @@ void RegisterUIPanelTypes() {
     RegisterType<UIPanelGroupControlBlackboard>();
     RegisterType<PanelGroupLinkingState>();
     RegisterType<PanelGroupRefresher>();
+    RegisterType<BeginUIState>();
+    RegisterType<BeginUILinkState>();
+    RegisterType<SubPanelHandlerState>();
+    RegisterType<ActivationCanvasGroupState>();
+    RegisterType<GraphVariableTextDisplayer>();
+    RegisterType<GlobalBlackboardVariableTextDisplayer>();
+    RegisterType<IndexVariableTextDisplayer>();
+    RegisterType<ToggleVisual>();
+    RegisterType<UICanvasBlackboard>();
+    RegisterType<UIPanelBlackboard>();
     KESTRUN_UI_PANEL_KEYS(KESTRUN_REGISTER_KEY)
     VariableClassTable::Register<engine::Ref<PanelGroupControlActor>>();
     VariableClassTable::Register<engine::Ref<engine::GraphOwner>>();
