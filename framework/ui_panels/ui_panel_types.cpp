@@ -4,18 +4,24 @@
 #include "framework/actors/actor_types.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/foundation/base/reset_hook.h"
+#include "engine/graph/node_class_registry.h"
 #include "framework/ui_panels/begin_ui_states.h"
+#include "framework/ui_panels/button_click_task.h"
+#include "framework/ui_panels/button_components.h"
 #include "framework/ui_panels/graph_text_displayers.h"
 #include "framework/ui_panels/panel_actor.h"
 #include "framework/ui_panels/panel_actor_states.h"
+#include "framework/ui_panels/panel_glue_states.h"
 #include "framework/ui_panels/panel_group_companions.h"
 #include "framework/ui_panels/panel_group_control_actor.h"
 #include "framework/ui_panels/panel_group_control_state.h"
 #include "framework/ui_panels/panel_key_group.h"
+#include "framework/ui_panels/screen_space_states.h"
 #include "framework/ui_panels/toggle_visual.h"
 #include "framework/ui_panels/ui_blackboards.h"
 #include "framework/ui_panels/ui_panel_command_keeper.h"
 #include "framework/ui_panels/ui_panel_keys.h"
+#include "framework/ui_panels/value_displays.h"
 #include "framework/ui_panels/zidaziz_ui_panel.h"
 
 namespace kestrun {
@@ -49,6 +55,18 @@ void RegisterUIPanelTypes() {
     RegisterType<ToggleVisual>();
     RegisterType<UICanvasBlackboard>();
     RegisterType<UIPanelBlackboard>();
+    RegisterType<ActivatePanel>();
+    RegisterType<SimpleHideShowPanelState>();
+    RegisterType<BaseUIBlackboardVBO>();
+    RegisterType<InitializeActorsOnEnterState>();
+    RegisterType<HideHomeButton>();
+    RegisterType<ButtonOnClickSender>();
+    RegisterType<LinkButton>();
+    RegisterType<PageChangerState>();
+    engine::NodeClassRegistry::Register<ButtonClick>("ButtonClick");
+    RegisterType<OnChangeStringSetText>();
+    RegisterType<ShowMarkerOnUIState>();
+    RegisterType<UIRotationState>();
     KESTRUN_UI_PANEL_KEYS(KESTRUN_REGISTER_KEY)
     VariableClassTable::Register<engine::Ref<PanelGroupControlActor>>();
     VariableClassTable::Register<engine::Ref<engine::GraphOwner>>();
