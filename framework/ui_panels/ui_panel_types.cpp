@@ -6,6 +6,7 @@
 #include "framework/foundation/base/reset_hook.h"
 #include "engine/graph/node_class_registry.h"
 #include "framework/ui_panels/begin_ui_states.h"
+#include "framework/ui_panels/bool_variable_dependent_button.h"
 #include "framework/ui_panels/button_click_task.h"
 #include "framework/ui_panels/button_components.h"
 #include "framework/ui_panels/graph_text_displayers.h"
@@ -65,6 +66,13 @@ void RegisterUIPanelTypes() {
     RegisterType<PageChangerState>();
     engine::NodeClassRegistry::Register<ButtonClick>("ButtonClick");
     RegisterType<OnChangeStringSetText>();
+    RegisterType<BoolVariableDependentButton>();
+    engine::RegisterEnum<GameModeActorValueSliderDisplay::Mode>({{"Slider", 0}, {"ImageFill", 1}, {"CanvasGroup", 2}},
+                                                                "Mode");
+    RegisterType<GameModeActorValueSliderDisplay>();
+    RegisterType<GameModeBlackboardValueText>();
+    RegisterType<GameModeBlackboardIntText>();
+    RegisterType<SetIntTextFromBlackboard>();
     RegisterType<ShowMarkerOnUIState>();
     RegisterType<UIRotationState>();
     KESTRUN_UI_PANEL_KEYS(KESTRUN_REGISTER_KEY)
