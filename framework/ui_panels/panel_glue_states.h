@@ -23,6 +23,9 @@ namespace kestrun {
 class ActivatePanel : public MonoStateComponent {
 public:
     void Configure(UIPanelKey* key, PanelRequestSignalContainer* signal);
+    // Runs the state at once without a main: the operation a button's
+    // authored click calls ("Activate").
+    void Activate() { CheckoutInstant(nullptr); }
     static void Describe(engine::TypeBuilder<ActivatePanel>& t);
 
 protected:

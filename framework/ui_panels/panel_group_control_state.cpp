@@ -61,6 +61,8 @@ void PanelGroupControlState::SetOpenPreviousEvent(EventSignalContainer<>* event)
     _openPreviousPanel.IsGlobal = event != nullptr;
 }
 
+void PanelGroupControlState::SetGroupKey(MainBehaviourGroupCVK* key) { _groupCVK = key; }
+
 void PanelGroupControlState::SetSlotKey(Slot slot, UIPanelKeyCVK* key) { KeyAt(slot) = key; }
 
 engine::Ref<UIPanelKeyCVK>& PanelGroupControlState::KeyAt(Slot slot) {

@@ -66,7 +66,7 @@ public:
     void SetEvents(PanelEventSignalContainer* visible, PanelEventSignalContainer* hidden,
                    PanelEventSignalContainer* hiding, PanelEventSignalContainer* appearing);
     void SetSlotKey(Slot slot, UIPanelKeyCVK* key);
-    void SetGroupKey(MainBehaviourGroupCVK* key) { _groupCVK = key; }
+    void SetGroupKey(MainBehaviourGroupCVK* key);
     void SetPanelKeyGroup(PanelKeyGroup* group);
     void SetPreviousPanelKey(UIPanelKeyCVK* key) { _previousPanel.Key = key; }
     void SetOpenPreviousEvent(EventSignalContainer<>* event);

@@ -1,6 +1,9 @@
 #include "framework/ui_panels/ui_panel_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
+#include "engine/tween/tween_types.h"
+#include "engine/ui/ui_types.h"
 #include "framework/actors/actor_types.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/foundation/base/reset_hook.h"
@@ -9,6 +12,7 @@
 #include "framework/ui_panels/bool_variable_dependent_button.h"
 #include "framework/ui_panels/button_click_task.h"
 #include "framework/ui_panels/button_components.h"
+#include "framework/ui_panels/canvas_group_fade_state.h"
 #include "framework/ui_panels/graph_text_displayers.h"
 #include "framework/ui_panels/panel_actor.h"
 #include "framework/ui_panels/panel_actor_states.h"
@@ -27,9 +31,28 @@
 
 namespace kestrun {
 
+namespace {
+
+// The operations content may call from authored events (a button's click).
+void RegisterSceneWiring() {
+    using engine::RegisterInvokable;
+    RegisterInvokable<ActivatePanel>("Activate", &ActivatePanel::Activate);
+    RegisterInvokable<PanelGroupControlState>("OpenPanel", &PanelGroupControlState::OpenPanel);
+    RegisterInvokable<PanelGroupControlState>("OpenPanelImmediate", &PanelGroupControlState::OpenPanelImmediate);
+    RegisterInvokable<PanelGroupControlState>("ClosePanel", &PanelGroupControlState::ClosePanel);
+    RegisterInvokable<PanelGroupControlState>("ClosePanelImmediate", &PanelGroupControlState::ClosePanelImmediate);
+    RegisterInvokable<PanelActorGroup>("FillGroup", &PanelActorGroup::FillGroup);
+    RegisterInvokable<PanelKeyGroup>("FillGroup", &PanelKeyGroup::FillGroup);
+    RegisterInvokable<PanelGroupRefresher>("Refresh", &PanelGroupRefresher::Refresh);
+}
+
+} // namespace
+
 void RegisterUIPanelTypes() {
     using engine::RegisterType;
     RegisterActorTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterTweenTypes();
     engine::RegisterEnum<PanelStates>({{"Showing", 0}, {"Hiding", 1}, {"Hidden", 2}, {"Visible", 3}},
                                       "PanelStates");
     RegisterType<ZidazizUIPanelCommandKeeper>();
@@ -78,6 +101,8 @@ void RegisterUIPanelTypes() {
     KESTRUN_UI_PANEL_KEYS(KESTRUN_REGISTER_KEY)
     VariableClassTable::Register<engine::Ref<PanelGroupControlActor>>();
     VariableClassTable::Register<engine::Ref<engine::GraphOwner>>();
+    RegisterType<CanvasGroupFadeState>();
+    RegisterSceneWiring();
     AddResetHookOnce<&ZidazizUIPanel::ResetGlobalEvents>();
 }
 
