@@ -17,6 +17,7 @@
 #include "framework/actors/actor.h"
 #include "framework/actors/actor_state_machine.h"
 #include "framework/foundation/events/action_key.h"
+#include "framework/foundation/events/ui_panel_key.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/ui_panels/panel_interfaces.h"
 

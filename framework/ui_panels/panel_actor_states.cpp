@@ -25,6 +25,8 @@ void PanelCommandHandlerState::SetCommands(PanelCommandSignalContainer* open,
     _closeImmediateCommand = closeImmediate;
 }
 
+PanelActor* PanelCommandHandlerState::panelActor() const { return _panelActor.get(); }
+
 UIPanelKey* PanelCommandHandlerState::PanelKey() const {
     const PanelActor* actor = _panelActor.get();
     return actor == nullptr ? nullptr : actor->PanelKey();

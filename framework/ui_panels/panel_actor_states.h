@@ -20,7 +20,7 @@ class PanelActor;
 class PanelCommandHandlerState : public MonoStateComponent {
 public:
     UIPanelKey* PanelKey() const;
-    PanelActor* panelActor() const { return _panelActor.get(); }
+    PanelActor* panelActor() const;
 
     void OnOpenCommand(PanelCommandArg arg);
     void OnOpenImmediateCommand(PanelCommandArg arg);
