@@ -2,13 +2,13 @@
 
 #include "framework/actors/actor.h"
 #include "framework/ui_panels/panel_interfaces.h"
+#include "framework/ui_panels/panel_signal_set.h"
 #include "framework/ui_panels/ui_panel_command_keeper.h"
 
 namespace kestrun {
 
 namespace {
 
-using RequestAction = Action<PanelRequestArg>;
 using RequestHandler = void (SubPanelHandlerState::*)(PanelRequestArg);
 constexpr RequestHandler kRequestHandlers[4] = {
     &SubPanelHandlerState::OnAppearRequest, &SubPanelHandlerState::OnAppearImmediateRequest,
@@ -100,10 +100,8 @@ void SubPanelHandlerState::OnAnyEnter() {
     PanelRequestSignalContainer* requests[4] = {
         ZidazizUIPanelCommandKeeper::AppearRequest(), ZidazizUIPanelCommandKeeper::ImmediateAppearRequest(),
         ZidazizUIPanelCommandKeeper::HideRequest(), ZidazizUIPanelCommandKeeper::ImmediateHideRequest()};
-    for (int i = 0; i < 4; ++i) {
-        subscribed_[i] = requests[i];
-        if (requests[i] != nullptr) requests[i]->Register(RequestAction(this, kRequestHandlers[i]));
-    }
+    for (int i = 0; i < 4; ++i) subscribed_[i] = requests[i];
+    SetSubscriptions(true, this, requests, kRequestHandlers);
 }
 
 void SubPanelHandlerState::OnAnyExit() {
@@ -112,11 +110,10 @@ void SubPanelHandlerState::OnAnyExit() {
 }
 
 void SubPanelHandlerState::Unsubscribe() {
-    for (int i = 0; i < 4; ++i) {
-        if (PanelRequestSignalContainer* request = subscribed_[i].get())
-            request->Unregister(RequestAction(this, kRequestHandlers[i]));
-        subscribed_[i] = nullptr;
-    }
+    PanelRequestSignalContainer* requests[4] = {};
+    for (int i = 0; i < 4; ++i) requests[i] = subscribed_[i].get();
+    SetSubscriptions(false, this, requests, kRequestHandlers);
+    for (engine::Ref<PanelRequestSignalContainer>& request : subscribed_) request = nullptr;
 }
 
 // The keeper's assets outlive a state destroyed while entered.

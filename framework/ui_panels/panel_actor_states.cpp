@@ -4,12 +4,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/ui_panels/panel_actor.h"
+#include "framework/ui_panels/panel_signal_set.h"
 
 namespace kestrun {
 
 namespace {
 
-using CommandAction = Action<PanelCommandArg>;
+using CommandHandler = void (PanelCommandHandlerState::*)(PanelCommandArg);
+constexpr CommandHandler kCommandHandlers[4] = {
+    &PanelCommandHandlerState::OnOpenCommand, &PanelCommandHandlerState::OnOpenImmediateCommand,
+    &PanelCommandHandlerState::OnCloseCommand, &PanelCommandHandlerState::OnCloseImmediateCommand};
 
 } // namespace
 
@@ -32,25 +36,21 @@ UIPanelKey* PanelCommandHandlerState::PanelKey() const {
     return actor == nullptr ? nullptr : actor->PanelKey();
 }
 
+void PanelCommandHandlerState::SubscribeCommands(bool subscribe) {
+    PanelCommandSignalContainer* commands[4] = {_openCommand.get(), _openImmediateCommand.get(), _closeCommand.get(),
+                                                _closeImmediateCommand.get()};
+    SetSubscriptions(subscribe, this, commands, kCommandHandlers);
+}
+
 void PanelCommandHandlerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     _panelActor = dynamic_cast<PanelActor*>(Main());
-    if (auto* c = _openCommand.get()) c->Register(CommandAction(this, &PanelCommandHandlerState::OnOpenCommand));
-    if (auto* c = _openImmediateCommand.get())
-        c->Register(CommandAction(this, &PanelCommandHandlerState::OnOpenImmediateCommand));
-    if (auto* c = _closeCommand.get()) c->Register(CommandAction(this, &PanelCommandHandlerState::OnCloseCommand));
-    if (auto* c = _closeImmediateCommand.get())
-        c->Register(CommandAction(this, &PanelCommandHandlerState::OnCloseImmediateCommand));
+    SubscribeCommands(true);
 }
 
 void PanelCommandHandlerState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    if (auto* c = _openCommand.get()) c->Unregister(CommandAction(this, &PanelCommandHandlerState::OnOpenCommand));
-    if (auto* c = _openImmediateCommand.get())
-        c->Unregister(CommandAction(this, &PanelCommandHandlerState::OnOpenImmediateCommand));
-    if (auto* c = _closeCommand.get()) c->Unregister(CommandAction(this, &PanelCommandHandlerState::OnCloseCommand));
-    if (auto* c = _closeImmediateCommand.get())
-        c->Unregister(CommandAction(this, &PanelCommandHandlerState::OnCloseImmediateCommand));
+    SubscribeCommands(false);
 }
 
 // Without a panel actor the state holds no key and ignores every command.

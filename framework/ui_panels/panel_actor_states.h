@@ -38,6 +38,7 @@ protected:
 
 private:
     bool IsOwnKey(const PanelCommandArg& arg) const;
+    void SubscribeCommands(bool subscribe);
 
     engine::Ref<PanelCommandSignalContainer> _openCommand;
     engine::Ref<PanelCommandSignalContainer> _openImmediateCommand;

@@ -8,14 +8,20 @@
 #include "framework/foundation/events/ui_panel_key.h"
 #include "framework/ui_panels/panel_interfaces.h"
 #include "framework/ui_panels/panel_key_group.h"
+#include "framework/ui_panels/panel_signal_set.h"
 
 namespace kestrun {
 
 namespace {
 
-using RequestAction = Action<PanelRequestArg>;
-using EventAction = Action<PanelEventArg>;
+using S = PanelGroupControlState;
 using MainAction = Action<IMainBehaviour*>;
+using EventHandler = void (S::*)(PanelEventArg);
+using RequestHandler = void (S::*)(PanelRequestArg);
+constexpr EventHandler kEventHandlers[4] = {&S::OnPanelVisible, &S::OnPanelHidden, &S::OnPanelHiding,
+                                            &S::OnPanelAppearing};
+constexpr RequestHandler kRequestHandlers[4] = {&S::OnRequestPanelOpen, &S::OnRequestPanelOpenImmediate,
+                                                &S::OnRequestPanelClose, &S::OnRequestPanelCloseImmediate};
 
 std::string KeyText(const UIPanelKey* key) { return key == nullptr ? std::string("null") : key->ToString(); }
 
@@ -133,7 +139,7 @@ void PanelGroupControlState::OnActorEnter() {
         }
     }
     FillPanelSet();
-    SubscribeSignals();
+    SetSignalSubscriptions(true);
 }
 
 // A missing key or variable is a content fault: the slot then reads empty.
@@ -170,34 +176,14 @@ void PanelGroupControlState::FillPanelSet() {
     for (IMainBehaviour* main : group->Mains()) _panelSet.Insert(GetPanelKey(main));
 }
 
-void PanelGroupControlState::SubscribeSignals() {
-    if (auto* e = _panelVisibleEvent.get()) e->Register(EventAction(this, &PanelGroupControlState::OnPanelVisible));
-    if (auto* e = _panelHiddenEvent.get()) e->Register(EventAction(this, &PanelGroupControlState::OnPanelHidden));
-    if (auto* e = _panelHidingEvent.get()) e->Register(EventAction(this, &PanelGroupControlState::OnPanelHiding));
-    if (auto* e = _panelAppearingEvent.get())
-        e->Register(EventAction(this, &PanelGroupControlState::OnPanelAppearing));
-    if (auto* r = _openRequest.get()) r->Register(RequestAction(this, &PanelGroupControlState::OnRequestPanelOpen));
-    if (auto* r = _openImmediateRequest.get())
-        r->Register(RequestAction(this, &PanelGroupControlState::OnRequestPanelOpenImmediate));
-    if (auto* r = _closeRequest.get()) r->Register(RequestAction(this, &PanelGroupControlState::OnRequestPanelClose));
-    if (auto* r = _closeImmediateRequest.get())
-        r->Register(RequestAction(this, &PanelGroupControlState::OnRequestPanelCloseImmediate));
-}
-
-void PanelGroupControlState::UnsubscribeSignals() {
-    if (auto* e = _panelVisibleEvent.get()) e->Unregister(EventAction(this, &PanelGroupControlState::OnPanelVisible));
-    if (auto* e = _panelHiddenEvent.get()) e->Unregister(EventAction(this, &PanelGroupControlState::OnPanelHidden));
-    if (auto* e = _panelHidingEvent.get()) e->Unregister(EventAction(this, &PanelGroupControlState::OnPanelHiding));
-    if (auto* e = _panelAppearingEvent.get())
-        e->Unregister(EventAction(this, &PanelGroupControlState::OnPanelAppearing));
-    if (auto* r = _openRequest.get())
-        r->Unregister(RequestAction(this, &PanelGroupControlState::OnRequestPanelOpen));
-    if (auto* r = _openImmediateRequest.get())
-        r->Unregister(RequestAction(this, &PanelGroupControlState::OnRequestPanelOpenImmediate));
-    if (auto* r = _closeRequest.get())
-        r->Unregister(RequestAction(this, &PanelGroupControlState::OnRequestPanelClose));
-    if (auto* r = _closeImmediateRequest.get())
-        r->Unregister(RequestAction(this, &PanelGroupControlState::OnRequestPanelCloseImmediate));
+// The four events, then the four requests.
+void PanelGroupControlState::SetSignalSubscriptions(bool subscribe) {
+    PanelEventSignalContainer* events[4] = {_panelVisibleEvent.get(), _panelHiddenEvent.get(), _panelHidingEvent.get(),
+                                            _panelAppearingEvent.get()};
+    PanelRequestSignalContainer* requests[4] = {_openRequest.get(), _openImmediateRequest.get(), _closeRequest.get(),
+                                                _closeImmediateRequest.get()};
+    SetSubscriptions(subscribe, this, events, kEventHandlers);
+    SetSubscriptions(subscribe, this, requests, kRequestHandlers);
 }
 
 // The slots keep their values and the set its keys; the group's
@@ -205,7 +191,7 @@ void PanelGroupControlState::UnsubscribeSignals() {
 void PanelGroupControlState::OnActorExit() {
     MonoStateComponent::OnActorExit();
     _openPreviousPanel.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
-    UnsubscribeSignals();
+    SetSignalSubscriptions(false);
 }
 
 void PanelGroupControlState::UnsubscribeGroup() {
@@ -223,7 +209,7 @@ void PanelGroupControlState::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
     if (IsRunning()) {
         _openPreviousPanel.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
-        UnsubscribeSignals();
+        SetSignalSubscriptions(false);
     }
     UnsubscribeGroup();
 }
@@ -361,7 +347,6 @@ void PanelGroupControlState::OnActorRemovedFromGroup(IMainBehaviour* main) { _pa
 
 void PanelGroupControlState::Describe(engine::TypeBuilder<PanelGroupControlState>& t) {
     using engine::FieldAccess;
-    using S = PanelGroupControlState;
     t.Base<MonoStateComponent>()
         .Field<&S::_previousPanel>("_previousPanel", FieldAccess::Private)
         .Field<&S::_openPreviousPanel>("_openPreviousPanel", FieldAccess::Private)

@@ -89,8 +89,7 @@ private:
     void FetchVariables(IVariableBlackboard* blackboard);
     void CloseLeftOvers();
     void FillPanelSet();
-    void SubscribeSignals();
-    void UnsubscribeSignals();
+    void SetSignalSubscriptions(bool subscribe);
     void UnsubscribeGroup();
     void ServeWaitingSlots();
     static void RaiseCommand(PanelCommandSignalContainer* command, UIPanelKey* key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "framework/ui_panels/panel_signal_set.h"
 #include "framework/ui_panels/ui_panel_command_keeper.h"
 
 namespace kestrun {
@@ -69,18 +70,15 @@ void ZidazizUIPanel::SubscribeCommands() {
     PanelCommandSignalContainer* commands[4] = {
         ZidazizUIPanelCommandKeeper::AppearCommand(), ZidazizUIPanelCommandKeeper::ImmediateAppearCommand(),
         ZidazizUIPanelCommandKeeper::HideCommand(), ZidazizUIPanelCommandKeeper::ImmediateHideCommand()};
-    for (int i = 0; i < 4; ++i) {
-        subscribed_[i] = commands[i];
-        if (commands[i] != nullptr) commands[i]->Register(Action<PanelCommandArg>(this, kHandlers[i]));
-    }
+    for (int i = 0; i < 4; ++i) subscribed_[i] = commands[i];
+    SetSubscriptions(true, this, commands, kHandlers);
 }
 
 void ZidazizUIPanel::UnsubscribeCommands() {
-    for (int i = 0; i < 4; ++i) {
-        if (PanelCommandSignalContainer* command = subscribed_[i].get())
-            command->Unregister(Action<PanelCommandArg>(this, kHandlers[i]));
-        subscribed_[i] = nullptr;
-    }
+    PanelCommandSignalContainer* commands[4] = {};
+    for (int i = 0; i < 4; ++i) commands[i] = subscribed_[i].get();
+    SetSubscriptions(false, this, commands, kHandlers);
+    for (engine::Ref<PanelCommandSignalContainer>& command : subscribed_) command = nullptr;
 }
 
 void ZidazizUIPanel::OnGlobalShow(PanelCommandArg arg) {

@@ -228,6 +228,10 @@ TEST_F(GroupFixture, BothWaitingSlotsAreServedByOneHiddenEventNormalFirst) {
 TEST_F(GroupFixture, EventsThatContradictTheSlotsAreLoggedAndChangeNothing) {
     Enter();
     engine::LogCapture log;
+    Visible(A);
+    EXPECT_TRUE(log.ContainsSubstring("become VISIBLE by this , GroupState (PanelGroupControlState) key = A"))
+        << "appearing holds no key";
+    EXPECT_EQ(SlotText(Slot::Visible), "none");
     Open(A);
     Appearing(A);
     Visible(B);
