@@ -8,6 +8,7 @@
 #include "framework/actors/actor_group.h"
 #include "framework/actors/actor_keys.h"
 #include "framework/foundation/services/tag_container.h"
+#include "framework/ui_panels/panel_actor_states.h"
 #include "framework/ui_panels/panel_group_companions.h"
 #include "framework/ui_panels/panel_group_control_actor.h"
 #include "framework/ui_panels/panel_group_control_state.h"
@@ -350,6 +351,29 @@ TEST(PanelGroupCompanions, KeyGroupFillsFromTaggedPanelActorsInactiveOnesInclude
     group->SetGroupFill(root->transform(), "Menu", true);
     group->FillGroup();
     EXPECT_EQ(group->panelKeys().size(), 2u);
+}
+
+TEST(PanelGroupCompanions, RefresherRefillsGroupsAndKeyGroupsFromTheirChildren) {
+    test_support::RegisterPanelTestTypes();
+    engine::SceneObject* root = engine::SceneObject::Create("Menus");
+    UIPanelKey* key = test_support::MakeKey("Settings");
+    engine::SceneObject* child = engine::SceneObject::Create("Settings");
+    child->transform()->SetParent(root->transform(), false);
+    auto* actor = child->AddComponent<PanelActor>();
+    actor->SetPanelKey(key);
+    child->AddComponent<TagContainer>()->tagList().push_back("Menu");
+    auto* actors = engine::SceneObject::Create("Actors")->AddComponent<PanelActorGroup>();
+    actors->SetGroupFill(root->transform(), "Menu", true);
+    actors->FillGroup();
+    actors->FillGroup();
+    ASSERT_EQ(actors->actorList().size(), 1u) << "cleared first";
+    EXPECT_EQ(actors->actorList()[0].get(), actor);
+    auto* keys = engine::SceneObject::Create("Keys")->AddComponent<PanelKeyGroup>();
+    keys->SetGroupFill(root->transform(), "Menu", true);
+    auto* refresher = engine::SceneObject::Create("Refresher")->AddComponent<PanelGroupRefresher>();
+    refresher->panelKeyGroups().push_back(keys);
+    refresher->Refresh();
+    EXPECT_TRUE(keys->ContainsKey(key));
 }
 
 TEST(PanelGroupCompanions, LinkingStateInitializesLocalMainsAndAddsThemToTheTarget) {
