@@ -12,6 +12,7 @@
 #include "framework/foundation/pools/pool_types.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "framework/foundation/scene/toolbox_types.h"
+#include "framework/ui_panels/ui_panel_types.h"
 #include "framework/variables/variable_types.h"
 
 namespace kestrun {
@@ -29,6 +30,7 @@ void RegisterFrameworkTypes() {
     RegisterBlackboardTypes();
     RegisterFieldTypes();
     RegisterActorTypes();
+    RegisterUIPanelTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();

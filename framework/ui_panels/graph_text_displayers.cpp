@@ -1,0 +1,100 @@
+#include "framework/ui_panels/graph_text_displayers.h"
+
+#include "engine/graph/graph_blackboard.h"
+
+namespace kestrun {
+
+void GraphVariableTextDisplayer::Configure(BlackboardKey* blackboard, std::string prefix, std::string suffix,
+                                           engine::TextLabel* text) {
+    _blackboardKey = blackboard;
+    _prefixText = std::move(prefix);
+    _suffixText = std::move(suffix);
+    _text = text;
+}
+
+// A missing blackboard or variable shows nothing and listens to nothing.
+void GraphVariableTextDisplayer::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    StopListening();
+    const BlackboardKey* key = _blackboardKey.get();
+    engine::GraphBlackboard* board = key == nullptr ? nullptr : engine::GraphBlackboard::FindGlobal(key->BlackboardID());
+    const std::shared_ptr<engine::GraphVariableBase>* found = board == nullptr ? nullptr : board->FindShared(VariableName());
+    if (found == nullptr || *found == nullptr) return;
+    kept_ = *found;
+    variable_ = kept_.get();
+    if (!Accepts(*variable_)) return StopListening();
+    Refresh();
+    listenerId_ = variable_->AddValueChangedListener([this](const engine::Boxed&) { Refresh(); });
+}
+
+void GraphVariableTextDisplayer::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    StopListening();
+}
+
+// The graph variable outlives the state: its listener holds no weak target.
+void GraphVariableTextDisplayer::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    StopListening();
+}
+
+void GraphVariableTextDisplayer::StopListening() {
+    if (variable_ != nullptr && listenerId_ != 0) variable_->RemoveValueChangedListener(listenerId_);
+    listenerId_ = 0;
+    variable_ = nullptr;
+    kept_ = nullptr;
+}
+
+void GraphVariableTextDisplayer::Refresh() {
+    if (engine::TextLabel* label = _text.get(); label != nullptr && variable_ != nullptr)
+        label->text = _prefixText + ValueText() + _suffixText;
+}
+
+void GraphVariableTextDisplayer::Describe(engine::TypeBuilder<GraphVariableTextDisplayer>& t) {
+    using engine::FieldAccess;
+    using D = GraphVariableTextDisplayer;
+    t.Base<MonoStateComponent>()
+        .Field<&D::_blackboardKey>("_blackboardKey", FieldAccess::Private)
+        .Field<&D::_prefixText>("_prefixText", FieldAccess::Private)
+        .Field<&D::_suffixText>("_suffixText", FieldAccess::Private)
+        .Field<&D::_text>("_text", FieldAccess::Private);
+}
+
+// --- any type
+
+std::string GlobalBlackboardVariableTextDisplayer::VariableName() const {
+    const CustomVariableKey<>* key = _variableKey.get();
+    return key == nullptr ? std::string() : key->VariableID();
+}
+
+std::string GlobalBlackboardVariableTextDisplayer::ValueText() const { return variable()->ReadBoxed().ToString(); }
+
+void GlobalBlackboardVariableTextDisplayer::Describe(engine::TypeBuilder<GlobalBlackboardVariableTextDisplayer>& t) {
+    t.Base<GraphVariableTextDisplayer>().Field<&GlobalBlackboardVariableTextDisplayer::_variableKey>(
+        "_variableKey", engine::FieldAccess::Private);
+}
+
+// --- int
+
+std::string IndexVariableTextDisplayer::VariableName() const {
+    const intCVK* key = _variableKey.get();
+    return key == nullptr ? std::string() : key->VariableID();
+}
+
+bool IndexVariableTextDisplayer::Accepts(const engine::GraphVariableBase& variable) const {
+    return dynamic_cast<const engine::GraphVariable<int>*>(&variable) != nullptr;
+}
+
+std::string IndexVariableTextDisplayer::ValueText() const {
+    const auto* typed = dynamic_cast<const engine::GraphVariable<int>*>(variable());
+    return typed == nullptr ? std::string() : std::to_string(typed->Read() + _addition);
+}
+
+void IndexVariableTextDisplayer::Describe(engine::TypeBuilder<IndexVariableTextDisplayer>& t) {
+    using engine::FieldAccess;
+    t.Base<GraphVariableTextDisplayer>()
+        .Field<&IndexVariableTextDisplayer::_variableKey>("_variableKey", FieldAccess::Private)
+        .Field<&IndexVariableTextDisplayer::_addition>("_addition", FieldAccess::Private);
+}
+
+} // namespace kestrun

@@ -1,0 +1,109 @@
+#pragma once
+// The states that tie a panel actor to the rest of the system, placed
+// inside its own states, and the group that fills itself with panel actors.
+//
+//   PanelCommandHandlerState       the four commands -> Show, ImmediateShow, Hide, ImmediateHide (own key only)
+//   PanelEventSenderState          raises an event on enter and another on exit, with the actor and its key
+//   OnEnterSendPanelRequestState   raises one authored request, then finishes
+//   OnEnterPanelCanvasToggleState  switches the canvas and raycaster of the movement transform
+
+#include <string>
+
+#include "framework/actors/actor_group.h"
+#include "framework/actors/mono_state_component.h"
+#include "framework/foundation/events/payload_signals.h"
+
+namespace kestrun {
+
+class PanelActor;
+
+class PanelCommandHandlerState : public MonoStateComponent {
+public:
+    UIPanelKey* PanelKey() const;
+    PanelActor* panelActor() const;
+
+    void OnOpenCommand(PanelCommandArg arg);
+    void OnOpenImmediateCommand(PanelCommandArg arg);
+    void OnCloseCommand(PanelCommandArg arg);
+    void OnCloseImmediateCommand(PanelCommandArg arg);
+
+    void SetCommands(PanelCommandSignalContainer* open, PanelCommandSignalContainer* openImmediate,
+                     PanelCommandSignalContainer* close, PanelCommandSignalContainer* closeImmediate);
+
+    static void Describe(engine::TypeBuilder<PanelCommandHandlerState>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    bool IsOwnKey(const PanelCommandArg& arg) const;
+    void SubscribeCommands(bool subscribe);
+
+    engine::Ref<PanelCommandSignalContainer> _openCommand;
+    engine::Ref<PanelCommandSignalContainer> _openImmediateCommand;
+    engine::Ref<PanelCommandSignalContainer> _closeCommand;
+    engine::Ref<PanelCommandSignalContainer> _closeImmediateCommand;
+    engine::Ref<PanelActor> _panelActor;
+};
+
+class PanelEventSenderState : public MonoStateComponent {
+public:
+    // The key of the state's actor when it is a panel actor.
+    UIPanelKey* PanelKey() const;
+    void SetEvents(PanelEventSignalContainer* enterEvent, PanelEventSignalContainer* exitEvent);
+
+    static void Describe(engine::TypeBuilder<PanelEventSenderState>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void Send(PanelEventSignalContainer* event) const;
+
+    engine::Ref<PanelEventSignalContainer> _enterEvent;
+    engine::Ref<PanelEventSignalContainer> _exitEvent;
+};
+
+class OnEnterSendPanelRequestState : public MonoStateComponent {
+public:
+    void SetRequest(PanelRequestSignalContainer* request, PanelRequestArg arg);
+
+    static void Describe(engine::TypeBuilder<OnEnterSendPanelRequestState>& t);
+
+protected:
+    void OnAnyEnter() override;
+
+private:
+    engine::Ref<PanelRequestSignalContainer> _sentRequest;
+    PanelRequestArg _sentArg;
+};
+
+class OnEnterPanelCanvasToggleState : public MonoStateComponent {
+public:
+    void SetIsEnabled(bool on) { _isEnabled = on; }
+
+    static void Describe(engine::TypeBuilder<OnEnterPanelCanvasToggleState>& t);
+
+protected:
+    void OnAnyEnter() override;
+
+private:
+    bool _isEnabled = false;
+};
+
+class PanelActorGroup : public ActorGroup {
+public:
+    void FillGroup();
+    void SetGroupFill(engine::Transform* parent, std::string tag, bool clearFirst);
+
+    static void Describe(engine::TypeBuilder<PanelActorGroup>& t);
+
+private:
+    engine::Ref<engine::Transform> _groupParent;
+    std::string _groupTag;
+    bool _clearFirst = false;
+};
+
+} // namespace kestrun

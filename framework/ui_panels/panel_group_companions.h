@@ -1,0 +1,74 @@
+#pragma once
+// The small companions of panel groups:
+//   UIPanelGroupControlBlackboard  the code-configured blackboard of a group control: its slot variables
+//   PanelGroupLinkingState         adds the mains of a local group to a target group on enter
+//   PanelGroupRefresher            refills groups and key groups from their children
+
+#include <vector>
+
+#include "framework/actors/actor_group.h"
+#include "framework/actors/actor_keys.h"
+#include "framework/actors/mono_state_component.h"
+#include "framework/blackboards/custom_variable_blackboard.h"
+#include "framework/fields/var_field.h"
+#include "framework/fields/variable_create_field.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+class PanelKeyGroup;
+
+class UIPanelGroupControlBlackboard : public CustomVariableBlackboard {
+public:
+    using PanelKeyField = VariableCreateField<UIPanelKeyCVK, engine::Ref<UIPanelKey>>;
+    using GroupField = VariableCreateField<MainBehaviourGroupCVK, engine::Ref<MainBehaviourGroup>>;
+
+    PanelKeyField _previousPanel;
+    GroupField _panelGroup;
+    engine::Ref<UIPanelKeyCVK> VisiblePanelCVK;
+    engine::Ref<UIPanelKeyCVK> HidingPanelCVK;
+    engine::Ref<UIPanelKeyCVK> WaitingNormalOpenPanelCVK;
+    engine::Ref<UIPanelKeyCVK> WaitingImmediateOpenPanelCVK;
+    engine::Ref<UIPanelKeyCVK> AppearingPanelCVK;
+    engine::Ref<UIPanelKeyCVK> InitialPanelCVK;
+    engine::Ref<UIPanelKey> InitialPanel;
+
+    static void Describe(engine::TypeBuilder<UIPanelGroupControlBlackboard>& t);
+
+protected:
+    VariableDictionary CreateBlackboard() override;
+};
+
+class PanelGroupLinkingState : public MonoStateComponent {
+public:
+    using GroupField = VarField<MainBehaviourGroupCVK, engine::Ref<MainBehaviourGroup>>;
+
+    GroupField& targetPanelGroup() { return _targetPanelGroup; }
+    GroupField& localPanelGroup() { return _localPanelGroup; }
+
+    static void Describe(engine::TypeBuilder<PanelGroupLinkingState>& t);
+
+protected:
+    void OnGetVariablesFromActor() override;
+    void OnActorEnter() override;
+
+private:
+    GroupField _targetPanelGroup;
+    GroupField _localPanelGroup;
+};
+
+class PanelGroupRefresher : public engine::Component {
+public:
+    void Refresh();
+
+    std::vector<engine::Ref<MainBehaviourGroup>>& groups() { return _groups; }
+    std::vector<engine::Ref<PanelKeyGroup>>& panelKeyGroups() { return _panelKeyGroups; }
+
+    static void Describe(engine::TypeBuilder<PanelGroupRefresher>& t);
+
+private:
+    std::vector<engine::Ref<MainBehaviourGroup>> _groups;
+    std::vector<engine::Ref<PanelKeyGroup>> _panelKeyGroups;
+};
+
+} // namespace kestrun

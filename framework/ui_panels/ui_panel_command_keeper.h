@@ -1,0 +1,44 @@
+#pragma once
+// The process-wide panel signal assets: four commands (a panel with the
+// key acts now) and four requests (a group or sub-panel handler decides).
+// Authored on the keeper's template or scene object; a keeper made on
+// demand holds none, and every reader treats a missing asset as no signal.
+//
+//   ZidazizUIPanelCommandKeeper::AppearRequest()->Raise({key, true, false});
+
+#include "framework/foundation/events/payload_signals.h"
+#include "framework/foundation/services/persistent_singleton.h"
+
+namespace kestrun {
+
+class ZidazizUIPanelCommandKeeper : public PersistentSingleton<ZidazizUIPanelCommandKeeper> {
+public:
+    static PanelCommandSignalContainer* AppearCommand();
+    static PanelCommandSignalContainer* ImmediateAppearCommand();
+    static PanelCommandSignalContainer* HideCommand();
+    static PanelCommandSignalContainer* ImmediateHideCommand();
+    static PanelRequestSignalContainer* AppearRequest();
+    static PanelRequestSignalContainer* ImmediateAppearRequest();
+    static PanelRequestSignalContainer* HideRequest();
+    static PanelRequestSignalContainer* ImmediateHideRequest();
+
+    // --- set-up in code (tests); content sets the fields
+    void SetCommands(PanelCommandSignalContainer* appear, PanelCommandSignalContainer* immediateAppear,
+                     PanelCommandSignalContainer* hide, PanelCommandSignalContainer* immediateHide);
+    void SetRequests(PanelRequestSignalContainer* appear, PanelRequestSignalContainer* immediateAppear,
+                     PanelRequestSignalContainer* hide, PanelRequestSignalContainer* immediateHide);
+
+    static void Describe(engine::TypeBuilder<ZidazizUIPanelCommandKeeper>& t);
+
+private:
+    engine::Ref<PanelCommandSignalContainer> _appearCommand;
+    engine::Ref<PanelCommandSignalContainer> _immediateAppearCommand;
+    engine::Ref<PanelCommandSignalContainer> _hideCommand;
+    engine::Ref<PanelCommandSignalContainer> _immediateHideCommand;
+    engine::Ref<PanelRequestSignalContainer> _appearRequest;
+    engine::Ref<PanelRequestSignalContainer> _immediateAppearRequest;
+    engine::Ref<PanelRequestSignalContainer> _hideRequest;
+    engine::Ref<PanelRequestSignalContainer> _immediateHideRequest;
+};
+
+} // namespace kestrun

@@ -1,0 +1,172 @@
+#pragma once
+// Displays of variable values on the game's screens.
+//   GameModeActorValueSliderDisplay  (current - min) / (max - min) of an actor's floats, as slider, fill or alpha
+//   GameModeBlackboardValueText      prefix + a global variable of any type + suffix, from game start
+//   GameModeBlackboardIntText        the same for an int, plus an addition
+//   SetIntTextFromBlackboard         an int text refreshed only when an event is raised
+//   OnChangeStringSetText            a label follows a string variable while entered
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_label.h"
+#include "framework/actors/actor.h"
+#include "framework/actors/actor_keys.h"
+#include "framework/actors/application_listener.h"
+#include "framework/actors/game_mode_listener.h"
+#include "framework/actors/mono_state_component.h"
+#include "framework/blackboards/blackboard_key.h"
+#include "framework/fields/relation_variable_field.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/variables/custom_variable_key.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class GameModeActorValueSliderDisplay : public ZidazizGameModeBehaviour {
+public:
+    enum class Mode : int32_t { Slider = 0, ImageFill = 1, CanvasGroup = 2 };
+
+    bool UseGlobalBlackboard() const { return _useGlobalBlackboard; }
+    bool LerpToValue() const { return _lerpToValue; }
+    bool IsSlider() const { return _mode == Mode::Slider; }
+    bool IsImageFill() const { return _mode == Mode::ImageFill; }
+    bool IsCanvasGroup() const { return _mode == Mode::CanvasGroup; }
+
+    void OnGameModeStart(bool wasRunning) override;
+    void OnGameModeFinalize(bool wasFinalized) override;
+    void OnAnyChange(float ignored);
+
+    // --- set-up in code (tests); content sets the fields
+    void SetActor(Actor* actor) { _actor = actor; }
+    void SetGlobalActor(BlackboardKey* blackboard, ActorCVK* key);
+    void SetKeys(floatCVK* current, floatCVK* max, floatCVK* min);
+    void SetLerp(bool on, float speed);
+    void SetInverse(bool on) { _inverse = on; }
+    void ShowOn(engine::Slider* slider);
+    void ShowOn(engine::Image* image);
+    void ShowOn(engine::CanvasGroup* group);
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<GameModeActorValueSliderDisplay>& t);
+
+private:
+    float Percentage() const;
+    void Show(float value);
+    void Unsubscribe();
+
+    bool _useGlobalBlackboard = false;
+    engine::Ref<BlackboardKey> _blackboardKey;
+    engine::Ref<ActorCVK> _actorCVK;
+    bool _inverse = false;
+    bool _lerpToValue = false;
+    float _lerpSpeed = 10.0f;
+    engine::Ref<Actor> _actor;
+    float _lerpTarget = 0.0f;
+    float _currentLerpPercentage = 0.0f;
+    engine::Ref<floatCVK> _currentCVK;
+    engine::Ref<floatCVK> _maxCVK;
+    engine::Ref<floatCVK> _minCVK;
+    std::shared_ptr<IVariable<float>> _current;
+    std::shared_ptr<IVariable<float>> _max;
+    std::shared_ptr<IVariable<float>> _min;
+    Mode _mode = Mode::Slider;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+};
+
+class GameModeBlackboardValueText : public ZidazizGameModeBehaviour {
+public:
+    void Configure(BlackboardKey* blackboard, CustomVariableKey<>* key, std::string prefix, std::string suffix,
+                   engine::TextLabel* text);
+    void OnGameModeStart(bool wasRunning) override;
+    bool IsRegistered() const { return _isRegistered; }
+
+    static void Describe(engine::TypeBuilder<GameModeBlackboardValueText>& t);
+
+protected:
+    void OnValidDestroy() override;
+
+private:
+    void UpdateText(IVariable<>* changed);
+
+    std::string _prefix;
+    std::string _suffix;
+    engine::Ref<BlackboardKey> _blackboardKey;
+    engine::Ref<CustomVariableKey<>> _variableKey;
+    engine::Ref<engine::TextLabel> _text;
+    std::shared_ptr<IVariable<>> _displayedVariable;
+    bool _isRegistered = false;
+};
+
+class GameModeBlackboardIntText : public ZidazizGameModeBehaviour {
+public:
+    void Configure(BlackboardKey* blackboard, intCVK* key, int addition, std::string prefix, std::string suffix,
+                   engine::TextLabel* text);
+    void OnGameModeStart(bool wasRunning) override;
+
+    static void Describe(engine::TypeBuilder<GameModeBlackboardIntText>& t);
+
+protected:
+    void OnValidDestroy() override;
+
+private:
+    void UpdateText(int value);
+
+    std::string _prefix;
+    std::string _suffix;
+    engine::Ref<BlackboardKey> _blackboardKey;
+    engine::Ref<intCVK> _variableKey;
+    int _addition = 0;
+    engine::Ref<engine::TextLabel> _text;
+    std::shared_ptr<IVariable<int>> _displayedVariable;
+    bool _isRegistered = false;
+};
+
+class SetIntTextFromBlackboard : public ZidazizApplicationBehaviour {
+public:
+    engine::Ref<EventSignalContainer<>> EventSignal;
+    engine::Ref<kestrun::BlackboardKey> BlackboardKey;
+    engine::Ref<intCVK> CVK;
+    engine::Ref<engine::TextLabel> Text;
+    std::string Prefix;
+    std::string Suffix;
+
+    void OnApplicationPrepare(bool wasPrepared) override;
+    void Refresh();
+
+    static void Describe(engine::TypeBuilder<SetIntTextFromBlackboard>& t);
+
+protected:
+    void OnValidDestroy() override;
+
+private:
+    std::shared_ptr<IVariable<int>> variable;
+    engine::Ref<EventSignalContainer<>> subscribed_;
+};
+
+class OnChangeStringSetText : public MonoStateComponent {
+public:
+    RelationVariableField<stringCVK>& textString() { return _textString; }
+    void SetLabel(engine::TextLabel* label) { _text = label; }
+
+    static void Describe(engine::TypeBuilder<OnChangeStringSetText>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void OnChanged(std::string value);
+    void Show();
+
+    RelationVariableField<stringCVK> _textString;
+    engine::Ref<engine::TextLabel> _text;
+    std::shared_ptr<IVariable<std::string>> subscribed_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,247 @@
+#include "framework/ui_panels/zidaziz_ui_panel.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "framework/ui_panels/panel_signal_set.h"
+#include "framework/ui_panels/ui_panel_command_keeper.h"
+
+namespace kestrun {
+
+namespace {
+
+using CommandHandler = void (ZidazizUIPanel::*)(PanelCommandArg);
+constexpr CommandHandler kHandlers[4] = {&ZidazizUIPanel::OnGlobalShow, &ZidazizUIPanel::OnGlobalShowImmediate,
+                                         &ZidazizUIPanel::OnGlobalHide, &ZidazizUIPanel::OnGlobalHideImmediate};
+
+bool IsRunningState(MonoStateComponent* state) { return state != nullptr && state->IsRunning(); }
+
+} // namespace
+
+void ZidazizUIPanel::ResetGlobalEvents() {
+    onPanelBeginAppearGlobal.Clear();
+    onPanelBeginHideGlobal.Clear();
+    onPanelHiddenGlobal.Clear();
+    onPanelVisibleGlobal.Clear();
+}
+
+MonoStateComponent* ZidazizUIPanel::StateAt(Slot slot) const {
+    const engine::Ref<MonoStateComponent>* slots[] = {&_initialize, &_beginning,     &_stopping,
+                                                      &_immediateShow, &_normalShow, &_visible,
+                                                      &_immediateHide, &_normalHide, &_hidden};
+    return slots[static_cast<int>(slot)]->get();
+}
+
+void ZidazizUIPanel::SetState(Slot slot, MonoStateComponent* state) {
+    engine::Ref<MonoStateComponent>* slots[] = {&_initialize, &_beginning,     &_stopping,
+                                                &_immediateShow, &_normalShow, &_visible,
+                                                &_immediateHide, &_normalHide, &_hidden};
+    *slots[static_cast<int>(slot)] = state;
+}
+
+void ZidazizUIPanel::OnInitialize() {
+    CustomMainBehaviour::OnInitialize();
+    // The pool is asked for only when a state needs it.
+    for (int i = 0; i < static_cast<int>(Slot::Count); ++i) {
+        auto* sub = dynamic_cast<IInitializedSubState*>(StateAt(static_cast<Slot>(i)));
+        if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(SOPool());
+    }
+    SubscribeCommands();
+    SetBlocksRaycasts(false);
+    if (MonoStateComponent* state = StateAt(Slot::Initialize)) state->CheckoutInstant(this);
+}
+
+void ZidazizUIPanel::OnBegin() {
+    CustomMainBehaviour::OnBegin();
+    if (MonoStateComponent* state = StateAt(Slot::Beginning)) state->CheckoutInstant(this);
+}
+
+void ZidazizUIPanel::OnStop() {
+    CustomMainBehaviour::OnStop();
+    if (MonoStateComponent* state = StateAt(Slot::Stopping)) state->CheckoutInstant(this);
+}
+
+void ZidazizUIPanel::OnBeingDestroyed() {
+    CustomMainBehaviour::OnBeingDestroyed();
+    if (IsInitialized()) UnsubscribeCommands();
+}
+
+void ZidazizUIPanel::SubscribeCommands() {
+    PanelCommandSignalContainer* commands[4] = {
+        ZidazizUIPanelCommandKeeper::AppearCommand(), ZidazizUIPanelCommandKeeper::ImmediateAppearCommand(),
+        ZidazizUIPanelCommandKeeper::HideCommand(), ZidazizUIPanelCommandKeeper::ImmediateHideCommand()};
+    for (int i = 0; i < 4; ++i) subscribed_[i] = commands[i];
+    SetSubscriptions(true, this, commands, kHandlers);
+}
+
+void ZidazizUIPanel::UnsubscribeCommands() {
+    PanelCommandSignalContainer* commands[4] = {};
+    for (int i = 0; i < 4; ++i) commands[i] = subscribed_[i].get();
+    SetSubscriptions(false, this, commands, kHandlers);
+    for (engine::Ref<PanelCommandSignalContainer>& command : subscribed_) command = nullptr;
+}
+
+void ZidazizUIPanel::OnGlobalShow(PanelCommandArg arg) {
+    if (arg.PanelKey.get() == _panelKey.get()) Show();
+}
+
+void ZidazizUIPanel::OnGlobalShowImmediate(PanelCommandArg arg) {
+    if (arg.PanelKey.get() == _panelKey.get()) ImmediateShow();
+}
+
+void ZidazizUIPanel::OnGlobalHide(PanelCommandArg arg) {
+    if (arg.PanelKey.get() == _panelKey.get()) Hide();
+}
+
+void ZidazizUIPanel::OnGlobalHideImmediate(PanelCommandArg arg) {
+    if (arg.PanelKey.get() == _panelKey.get()) ImmediateHide();
+}
+
+void ZidazizUIPanel::SetAlpha(float alpha) {
+    if (engine::CanvasGroup* group = _panelCanvasGroup.get()) group->SetAlpha(alpha);
+}
+
+void ZidazizUIPanel::SetBlocksRaycasts(bool on) {
+    if (engine::CanvasGroup* group = _panelCanvasGroup.get()) group->blocksRaycasts = on;
+}
+
+// Steps 1 to 4 of both shows; false when the panel is not hidden.
+bool ZidazizUIPanel::BeginShowing() {
+    if (_currentState != PanelStates::Hidden) return false;
+    _currentState = PanelStates::Showing;
+    onPanelBeginAppear.Invoke(this);
+    onPanelBeginAppearGlobal.Invoke(this);
+    if (MonoStateComponent* hidden = StateAt(Slot::Hidden); IsRunningState(hidden)) hidden->CheckoutExit();
+    return true;
+}
+
+// Steps 1 to 4 of both hides; raycasts go off before anyone hears of it.
+bool ZidazizUIPanel::BeginHiding() {
+    if (_currentState != PanelStates::Visible) return false;
+    _currentState = PanelStates::Hiding;
+    SetBlocksRaycasts(false);
+    onPanelBeginHide.Invoke(this);
+    onPanelBeginHideGlobal.Invoke(this);
+    if (MonoStateComponent* visible = StateAt(Slot::Visible); IsRunningState(visible)) visible->CheckoutExit();
+    return true;
+}
+
+void ZidazizUIPanel::Show() {
+    if (!BeginShowing()) return;
+    if (MonoStateComponent* normal = StateAt(Slot::NormalShow)) {
+        normal->SubscribeOnStateFinish({this, &ZidazizUIPanel::OnNormalShowFinished});
+        normal->CheckoutEnter(this);
+        return;
+    }
+    StartRoutine(DefaultAlphaFade(1.0f));
+}
+
+void ZidazizUIPanel::OnNormalShowFinished(IActorState* state) {
+    MonoStateComponent* normal = StateAt(Slot::NormalShow);
+    if (normal == nullptr) normal = dynamic_cast<MonoStateComponent*>(state);
+    if (normal == nullptr) return;
+    normal->UnsubscribeOnStateFinish({this, &ZidazizUIPanel::OnNormalShowFinished});
+    normal->CheckoutExit();
+    CheckoutVisible();
+}
+
+void ZidazizUIPanel::ImmediateShow() {
+    if (!BeginShowing()) return;
+    if (MonoStateComponent* immediate = StateAt(Slot::ImmediateShow)) {
+        immediate->CheckoutInstant(this);
+        _currentState = PanelStates::Visible;
+        return;
+    }
+    SetAlpha(1.0f);
+    CheckoutVisible();
+}
+
+void ZidazizUIPanel::CheckoutVisible() {
+    if (MonoStateComponent* visible = StateAt(Slot::Visible)) visible->CheckoutEnter(this);
+    SetBlocksRaycasts(true);
+    _currentState = PanelStates::Visible;
+    onPanelVisible.Invoke(this);
+    onPanelVisibleGlobal.Invoke(this);
+}
+
+void ZidazizUIPanel::Hide() {
+    if (!BeginHiding()) return;
+    if (MonoStateComponent* normal = StateAt(Slot::NormalHide)) {
+        normal->SubscribeOnStateFinish({this, &ZidazizUIPanel::OnNormalHideFinished});
+        normal->CheckoutEnter(this);
+        return;
+    }
+    StartRoutine(DefaultAlphaFade(0.0f));
+}
+
+void ZidazizUIPanel::OnNormalHideFinished(IActorState* state) {
+    MonoStateComponent* normal = StateAt(Slot::NormalHide);
+    if (normal == nullptr) normal = dynamic_cast<MonoStateComponent*>(state);
+    if (normal == nullptr) return;
+    normal->UnsubscribeOnStateFinish({this, &ZidazizUIPanel::OnNormalHideFinished});
+    normal->CheckoutExit();
+    CheckoutHidden();
+}
+
+void ZidazizUIPanel::ImmediateHide() {
+    if (!BeginHiding()) return;
+    if (MonoStateComponent* immediate = StateAt(Slot::ImmediateHide)) {
+        immediate->CheckoutInstant(this);
+        _currentState = PanelStates::Hidden;
+        return;
+    }
+    SetAlpha(0.0f);
+    CheckoutHidden();
+}
+
+void ZidazizUIPanel::CheckoutHidden() {
+    if (MonoStateComponent* hidden = StateAt(Slot::Hidden)) hidden->CheckoutEnter(this);
+    _currentState = PanelStates::Hidden;
+    onPanelHidden.Invoke(this);
+    onPanelHiddenGlobal.Invoke(this);
+}
+
+// The test reads elapsed before this frame's delta is added, so the final
+// alpha and the checkout come one frame after elapsed reaches the duration.
+engine::Routine ZidazizUIPanel::DefaultAlphaFade(float target) {
+    float elapsed = 0.0f;
+    const engine::CanvasGroup* group = _panelCanvasGroup.get();
+    const float startingAlpha = group == nullptr ? 0.0f : group->alpha();
+    while (true) {
+        if (!(elapsed < _defaultAppearDisappearDuration)) {
+            SetAlpha(target);
+            if (target > 0.5f) {
+                CheckoutVisible();
+            } else {
+                CheckoutHidden();
+            }
+            co_return;
+        }
+        elapsed += engine::Time::deltaTime();
+        const float t = std::clamp(elapsed / _defaultAppearDisappearDuration, 0.0f, 1.0f);
+        SetAlpha(startingAlpha + (target - startingAlpha) * t);
+        co_await engine::NextFrame{};
+    }
+}
+
+void ZidazizUIPanel::Describe(engine::TypeBuilder<ZidazizUIPanel>& t) {
+    using engine::FieldAccess;
+    using P = ZidazizUIPanel;
+    t.Base<CustomMainBehaviour>()
+        .Field<&P::_panelKey>("_panelKey", FieldAccess::Private)
+        .Field<&P::_visiblePart>("_visiblePart", FieldAccess::Private)
+        .Field<&P::_panelCanvasGroup>("_panelCanvasGroup", FieldAccess::Private)
+        .Field<&P::_defaultAppearDisappearDuration>("_defaultAppearDisappearDuration", FieldAccess::Private)
+        .Field<&P::_initialize>("_initialize", FieldAccess::Private)
+        .Field<&P::_beginning>("_beginning", FieldAccess::Private)
+        .Field<&P::_stopping>("_stopping", FieldAccess::Private)
+        .Field<&P::_immediateShow>("_immediateShow", FieldAccess::Private)
+        .Field<&P::_normalShow>("_normalShow", FieldAccess::Private)
+        .Field<&P::_visible>("_visible", FieldAccess::Private)
+        .Field<&P::_immediateHide>("_immediateHide", FieldAccess::Private)
+        .Field<&P::_normalHide>("_normalHide", FieldAccess::Private)
+        .Field<&P::_hidden>("_hidden", FieldAccess::Private)
+        .Field<&P::_currentState>("_currentState", FieldAccess::Private);
+}
+
+} // namespace kestrun
