@@ -1,5 +1,7 @@
 #include "game/app/game_types.h"
 
+#include "engine/cameras/camera_types.h"
+#include "engine/rope/rope_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/app/actor_demo.h"
 #include "game/app/demo_components.h"
@@ -17,6 +19,9 @@ void RegisterGameTypes() {
 }
 
 void RegisterAllTypes() {
+    // The engine packages no framework library registers: levels author them.
+    engine::RegisterRopeTypes();
+    engine::RegisterCameraTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
     RegisterGameTypes();
