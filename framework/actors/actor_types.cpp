@@ -9,6 +9,7 @@
 #include "framework/actors/actor_overriders.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/actor_state_binding.h"
+#include "framework/actors/actor_state_tail_types.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/event_signal_trigger.h"
 #include "framework/actors/ground_detection_arg.h"
@@ -92,6 +93,7 @@ void RegisterActorTypes() {
     RegisterType<StateFinishedFlagState>();
     RegisterActorKeys();
     RegisterActorOverriders();
+    RegisterActorStateTailTypes();
 }
 
 } // namespace kestrun
