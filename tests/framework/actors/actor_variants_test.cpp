@@ -236,13 +236,14 @@ TEST(ZidazizActorPool, AStoppingStateThatFinishesLaterReturnsThePooledActorWitho
     auto* prototype = templ->AddComponent<ZidazizActor>();
     prototype->SetPoolMember(member);
     prototype->beginningState().SetEmpty(true, "Begin");
+    prototype->stoppingState().SetMonoState(templ->AddComponent<RecordingState>());
     prototype->SetStopOptions(true, true);
     SceneObjectPool pool;
     pool.Initialize(engine::SceneObject::Create("Pool")->transform(), templ, {}, 0);
     engine::SceneObject* bee = pool.Retrieve();
     auto* actor = bee->GetComponent<ZidazizActor>();
-    auto* stopping = bee->AddComponent<RecordingState>();
-    actor->stoppingState().SetMonoState(stopping);
+    auto* stopping = bee->GetComponent<RecordingState>();
+    ASSERT_EQ(actor->stoppingState().State(), static_cast<IActorState*>(stopping)) << "the copy's slot, not the template's";
     actor->BeginIfNot();
     actor->StopIfNot();
     EXPECT_TRUE(pool.IsActiveInPool(bee)) << "still stopping";
