@@ -6,7 +6,8 @@
 //   BM_StateMachineEvaluate/N: N machines evaluated once each, every one in
 //                           a state with two transitions and one any-state
 //                           transition that do not pass.
-//   BM_StateMachineFloor/N: the same 3N condition checks in a plain loop.
+//   BM_StateMachineFloor/N: the same 3N condition checks (the machines' live
+//                           transition clones) in a plain loop.
 //   BM_StateChange:         one pooled change and back (exit, return the
 //                           clones, take new ones, enter), allocations counted.
 
@@ -161,22 +162,32 @@ void BM_StateMachineEvaluate(benchmark::State& state) {
 }
 BENCHMARK(BM_StateMachineEvaluate)->Arg(1000);
 
-struct PlainCondition {
-    virtual ~PlainCondition() = default;
-    virtual bool Check() const { return flag; }
-    bool flag = false;
-};
-
+// The same condition checks in a plain loop: the 3N live transition clones
+// of N started machines, each asked for its decision through the
+// transition's own virtual evaluation. A plain flag read would let the
+// compiler drop the virtual call the machine cannot avoid.
 void BM_StateMachineFloor(benchmark::State& state) {
+    MachineSet set;
     const auto count = static_cast<size_t>(state.range(0));
-    std::vector<std::unique_ptr<PlainCondition>> conditions;
-    for (size_t i = 0; i < 3 * count; ++i) conditions.push_back(std::make_unique<PlainCondition>());
+    std::vector<std::unique_ptr<kestrun::ActorStateMachine>> machines;
+    for (size_t i = 0; i < count; ++i) {
+        machines.push_back(std::make_unique<kestrun::ActorStateMachine>());
+        machines.back()->Initialize(set.bindings, set.pool);
+        machines.back()->Start(set.actor, set.a);
+    }
+    std::vector<kestrun::ActorStateTransition*> checks;
+    for (const kestrun::ActorStateBinding& binding : set.bindings)
+        if (const auto* registry = set.pool->RegistryOf(binding.Transition.Transition.get()))
+            for (kestrun::IPoolableScriptableObject* clone : registry->ActiveObjects)
+                checks.push_back(dynamic_cast<kestrun::ActorStateTransition*>(clone));
+    kestrun::IMainBehaviour* main = set.actor;
     for (auto _ : state) {
         int passed = 0;
-        for (const auto& condition : conditions) passed += condition->Check() ? 1 : 0;
+        for (kestrun::ActorStateTransition* check : checks) passed += check->Evaluate(main) ? 1 : 0;
         benchmark::DoNotOptimize(passed);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["checks"] = static_cast<double>(checks.size());
 }
 BENCHMARK(BM_StateMachineFloor)->Arg(1000);
 

@@ -72,4 +72,17 @@ private:
     bool isObject_ = false;
 };
 
+// A copy's interface references map like its object references: an
+// implementer copied with it is replaced by its copy.
+template <class I>
+struct RefVisitor<InterfaceRef<I>> {
+    static constexpr bool kHasRefs = true;
+    static void Remap(InterfaceRef<I>& ref, const ObjectRemap& remap) {
+        Object* original = ref.object();
+        if (original == nullptr) return;
+        Object* mapped = remap.Map(original);
+        if (mapped != original) ref = InterfaceRef<I>(dynamic_cast<I*>(mapped));
+    }
+};
+
 } // namespace engine

@@ -196,10 +196,39 @@ public:
     }
 };
 
-void RemapFields(const TypeInfo& type, void* object, const ObjectRemap& remap) {
+void RemapValue(const TypeInfo& type, void* value, const ObjectRemap& remap, int depth);
+
+// A field whose type carries no reference visitor of its own may still be
+// a record (or a list of records) holding references: those map too, so a
+// copy's state slots and bindings point at the copy's components.
+void RemapFields(const TypeInfo& type, void* object, const ObjectRemap& remap, int depth = 0) {
     type.ForEachField(object, [&](const FieldInfo& field, void* owner) {
-        if (field.serialized && field.hasRefs) field.remap(owner, remap);
+        if (!field.serialized) return;
+        if (field.hasRefs) {
+            field.remap(owner, remap);
+        } else if (field.fieldType != nullptr && field.address != nullptr) {
+            RemapValue(*field.fieldType, field.address(owner), remap, depth + 1);
+        }
     });
+}
+
+void RemapValue(const TypeInfo& type, void* value, const ObjectRemap& remap, int depth) {
+    // Records nest only as deep as their authors wrote them; a bound keeps a
+    // self-describing cycle from recursing.
+    constexpr int kMaxRecordDepth = 16;
+    if (depth > kMaxRecordDepth || type.isHolder() || type.isPrimitive || type.isEnum || type.isString ||
+        type.isEngineObject)
+        return;
+    if (type.IsCollection()) {
+        const TypeInfo* element = type.collection == CollectionKind::Dictionary ? type.valueType : type.elementType;
+        if (type.collection == CollectionKind::Set || element == nullptr || type.ops.count == nullptr ||
+            type.ops.at == nullptr)
+            return;
+        for (size_t i = 0, count = type.ops.count(value); i < count; ++i)
+            RemapValue(*element, type.ops.at(value, i), remap, depth + 1);
+        return;
+    }
+    if (!type.fields.empty() || type.base != nullptr) RemapFields(type, value, remap, depth);
 }
 
 struct Made {

@@ -14,6 +14,7 @@ void RegisterActorKeys() {
     VariableClassTable::Register<engine::Ref<ActorGroup>>();
     VariableClassTable::Register<engine::Ref<MainBehaviour>>();
     VariableClassTable::Register<engine::Ref<MainBehaviourGroup>>();
+    VariableClassTable::Register<engine::Ref<StateMachineComponent>>();
 }
 
 } // namespace kestrun

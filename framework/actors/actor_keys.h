@@ -7,6 +7,7 @@
 #include "framework/actors/actor_group.h"
 #include "framework/actors/main_behaviour.h"
 #include "framework/actors/mono_state_component.h"
+#include "framework/actors/state_machine_component.h"
 #include "engine/core/interface_ref.h"
 #include "framework/blackboards/actor_variable.h"
 #include "framework/foundation/events/payload_signals.h"
@@ -19,6 +20,7 @@ using ActorRef = engine::InterfaceRef<IActor>;
 using MainRef = engine::InterfaceRef<IMainBehaviour>;
 using SignalingActorListKey = SignalingListCustomVariableKey<ActorRef, ActorRef>;
 using SignalingMainListKey = SignalingListCustomVariableKey<MainRef, MainRef>;
+using StateRef = engine::InterfaceRef<IActorState>;
 
 #define KESTRUN_ACTOR_KEYS(X)                                                                   \
     X(ActorCVK, FIELD, CustomVariableKey<ActorValue>)                                            \
@@ -28,7 +30,9 @@ using SignalingMainListKey = SignalingListCustomVariableKey<MainRef, MainRef>;
     X(MainBehaviourGroupCVK, PLAIN, CustomVariableKey<engine::Ref<MainBehaviourGroup>>)          \
     X(ListActorCVK, PLAIN, ListCustomVariableKey<ActorValue>)                                    \
     X(SignalingListIActorCVK, PLAIN, SignalingActorListKey)                                      \
-    X(SignalingListIMainBehaviourCVK, PLAIN, SignalingMainListKey)
+    X(SignalingListIMainBehaviourCVK, PLAIN, SignalingMainListKey)                              \
+    X(StateMachineComponentCVK, PLAIN, CustomVariableKey<engine::Ref<StateMachineComponent>>)     \
+    X(ListHashSetIActorStateCVK, PLAIN, ListHashSetCustomVariableKey<StateRef>)
 
 KESTRUN_ACTOR_KEYS(KESTRUN_DECLARE_KEY_ON)
 

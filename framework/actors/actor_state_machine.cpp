@@ -31,6 +31,7 @@ void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& assetSt
         else
             _anyStateBindings.push_back(binding);
     }
+    ReserveLiveEntries();
     _isInitialized = true;
 }
 
@@ -94,7 +95,7 @@ void ActorStateMachine::BuildCurrentEntries() {
     for (size_t i = 0; i < bindings->second.size(); ++i) {
         const ActorStateBinding& binding = bindings->second[i];
         if (binding.Transition.TransitionOnFinish) {
-            _currentStateTransitions.push_back({nullptr, true, binding.Transition.NextStateOnFinish.get()});
+            _liveEntries.push_back({nullptr, true, binding.Transition.NextStateOnFinish.get()});
             continue;
         }
         IActorState* target = binding.ToState.get();
@@ -104,14 +105,20 @@ void ActorStateMachine::BuildCurrentEntries() {
                                     " has neither a transition nor a finish entry; skipped.");
             continue;
         }
-        _currentStateTransitions.push_back({clone, false, target});
+        _liveEntries.push_back({clone, false, target});
     }
 }
 
-void ActorStateMachine::HandBackEntries(std::vector<LiveEntry>& entries) {
-    for (const LiveEntry& entry : entries)
-        if (entry.Transition != nullptr) ReturnTransitionClone(entry.Transition);
-    entries.clear();
+void ActorStateMachine::HandBackEntries(bool anyState) {
+    // From the first: the current state's entries follow the any-state ones.
+    for (uint32_t i = _anyEntryCount; i < _liveEntries.size(); ++i)
+        if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
+    _liveEntries.resize(_anyEntryCount);
+    if (!anyState) return;
+    for (uint32_t i = 0; i < _liveEntries.size(); ++i)
+        if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
+    _liveEntries.clear();
+    _anyEntryCount = 0;
 }
 
 void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorState) {
@@ -134,9 +141,10 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorSt
     for (const ActorStateBinding& binding : _anyStateBindings) {
         ActorStateTransition* clone = TakeTransitionClone(binding, nullptr);
         if (clone != nullptr)
-            _anyStateTransitions.push_back(
+            _liveEntries.push_back(
                 {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish.get()});
     }
+    _anyEntryCount = static_cast<uint32_t>(_liveEntries.size());
     BuildCurrentEntries();
     const bool debug = actor != nullptr && actor->CanDebug();
     if (debug)
@@ -189,10 +197,17 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
     return {};
 }
 
-ActorStateMachine::Decision ActorStateMachine::EvaluateList(const std::vector<LiveEntry>& entries) const {
+// The hot road: one pass over a live list, no allocation, no lookup;
+// inlined into Evaluate so that an evaluation that takes nothing makes no
+// call but the transitions' own decisions.
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline ActorStateMachine::Decision ActorStateMachine::EvaluateList(const LiveEntry* begin, const LiveEntry* end,
+                                                                   IMainBehaviour* main) const {
     Decision decision;
-    IMainBehaviour* main = _actor.get();
-    for (const LiveEntry& entry : entries) {
+    for (const LiveEntry* at = begin; at != end; ++at) {
+        const LiveEntry& entry = *at;
         if (entry.TransitionOnFinish) {
             if (!_currentState->IsFinished()) return decision;
             decision = {entry.NextStateOnFinish, nullptr};
@@ -208,14 +223,21 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateList(const std::vector<Li
 
 void ActorStateMachine::Evaluate() {
     if (_currentState == nullptr) return;
-    Decision decision = EvaluateAnyCallbacks();
-    if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
-    if (decision.next != nullptr) return StartState(decision.next, decision.transition);
-    const Decision any = EvaluateList(_anyStateTransitions);
+    // Callback lists are mostly empty: test before calling into them.
+    if (_hasCallbackTransitions) {
+        Decision decision = EvaluateAnyCallbacks();
+        if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
+        if (decision.next != nullptr) return StartState(decision.next, decision.transition);
+    }
+    // One weak read of the main per evaluation, shared by both lists.
+    IMainBehaviour* main = _actor.get();
+    const LiveEntry* entries = _liveEntries.data();
+    const LiveEntry* own = entries + _anyEntryCount;
+    const Decision any = EvaluateList(entries, own, main);
     if (any.next != nullptr && any.transition != nullptr && any.transition->SupersedeDirectEvaluation())
         return StartState(any.next, any.transition);
-    const Decision own = EvaluateList(_currentStateTransitions);
-    if (own.next != nullptr) return StartState(own.next, own.transition);
+    const Decision decided = EvaluateList(own, entries + _liveEntries.size(), main);
+    if (decided.next != nullptr) return StartState(decided.next, decided.transition);
     if (any.next != nullptr) StartState(any.next, any.transition);
 }
 
@@ -241,7 +263,7 @@ void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* 
     if (transition != nullptr) transition->OnTransition(main, old, instance);
     onStateTransition.Invoke(old, instance, transition);
     ReturnInstance(old);
-    HandBackEntries(_currentStateTransitions);
+    HandBackEntries(false);
     _currentState = instance;
     BuildCurrentEntries();
     instance->CheckoutEnter(main);
@@ -263,8 +285,7 @@ void ActorStateMachine::Finish() {
     const bool debug = main != nullptr && main->CanDebug();
     if (debug) engine::Debug::Log(MainText(main) + " ending state machine with state " + StateText(_currentState));
     if (_currentState != nullptr) _currentState->CheckoutExit();
-    HandBackEntries(_currentStateTransitions);
-    HandBackEntries(_anyStateTransitions);
+    HandBackEntries(true);
     ReturnInstance(_currentState);
     _currentState = nullptr;
     _isRunning = false;
@@ -295,17 +316,31 @@ void ActorStateMachine::CancelTrigger(TriggerActorStateTransition* triggerAsset)
     if (TriggerActorStateTransition* live = LiveTrigger(triggerAsset)) live->CancelTrigger();
 }
 
+// Room for the any-state entries and the longest state list, so that a
+// change never grows the list.
+void ActorStateMachine::ReserveLiveEntries() {
+    size_t longest = 0;
+    for (const auto& [state, bindings] : _directStateBindings) longest = std::max(longest, bindings.size());
+    _liveEntries.reserve(_anyStateBindings.size() + longest);
+}
+
+void ActorStateMachine::NoteCallbackTransitions() {
+    _hasCallbackTransitions = !_anyCallbackTransitions.empty() || !_callbackDirectTransitions.empty();
+}
+
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& info) {
     if (info.fromState == nullptr)
         _anyCallbackTransitions.push_back(info);
     else
         _callbackDirectTransitions[info.fromState].push_back(info);
+    NoteCallbackTransitions();
 }
 
 void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& info) {
     if (info.fromState == nullptr) {
         auto found = std::find(_anyCallbackTransitions.begin(), _anyCallbackTransitions.end(), info);
         if (found != _anyCallbackTransitions.end()) _anyCallbackTransitions.erase(found);
+        NoteCallbackTransitions();
         return;
     }
     auto list = _callbackDirectTransitions.find(info.fromState);
@@ -313,10 +348,12 @@ void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& i
     auto found = std::find(list->second.begin(), list->second.end(), info);
     if (found != list->second.end()) list->second.erase(found);
     if (list->second.empty()) _callbackDirectTransitions.erase(list);
+    NoteCallbackTransitions();
 }
 
 void ActorStateMachine::AddFinishTransition(IActorState* fromState, IActorState* toState) {
     _directStateBindings[fromState].push_back(MakeFinishBinding(fromState, toState));
+    ReserveLiveEntries();
 }
 
 } // namespace kestrun

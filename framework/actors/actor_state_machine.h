@@ -16,6 +16,7 @@
 // current state's entries. A change evaluates again at once; a chain is cut
 // after 64 changes in one evaluation, with an error.
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,7 +29,27 @@ namespace kestrun {
 
 class IScriptableObjectPool;
 
-class ActorStateMachine {
+// Aligned to a cache line: an evaluation that takes nothing reads the first
+// line of the machine, its live entries and the clones' decisions.
+class alignas(64) ActorStateMachine {
+    // One live entry: a running clone, or a finish entry (no clone).
+    struct LiveEntry {
+        ActorStateTransition* Transition = nullptr;
+        bool TransitionOnFinish = false;
+        IActorState* NextStateOnFinish = nullptr;
+    };
+
+    // The first cache line: what every evaluation reads. The live entries
+    // are one list, the any-state entries first and then the current
+    // state's.
+    IActorState* _currentState = nullptr;
+    engine::InterfaceRef<IMainBehaviour> _actor;
+    std::vector<LiveEntry> _liveEntries;
+    uint32_t _anyEntryCount = 0;
+    bool _hasCallbackTransitions = false;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+
 public:
     static constexpr int kMaxChainDepth = 64;
 
@@ -58,12 +79,6 @@ public:
     MulticastAction<IActorState*, IActorState*, IActorStateTransition*> onStateTransition;
 
 private:
-    // One live entry: a running clone, or a finish entry (no clone).
-    struct LiveEntry {
-        ActorStateTransition* Transition = nullptr;
-        bool TransitionOnFinish = false;
-        IActorState* NextStateOnFinish = nullptr;
-    };
     struct Decision {
         IActorState* next = nullptr;
         IActorStateTransition* transition = nullptr;
@@ -74,30 +89,27 @@ private:
     ActorStateTransition* TakeTransitionClone(const ActorStateBinding& binding, IActorState* fromInstance);
     void ReturnTransitionClone(ActorStateTransition* clone);
     void BuildCurrentEntries();
-    void HandBackEntries(std::vector<LiveEntry>& entries);
+    // The current state's entries, then (with anyState) the any-state ones.
+    void HandBackEntries(bool anyState);
     void StartState(IActorState* toState, IActorStateTransition* transition);
     void Evaluate();
     bool IsReentry(IActorState* target) const;
     Decision EvaluateAnyCallbacks();
     Decision EvaluateCurrentCallbacks();
-    Decision EvaluateList(const std::vector<LiveEntry>& entries) const;
+    Decision EvaluateList(const LiveEntry* begin, const LiveEntry* end, IMainBehaviour* main) const;
     Decision Taken(const CallbackTransitionInfo& info);
     void EnterTrigger(ActorStateTransition* clone);
+    void NoteCallbackTransitions();
+    void ReserveLiveEntries();
     TriggerActorStateTransition* LiveTrigger(TriggerActorStateTransition* asset) const;
 
-    engine::InterfaceRef<IMainBehaviour> _actor;
     IScriptableObjectPool* _scriptableObjectPool = nullptr;
-    bool _isInitialized = false;
-    bool _isRunning = false;
     std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
     // Trigger asset to its live clone; few per machine, so a flat list.
     std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> _triggerTransitionDictionary;
-    std::vector<LiveEntry> _anyStateTransitions;
-    std::vector<LiveEntry> _currentStateTransitions;
     std::unordered_map<IActorState*, std::vector<CallbackTransitionInfo>> _callbackDirectTransitions;
     std::vector<CallbackTransitionInfo> _anyCallbackTransitions;
-    IActorState* _currentState = nullptr;
     // The taken callback record, copied for the change it drives.
     CallbackTransitionInfo _takenCallback;
     int _chainDepth = 0;

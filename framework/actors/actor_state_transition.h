@@ -28,7 +28,37 @@ public:
     virtual void CheckoutStopEvaluate() = 0;
 };
 
-class ActorStateTransition : public PoolableScriptableObject, public IActorStateTransition {
+namespace detail {
+
+// What a clone keeps while checked out; read only when a transition passes,
+// changes the state or is handed back.
+struct TransitionCheckout {
+    engine::InterfaceRef<IActorState> _fromStateInstance;
+    engine::InterfaceRef<IActorState> _toState;
+    engine::InterfaceRef<IMainBehaviour> _actor;
+    bool _isRunning = false;
+    bool _disallowReenter = false;
+    bool _supersedeDirectEvaluation = false;
+};
+
+// The decision, with a table pointer of its own placed after the checkout
+// record: an evaluation then reads one cache line of the clone (this
+// pointer, _not and the subclass's first fields) instead of three.
+class TransitionDecision {
+public:
+    virtual ~TransitionDecision() = default;
+
+protected:
+    bool Decide(IMainBehaviour* main) { return OnEvaluate(main); }
+    virtual bool OnEvaluate(IMainBehaviour* main) = 0;
+};
+
+} // namespace detail
+
+class ActorStateTransition : public PoolableScriptableObject,
+                             public IActorStateTransition,
+                             private detail::TransitionCheckout,
+                             public detail::TransitionDecision {
 public:
     void OnTransition(IMainBehaviour* main, IActorState* fromState, IActorState* toState) override;
     IActorState* ToState() const override { return _toState.get(); }
@@ -42,7 +72,8 @@ public:
                                bool disallowReenter, bool supersedeDirectEvaluation) override;
     void CheckoutStopEvaluate() override;
 
-    bool Evaluate(IMainBehaviour* main) { return OnEvaluate(main) != _not; }
+    // OnEvaluate (the subclass's), inverted by _not.
+    bool Evaluate(IMainBehaviour* main) { return Decide(main) != _not; }
     // The asset this clone was made from; null when it is no clone.
     ActorStateTransition* Asset() const;
     IActorState* FromStateInstance() const { return _fromStateInstance.get(); }
@@ -58,16 +89,11 @@ public:
 protected:
     virtual void OnStart() {}
     virtual void OnStop() {}
-    virtual bool OnEvaluate(IMainBehaviour* main) = 0;
+    // Subclasses decide by overriding OnEvaluate(main) of TransitionDecision.
 
 private:
-    bool _isRunning = false;
+    // Right after the decision's table pointer, before the subclass's fields.
     bool _not = false;
-    engine::InterfaceRef<IActorState> _fromStateInstance;
-    engine::InterfaceRef<IActorState> _toState;
-    bool _disallowReenter = false;
-    bool _supersedeDirectEvaluation = false;
-    engine::InterfaceRef<IMainBehaviour> _actor;
 };
 
 // Always passes (unless inverted).

@@ -17,6 +17,7 @@
 #include "framework/actors/condition_dictionary_vbo.h"
 #include "framework/actors/condition_keys.h"
 #include "framework/actors/application_flow_types.h"
+#include "framework/actors/actor_state_tail_types.h"
 #include "framework/actors/custom_main_behaviour.h"
 #include "framework/actors/effect_and_sharing_types.h"
 #include "framework/actors/event_signal_trigger.h"
@@ -119,6 +120,7 @@ void RegisterActorTypes() {
     RegisterConditionDictionaryVBO();
     RegisterCompositeStateTypes();
     RegisterApplicationFlowTypes();
+    RegisterActorStateTailTypes();
 }
 
 } // namespace kestrun

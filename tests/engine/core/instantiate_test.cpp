@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/data_asset.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -62,6 +63,41 @@ public:
     }
 };
 
+// References held inside records, lists of records and interface handles.
+class IPart {
+public:
+    virtual ~IPart() = default;
+};
+
+class Part : public engine::Component, public IPart {
+public:
+    static void Describe(engine::TypeBuilder<Part>& t) { t.Base<engine::Component>(); }
+};
+
+struct Slot {
+    Ref<engine::Component> part;
+    engine::InterfaceRef<IPart> face;
+    static void Describe(engine::TypeBuilder<Slot>& t) {
+        t.ValueType().Field<&Slot::part>("part").Field<&Slot::face>("face");
+    }
+};
+
+struct Wiring {
+    std::vector<Slot> slots;
+    static void Describe(engine::TypeBuilder<Wiring>& t) { t.Field<&Wiring::slots>("slots"); }
+};
+
+class Rig : public engine::Component {
+public:
+    Slot main;
+    Wiring wiring;
+    engine::InterfaceRef<IPart> direct;
+    static void Describe(engine::TypeBuilder<Rig>& t) {
+        t.Base<engine::Component>().Field<&Rig::main>("main").Field<&Rig::wiring>("wiring").Field<&Rig::direct>(
+            "direct");
+    }
+};
+
 class InstantiateTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -69,8 +105,35 @@ protected:
         engine::RegisterType<Settings>();
         engine::RegisterType<TaggedComponent>();
         engine::RegisterType<TaggedSettings>();
+        engine::RegisterType<Part>();
+        engine::RegisterType<Slot>();
+        engine::RegisterType<Wiring>();
+        engine::RegisterType<Rig>();
     }
 };
+
+TEST_F(InstantiateTest, RemapsReferencesInsideRecordsListsOfRecordsAndInterfaceHandles) {
+    auto* outside = SceneObject::Create("outside")->AddComponent<Part>();
+    SceneObject* root = SceneObject::CreateTemplate("Rig");
+    auto* rig = root->AddComponent<Rig>();
+    auto* part = root->AddComponent<Part>();
+    rig->main = {part, part};
+    rig->wiring.slots = {{part, outside}, {outside, part}};
+    rig->direct = part;
+
+    SceneObject* copy = SceneObject::Instantiate(*root);
+    auto* copiedRig = copy->GetComponent<Rig>();
+    auto* copiedPart = copy->GetComponent<Part>();
+    ASSERT_TRUE(copiedRig != nullptr && copiedPart != nullptr);
+    EXPECT_EQ(copiedRig->main.part.get(), copiedPart);
+    EXPECT_EQ(copiedRig->main.face.get(), static_cast<IPart*>(copiedPart));
+    EXPECT_EQ(copiedRig->wiring.slots[0].part.get(), copiedPart);
+    EXPECT_EQ(copiedRig->wiring.slots[0].face.get(), static_cast<IPart*>(outside)) << "outside: kept";
+    EXPECT_EQ(copiedRig->wiring.slots[1].part.get(), outside);
+    EXPECT_EQ(copiedRig->wiring.slots[1].face.get(), static_cast<IPart*>(copiedPart));
+    EXPECT_EQ(copiedRig->direct.get(), static_cast<IPart*>(copiedPart));
+    EXPECT_EQ(rig->main.part.get(), part) << "the template keeps its own";
+}
 
 TEST_F(InstantiateTest, CopiesAuthoredFieldsAndRemapsInternalReferences) {
     SceneObject* outside = SceneObject::Create("outside");

@@ -7,6 +7,8 @@
 #include "framework/actors/mono_actor.h"
 #include "framework/actors/runnable_actor.h"
 #include "framework/actors/zidaziz_actor.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_pool.h"
 #include "framework/foundation/services/static_updater.h"
 #include "machine_test_support.h"
 
@@ -223,6 +225,59 @@ TEST_F(ZidazizFixture, StoppingThatFinishesAtOnceDeactivatesBeforeTheRunningStat
     actor->BeginIfNot();
     actor->StopIfNot();
     EXPECT_FALSE(activeWhenExited);
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST(ZidazizActorPool, AStoppingStateThatFinishesLaterReturnsThePooledActorWithoutDeactivatingIt) {
+    engine::RegisterType<RecordingState>("RecordingState");
+    engine::SceneObject* templ = engine::SceneObject::CreateTemplate("Bee");
+    auto* member = templ->AddComponent<GOPoolMember>();
+    member->Configure(false, true, false, true);
+    auto* prototype = templ->AddComponent<ZidazizActor>();
+    prototype->SetPoolMember(member);
+    prototype->beginningState().SetEmpty(true, "Begin");
+    prototype->stoppingState().SetMonoState(templ->AddComponent<RecordingState>());
+    prototype->SetStopOptions(true, true);
+    SceneObjectPool pool;
+    pool.Initialize(engine::SceneObject::Create("Pool")->transform(), templ, {}, 0);
+    engine::SceneObject* bee = pool.Retrieve();
+    auto* actor = bee->GetComponent<ZidazizActor>();
+    auto* stopping = bee->GetComponent<RecordingState>();
+    ASSERT_EQ(actor->stoppingState().State(), static_cast<IActorState*>(stopping)) << "the copy's slot, not the template's";
+    actor->BeginIfNot();
+    actor->StopIfNot();
+    EXPECT_TRUE(pool.IsActiveInPool(bee)) << "still stopping";
+    stopping->FinishIfNot();
+    EXPECT_FALSE(pool.IsActiveInPool(bee));
+    EXPECT_EQ(pool.InactiveCount(), 1);
+    EXPECT_TRUE(bee->activeSelf()) << "the later road returns it but does not deactivate it";
+}
+
+// Notes whether its main ran when it entered and exited.
+class RunningProbe : public MonoStateComponent {
+public:
+    bool runningAtEnter = true;
+    bool runningAtExit = false;
+    static void Describe(engine::TypeBuilder<RunningProbe>& t) { t.Base<MonoStateComponent>(); }
+
+protected:
+    void OnAnyMainEnter() override { runningAtEnter = Main()->IsRunning(); }
+    void OnAnyMainExit() override { runningAtExit = Main()->IsRunning(); }
+};
+
+TEST(StrippedActorTest, RunningStatesSeeTheActorNotRunningWhileEntered) {
+    engine::RegisterType<RunningProbe>("RunningProbe");
+    test_support::World world;
+    StrippedActor* actor = world.MakeActor("Crate");
+    auto* probe = engine::SceneObject::Create("Lid")->AddComponent<RunningProbe>();
+    actor->runningStates().push_back(test_support::MonoField(probe));
+    actor->InitializeIfNot();
+    actor->Begin();
+    EXPECT_TRUE(probe->IsRunning());
+    EXPECT_FALSE(probe->runningAtEnter) << "states first, then running";
+    EXPECT_TRUE(actor->IsRunning());
+    actor->Stop();
+    EXPECT_TRUE(probe->runningAtExit) << "states exited first, then not running";
     EXPECT_FALSE(actor->IsRunning());
 }
 
