@@ -64,6 +64,7 @@ void Rope::DetachFromSolver() {
     slotActive_.clear();
     elements_.clear();
     bends_.clear();
+    links_.clear();
     solver_ = nullptr;
 }
 
@@ -76,6 +77,7 @@ void Rope::ReleaseParticles() {
     slotActive_.clear();
     elements_.clear();
     bends_.clear();
+    links_.clear();
 }
 
 void Rope::SyncWithBlueprint() {
@@ -219,6 +221,14 @@ void Rope::DeactivateParticle(int slot) {
 
 void Rope::BeginStep() {
     elementImpulse_.assign(elements_.size(), 0.0f);
+    links_.clear();
+    float scale = std::max(stretchingScale, 0.01f);
+    float compression = std::clamp(maxCompression, 0.0f, 1.0f);
+    for (const RopeElement& el : elements_) {
+        float rest = el.restLength * scale;
+        links_.push_back({solverIndices_[static_cast<size_t>(el.particle1)], solverIndices_[static_cast<size_t>(el.particle2)],
+                          rest, rest * (1.0f - compression)});
+    }
     overloaded_.resize(elements_.size(), 0);
     substepsThisStep_ = 0;
     BuildTethers();
@@ -258,53 +268,76 @@ void Rope::BuildTethers() {
 void Rope::ProjectConstraints(float h, bool tearing) {
     (void)tearing;
     ++substepsThisStep_;
-    ProjectDistances(h);
-    ProjectBends(h);
-}
-
-void Rope::ProjectDistances(float h) {
     RopeSolver& s = *solver_.get();
-    float alpha = stretchCompliance * kComplianceUnit / (h * h);
-    float scale = std::max(stretchingScale, 0.01f);
-    for (size_t e = 0; e < elements_.size(); ++e) {
-        const RopeElement& el = elements_[e];
-        int a = solverIndices_[static_cast<size_t>(el.particle1)];
-        int b = solverIndices_[static_cast<size_t>(el.particle2)];
-        float wa = s.WorkingInvMass(a), wb = s.WorkingInvMass(b);
-        float w = wa + wb;
-        if (w <= 0.0f) continue;
-        Vector3 d = s.positions[b] - s.positions[a];
-        float len = d.Magnitude();
-        if (len < 1e-9f) continue;
-        float rest = el.restLength * scale;
-        float shortest = rest * (1.0f - std::clamp(maxCompression, 0.0f, 1.0f));
-        float c = len > rest ? len - rest : (len < shortest ? len - shortest : 0.0f);
-        if (c == 0.0f) continue;
-        float lambda = -c / (w + alpha);
-        Vector3 n = d / len;
-        s.MoveParticle(a, -wa * lambda * n, h);
-        s.MoveParticle(b, wb * lambda * n, h);
-        if (c > 0.0f) elementImpulse_[e] += -lambda / (h * h); // force this substep
+    if (s.noneHeld()) {
+        ProjectDistances<false>(s, h);
+        ProjectBends<false>(s, h);
+    } else {
+        ProjectDistances<true>(s, h);
+        ProjectBends<true>(s, h);
     }
 }
 
-void Rope::ProjectBends(float h) {
-    RopeSolver& s = *solver_.get();
+// Held: some particle is held by a body this substep, so every move goes
+// through the solver's coupling; otherwise the particles' own masses suffice.
+template <bool Held>
+void Rope::ProjectDistances(RopeSolver& s, float h) {
+    float invH2 = 1.0f / (h * h);
+    float alpha = stretchCompliance * kComplianceUnit * invH2;
+    for (size_t e = 0; e < links_.size(); ++e) {
+        const Link& link = links_[e];
+        int a = link.a, b = link.b;
+        float wa = Held ? s.WorkingInvMass(a) : s.invMasses[static_cast<size_t>(a)];
+        float wb = Held ? s.WorkingInvMass(b) : s.invMasses[static_cast<size_t>(b)];
+        float w = wa + wb;
+        if (w <= 0.0f) continue;
+        Vector3 d = s.positions[static_cast<size_t>(b)] - s.positions[static_cast<size_t>(a)];
+        float len2 = d.SqrMagnitude();
+        // Within [shortest, rest] an element carries no force.
+        if (len2 <= link.rest * link.rest && len2 >= link.shortest * link.shortest) continue;
+        float len = std::sqrt(len2);
+        if (len < 1e-9f) continue;
+        float c = len > link.rest ? len - link.rest : (len < link.shortest ? len - link.shortest : 0.0f);
+        if (c == 0.0f) continue;
+        float lambda = -c / (w + alpha);
+        Vector3 n = d * (1.0f / len);
+        if (Held) {
+            s.MoveParticle(a, -wa * lambda * n, h);
+            s.MoveParticle(b, wb * lambda * n, h);
+        } else {
+            s.positions[static_cast<size_t>(a)] += -wa * lambda * n;
+            s.positions[static_cast<size_t>(b)] += wb * lambda * n;
+        }
+        if (c > 0.0f) elementImpulse_[e] -= lambda * invH2; // force this substep
+    }
+}
+
+template <bool Held>
+void Rope::ProjectBends(RopeSolver& s, float h) {
     float alpha = bendCompliance * kComplianceUnit / (h * h);
+    float slack = std::max(maxBending, 0.0f);
     for (const Bend& bend : bends_) {
         Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
         Vector3 dev = s.positions[bend.b] - mid;
         float len = dev.Magnitude();
-        float c = len - std::max(maxBending, 0.0f) * bend.rest;
+        float c = len - slack * bend.rest;
         if (c <= 0.0f || len < 1e-9f) continue;
-        float wa = s.WorkingInvMass(bend.a), wb = s.WorkingInvMass(bend.b), wc = s.WorkingInvMass(bend.c);
+        float wa = Held ? s.WorkingInvMass(bend.a) : s.invMasses[static_cast<size_t>(bend.a)];
+        float wb = Held ? s.WorkingInvMass(bend.b) : s.invMasses[static_cast<size_t>(bend.b)];
+        float wc = Held ? s.WorkingInvMass(bend.c) : s.invMasses[static_cast<size_t>(bend.c)];
         float w = wb + 0.25f * (wa + wc);
         if (w <= 0.0f) continue;
         float k = c / (w + alpha);
         Vector3 n = dev / len;
-        s.MoveParticle(bend.b, -wb * k * n, h);
-        s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
-        s.MoveParticle(bend.c, 0.5f * wc * k * n, h);
+        if (Held) {
+            s.MoveParticle(bend.b, -wb * k * n, h);
+            s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
+            s.MoveParticle(bend.c, 0.5f * wc * k * n, h);
+        } else {
+            s.positions[static_cast<size_t>(bend.b)] += -wb * k * n;
+            s.positions[static_cast<size_t>(bend.a)] += 0.5f * wa * k * n;
+            s.positions[static_cast<size_t>(bend.c)] += 0.5f * wc * k * n;
+        }
     }
 }
 

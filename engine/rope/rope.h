@@ -126,10 +126,18 @@ private:
         int a, b, c; // solver indices
         float rest;
     };
+    // An element as the step sees it: solver indices, scaled rest length and
+    // the shortest length it may take without force.
+    struct Link {
+        int a, b;
+        float rest, shortest;
+    };
     void Build();
     void ReleaseParticles();
-    void ProjectDistances(float h);
-    void ProjectBends(float h);
+    template <bool Held>
+    void ProjectDistances(RopeSolver& s, float h);
+    template <bool Held>
+    void ProjectBends(RopeSolver& s, float h);
 
     Ref<RopeBlueprint> blueprint_;
     Ref<RopeSolver> solver_;
@@ -141,6 +149,7 @@ private:
     std::vector<uint8_t> overloaded_;   // consecutive steps past the threshold, per element
     void BuildTethers();
     std::vector<Bend> bends_;
+    std::vector<Link> links_; // per element, built at the start of each step
     std::vector<Tether> tethers_;
     std::vector<RopePinConstraint> pins_;
     std::vector<std::pair<int, TornHandler>> tornHandlers_;
