@@ -265,15 +265,14 @@ void Rope::BuildTethers() {
     }
 }
 
-void Rope::ProjectConstraints(float h, bool tearing) {
-    (void)tearing;
+void Rope::ProjectConstraints(float h, bool distancesDone) {
     ++substepsThisStep_;
     RopeSolver& s = *solver_.get();
     if (s.noneHeld()) {
-        ProjectDistances<false>(s, h);
+        if (!distancesDone) ProjectDistances<false>(s, h);
         ProjectBends<false>(s, h);
     } else {
-        ProjectDistances<true>(s, h);
+        if (!distancesDone) ProjectDistances<true>(s, h);
         ProjectBends<true>(s, h);
     }
 }
@@ -281,35 +280,53 @@ void Rope::ProjectConstraints(float h, bool tearing) {
 // Held: some particle is held by a body this substep, so every move goes
 // through the solver's coupling; otherwise the particles' own masses suffice.
 template <bool Held>
+inline void Rope::ProjectLink(RopeSolver& s, size_t e, float alpha, float invH2, float h) {
+    const Link& link = links_[e];
+    int a = link.a, b = link.b;
+    float wa = Held ? s.WorkingInvMass(a) : s.invMasses[static_cast<size_t>(a)];
+    float wb = Held ? s.WorkingInvMass(b) : s.invMasses[static_cast<size_t>(b)];
+    float w = wa + wb;
+    if (w <= 0.0f) return;
+    Vector3 d = s.positions[static_cast<size_t>(b)] - s.positions[static_cast<size_t>(a)];
+    float len2 = d.SqrMagnitude();
+    // Within [shortest, rest] an element carries no force.
+    if (len2 <= link.rest * link.rest && len2 >= link.shortest * link.shortest) return;
+    float len = std::sqrt(len2);
+    if (len < 1e-9f) return;
+    float c = len > link.rest ? len - link.rest : (len < link.shortest ? len - link.shortest : 0.0f);
+    if (c == 0.0f) return;
+    // One division: k is the multiplier over the length, d * k the move per unit inverse mass.
+    float k = c / ((w + alpha) * len);
+    Vector3 dk = d * k;
+    if (Held) {
+        s.MoveParticle(a, wa * dk, h);
+        s.MoveParticle(b, -wb * dk, h);
+    } else {
+        s.positions[static_cast<size_t>(a)] += wa * dk;
+        s.positions[static_cast<size_t>(b)] -= wb * dk;
+    }
+    if (c > 0.0f) elementImpulse_[e] += k * len * invH2; // force this substep
+}
+
+template <bool Held>
 void Rope::ProjectDistances(RopeSolver& s, float h) {
     float invH2 = 1.0f / (h * h);
     float alpha = stretchCompliance * kComplianceUnit * invH2;
-    for (size_t e = 0; e < links_.size(); ++e) {
-        const Link& link = links_[e];
-        int a = link.a, b = link.b;
-        float wa = Held ? s.WorkingInvMass(a) : s.invMasses[static_cast<size_t>(a)];
-        float wb = Held ? s.WorkingInvMass(b) : s.invMasses[static_cast<size_t>(b)];
-        float w = wa + wb;
-        if (w <= 0.0f) continue;
-        Vector3 d = s.positions[static_cast<size_t>(b)] - s.positions[static_cast<size_t>(a)];
-        float len2 = d.SqrMagnitude();
-        // Within [shortest, rest] an element carries no force.
-        if (len2 <= link.rest * link.rest && len2 >= link.shortest * link.shortest) continue;
-        float len = std::sqrt(len2);
-        if (len < 1e-9f) continue;
-        float c = len > link.rest ? len - link.rest : (len < link.shortest ? len - link.shortest : 0.0f);
-        if (c == 0.0f) continue;
-        float lambda = -c / (w + alpha);
-        Vector3 n = d * (1.0f / len);
-        if (Held) {
-            s.MoveParticle(a, -wa * lambda * n, h);
-            s.MoveParticle(b, wb * lambda * n, h);
-        } else {
-            s.positions[static_cast<size_t>(a)] += -wa * lambda * n;
-            s.positions[static_cast<size_t>(b)] += wb * lambda * n;
-        }
-        if (c > 0.0f) elementImpulse_[e] -= lambda * invH2; // force this substep
+    for (size_t e = 0; e < links_.size(); ++e) ProjectLink<Held>(s, e, alpha, invH2, h);
+}
+
+void Rope::ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h) {
+    constexpr size_t kMax = 4;
+    float invH2 = 1.0f / (h * h);
+    float alpha[kMax];
+    size_t longest = 0, n = std::min(ropes.size(), kMax);
+    for (size_t q = 0; q < n; ++q) {
+        alpha[q] = ropes[q]->stretchCompliance * kComplianceUnit * invH2;
+        longest = std::max(longest, ropes[q]->links_.size());
     }
+    for (size_t e = 0; e < longest; ++e)
+        for (size_t q = 0; q < n; ++q)
+            if (e < ropes[q]->links_.size()) ropes[q]->ProjectLink<false>(s, e, alpha[q], invH2, h);
 }
 
 template <bool Held>
@@ -319,8 +336,10 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
     for (const Bend& bend : bends_) {
         Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
         Vector3 dev = s.positions[bend.b] - mid;
-        float len = dev.Magnitude();
-        float c = len - slack * bend.rest;
+        float reach = slack * bend.rest, len2 = dev.SqrMagnitude();
+        if (len2 <= reach * reach) continue;
+        float len = std::sqrt(len2);
+        float c = len - reach;
         if (c <= 0.0f || len < 1e-9f) continue;
         float wa = Held ? s.WorkingInvMass(bend.a) : s.invMasses[static_cast<size_t>(bend.a)];
         float wb = Held ? s.WorkingInvMass(bend.b) : s.invMasses[static_cast<size_t>(bend.b)];
@@ -328,7 +347,7 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
         float w = wb + 0.25f * (wa + wc);
         if (w <= 0.0f) continue;
         float k = c / (w + alpha);
-        Vector3 n = dev / len;
+        Vector3 n = dev * (1.0f / len);
         if (Held) {
             s.MoveParticle(bend.b, -wb * k * n, h);
             s.MoveParticle(bend.a, 0.5f * wa * k * n, h);

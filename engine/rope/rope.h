@@ -95,7 +95,12 @@ public:
 
     // The solver's side: called inside its step.
     void SyncWithBlueprint();
-    void ProjectConstraints(float h, bool tearing);
+    // distancesDone: ProjectDistancesTogether ran for this rope in this pass.
+    void ProjectConstraints(float h, bool distancesDone);
+    // Substeps where no body holds a particle: the distance constraints of up
+    // to four ropes element by element in turn, so their chains overlap in
+    // the processor while each rope keeps its own order.
+    static void ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h);
     void BeginStep();
     void EndStep(float dt, std::vector<RopeTearInfo>& tears);
     void RaiseTorn(const RopeTearInfo& info);
@@ -134,6 +139,8 @@ private:
     };
     void Build();
     void ReleaseParticles();
+    template <bool Held>
+    void ProjectLink(RopeSolver& s, size_t element, float alpha, float invH2, float h);
     template <bool Held>
     void ProjectDistances(RopeSolver& s, float h);
     template <bool Held>

@@ -158,13 +158,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
     // Constraints see the bodies that held particles at the end of the last
     // substep; contacts come last so particles end each substep outside.
     int passes = std::max(1, iterations);
-    for (int it = 0; it < passes; ++it)
-        for (size_t r = 0; r < ropes_.size(); ++r) {
-            if (ropes_[r] == nullptr) continue;
-            ropes_[r]->ProjectConstraints(h, false);
-            ProjectTethers(r, h);
-            ProjectPins(r, h);
-        }
+    for (int it = 0; it < passes; ++it) ProjectConstraints(h);
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     for (BodyProxy& proxy : proxies_) proxy.held = 0;
@@ -173,6 +167,28 @@ void RopeSolver::Substep(float h, float t0, float t1) {
     size_t count = positions.size();
     for (size_t i = 0; i < count; ++i)
         if (active[i]) velocities[i] = (positions[i] - previousPositions[i]) / h;
+}
+
+// Each rope in order: distances, bends, tethers, pins. Ropes share no
+// particles, so while no body holds one, the distances of a few ropes run
+// together first; every rope still sees the same sequence.
+void RopeSolver::ProjectConstraints(float h) {
+    constexpr size_t kGroup = 4;
+    bool together = noneHeld();
+    for (size_t r = 0; r < ropes_.size(); r += kGroup) {
+        size_t end = std::min(ropes_.size(), r + kGroup);
+        Rope* group[kGroup];
+        size_t n = 0;
+        for (size_t q = r; q < end; ++q)
+            if (ropes_[q] != nullptr) group[n++] = ropes_[q];
+        if (together) Rope::ProjectDistancesTogether(*this, std::span<Rope* const>(group, n), h);
+        for (size_t q = r; q < end; ++q) {
+            if (ropes_[q] == nullptr) continue;
+            ropes_[q]->ProjectConstraints(h, together);
+            ProjectTethers(q, h);
+            ProjectPins(q, h);
+        }
+    }
 }
 
 Vector3 RopeSolver::PinTarget(const RopePinConstraint& pin, int collider) const {
@@ -197,6 +213,7 @@ void RopeSolver::ProjectTethers(size_t rope, float h) {
 
 template <bool Held>
 void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
+    float invH2 = 1.0f / (h * h);
     for (const Rope::Tether& t : rope.tethers()) {
         Vector3 anchor = anchors_[static_cast<size_t>(t.pin)];
         size_t i = static_cast<size_t>(t.particle);
@@ -208,9 +225,10 @@ void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
         float excess = len - t.reach;
         float w = Held ? WorkingInvMass(t.particle) : invMasses[i];
         if (w <= 0.0f) continue;
-        if (Held) MoveParticle(t.particle, d * (-excess / len), h);
-        else positions[i] += d * (-excess / len);
-        rope.AddElementForce(t.element, excess / (w * h * h));
+        Vector3 move = d * (-excess / len);
+        if (Held) MoveParticle(t.particle, move, h);
+        else positions[i] += move;
+        rope.AddElementForce(t.element, excess * invH2 / w);
     }
 }
 

@@ -147,6 +147,7 @@ private:
     void PlaceColliders(float t0, float t1, float h);
     void Integrate(float h);
     void Substep(float h, float t0, float t1);
+    void ProjectConstraints(float h);
     void SolveContacts(size_t rope, float h);
     void SolveContact(ContactPair& pair, float h);
     void SolveStillBox(const StepCollider& c, int begin, int end, float h);
