@@ -236,6 +236,7 @@ void Rope::BeginStep() {
 
 void Rope::BuildTethers() {
     tethers_.clear();
+    RopeSolver* s = solver_.get();
     float scale = std::max(stretchingScale, 0.01f);
     for (size_t p = 0; p < pins_.size(); ++p) {
         int slot = pins_[p].particle;
@@ -249,7 +250,7 @@ void Rope::BuildTethers() {
                     if (k > e && elements_[k].particle1 != elements_[k - 1].particle2) break;
                     reach += elements_[k].restLength * scale;
                     tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle2)],
-                                        static_cast<int>(k), reach});
+                                        static_cast<int>(k), reach, 0.0f});
                 }
             }
             if (ends) {
@@ -258,10 +259,14 @@ void Rope::BuildTethers() {
                     if (k < e && elements_[k].particle2 != elements_[k + 1].particle1) break;
                     reach += elements_[k].restLength * scale;
                     tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle1)],
-                                        static_cast<int>(k), reach});
+                                        static_cast<int>(k), reach, 0.0f});
                 }
             }
         }
+    }
+    for (Tether& t : tethers_) {
+        float w = s != nullptr ? s->invMasses[static_cast<size_t>(t.particle)] : 0.0f;
+        t.mass = w > 0.0f ? 1.0f / w : 0.0f;
     }
 }
 

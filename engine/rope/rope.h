@@ -112,6 +112,7 @@ public:
         int particle; // solver index
         int element;  // the element next to the particle on the pin's side
         float reach;  // rest length along the rope to the pin
+        float mass;   // of the particle, 0 for a fixed one
     };
     const std::vector<Tether>& tethers() const { return tethers_; }
     void AddElementForce(int element, float force) { elementImpulse_[static_cast<size_t>(element)] += force; }

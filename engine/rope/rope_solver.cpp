@@ -223,12 +223,17 @@ void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
         if (len2 <= t.reach * t.reach) continue;
         float len = std::sqrt(len2);
         float excess = len - t.reach;
-        float w = Held ? WorkingInvMass(t.particle) : invMasses[i];
-        if (w <= 0.0f) continue;
         Vector3 move = d * (-excess / len);
-        if (Held) MoveParticle(t.particle, move, h);
-        else positions[i] += move;
-        rope.AddElementForce(t.element, excess * invH2 / w);
+        if (Held) {
+            float w = WorkingInvMass(t.particle);
+            if (w <= 0.0f) continue;
+            MoveParticle(t.particle, move, h);
+            rope.AddElementForce(t.element, excess * invH2 / w);
+        } else {
+            if (t.mass <= 0.0f) continue;
+            positions[i] += move;
+            rope.AddElementForce(t.element, excess * invH2 * t.mass);
+        }
     }
 }
 
