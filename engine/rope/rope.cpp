@@ -321,7 +321,7 @@ void Rope::ProjectDistances(RopeSolver& s, float h) {
 }
 
 void Rope::ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h) {
-    constexpr size_t kMax = 4;
+    constexpr size_t kMax = 8;
     float invH2 = 1.0f / (h * h);
     float alpha[kMax];
     size_t longest = 0, n = std::min(ropes.size(), kMax);

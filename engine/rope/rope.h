@@ -98,7 +98,7 @@ public:
     // distancesDone: ProjectDistancesTogether ran for this rope in this pass.
     void ProjectConstraints(float h, bool distancesDone);
     // Substeps where no body holds a particle: the distance constraints of up
-    // to four ropes element by element in turn, so their chains overlap in
+    // to eight ropes element by element in turn, so their chains overlap in
     // the processor while each rope keeps its own order.
     static void ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h);
     void BeginStep();

@@ -173,7 +173,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
 // particles, so while no body holds one, the distances of a few ropes run
 // together first; every rope still sees the same sequence.
 void RopeSolver::ProjectConstraints(float h) {
-    constexpr size_t kGroup = 4;
+    constexpr size_t kGroup = 8;
     bool together = noneHeld();
     for (size_t r = 0; r < ropes_.size(); r += kGroup) {
         size_t end = std::min(ropes_.size(), r + kGroup);
