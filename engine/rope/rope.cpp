@@ -221,6 +221,7 @@ void Rope::DeactivateParticle(int slot) {
 
 void Rope::BeginStep() {
     elementImpulse_.assign(elements_.size(), 0.0f);
+    pinImpulse_.assign(pins_.size(), 0.0f);
     links_.clear();
     float scale = std::max(stretchingScale, 0.01f);
     float compression = std::clamp(maxCompression, 0.0f, 1.0f);
@@ -365,8 +366,26 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
     }
 }
 
+// A pin whose mean pull over the step passes its break threshold lets go:
+// it leaves the pin list, and the rope hangs from the others.
+void Rope::BreakOverloadedPins() {
+    if (substepsThisStep_ == 0 || pinImpulse_.size() != pins_.size()) return;
+    size_t kept = 0;
+    for (size_t p = 0; p < pins_.size(); ++p) {
+        float force = pinImpulse_[p] / static_cast<float>(substepsThisStep_);
+        if (force > pins_[p].breakThreshold) continue; // NaN and infinity never break
+        if (kept != p) pins_[kept] = pins_[p];
+        ++kept;
+    }
+    if (kept == pins_.size()) return;
+    pins_.resize(kept);
+    pinImpulse_.assign(kept, 0.0f);
+    pinsDirty_ = true;
+}
+
 void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {
     (void)dt;
+    BreakOverloadedPins();
     if (!tearingEnabled || substepsThisStep_ == 0) return;
     // Force: the element's mean tension over the step, past its threshold for
     // kTearSteps steps in a row (one step's spike, as when the length jumps,

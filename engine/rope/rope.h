@@ -116,6 +116,8 @@ public:
     };
     const std::vector<Tether>& tethers() const { return tethers_; }
     void AddElementForce(int element, float force) { elementImpulse_[static_cast<size_t>(element)] += force; }
+    // The pull on a pin in one pass (N), from the pin itself and its tethers.
+    void AddPinForce(int pin, float force) { pinImpulse_[static_cast<size_t>(pin)] += force; }
     void DetachFromSolver();
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
@@ -155,6 +157,8 @@ private:
     std::vector<RopeElement> elements_;
     std::vector<float> elementImpulse_; // sum over the substeps of the tension force, per element
     std::vector<uint8_t> overloaded_;   // consecutive steps past the threshold, per element
+    std::vector<float> pinImpulse_;     // sum over the substeps of the pull, per pin
+    void BreakOverloadedPins();
     void BuildTethers();
     std::vector<Bend> bends_;
     std::vector<Link> links_; // per element, built at the start of each step

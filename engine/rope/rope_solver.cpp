@@ -229,10 +229,12 @@ void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
             if (w <= 0.0f) continue;
             MoveParticle(t.particle, move, h);
             rope.AddElementForce(t.element, excess * invH2 / w);
+            rope.AddPinForce(t.pin, excess * invH2 / w);
         } else {
             if (t.mass <= 0.0f) continue;
             positions[i] += move;
             rope.AddElementForce(t.element, excess * invH2 * t.mass);
+            rope.AddPinForce(t.pin, excess * invH2 * t.mass);
         }
     }
 }
@@ -257,6 +259,7 @@ void RopeSolver::ProjectPins(size_t rope, float h) {
         Vector3 err = positions[static_cast<size_t>(i)] - target;
         Vector3 lambda = err / (wp + wb + alpha);
         positions[static_cast<size_t>(i)] -= wp * lambda;
+        r.AddPinForce(p - pins.begin, lambda.Magnitude() / (h * h));
         if (proxy != nullptr) {
             proxy->offset += wb * lambda;
             proxy->velocity += wb * lambda / h;
