@@ -19,7 +19,7 @@ float BoxDistance(Vector3 q, Vector3 half, float reach, Vector3& point, Vector3&
     Vector3 clamped{std::clamp(q.x, -half.x, half.x), std::clamp(q.y, -half.y, half.y), std::clamp(q.z, -half.z, half.z)};
     Vector3 d = q - clamped;
     float d2 = d.SqrMagnitude();
-    if (d2 >= reach * reach) return reach;
+    if (d2 > 0.0f && d2 >= reach * reach) return reach;
     float dist = std::sqrt(d2);
     if (dist > 1e-7f) {
         point = clamped;
@@ -103,7 +103,7 @@ void RopeSolver::SolveStillBox(const StepCollider& c, int begin, int end, float 
         Vector3 clamped{std::clamp(q.x, -half.x, half.x), std::clamp(q.y, -half.y, half.y), std::clamp(q.z, -half.z, half.z)};
         Vector3 d = q - clamped;
         float d2 = d.SqrMagnitude();
-        if (d2 >= radius * radius) continue;
+        if (d2 > 0.0f && d2 >= radius * radius) continue; // outside, out of reach
         Vector3 localPoint = clamped, localNormal;
         float dist;
         // Over a face (the usual resting case) the distance is one axis' gap.
