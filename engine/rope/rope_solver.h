@@ -168,6 +168,7 @@ private:
     void ApplyBodyImpulses();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
+
     std::vector<Rope*> ropes_;
     std::vector<int> freeList_;
     std::vector<RopeContact> contacts_;
