@@ -151,7 +151,7 @@ void RopeSolver::GatherPairs(float dt) {
         const auto& slots = rope->solverIndices();
         Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
         uint32_t masks = 0;
-        float reach = 0.0f, travel = 0.0f;
+        float reach = 0.0f, travel = 0.0f, thickest = 0.0f;
         for (int i : slots) {
             if (i < 0 || !active[static_cast<size_t>(i)]) continue;
             lo = Vector3::Min(lo, positions[static_cast<size_t>(i)]);
@@ -159,12 +159,21 @@ void RopeSolver::GatherPairs(float dt) {
             masks |= static_cast<uint32_t>(filters[static_cast<size_t>(i)]) >> 16;
             float moved = velocities[static_cast<size_t>(i)].Magnitude() * dt;
             reach = std::max(reach, radii[static_cast<size_t>(i)] + moved);
+            thickest = std::max(thickest, radii[static_cast<size_t>(i)]);
             travel = std::max(travel, moved);
         }
         if (masks == 0) continue;
+        Range pins = pinRanges_[r];
+        // A pin on a moving collider (the grab point) drags the rope as far as it moves.
+        for (int p = pins.begin; p < pins.end; ++p)
+            if (int c = pinColliders_[static_cast<size_t>(p)]; c >= 0) {
+                const StepCollider& sc = colliders_[static_cast<size_t>(c)];
+                float moved = Vector3::Distance(sc.p0, sc.p1);
+                travel = std::max(travel, moved);
+                reach = std::max(reach, thickest + moved);
+            }
         lo = lo - Vector3::One() * (reach + fall);
         hi = hi + Vector3::One() * (reach + fall);
-        Range pins = pinRanges_[r];
         for (size_t c = 0; c < colliders_.size(); ++c) {
             const StepCollider& sc = colliders_[c];
             if ((masks & sc.category) == 0 || sc.collider->isTrigger || !Overlaps(lo, hi, sc.boundsMin, sc.boundsMax)) continue;
