@@ -214,7 +214,15 @@ void RopeSolver::ProjectTethers(size_t rope, float h) {
 template <bool Held>
 void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
     float invH2 = 1.0f / (h * h);
+    // Tethers come pin by pin: each pin's pull is summed here and added once.
+    int pin = -1;
+    float pull = 0.0f;
     for (const Rope::Tether& t : rope.tethers()) {
+        if (t.pin != pin) {
+            if (pin >= 0) rope.AddPinForce(pin, pull * invH2);
+            pin = t.pin;
+            pull = 0.0f;
+        }
         Vector3 anchor = anchors_[static_cast<size_t>(t.pin)];
         size_t i = static_cast<size_t>(t.particle);
         if (std::isnan(anchor.x) || !active[i]) continue;
@@ -224,19 +232,20 @@ void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
         float len = std::sqrt(len2);
         float excess = len - t.reach;
         Vector3 move = d * (-excess / len);
+        float mass = t.mass;
         if (Held) {
             float w = WorkingInvMass(t.particle);
             if (w <= 0.0f) continue;
             MoveParticle(t.particle, move, h);
-            rope.AddElementForce(t.element, excess * invH2 / w);
-            rope.AddPinForce(t.pin, excess * invH2 / w);
+            mass = 1.0f / w;
         } else {
-            if (t.mass <= 0.0f) continue;
+            if (mass <= 0.0f) continue;
             positions[i] += move;
-            rope.AddElementForce(t.element, excess * invH2 * t.mass);
-            rope.AddPinForce(t.pin, excess * invH2 * t.mass);
         }
+        rope.AddElementForce(t.element, excess * invH2 * mass);
+        pull += excess * mass;
     }
+    if (pin >= 0) rope.AddPinForce(pin, pull * invH2);
 }
 
 void RopeSolver::ProjectPins(size_t rope, float h) {
