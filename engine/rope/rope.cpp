@@ -64,6 +64,7 @@ void Rope::DetachFromSolver() {
     slotActive_.clear();
     elements_.clear();
     bends_.clear();
+    links_.clear();
     solver_ = nullptr;
 }
 
@@ -76,6 +77,7 @@ void Rope::ReleaseParticles() {
     slotActive_.clear();
     elements_.clear();
     bends_.clear();
+    links_.clear();
 }
 
 void Rope::SyncWithBlueprint() {
@@ -219,6 +221,15 @@ void Rope::DeactivateParticle(int slot) {
 
 void Rope::BeginStep() {
     elementImpulse_.assign(elements_.size(), 0.0f);
+    pinImpulse_.assign(pins_.size(), 0.0f);
+    links_.clear();
+    float scale = std::max(stretchingScale, 0.01f);
+    float compression = std::clamp(maxCompression, 0.0f, 1.0f);
+    for (const RopeElement& el : elements_) {
+        float rest = el.restLength * scale;
+        links_.push_back({solverIndices_[static_cast<size_t>(el.particle1)], solverIndices_[static_cast<size_t>(el.particle2)],
+                          rest, rest * (1.0f - compression)});
+    }
     overloaded_.resize(elements_.size(), 0);
     substepsThisStep_ = 0;
     BuildTethers();
@@ -226,6 +237,7 @@ void Rope::BeginStep() {
 
 void Rope::BuildTethers() {
     tethers_.clear();
+    RopeSolver* s = solver_.get();
     float scale = std::max(stretchingScale, 0.01f);
     for (size_t p = 0; p < pins_.size(); ++p) {
         int slot = pins_[p].particle;
@@ -239,7 +251,7 @@ void Rope::BuildTethers() {
                     if (k > e && elements_[k].particle1 != elements_[k - 1].particle2) break;
                     reach += elements_[k].restLength * scale;
                     tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle2)],
-                                        static_cast<int>(k), reach});
+                                        static_cast<int>(k), reach, 0.0f});
                 }
             }
             if (ends) {
@@ -248,68 +260,132 @@ void Rope::BuildTethers() {
                     if (k < e && elements_[k].particle2 != elements_[k + 1].particle1) break;
                     reach += elements_[k].restLength * scale;
                     tethers_.push_back({static_cast<int>(p), solverIndices_[static_cast<size_t>(elements_[k].particle1)],
-                                        static_cast<int>(k), reach});
+                                        static_cast<int>(k), reach, 0.0f});
                 }
             }
         }
     }
-}
-
-void Rope::ProjectConstraints(float h, bool tearing) {
-    (void)tearing;
-    ++substepsThisStep_;
-    ProjectDistances(h);
-    ProjectBends(h);
-}
-
-void Rope::ProjectDistances(float h) {
-    RopeSolver& s = *solver_.get();
-    float alpha = stretchCompliance * kComplianceUnit / (h * h);
-    float scale = std::max(stretchingScale, 0.01f);
-    for (size_t e = 0; e < elements_.size(); ++e) {
-        const RopeElement& el = elements_[e];
-        int a = solverIndices_[static_cast<size_t>(el.particle1)];
-        int b = solverIndices_[static_cast<size_t>(el.particle2)];
-        float wa = s.WorkingInvMass(a), wb = s.WorkingInvMass(b);
-        float w = wa + wb;
-        if (w <= 0.0f) continue;
-        Vector3 d = s.positions[b] - s.positions[a];
-        float len = d.Magnitude();
-        if (len < 1e-9f) continue;
-        float rest = el.restLength * scale;
-        float shortest = rest * (1.0f - std::clamp(maxCompression, 0.0f, 1.0f));
-        float c = len > rest ? len - rest : (len < shortest ? len - shortest : 0.0f);
-        if (c == 0.0f) continue;
-        float lambda = -c / (w + alpha);
-        Vector3 n = d / len;
-        s.MoveParticle(a, -wa * lambda * n, h);
-        s.MoveParticle(b, wb * lambda * n, h);
-        if (c > 0.0f) elementImpulse_[e] += -lambda / (h * h); // force this substep
+    for (Tether& t : tethers_) {
+        float w = s != nullptr ? s->invMasses[static_cast<size_t>(t.particle)] : 0.0f;
+        t.mass = w > 0.0f ? 1.0f / w : 0.0f;
     }
 }
 
-void Rope::ProjectBends(float h) {
+void Rope::ProjectConstraints(float h, bool distancesDone) {
+    ++substepsThisStep_;
     RopeSolver& s = *solver_.get();
+    if (s.noneHeld()) {
+        if (!distancesDone) ProjectDistances<false>(s, h);
+        ProjectBends<false>(s, h);
+    } else {
+        if (!distancesDone) ProjectDistances<true>(s, h);
+        ProjectBends<true>(s, h);
+    }
+}
+
+// Held: some particle is held by a body this substep, so every move goes
+// through the solver's coupling; otherwise the particles' own masses suffice.
+template <bool Held>
+inline void Rope::ProjectLink(RopeSolver& s, size_t e, float alpha, float invH2, float h) {
+    const Link& link = links_[e];
+    int a = link.a, b = link.b;
+    float wa = Held ? s.WorkingInvMass(a) : s.invMasses[static_cast<size_t>(a)];
+    float wb = Held ? s.WorkingInvMass(b) : s.invMasses[static_cast<size_t>(b)];
+    float w = wa + wb;
+    if (w <= 0.0f) return;
+    Vector3 d = s.positions[static_cast<size_t>(b)] - s.positions[static_cast<size_t>(a)];
+    float len2 = d.SqrMagnitude();
+    // Within [shortest, rest] an element carries no force.
+    if (len2 <= link.rest * link.rest && len2 >= link.shortest * link.shortest) return;
+    float len = std::sqrt(len2);
+    if (len < 1e-9f) return;
+    float c = len > link.rest ? len - link.rest : (len < link.shortest ? len - link.shortest : 0.0f);
+    if (c == 0.0f) return;
+    // One division: k is the multiplier over the length, d * k the move per unit inverse mass.
+    float k = c / ((w + alpha) * len);
+    Vector3 dk = d * k;
+    if (Held) {
+        s.MoveParticle(a, wa * dk, h);
+        s.MoveParticle(b, -wb * dk, h);
+    } else {
+        s.positions[static_cast<size_t>(a)] += wa * dk;
+        s.positions[static_cast<size_t>(b)] -= wb * dk;
+    }
+    if (c > 0.0f) elementImpulse_[e] += k * len * invH2; // force this substep
+}
+
+template <bool Held>
+void Rope::ProjectDistances(RopeSolver& s, float h) {
+    float invH2 = 1.0f / (h * h);
+    float alpha = stretchCompliance * kComplianceUnit * invH2;
+    for (size_t e = 0; e < links_.size(); ++e) ProjectLink<Held>(s, e, alpha, invH2, h);
+}
+
+void Rope::ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h) {
+    constexpr size_t kMax = 8;
+    float invH2 = 1.0f / (h * h);
+    float alpha[kMax];
+    size_t longest = 0, n = std::min(ropes.size(), kMax);
+    for (size_t q = 0; q < n; ++q) {
+        alpha[q] = ropes[q]->stretchCompliance * kComplianceUnit * invH2;
+        longest = std::max(longest, ropes[q]->links_.size());
+    }
+    for (size_t e = 0; e < longest; ++e)
+        for (size_t q = 0; q < n; ++q)
+            if (e < ropes[q]->links_.size()) ropes[q]->ProjectLink<false>(s, e, alpha[q], invH2, h);
+}
+
+template <bool Held>
+void Rope::ProjectBends(RopeSolver& s, float h) {
     float alpha = bendCompliance * kComplianceUnit / (h * h);
+    float slack = std::max(maxBending, 0.0f);
     for (const Bend& bend : bends_) {
         Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
         Vector3 dev = s.positions[bend.b] - mid;
-        float len = dev.Magnitude();
-        float c = len - std::max(maxBending, 0.0f) * bend.rest;
+        float reach = slack * bend.rest, len2 = dev.SqrMagnitude();
+        if (len2 <= reach * reach) continue;
+        float len = std::sqrt(len2);
+        float c = len - reach;
         if (c <= 0.0f || len < 1e-9f) continue;
-        float wa = s.WorkingInvMass(bend.a), wb = s.WorkingInvMass(bend.b), wc = s.WorkingInvMass(bend.c);
+        float wa = Held ? s.WorkingInvMass(bend.a) : s.invMasses[static_cast<size_t>(bend.a)];
+        float wb = Held ? s.WorkingInvMass(bend.b) : s.invMasses[static_cast<size_t>(bend.b)];
+        float wc = Held ? s.WorkingInvMass(bend.c) : s.invMasses[static_cast<size_t>(bend.c)];
         float w = wb + 0.25f * (wa + wc);
         if (w <= 0.0f) continue;
         float k = c / (w + alpha);
-        Vector3 n = dev / len;
-        s.MoveParticle(bend.b, -wb * k * n, h);
-        s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
-        s.MoveParticle(bend.c, 0.5f * wc * k * n, h);
+        Vector3 n = dev * (1.0f / len);
+        if (Held) {
+            s.MoveParticle(bend.b, -wb * k * n, h);
+            s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
+            s.MoveParticle(bend.c, 0.5f * wc * k * n, h);
+        } else {
+            s.positions[static_cast<size_t>(bend.b)] += -wb * k * n;
+            s.positions[static_cast<size_t>(bend.a)] += 0.5f * wa * k * n;
+            s.positions[static_cast<size_t>(bend.c)] += 0.5f * wc * k * n;
+        }
     }
+}
+
+// A pin whose mean pull over the step passes its break threshold lets go:
+// it leaves the pin list, and the rope hangs from the others.
+void Rope::BreakOverloadedPins() {
+    if (substepsThisStep_ == 0 || pinImpulse_.size() != pins_.size()) return;
+    size_t kept = 0;
+    for (size_t p = 0; p < pins_.size(); ++p) {
+        float force = pinImpulse_[p] / static_cast<float>(substepsThisStep_);
+        if (force > pins_[p].breakThreshold) continue; // NaN and infinity never break
+        if (kept != p) pins_[kept] = pins_[p];
+        ++kept;
+    }
+    if (kept == pins_.size()) return;
+    pins_.resize(kept);
+    pinImpulse_.assign(kept, 0.0f);
+    pinsDirty_ = true;
 }
 
 void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {
     (void)dt;
+    BreakOverloadedPins();
     if (!tearingEnabled || substepsThisStep_ == 0) return;
     // Force: the element's mean tension over the step, past its threshold for
     // kTearSteps steps in a row (one step's spike, as when the length jumps,

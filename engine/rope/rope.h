@@ -95,7 +95,12 @@ public:
 
     // The solver's side: called inside its step.
     void SyncWithBlueprint();
-    void ProjectConstraints(float h, bool tearing);
+    // distancesDone: ProjectDistancesTogether ran for this rope in this pass.
+    void ProjectConstraints(float h, bool distancesDone);
+    // Substeps where no body holds a particle: the distance constraints of up
+    // to eight ropes element by element in turn, so their chains overlap in
+    // the processor while each rope keeps its own order.
+    static void ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h);
     void BeginStep();
     void EndStep(float dt, std::vector<RopeTearInfo>& tears);
     void RaiseTorn(const RopeTearInfo& info);
@@ -107,9 +112,12 @@ public:
         int particle; // solver index
         int element;  // the element next to the particle on the pin's side
         float reach;  // rest length along the rope to the pin
+        float mass;   // of the particle, 0 for a fixed one
     };
     const std::vector<Tether>& tethers() const { return tethers_; }
     void AddElementForce(int element, float force) { elementImpulse_[static_cast<size_t>(element)] += force; }
+    // The pull on a pin in one pass (N), from the pin itself and its tethers.
+    void AddPinForce(int pin, float force) { pinImpulse_[static_cast<size_t>(pin)] += force; }
     void DetachFromSolver();
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
@@ -126,10 +134,20 @@ private:
         int a, b, c; // solver indices
         float rest;
     };
+    // An element as the step sees it: solver indices, scaled rest length and
+    // the shortest length it may take without force.
+    struct Link {
+        int a, b;
+        float rest, shortest;
+    };
     void Build();
     void ReleaseParticles();
-    void ProjectDistances(float h);
-    void ProjectBends(float h);
+    template <bool Held>
+    void ProjectLink(RopeSolver& s, size_t element, float alpha, float invH2, float h);
+    template <bool Held>
+    void ProjectDistances(RopeSolver& s, float h);
+    template <bool Held>
+    void ProjectBends(RopeSolver& s, float h);
 
     Ref<RopeBlueprint> blueprint_;
     Ref<RopeSolver> solver_;
@@ -139,8 +157,11 @@ private:
     std::vector<RopeElement> elements_;
     std::vector<float> elementImpulse_; // sum over the substeps of the tension force, per element
     std::vector<uint8_t> overloaded_;   // consecutive steps past the threshold, per element
+    std::vector<float> pinImpulse_;     // sum over the substeps of the pull, per pin
+    void BreakOverloadedPins();
     void BuildTethers();
     std::vector<Bend> bends_;
+    std::vector<Link> links_; // per element, built at the start of each step
     std::vector<Tether> tethers_;
     std::vector<RopePinConstraint> pins_;
     std::vector<std::pair<int, TornHandler>> tornHandlers_;

@@ -24,7 +24,6 @@ int RopeSolver::AllocateParticle() {
     filters.push_back(0);
     active.push_back(0);
     heldBy_.push_back(-1);
-    lastContact_.push_back(-1);
     return static_cast<int>(positions.size()) - 1;
 }
 
@@ -108,8 +107,6 @@ void RopeSolver::Step(float dt) {
     held_.clear();
     GatherColliders(dt);
     contacts_.clear();
-    contactIndex_.clear();
-    std::fill(lastContact_.begin(), lastContact_.end(), -1);
     int n = std::max(1, substeps);
     float h = dt / static_cast<float>(n);
     for (int s = 0; s < n; ++s)
@@ -142,20 +139,7 @@ void RopeSolver::RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& te
         if (Rope* r = rope.get(); r != nullptr && r->tearingEnabled && r->solver() != nullptr) r->Tear(info.element, info.force);
 }
 
-void RopeSolver::Substep(float h, float t0, float t1) {
-    for (StepCollider& c : colliders_) {
-        c.prevP = Vector3::LerpUnclamped(c.p0, c.p1, t0);
-        c.prevQ = Quaternion::Slerp(c.q0, c.q1, t0);
-        c.p = Vector3::LerpUnclamped(c.p0, c.p1, t1);
-        c.q = Quaternion::Slerp(c.q0, c.q1, t1);
-        c.qInv = Quaternion::Inverse(c.q);
-    }
-    for (BodyProxy& proxy : proxies_) proxy.offset += proxy.velocity * h;
-    for (StepCollider& c : colliders_)
-        if (c.proxy >= 0) {
-            c.prevP += proxies_[static_cast<size_t>(c.proxy)].offset - proxies_[static_cast<size_t>(c.proxy)].velocity * h;
-            c.p += proxies_[static_cast<size_t>(c.proxy)].offset;
-        }
+void RopeSolver::Integrate(float h) {
     Vector3 g = Physics::gravity();
     float keep = std::max(0.0f, 1.0f - damping * h);
     size_t count = positions.size();
@@ -166,59 +150,116 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         velocities[i] = (velocities[i] + g * h) * keep;
         positions[i] += velocities[i] * h;
     }
+}
+
+void RopeSolver::Substep(float h, float t0, float t1) {
+    PlaceColliders(t0, t1, h);
+    Integrate(h);
     // Constraints see the bodies that held particles at the end of the last
     // substep; contacts come last so particles end each substep outside.
     int passes = std::max(1, iterations);
-    for (int it = 0; it < passes; ++it)
-        for (Rope* r : ropes_) {
-            if (r == nullptr) continue;
-            r->ProjectConstraints(h, false);
-            ProjectTethers(*r, h);
-            ProjectPins(*r, h);
-        }
+    for (int it = 0; it < passes; ++it) ProjectConstraints(h);
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     for (BodyProxy& proxy : proxies_) proxy.held = 0;
     for (size_t r = 0; r < ropes_.size(); ++r)
         if (ropes_[r] != nullptr) SolveContacts(r, h);
+    size_t count = positions.size();
     for (size_t i = 0; i < count; ++i)
         if (active[i]) velocities[i] = (positions[i] - previousPositions[i]) / h;
 }
 
-void RopeSolver::ProjectTethers(Rope& rope, float h) {
-    if (rope.tethers().empty()) return;
-    // Anchors once per pass; NaN marks a pin that holds no tethers.
-    anchors_.clear();
-    for (const RopePinConstraint& pin : rope.pins()) {
-        auto found = colliderIndex_.find(pin.collider.get());
-        const StepCollider* c = found != colliderIndex_.end() ? &colliders_[static_cast<size_t>(found->second)] : nullptr;
-        if (c == nullptr || c->proxy >= 0) anchors_.push_back({NAN, 0, 0}); // fixed and kinematic pins only
-        else anchors_.push_back(c->p + c->q * Vector3::Scale(c->scale, pin.offset));
+// Each rope in order: distances, bends, tethers, pins. Ropes share no
+// particles, so while no body holds one, the distances of a few ropes run
+// together first; every rope still sees the same sequence.
+void RopeSolver::ProjectConstraints(float h) {
+    constexpr size_t kGroup = 8;
+    bool together = noneHeld();
+    for (size_t r = 0; r < ropes_.size(); r += kGroup) {
+        size_t end = std::min(ropes_.size(), r + kGroup);
+        Rope* group[kGroup];
+        size_t n = 0;
+        for (size_t q = r; q < end; ++q)
+            if (ropes_[q] != nullptr) group[n++] = ropes_[q];
+        if (together) Rope::ProjectDistancesTogether(*this, std::span<Rope* const>(group, n), h);
+        for (size_t q = r; q < end; ++q) {
+            if (ropes_[q] == nullptr) continue;
+            ropes_[q]->ProjectConstraints(h, together);
+            ProjectTethers(q, h);
+            ProjectPins(q, h);
+        }
     }
+}
+
+Vector3 RopeSolver::PinTarget(const RopePinConstraint& pin, int collider) const {
+    const StepCollider& c = colliders_[static_cast<size_t>(collider)];
+    return c.p + c.frame.Rotate(Vector3::Scale(c.scale, pin.offset));
+}
+
+void RopeSolver::ProjectTethers(size_t rope, float h) {
+    Rope& r = *ropes_[rope];
+    if (r.tethers().empty()) return;
+    // Anchors once per pass; NaN marks a pin that holds no tethers.
+    Range pins = pinRanges_[rope];
+    anchors_.clear();
+    for (int p = pins.begin; p < pins.end; ++p) {
+        int c = pinColliders_[static_cast<size_t>(p)];
+        if (c < 0 || colliders_[static_cast<size_t>(c)].proxy >= 0) anchors_.push_back({NAN, 0, 0}); // fixed and kinematic pins only
+        else anchors_.push_back(PinTarget(r.pins()[static_cast<size_t>(p - pins.begin)], c));
+    }
+    if (noneHeld()) ProjectTethersWith<false>(r, h);
+    else ProjectTethersWith<true>(r, h);
+}
+
+template <bool Held>
+void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
+    float invH2 = 1.0f / (h * h);
+    // Tethers come pin by pin: each pin's pull is summed here and added once.
+    int pin = -1;
+    float pull = 0.0f;
     for (const Rope::Tether& t : rope.tethers()) {
+        if (t.pin != pin) {
+            if (pin >= 0) rope.AddPinForce(pin, pull * invH2);
+            pin = t.pin;
+            pull = 0.0f;
+        }
         Vector3 anchor = anchors_[static_cast<size_t>(t.pin)];
-        if (std::isnan(anchor.x) || !active[static_cast<size_t>(t.particle)]) continue;
-        Vector3 d = positions[static_cast<size_t>(t.particle)] - anchor;
+        size_t i = static_cast<size_t>(t.particle);
+        if (std::isnan(anchor.x) || !active[i]) continue;
+        Vector3 d = positions[i] - anchor;
         float len2 = d.SqrMagnitude();
         if (len2 <= t.reach * t.reach) continue;
         float len = std::sqrt(len2);
         float excess = len - t.reach;
-        float w = WorkingInvMass(t.particle);
-        if (w <= 0.0f) continue;
-        MoveParticle(t.particle, d * (-excess / len), h);
-        rope.AddElementForce(t.element, excess / (w * h * h));
+        Vector3 move = d * (-excess / len);
+        float mass = t.mass;
+        if (Held) {
+            float w = WorkingInvMass(t.particle);
+            if (w <= 0.0f) continue;
+            MoveParticle(t.particle, move, h);
+            mass = 1.0f / w;
+        } else {
+            if (mass <= 0.0f) continue;
+            positions[i] += move;
+        }
+        rope.AddElementForce(t.element, excess * invH2 * mass);
+        pull += excess * mass;
     }
+    if (pin >= 0) rope.AddPinForce(pin, pull * invH2);
 }
 
-void RopeSolver::ProjectPins(Rope& rope, float h) {
-    const auto& slots = rope.solverIndices();
-    for (const RopePinConstraint& pin : rope.pins()) {
-        if (pin.particle < 0 || pin.particle >= static_cast<int>(slots.size())) continue;
+void RopeSolver::ProjectPins(size_t rope, float h) {
+    Rope& r = *ropes_[rope];
+    const auto& slots = r.solverIndices();
+    Range pins = pinRanges_[rope];
+    for (int p = pins.begin; p < pins.end; ++p) {
+        const RopePinConstraint& pin = r.pins()[static_cast<size_t>(p - pins.begin)];
+        int col = pinColliders_[static_cast<size_t>(p)];
+        if (col < 0 || pin.particle < 0 || pin.particle >= static_cast<int>(slots.size())) continue;
         int i = slots[static_cast<size_t>(pin.particle)];
-        auto found = colliderIndex_.find(pin.collider.get());
-        if (i < 0 || !active[static_cast<size_t>(i)] || found == colliderIndex_.end()) continue;
-        const StepCollider& c = colliders_[static_cast<size_t>(found->second)];
-        Vector3 target = c.p + c.q * Vector3::Scale(c.scale, pin.offset);
+        if (i < 0 || !active[static_cast<size_t>(i)]) continue;
+        const StepCollider& c = colliders_[static_cast<size_t>(col)];
+        Vector3 target = PinTarget(pin, col);
         float wp = invMasses[static_cast<size_t>(i)];
         BodyProxy* proxy = c.proxy >= 0 ? &proxies_[static_cast<size_t>(c.proxy)] : nullptr;
         float wb = proxy != nullptr ? proxy->invMass : 0.0f;
@@ -227,6 +268,7 @@ void RopeSolver::ProjectPins(Rope& rope, float h) {
         Vector3 err = positions[static_cast<size_t>(i)] - target;
         Vector3 lambda = err / (wp + wb + alpha);
         positions[static_cast<size_t>(i)] -= wp * lambda;
+        r.AddPinForce(p - pins.begin, lambda.Magnitude() / (h * h));
         if (proxy != nullptr) {
             proxy->offset += wb * lambda;
             proxy->velocity += wb * lambda / h;

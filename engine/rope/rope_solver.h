@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,6 +20,7 @@ class Rope;
 class RopeCollider;
 class Collider;
 struct RopeTearInfo;
+struct RopePinConstraint;
 
 class RopeSolver final : public Component {
 public:
@@ -67,6 +67,8 @@ public:
         return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
                       : invMasses[static_cast<size_t>(i)];
     }
+    // No particle is held by a body this substep: constraints may skip the body's side.
+    bool noneHeld() const { return held_.empty(); }
     void MoveParticle(int i, Vector3 delta, float h) {
         positions[static_cast<size_t>(i)] += delta;
         if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
@@ -94,32 +96,74 @@ private:
         float pointWeight = 0.0f;
         int held = 0; // particles it holds this substep
     };
+    // A rotation as three rows: cheaper to apply than the quaternion in the contact loop.
+    struct Frame {
+        Vector3 r0{1, 0, 0}, r1{0, 1, 0}, r2{0, 0, 1};
+        void Set(Quaternion q);
+        Vector3 Rotate(Vector3 v) const { return {Vector3::Dot(r0, v), Vector3::Dot(r1, v), Vector3::Dot(r2, v)}; }
+        Vector3 InverseRotate(Vector3 v) const { return r0 * v.x + r1 * v.y + r2 * v.z; }
+    };
     struct StepCollider {
         Ref<RopeCollider> rope;
         const Collider* collider = nullptr;
-        ColliderShape shape;
+        ColliderShapeType type = ColliderShapeType::None;
+        // The shape in its local frame, scaled: centre, box half extents,
+        // sphere or capsule radius, capsule axis and half segment.
+        Vector3 centre{}, half{};
+        float radius = 0.0f, halfLine = 0.0f;
+        int axis = 1;
         Vector3 scale{1, 1, 1};
         Vector3 p0{}, p1{}; // pose at the start and end of the step
         Quaternion q0, q1;
         Vector3 p{}, prevP{}; // this substep and the one before
-        Quaternion q, prevQ, qInv;
+        Frame frame, prevFrame;
         float staticFriction = 0.3f, dynamicFriction = 0.3f;
         bool moving = false; // moved this step, or under a moving body
         int proxy = -1;
         uint32_t category = 0;
         Vector3 boundsMin{}, boundsMax{};
+        void SetShape(const ColliderShape& shape);
     };
     struct Pose {
+        int id;
         Vector3 p;
         Quaternion q;
     };
+    // One particle against one collider it may reach this step; record is its
+    // entry in contacts_ once it touched.
+    struct ContactPair {
+        int particle;
+        int collider;
+        int record;
+    };
+    struct Range {
+        int begin = 0, end = 0;
+    };
 
     void GatherColliders(float dt);
+    void GatherPins();
+    void GatherPairs(float dt);
+    int FindCollider(const RopeCollider* rope) const;
+    void PlaceColliders(float t0, float t1, float h);
+    void Integrate(float h);
     void Substep(float h, float t0, float t1);
+    void ProjectConstraints(float h);
     void SolveContacts(size_t rope, float h);
-    void SolveContact(int particle, int collider, float h);
-    void ProjectPins(Rope& rope, float h);
-    void ProjectTethers(Rope& rope, float h);
+    void SolveContact(ContactPair& pair, float h);
+    void SolveStillBox(const StepCollider& c, int begin, int end, float h);
+    // The pair's contact of this step: its first point, and its impulse summed.
+    void Record(ContactPair& pair, Vector3 point, Vector3 normal, float distance, float impulse) {
+        if (pair.record < 0) {
+            pair.record = static_cast<int>(contacts_.size());
+            contacts_.push_back({point, normal, distance, 0.0f, pair.particle, pair.collider});
+        }
+        contacts_[static_cast<size_t>(pair.record)].normalImpulse += impulse;
+    }
+    Vector3 PinTarget(const RopePinConstraint& pin, int collider) const;
+    void ProjectPins(size_t rope, float h);
+    void ProjectTethers(size_t rope, float h);
+    template <bool Held>
+    void ProjectTethersWith(Rope& rope, float h);
     void MoveHeld(int i, Vector3 delta, float h);
     void ApplyBodyImpulses();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
@@ -128,14 +172,16 @@ private:
     std::vector<Rope*> ropes_;
     std::vector<int> freeList_;
     std::vector<RopeContact> contacts_;
-    std::unordered_map<uint64_t, int> contactIndex_;
     std::vector<StepCollider> colliders_;
-    std::unordered_map<const RopeCollider*, int> colliderIndex_;
-    std::unordered_map<int, Pose> lastPoses_; // by collider instance id
-    std::vector<std::vector<int>> candidates_; // per rope: step collider indices
+    std::vector<int> moving_; // step colliders placed anew every substep
+    std::vector<std::pair<const RopeCollider*, int>> colliderLookup_; // sorted by address
+    std::vector<Pose> lastPoses_, poses_; // by collider instance id, sorted
+    std::vector<ContactPair> pairs_;
+    std::vector<Range> pairRanges_;  // per rope, in pairs_
+    std::vector<int> pinColliders_;  // per pin of every rope: its step collider, -1 for none
+    std::vector<Range> pinRanges_;   // per rope, in pinColliders_
     std::vector<BodyProxy> proxies_;
     std::vector<int> heldBy_;
-    std::vector<int> lastContact_; // per particle: its latest record in contacts_ this step
     std::vector<int> held_;
     std::vector<Vector3> anchors_;
     std::vector<int> scratch_;
