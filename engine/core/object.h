@@ -130,7 +130,8 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    operator T*() const { return get(); }
+    // Explicit: a raw pointer escapes the liveness check, so taking one is said.
+    explicit operator T*() const { return get(); }
 
     // Engine equality: two dead handles are equal, as two nulls are.
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }

@@ -14,13 +14,19 @@
 
 namespace kestrun {
 
+// A pointer to T, or a handle whose get() gives one.
+template <class E, class T>
+concept PointerOrHandleTo = std::convertible_to<E, const T*> || requires(const E& e) {
+    { e.get() } -> std::convertible_to<const T*>;
+};
+
 // A range of component pointers or handles (Ref<T> reads a destroyed one as null).
 template <class R>
-concept ComponentRange = std::ranges::input_range<R> &&
-                         std::convertible_to<std::ranges::range_reference_t<R>, const engine::Component*>;
+concept ComponentRange =
+    std::ranges::input_range<R> && PointerOrHandleTo<std::ranges::range_reference_t<R>, engine::Component>;
 template <class R>
-concept SceneObjectRange = std::ranges::input_range<R> &&
-                           std::convertible_to<std::ranges::range_reference_t<R>, const engine::SceneObject*>;
+concept SceneObjectRange =
+    std::ranges::input_range<R> && PointerOrHandleTo<std::ranges::range_reference_t<R>, engine::SceneObject>;
 
 struct DDVectorMath final {
     DDVectorMath() = delete;

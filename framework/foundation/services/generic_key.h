@@ -51,6 +51,7 @@ public:
 struct GenericKeyToStringConverter final : IInitialVariableValueConverter<const GenericKey*, std::string> {
     // A missing key gives the empty text, with an error: it needs a key.
     std::string GetInitialValue(const GenericKey* key) const override;
+    std::string GetInitialValue(const engine::Ref<GenericKey>& key) const { return GetInitialValue(key.get()); }
 };
 
 } // namespace kestrun

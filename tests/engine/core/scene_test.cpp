@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
@@ -74,3 +76,8 @@ TEST(Scenes, TemplatesBelongToNoSceneAndNeverWake) {
 }
 
 } // namespace
+
+// A handle gives its raw pointer only when asked: an implicit one would
+// escape the liveness check unseen.
+static_assert(!std::is_convertible_v<engine::Ref<engine::Transform>, engine::Transform*>);
+static_assert(std::is_constructible_v<engine::Transform*, engine::Ref<engine::Transform>>);
