@@ -126,12 +126,14 @@ void DescribeValueOps(TypeInfo& info) {
     constexpr bool kConcrete = !std::is_abstract_v<T>;
     // Engine objects are made by create (new T) and never held by value:
     // no shared factory or copy for them, which keeps their registrations small.
+    // Values are made with new, not make_shared: an in-place control block per
+    // registered type is several times the code.
     constexpr bool kHeldByValue = kConcrete && !std::is_base_of_v<Object, T>;
     if constexpr (kHeldByValue && std::is_default_constructible_v<T>)
-        info.createShared = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+        info.createShared = [] { return std::shared_ptr<void>(new T()); };
     if constexpr (kHeldByValue && std::is_copy_constructible_v<T>)
         info.clone = [](const void* value) {
-            return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(value)));
+            return std::shared_ptr<void>(new T(*static_cast<const T*>(value)));
         };
     if constexpr (kConcrete && std::is_copy_assignable_v<T>)
         info.assign = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
