@@ -121,23 +121,43 @@ constexpr std::string_view PrimitiveName(PrimitiveKind kind) {
     return names[static_cast<size_t>(kind)];
 }
 
+// The operations below are named function templates rather than lambdas: a
+// lambda stored as a function pointer emits three functions per type in an
+// unoptimised build (body, invoker, conversion), a named function one.
+template <class T>
+std::shared_ptr<void> CreateSharedValue() {
+    return std::shared_ptr<void>(new T());
+}
+template <class T>
+std::shared_ptr<void> CloneValue(const void* value) {
+    return std::shared_ptr<void>(new T(*static_cast<const T*>(value)));
+}
+template <class T>
+void AssignValue(void* target, const void* source) {
+    *static_cast<T*>(target) = *static_cast<const T*>(source);
+}
+template <class T>
+bool EqualValues(const void* a, const void* b) {
+    return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+}
+
 template <class T>
 void DescribeValueOps(TypeInfo& info) {
     constexpr bool kConcrete = !std::is_abstract_v<T>;
     // Engine objects are made by create (new T) and never held by value:
     // no shared factory or copy for them, which keeps their registrations small.
+    // Values are made with new, not make_shared: an in-place control block per
+    // registered type is several times the code.
     constexpr bool kHeldByValue = kConcrete && !std::is_base_of_v<Object, T>;
     if constexpr (kHeldByValue && std::is_default_constructible_v<T>)
-        info.createShared = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+        info.createShared = &CreateSharedValue<T>;
     if constexpr (kHeldByValue && std::is_copy_constructible_v<T>)
-        info.clone = [](const void* value) {
-            return std::static_pointer_cast<void>(std::make_shared<T>(*static_cast<const T*>(value)));
-        };
+        info.clone = &CloneValue<T>;
     if constexpr (kConcrete && std::is_copy_assignable_v<T>)
-        info.assign = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
+        info.assign = &AssignValue<T>;
     // Collections compare by identity, as the framework's collections do.
     if constexpr (!kIsCollection<T> && std::equality_comparable<T>)
-        info.equals = [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); };
+        info.equals = &EqualValues<T>;
     if constexpr (std::is_floating_point_v<T>)
         info.toString = [](const void* value) { return FormatNumber(*static_cast<const T*>(value)); };
     else if constexpr (std::is_same_v<T, bool>)
@@ -169,17 +189,24 @@ inline void TakeKindOf(TypeInfo& info, const TypeInfo& target) {
 }
 
 template <class X>
+Object* GetRefObject(const void* holder) {
+    return static_cast<const Ref<X>*>(holder)->get();
+}
+template <class X>
+bool SetRefObject(void* holder, Object* object) {
+    X* typed = object == nullptr ? nullptr : dynamic_cast<X*>(object);
+    if (object != nullptr && typed == nullptr) return false;
+    *static_cast<Ref<X>*>(holder) = Ref<X>(typed);
+    return true;
+}
+
+template <class X>
 void DescribeRef(TypeInfo& info) {
     static_assert(std::is_base_of_v<Object, X>, "Ref holds engine objects");
     TakeKindOf(info, TypeOf<X>());
     info.holder = Holder::EngineRef;
-    info.getObject = [](const void* holder) -> Object* { return static_cast<const Ref<X>*>(holder)->get(); };
-    info.setObject = [](void* holder, Object* object) {
-        X* typed = object == nullptr ? nullptr : dynamic_cast<X*>(object);
-        if (object != nullptr && typed == nullptr) return false;
-        *static_cast<Ref<X>*>(holder) = Ref<X>(typed);
-        return true;
-    };
+    info.getObject = &GetRefObject<X>;
+    info.setObject = &SetRefObject<X>;
 }
 
 template <class X>
@@ -274,17 +301,20 @@ void DescribeSet(TypeInfo& info) {
 }
 
 template <class T>
+void* CreateObject() {
+    T* object = new T();
+    detail::DeclareHooksOf(*object);
+    return static_cast<void*>(object);
+}
+
+template <class T>
 void DescribeClass(TypeInfo& info) {
     info.isAbstract = std::is_abstract_v<T>;
     info.isEngineObject = std::is_base_of_v<Object, T>;
     info.isComponent = std::is_base_of_v<Component, T>;
     info.isDataAsset = std::is_base_of_v<DataAsset, T>;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        info.create = [] {
-            T* object = new T();
-            detail::DeclareHooksOf(*object);
-            return static_cast<void*>(object);
-        };
+        info.create = &CreateObject<T>;
 }
 
 // Fills what T's C++ form tells: name, kind, value operations.
@@ -340,7 +370,7 @@ public:
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
         info_.base = &TypeOf<B>();
-        info_.toBase = [](void* object) { return static_cast<void*>(static_cast<B*>(static_cast<T*>(object))); };
+        info_.toBase = &Upcast<B>;
         return *this;
     }
 
@@ -348,8 +378,7 @@ public:
     template <class I>
     TypeBuilder& Implements() {
         static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>);
-        info_.interfaces.push_back(
-            {&TypeOf<I>(), [](void* object) { return static_cast<void*>(static_cast<I*>(static_cast<T*>(object))); }});
+        info_.interfaces.push_back({&TypeOf<I>(), &Upcast<I>});
         return *this;
     }
 
@@ -388,16 +417,10 @@ public:
         field.access = access;
         field.serialized = serialized && !field.fieldType->isCallback;
         field.hasRefs = RefVisitor<M>::kHasRefs;
-        field.copy = [](const void* source, void* target) {
-            static_cast<T*>(target)->*Member = static_cast<const T*>(source)->*Member;
-        };
-        field.remap = [](void* object, const ObjectRemap& remap) {
-            RefVisitor<M>::Remap(static_cast<T*>(object)->*Member, remap);
-        };
-        field.address = [](void* object) { return static_cast<void*>(&(static_cast<T*>(object)->*Member)); };
-        field.constAddress = [](const void* object) {
-            return static_cast<const void*>(&(static_cast<const T*>(object)->*Member));
-        };
+        field.copy = &CopyField<Member>;
+        field.remap = &RemapField<Member, M>;
+        field.address = &FieldAddress<Member>;
+        field.constAddress = &ConstFieldAddress<Member>;
         field.declaringType = &info_;
         info_.fields.push_back(std::move(field));
         return *this;
@@ -412,6 +435,28 @@ public:
     TypeInfo& info() { return info_; }
 
 private:
+    // Named functions, not lambdas: see DescribeValueOps.
+    template <class B>
+    static void* Upcast(void* object) {
+        return static_cast<void*>(static_cast<B*>(static_cast<T*>(object)));
+    }
+    template <auto Member>
+    static void CopyField(const void* source, void* target) {
+        static_cast<T*>(target)->*Member = static_cast<const T*>(source)->*Member;
+    }
+    template <auto Member, class M>
+    static void RemapField(void* object, const ObjectRemap& remap) {
+        RefVisitor<M>::Remap(static_cast<T*>(object)->*Member, remap);
+    }
+    template <auto Member>
+    static void* FieldAddress(void* object) {
+        return static_cast<void*>(&(static_cast<T*>(object)->*Member));
+    }
+    template <auto Member>
+    static const void* ConstFieldAddress(const void* object) {
+        return static_cast<const void*>(&(static_cast<const T*>(object)->*Member));
+    }
+
     TypeInfo& info_;
 };
 

@@ -31,9 +31,13 @@ using SignalingGenericKeyListKey = SignalingListCustomVariableKey<GenericKeyRef,
 using GenericKeySceneObjectDictionaryKey =
     DictionaryCustomVariableKey<GenericKeyRef, SceneObjectRef, GenericKeyRef, SceneObjectRef>;
 
-// Made in collection_key_classes.cpp: vtables, the typed templates of each
-// value type and the registration (RegisterCollectionKeys).
-#define KESTRUN_COLLECTION_KEYS(X)                                                               \
+// Made in collection_key_classes.cpp (the component lists, and the
+// registration, RegisterCollectionKeys) and object_collection_key_classes.cpp
+// (the object lists, signalling lists and dictionaries): vtables and the
+// typed templates of each value type. Two files, so that neither compiles for
+// long; a new line goes into the lists of its area.
+#define KESTRUN_COLLECTION_KEYS(X) KESTRUN_COMPONENT_COLLECTION_KEYS(X) KESTRUN_OBJECT_COLLECTION_KEYS(X)
+#define KESTRUN_COMPONENT_COLLECTION_KEYS(X)                                                     \
     X(HashSetColliderCVK, FIELD, CustomVariableKey<ColliderSet>)                                 \
     X(ListButtonCVK, PLAIN, CustomVariableKey<ButtonList>)                                       \
     X(ListColliderCVK, FIELD, ListCustomVariableKey<engine::Ref<engine::Collider>>)              \
@@ -41,7 +45,8 @@ using GenericKeySceneObjectDictionaryKey =
     X(ListRigidbodyCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Rigidbody>>)            \
     X(ListSkinnedMeshRendererCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::SkinnedMeshRenderer>>) \
     X(ListTransformCVK, PLAIN, ListCustomVariableKey<engine::Ref<engine::Transform>>)            \
-    X(ListVector3CVK, PLAIN, ListCustomVariableKey<engine::Vector3>)                             \
+    X(ListVector3CVK, PLAIN, ListCustomVariableKey<engine::Vector3>)
+#define KESTRUN_OBJECT_COLLECTION_KEYS(X)                                                        \
     X(ListSceneObjectCVK, PLAIN, ObjectListCustomVariableKey<SceneObjectRef>)                    \
     X(ListMaterialCVK, PLAIN, ObjectListCustomVariableKey<engine::Ref<engine::Material>>)        \
     X(ListSpriteCVK, PLAIN, ObjectListCustomVariableKey<engine::Ref<engine::Sprite>>)            \
@@ -53,7 +58,9 @@ using GenericKeySceneObjectDictionaryKey =
 
 // The held value types of the list above, each once (IListSceneObjectCVK
 // holds the same list as ListSceneObjectCVK).
-#define KESTRUN_COLLECTION_KEY_VALUES(X)                                \
+#define KESTRUN_COLLECTION_KEY_VALUES(X) \
+    KESTRUN_COMPONENT_COLLECTION_KEY_VALUES(X) KESTRUN_OBJECT_COLLECTION_KEY_VALUES(X)
+#define KESTRUN_COMPONENT_COLLECTION_KEY_VALUES(X)                      \
     X(ColliderSet)                                                      \
     X(ButtonList)                                                       \
     X(ListOf<engine::Ref<engine::Collider>>)                            \
@@ -61,7 +68,8 @@ using GenericKeySceneObjectDictionaryKey =
     X(ListOf<engine::Ref<engine::Rigidbody>>)                           \
     X(ListOf<engine::Ref<engine::SkinnedMeshRenderer>>)                 \
     X(ListOf<engine::Ref<engine::Transform>>)                           \
-    X(ListOf<engine::Vector3>)                                          \
+    X(ListOf<engine::Vector3>)
+#define KESTRUN_OBJECT_COLLECTION_KEY_VALUES(X)                         \
     X(ListOf<SceneObjectRef>)                                           \
     X(ListOf<engine::Ref<engine::Material>>)                            \
     X(ListOf<engine::Ref<engine::Sprite>>)                              \

@@ -3,6 +3,7 @@
 // console reads on every display and writes when edited.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -34,6 +35,30 @@ public:
 
     engine::Boxed GetBoxed() const override { return engine::Boxed::Of(Getter()); }
     void SetBoxed(const engine::Boxed& value) override { Setter(value.Unbox<T>()); }
+};
+
+template <class T>
+class IVariable;
+template <>
+class IVariable<void>;
+
+// The option a key makes for one of its variables: reads and writes the live
+// variable through two plain functions of the key's value type, so a key
+// adds two small functions per type instead of a pair of std::function.
+class VariableConsoleOption final : public ConsoleOptionDefinition {
+public:
+    using Reader = engine::Boxed (*)(const IVariable<void>& variable);
+    using Writer = void (*)(IVariable<void>& variable, const engine::Boxed& value);
+
+    VariableConsoleOption(std::shared_ptr<IVariable<void>> variable, Reader read, Writer write);
+
+    engine::Boxed GetBoxed() const override;
+    void SetBoxed(const engine::Boxed& value) override;
+
+private:
+    std::shared_ptr<IVariable<void>> variable_;
+    Reader read_;
+    Writer write_;
 };
 
 } // namespace kestrun

@@ -51,6 +51,16 @@ std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetGlobalBoxed(const Black
     return blackboard->GetBoxed(*this);
 }
 
+std::shared_ptr<ConsoleOptionDefinition> CustomVariableKey<void>::MakeDebugOption(
+    std::shared_ptr<IVariable<>> variable, VariableConsoleOption::Reader read,
+    VariableConsoleOption::Writer write) const {
+    auto option = std::make_shared<VariableConsoleOption>(std::move(variable), read, write);
+    option->Name = ID();
+    option->Category = BlackboardCategory();
+    option->SortPriority = 0;
+    return option;
+}
+
 void CustomVariableKey<void>::LogBlackboardMiss(const char* operation) const {
     engine::Debug::LogError("Key = " + ID() + " found no blackboard in " + operation, this);
 }

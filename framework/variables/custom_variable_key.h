@@ -98,6 +98,10 @@ public:
 protected:
     CustomVariableKey() = default;
 
+    // The console option of variable, named and categorised after this key.
+    std::shared_ptr<ConsoleOptionDefinition> MakeDebugOption(std::shared_ptr<IVariable<>> variable,
+                                                             VariableConsoleOption::Reader read,
+                                                             VariableConsoleOption::Writer write) const;
     // The error logged for a lookup that met no blackboard.
     void LogBlackboardMiss(const char* operation) const;
     // The global form names the blackboard key that found nothing.

@@ -4,9 +4,9 @@
 
 namespace kestrun {
 
-KESTRUN_ENGINE_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)
+KESTRUN_ENGINE_SCENE_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)
 KESTRUN_INSTANTIATE_KEY_VALUE(TransformCVK, FIELD, engine::Ref<engine::Transform>)
-KESTRUN_ENGINE_KEYS(KESTRUN_DEFINE_KEY)
+KESTRUN_ENGINE_SCENE_KEYS(KESTRUN_DEFINE_KEY)
 TransformCVK::~TransformCVK() = default;
 void TransformCVK::Describe(engine::TypeBuilder<TransformCVK>& t) {
     t.Base<CustomVariableKey<engine::Ref<engine::Transform>>>()

@@ -36,9 +36,12 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
-// Made in engine_keys.cpp: vtables, the typed templates of each value type
-// and the registration (RegisterEngineKeys).
-#define KESTRUN_ENGINE_KEYS(X)                                         \
+// Made in engine_keys.cpp (the scene keys, and the registration,
+// RegisterEngineKeys) and engine_media_keys.cpp (the media keys): vtables and
+// the typed templates of each value type. Two files, so that neither
+// compiles for long; a new line goes into the list of its area.
+#define KESTRUN_ENGINE_KEYS(X) KESTRUN_ENGINE_SCENE_KEYS(X) KESTRUN_ENGINE_MEDIA_KEYS(X)
+#define KESTRUN_ENGINE_SCENE_KEYS(X)                                   \
     X(Vector2CVK, PLAIN, engine::Vector2)                              \
     X(Vector3CVK, PLAIN, engine::Vector3)                              \
     X(QuaternionCVK, PLAIN, engine::Quaternion)                        \
@@ -48,7 +51,8 @@ using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
     X(RectTransformCVK, PLAIN, engine::Ref<engine::RectTransform>)     \
     X(RigidbodyCVK, FIELD, engine::Ref<engine::Rigidbody>)             \
     X(ColliderCVK, FIELD, engine::Ref<engine::Collider>)               \
-    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>)         \
+    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>)
+#define KESTRUN_ENGINE_MEDIA_KEYS(X)                                   \
     X(RendererCVK, FIELD, engine::Ref<engine::Renderer>)               \
     X(LineRendererCVK, PLAIN, engine::Ref<engine::LineRenderer>)       \
     X(ParticleSystemCVK, PLAIN, engine::Ref<engine::ParticleSystem>)   \

@@ -31,9 +31,12 @@ namespace kestrun {
 using MainToFloatDictionaryRef = std::shared_ptr<MainToFloatDictionary>;
 using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
 
-// Made in framework_keys.cpp: vtables, the typed templates of each value
-// type and the registration (RegisterFrameworkKeys).
-#define KESTRUN_FRAMEWORK_KEYS(X)                                                      \
+// Made in framework_keys.cpp (the keys from A to MainTo..., and the
+// registration, RegisterFrameworkKeys) and framework_keys_m_to_z.cpp (the
+// rest): vtables and the typed templates of each value type. Two files, so
+// that neither compiles for long; a new line goes into the list of its name.
+#define KESTRUN_FRAMEWORK_KEYS(X) KESTRUN_FRAMEWORK_KEYS_A_TO_M(X) KESTRUN_FRAMEWORK_KEYS_M_TO_Z(X)
+#define KESTRUN_FRAMEWORK_KEYS_A_TO_M(X)                                               \
     X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
     X(AnimationEventWindowCVK, FIELD, std::shared_ptr<AnimationEventWindow>)           \
     X(FloatContributionHandlerCVK, PLAIN, std::shared_ptr<FloatContributionHandler>)   \
@@ -43,7 +46,8 @@ using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
     X(IScriptableObjectPoolCVK, PLAIN, engine::InterfaceRef<IScriptableObjectPool>)    \
     X(ISceneObjectPoolKeeperCVK, PLAIN, engine::InterfaceRef<ISceneObjectPoolKeeper>)  \
     X(MainToFloatDictionaryCVK, PLAIN, MainToFloatDictionaryRef)                       \
-    X(MainToIntDictionaryCVK, PLAIN, MainToIntDictionaryRef)                           \
+    X(MainToIntDictionaryCVK, PLAIN, MainToIntDictionaryRef)
+#define KESTRUN_FRAMEWORK_KEYS_M_TO_Z(X)                                               \
     X(MobileJoystickCVK, FIELD, engine::Ref<MobileJoystick>)                           \
     X(PanelEventSignalContainerCVK, FIELD, engine::Ref<PanelEventSignalContainer>)     \
     X(PositionalEventRegistryCVK, PLAIN, engine::Ref<PositionalEventRegistry>)         \

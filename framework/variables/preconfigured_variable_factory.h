@@ -38,8 +38,15 @@ struct PreconfiguredVariableFactory final {
 private:
     template <class V, class T>
     static std::shared_ptr<CustomVariable<T>> Make() {
-        if constexpr (std::is_base_of_v<CustomVariable<T>, V>) return std::make_shared<V>();
+        if constexpr (std::is_base_of_v<CustomVariable<T>, V>) return New<V, T>();
         else return nullptr;
+    }
+    // Made with new rather than make_shared: an in-place control block per
+    // variable class costs far more code, in every key family, than the one
+    // extra allocation at creation.
+    template <class V, class T>
+    static std::shared_ptr<CustomVariable<T>> New() {
+        return std::shared_ptr<CustomVariable<T>>(new V());
     }
     template <class T>
     static bool IsExactly(const engine::TypeInfo& valueType) {
@@ -71,8 +78,8 @@ template <class T>
 std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::MakeEngineObjectVariable() {
     using X = typename detail::EngineRefTarget<T>::type;
     if constexpr (std::is_void_v<X>) return nullptr;
-    else if constexpr (std::is_base_of_v<engine::Component, X>) return std::make_shared<ComponentVariable<T>>();
-    else return std::make_shared<EngineObjectVariable<T>>();
+    else if constexpr (std::is_base_of_v<engine::Component, X>) return New<ComponentVariable<T>, T>();
+    else return New<EngineObjectVariable<T>, T>();
 }
 
 template <class T>
@@ -99,8 +106,8 @@ std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::CreateByValueTy
     if (IsExactly<engine::Quaternion>(valueType)) return Make<QuaternionVariable, T>();
     const engine::TypeInfo& declared = valueType.Declared();
     if (declared.isEngineObject) return IsValueTypeOf<T>(valueType) ? MakeEngineObjectVariable<T>() : nullptr;
-    if (declared.isValueType || declared.isInterface) return std::make_shared<CustomVariable<T>>();
-    return IsValueTypeOf<T>(valueType) ? std::make_shared<ClassVariable<T>>() : nullptr;
+    if (declared.isValueType || declared.isInterface) return New<CustomVariable<T>, T>();
+    return IsValueTypeOf<T>(valueType) ? New<ClassVariable<T>, T>() : nullptr;
 }
 
 } // namespace kestrun

@@ -118,14 +118,8 @@ public:
     }
     // Reads and writes the variable with its ordinary read and set.
     std::shared_ptr<ConsoleOptionDefinition> CreateDebugOption(std::shared_ptr<IVariable<>> variable) const override {
-        std::shared_ptr<IVariable<T>> typed = std::dynamic_pointer_cast<IVariable<T>>(variable);
-        if (!typed) return nullptr;
-        auto option = std::make_shared<ConsoleOption<T>>([typed] { return typed->GetValue(); },
-                                                          [typed](T value) { typed->SetValue(std::move(value)); });
-        option->Name = ID();
-        option->Category = BlackboardCategory();
-        option->SortPriority = 0;
-        return option;
+        if (variable == nullptr || CastVariable(variable.get()) == nullptr) return nullptr;
+        return MakeDebugOption(std::move(variable), &ReadOption, &WriteOption);
     }
 
     static void Describe(engine::TypeBuilder<CustomVariableKey<T>>& t) {
@@ -134,6 +128,12 @@ public:
     }
 
 private:
+    static engine::Boxed ReadOption(const IVariable<>& variable) {
+        return engine::Boxed::Of(dynamic_cast<const IVariable<T>&>(variable).GetValue());
+    }
+    static void WriteOption(IVariable<>& variable, const engine::Boxed& value) {
+        dynamic_cast<IVariable<T>&>(variable).SetValue(value.Unbox<T>());
+    }
     Variable ActorVariable(const IMainBehaviour* main) const {
         const auto* actor = dynamic_cast<const IActor*>(main);
         if (actor == nullptr) return nullptr;

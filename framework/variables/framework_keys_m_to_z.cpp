@@ -1,0 +1,8 @@
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+KESTRUN_FRAMEWORK_KEYS_M_TO_Z(KESTRUN_INSTANTIATE_KEY_VALUE)
+KESTRUN_FRAMEWORK_KEYS_M_TO_Z(KESTRUN_DEFINE_KEY)
+
+} // namespace kestrun
