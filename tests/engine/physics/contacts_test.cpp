@@ -80,6 +80,17 @@ TEST_F(ContactsTest, CollisionEnterStayExitReachBothObjectsOnceEach) {
     EXPECT_EQ(log, (std::vector<std::string>{"Floor:CollisionExit:Ball", "Ball:CollisionExit:Floor"}));
 }
 
+// Pairs nobody hears are not recorded, so a listener that arrives while its
+// object rests on the floor hears the contact begin.
+TEST_F(ContactsTest, AListenerAddedDuringAContactHearsItBegin) {
+    MakeFloor();
+    Rigidbody* ball = MakeBall({0, 1.0f, 0});
+    RunSteps(60); // resting, unheard
+    Watch(ball);
+    RunSteps(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ball:CollisionEnter:Floor", "Ball:CollisionStay:Floor"}));
+}
+
 TEST_F(ContactsTest, TriggerEnterStayExitArriveInOrder) {
     BoxCollider* zone = MakeBox("Zone", {0, 0, 0}, {2, 2, 2});
     zone->isTrigger = true;
