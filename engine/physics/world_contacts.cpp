@@ -38,11 +38,11 @@ bool IsPart(const ColliderSlot& s) {
     return s.body != nullptr && s.body->sceneObject() != s.collider->sceneObject();
 }
 
-bool WantsAny(const SceneObject* object, bool trigger) {
+// Whether a component of object handles any of count hooks from first on.
+bool Wants(const SceneObject* object, ContactHook first, int count = 1) {
     if (object == nullptr) return false;
-    const int first = trigger ? static_cast<int>(ContactHook::TriggerEnter) : static_cast<int>(ContactHook::CollisionEnter);
     for (const Component* c : object->components())
-        for (int hook = first; hook < first + 3; ++hook)
+        for (int hook = static_cast<int>(first); hook < static_cast<int>(first) + count; ++hook)
             if (c->WantsContactHook(static_cast<ContactHook>(hook))) return true;
     return false;
 }
@@ -50,7 +50,8 @@ bool WantsAny(const SceneObject* object, bool trigger) {
 // Whether the collider's object, or its body's object for a part, handles
 // reports of this kind: pairs nobody hears are not recorded.
 bool Heard(const ColliderSlot& s, bool trigger) {
-    return WantsAny(s.collider->sceneObject(), trigger) || (IsPart(s) && WantsAny(s.body->sceneObject(), trigger));
+    const ContactHook enter = trigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter;
+    return Wants(s.collider->sceneObject(), enter, 3) || (IsPart(s) && Wants(s.body->sceneObject(), enter, 3));
 }
 
 Vector3 VelocityOf(const Proxy& p) { return p.kind == ProxyKind::Body ? p.stepVelocity : Vector3::Zero(); }
@@ -71,13 +72,6 @@ void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, 
     const ColliderSlot* a = flip ? s1 : s0;
     const ColliderSlot* b = flip ? s0 : s1;
     raw.push_back({{a->id, b->id}, a, b, trigger, relative, at, normal, point.getDistance(), point.getAppliedImpulse()});
-}
-
-bool Wants(SceneObject* object, ContactHook hook) {
-    if (object == nullptr) return false;
-    for (Component* c : object->components())
-        if (c->WantsContactHook(hook)) return true;
-    return false;
 }
 
 template <class Hook>
