@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/state_machine_component.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/variables/framework_keys.h"
 #include "framework/variables/scalar_keys.h"
@@ -61,6 +62,7 @@ TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
     guard->InitializeIfNot();
     EXPECT_EQ(guard->SOPool(), guard->sceneObject()->GetComponent<GeneralScriptableObjectPool>())
         << "the authored pool, through the authored key";
+    EXPECT_EQ(guard->GOPool(), guard->sceneObject()->GetComponent<PMDefaultHandledSceneObjectPool>());
     guard->BeginIfNot();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
     EXPECT_EQ(brain->StateMachine().CurrentState()->RealReference(), walk) << "idle passes on at once";
@@ -94,6 +96,8 @@ TEST(ActorContent, ACopiedActorKeepsItsAuthoredPoolFields) {
     ASSERT_NE(ownPool, nullptr);
     EXPECT_EQ(copy->SOPool(), ownPool);
     EXPECT_NE(copy->SOPool(), guard->sceneObject()->GetComponent<GeneralScriptableObjectPool>());
+    EXPECT_EQ(copy->GOPool(), copy->sceneObject()->GetComponent<PMDefaultHandledSceneObjectPool>());
+    EXPECT_NE(copy->GOPool(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
 }
 
