@@ -44,13 +44,17 @@ TEST(ActorContent, AuthoredActorEntersItsRunningStateWithItsBlackboard) {
     EXPECT_EQ(state->own.back(), "Running:AnyExit");
 }
 
-// The actor's own pool (override flag and pool key) is authored in the scene.
-TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
+// The guard of the patrol scene, whose pools (override flag and pool keys)
+// are authored on the actor; null when the scene does not load.
+StrippedActor* LoadPatrolGuard() {
     engine::Resources::Initialize("tests/framework/actors/data");
-    engine::LogCapture log;
     engine::Scene* scene = engine::SceneManager::LoadScene("Patrol");
-    ASSERT_NE(scene, nullptr);
-    auto* guard = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    return scene == nullptr ? nullptr : scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+}
+
+TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
+    engine::LogCapture log;
+    auto* guard = LoadPatrolGuard();
     ASSERT_NE(guard, nullptr);
     auto* brain = guard->transform()->GetChild(0)->sceneObject()->GetComponent<StateMachineComponent>();
     ASSERT_NE(brain, nullptr);
@@ -83,11 +87,8 @@ TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
 // A copy keeps the authored pool key: it finds its own pool through its own
 // blackboard, not the original's.
 TEST(ActorContent, ACopiedActorKeepsItsAuthoredPoolFields) {
-    engine::Resources::Initialize("tests/framework/actors/data");
     engine::LogCapture log;
-    engine::Scene* scene = engine::SceneManager::LoadScene("Patrol");
-    ASSERT_NE(scene, nullptr);
-    auto* guard = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    auto* guard = LoadPatrolGuard();
     ASSERT_NE(guard, nullptr);
     auto* copy = engine::SceneObject::Instantiate(*guard);
     ASSERT_NE(copy, nullptr);

@@ -21,10 +21,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::vector<std::string> Containing(const engine::LogCapture& log, const std::string& part) {
+// The log's lines that contain any of parts, in log order.
+std::vector<std::string> Containing(const engine::LogCapture& log, const std::vector<std::string>& parts) {
     std::vector<std::string> found;
     for (const std::string& line : log.Texts(engine::LogLevel::Info))
-        if (line.find(part) != std::string::npos) found.push_back(line);
+        for (const std::string& part : parts)
+            if (line.find(part) != std::string::npos) {
+                found.push_back(line);
+                break;
+            }
     return found;
 }
 
@@ -51,30 +56,19 @@ protected:
 TEST_F(MachineDemo, RunsHeadlessAndLogsEachChangeInOrder) {
     engine::Application::Run(600, kFrame);
 
+    // The machine's own lines: the start, then per change the new state and the one it leaves.
     const std::string guard = "Guard (MonoActor)";
-    EXPECT_EQ(Containing(log_, "Will be starting"),
-              (std::vector<std::string>{
-                  guard + " Will be starting with initial state Idle(Clone)",
-                  guard + " Will be starting a new state with name = Walk - Walk",
-                  guard + " Will be starting a new state with name = Look - Look",
-                  guard + " Will be starting a new state with name = Idle - Idle",
-                  guard + " Will be starting a new state with name = Walk - Walk",
-                  guard + " Will be starting a new state with name = Look - Look",
-                  guard + " Will be starting a new state with name = Idle - Idle",
-              }));
-    EXPECT_EQ(Containing(log_, "exiting it's current state"),
-              (std::vector<std::string>{
-                  guard + " exiting it's current state Idle(Clone)",
-                  guard + " exiting it's current state Walk(Clone)",
-                  guard + " exiting it's current state Look(Clone)",
-                  guard + " exiting it's current state Idle(Clone)",
-                  guard + " exiting it's current state Walk(Clone)",
-                  guard + " exiting it's current state Look(Clone)",
-              }));
+    const std::vector<std::string> states = {"Idle", "Walk", "Look", "Idle", "Walk", "Look", "Idle"};
+    std::vector<std::string> expected = {guard + " Will be starting with initial state Idle(Clone)"};
+    for (size_t i = 1; i < states.size(); ++i) {
+        expected.push_back(guard + " Will be starting a new state with name = " + states[i] + " - " + states[i]);
+        expected.push_back(guard + " exiting it's current state " + states[i - 1] + "(Clone)");
+    }
+    EXPECT_EQ(Containing(log_, {"Will be starting", "exiting it's current state"}), expected);
 
     // Stopped, the machine ends in the state it reached and hands it back.
     guard_->StopIfNot();
-    EXPECT_EQ(Containing(log_, "ending state machine"),
+    EXPECT_EQ(Containing(log_, {"ending state machine"}),
               std::vector<std::string>{guard + " ending state machine with state Idle(Clone)"});
     EXPECT_FALSE(brain_->StateMachine().IsRunning());
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0u) << (log_.Texts().empty() ? "" : log_.Texts().front());
