@@ -229,6 +229,24 @@ TEST_F(TweenTest, BadCallsAreRefusedOrContained) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, ASetterThatThrowsMidRunEndsOnlyItsTween) {
+    LogCapture log;
+    int calls = 0;
+    Tween broken = Tweens::Float([] { return 0.0f; },
+                                 [&](float) {
+                                     if (++calls == 3) throw std::runtime_error("late setter");
+                                 },
+                                 1.0f, 1.0f);
+    Transform* t = NewTransform();
+    Tween kept = Tweens::MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Frames(4);
+    EXPECT_TRUE(log.Contains("Exception: late setter"));
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_NEAR(t->position().x, 0.4f, 1e-5f);
+}
+
 TEST_F(TweenTest, InitIsIdempotentAndTweensStepOncePerFrame) {
     Tweens::Init();
     Tweens::Init();
