@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/application.h"
@@ -226,6 +227,7 @@ void TweenEngine::Relane(TweenRecord& r) {
     const bool running = r.alive && r.started && !r.finishing && r.parent == TweenRecord::kNone &&
                          r.duration > 0.0f && r.property != TweenProperty::Sequence &&
                          r.property != TweenProperty::Callback;
+    r.end = r.loops < 0 ? std::numeric_limits<double>::infinity() : double{r.duration} * r.loops;
     if (!running) r.lane = TweenLane::None;
     else if (r.property == TweenProperty::Position && r.axes == 0x0F) r.lane = TweenLane::Position;
     else r.lane = TweenLane::Running;
@@ -248,7 +250,7 @@ void TweenEngine::Start(uint32_t slot) {
     if (o == nullptr && r.hasSubject) return false;
     if (r.hasTarget && r.target.get() == nullptr) return false;
     const double elapsed = r.elapsed + double{dt};
-    if (r.loops >= 0 && elapsed + kTimeEpsilon >= double{r.duration} * r.loops) return false;
+    if (elapsed + kTimeEpsilon >= r.end) return false;
     r.elapsed = elapsed;
     float loopTime = r.loopTime + dt;
     if (loopTime >= r.duration) [[unlikely]] {
@@ -261,7 +263,8 @@ void TweenEngine::Start(uint32_t slot) {
     if (r.loopType == LoopType::Yoyo && (r.loop & 1) == 1) t = 1.0f - t;
     if (r.lane == TweenLane::Position) {
         const float e = EvaluateEase(r.ease, t);
-        const Vector4 v = e == 1.0f ? r.to : (e == 0.0f ? r.from : Lerp4(r.from, r.to, e));
+        // At 0 the sum gives the start exactly; 1 is taken as given.
+        const Vector4 v = e == 1.0f ? r.to : Lerp4(r.from, r.to, e);
         static_cast<Transform*>(o)->SetPosition(Vector3(v));
     } else {
         ApplyTo(r, o, t);

@@ -81,6 +81,7 @@ struct alignas(64) TweenRecord {
     float inverseDuration = 0.0f;
     float loopTime = 0.0f; // plain tweens: seconds into the loop running now
     double elapsed = 0.0;
+    double end = 0.0; // for the short way: when elapsed ends it, infinite when endless
     Ref<Object> subject; // the object written
     Vector4 from;
     Vector4 to;

@@ -113,6 +113,22 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletesUntilKilled) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(TweenTest, LoopsSetOnARunningTweenTakeEffect) {
+    Transform* t = NewTransform();
+    Tween endless = Tweens::MoveX(t, 1.0f, 0.4f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete(Count());
+    Tween once = Tweens::MoveY(t, 1.0f, 0.4f).SetEase(Ease::Linear).OnComplete(Count());
+    Frames(2);
+    endless.SetLoops(2, LoopType::Yoyo); // ends back at the start, 0.8 s in
+    once.SetLoops(-1);
+    Frames(5);
+    EXPECT_TRUE(endless.IsActive());
+    Frames(1);
+    EXPECT_FALSE(endless.IsActive());
+    EXPECT_EQ(t->position().x, 0.0f);
+    EXPECT_TRUE(once.IsActive());
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, RestartLoopsJumpBackToTheStart) {
     Transform* t = NewTransform();
     Tweens::LocalMoveY(t, 1.0f, 0.4f).SetEase(Ease::Linear).SetLoops(3).OnComplete(Count());
