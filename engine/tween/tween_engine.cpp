@@ -78,6 +78,21 @@ Vector2 Masked(Vector2 current, const Vector4& value, uint8_t axes) {
     return current;
 }
 
+// A plain tween's loop clock moved on by advance seconds; answers the share
+// of the loop, run backwards on a yoyo's odd loops.
+[[gnu::always_inline]] inline float AdvanceLoop(TweenRecord& r, float advance) {
+    float loopTime = r.loopTime + advance;
+    if (loopTime >= r.duration) [[unlikely]] {
+        const float passed = std::floor(loopTime * r.inverseDuration);
+        loopTime = std::max(0.0f, loopTime - passed * r.duration);
+        // Only the parity matters once a tween loops for ever.
+        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
+    }
+    r.loopTime = loopTime;
+    const float t = loopTime * r.inverseDuration;
+    return r.loopType == LoopType::Yoyo && (r.loop & 1) == 1 ? 1.0f - t : t;
+}
+
 } // namespace
 
 TweenRecord& TweenEngine::At(uint32_t slot) { return state.chunks[slot >> kChunkBits][slot & (kChunkSize - 1)]; }
@@ -252,15 +267,7 @@ void TweenEngine::Start(uint32_t slot) {
     const double elapsed = r.elapsed + double{dt};
     if (elapsed + kTimeEpsilon >= r.end) return false;
     r.elapsed = elapsed;
-    float loopTime = r.loopTime + dt;
-    if (loopTime >= r.duration) [[unlikely]] {
-        const float passed = std::floor(loopTime * r.inverseDuration);
-        loopTime = std::max(0.0f, loopTime - passed * r.duration);
-        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
-    }
-    r.loopTime = loopTime;
-    float t = loopTime * r.inverseDuration;
-    if (r.loopType == LoopType::Yoyo && (r.loop & 1) == 1) t = 1.0f - t;
+    const float t = AdvanceLoop(r, dt);
     if (r.lane == TweenLane::Position) {
         const float e = EvaluateEase(r.ease, t);
         // At 0 the sum gives the start exactly; 1 is taken as given.
@@ -306,16 +313,7 @@ void TweenEngine::Start(uint32_t slot) {
         Apply(r, r.loopType == LoopType::Yoyo && last % 2 == 1 ? 0.0f : 1.0f);
         return;
     }
-    r.loopTime += static_cast<float>(advance);
-    if (r.loopTime >= r.duration) {
-        const float passed = std::floor(r.loopTime * r.inverseDuration);
-        r.loopTime = std::max(0.0f, r.loopTime - passed * r.duration);
-        // Only the parity matters once a tween loops for ever.
-        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
-    }
-    float t = r.loopTime * r.inverseDuration;
-    if (r.loopType == LoopType::Yoyo && (r.loop & 1) == 1) t = 1.0f - t;
-    Apply(r, t);
+    Apply(r, AdvanceLoop(r, static_cast<float>(advance)));
 }
 
 void TweenEngine::Goto(uint32_t slot, double time, bool final) {
