@@ -92,3 +92,6 @@ private:
 };
 
 } // namespace kestrun
+
+KESTRUN_ENGINE_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)
+KESTRUN_EXTERN_VALUE_TYPE_OF(TransformCVK)

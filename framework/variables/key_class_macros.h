@@ -47,6 +47,14 @@
 
 #define KESTRUN_REGISTER_KEY(Name, Pair, ...) ::engine::RegisterType<Name>();
 
+// The description of a key's value type (engine::TypeOf and the type
+// builder behind it) is made once for the variable layer, in
+// key_value_types.cpp, instead of in every file that reads or writes a
+// value of it: a family header expands its list with this after its
+// namespace, at global scope, and adds the list there.
+#define KESTRUN_EXTERN_VALUE_TYPE_OF(Name, ...) \
+    extern template const ::engine::TypeInfo& engine::TypeOf<::kestrun::Name::ValueT>();
+
 // The anchored forms, for the family lists: the class declares its
 // destructor and descriptions only, and KESTRUN_DEFINE_KEY in the family's
 // .cpp defines them, so the vtable and the registration code are compiled
