@@ -11,6 +11,7 @@
 // Lookups that meet no blackboard (null, an unregistered global one) are
 // misses: logged, null, or the default of T for values.
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -120,7 +121,11 @@ public:
         return MakeDebugOption(std::move(variable), &ReadOption, &WriteOption);
     }
 
-    static void Describe(engine::TypeBuilder<CustomVariableKey<T>>& t) {
+    // A template, so that it is made where the key types are described
+    // rather than with the class; it describes this very class only.
+    template <class Self>
+        requires std::same_as<Self, CustomVariableKey>
+    static void Describe(engine::TypeBuilder<Self>& t) {
         t.template Base<CustomVariableKey<>>();
         t.info().fullName = "CustomVariableKey<" + engine::TypeOf<T>().fullName + ">";
     }
