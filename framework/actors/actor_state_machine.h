@@ -30,7 +30,7 @@ namespace kestrun {
 class IScriptableObjectPool;
 
 // Aligned to a cache line: an evaluation that takes nothing reads the first
-// line of the machine, its live entries and the clones' decisions.
+// line of the machine (the first tests sit in it) and the clones' decisions.
 class alignas(64) ActorStateMachine {
     // One live entry: a running clone, or a finish entry (no clone).
     struct LiveEntry {
@@ -39,16 +39,21 @@ class alignas(64) ActorStateMachine {
         IActorState* NextStateOnFinish = nullptr;
     };
 
-    // The first cache line: what every evaluation reads. The live entries
-    // are one list, the any-state entries first and then the current
-    // state's.
+    // Tests held in the machine itself; a longer list is read from
+    // _testOverflow, which mirrors the whole list.
+    static constexpr uint16_t kInlineTests = 11;
+
+    // The first two cache lines: what every evaluation reads. The tests are
+    // the live entries' clones in the same order, the any-state ones first
+    // and then the current state's; a null test is a finish entry.
     IActorState* _currentState = nullptr;
     engine::InterfaceRef<IMainBehaviour> _actor;
-    std::vector<LiveEntry> _liveEntries;
-    uint32_t _anyEntryCount = 0;
+    uint16_t _anyEntryCount = 0;
+    uint16_t _testCount = 0;
     bool _hasCallbackTransitions = false;
     bool _isInitialized = false;
     bool _isRunning = false;
+    ActorStateTransition* _inlineTests[kInlineTests] = {};
 
 public:
     static constexpr int kMaxChainDepth = 64;
@@ -92,17 +97,28 @@ private:
     // The current state's entries, then (with anyState) the any-state ones.
     void HandBackEntries(bool anyState);
     void StartState(IActorState* toState, IActorStateTransition* transition);
-    void Evaluate();
     bool IsReentry(IActorState* target) const;
     Decision EvaluateAnyCallbacks();
     Decision EvaluateCurrentCallbacks();
-    Decision EvaluateList(const LiveEntry* begin, const LiveEntry* end, IMainBehaviour* main) const;
+    Decision EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main, bool beginPassed);
+    void EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main);
+    void EvaluateWithCallbacks();
+    Decision FinishEntry(uint32_t index) const;
+    ActorStateTransition* const* Tests() const {
+        return _testCount <= kInlineTests ? _inlineTests : _testOverflow.data();
+    }
+    void PushEntry(const LiveEntry& entry);
+    void TruncateEntries(uint32_t count);
     Decision Taken(const CallbackTransitionInfo& info);
     void EnterTrigger(ActorStateTransition* clone);
     void NoteCallbackTransitions();
     void ReserveLiveEntries();
     TriggerActorStateTransition* LiveTrigger(TriggerActorStateTransition* asset) const;
 
+    // The live entries behind the tests: the clones to hand back and the
+    // finish entries' next states.
+    std::vector<LiveEntry> _liveEntries;
+    std::vector<ActorStateTransition*> _testOverflow;
     IScriptableObjectPool* _scriptableObjectPool = nullptr;
     std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
