@@ -118,14 +118,12 @@ void ActorStateMachine::PushEntry(const LiveEntry& entry) {
     }
     ActorStateTransition* test = entry.TransitionOnFinish ? nullptr : entry.Transition;
     if (_testCount < kInlineTests) _inlineTests[_testCount] = test;
-    _testOverflow.push_back(test);
     _liveEntries.push_back(entry);
     ++_testCount;
 }
 
 void ActorStateMachine::TruncateEntries(uint32_t count) {
     _liveEntries.resize(count);
-    _testOverflow.resize(count);
     _testCount = static_cast<uint16_t>(count);
 }
 
@@ -214,22 +212,19 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
     return {};
 }
 
-ActorStateMachine::Decision ActorStateMachine::FinishEntry(uint32_t index) const {
-    return {_liveEntries[index].NextStateOnFinish, nullptr};
-}
-
 // One list, from `begin`; `beginPassed` says the test at `begin` has run
 // already and passed, so it is not asked again.
 ActorStateMachine::Decision ActorStateMachine::EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main,
                                                             bool beginPassed) {
     Decision decision;
     for (uint32_t i = begin; i != end; ++i) {
-        ActorStateTransition* clone = Tests()[i];
-        if (clone == nullptr) {
+        const LiveEntry& entry = _liveEntries[i];
+        if (entry.TransitionOnFinish) {
             if (!_currentState->IsFinished()) return decision;
-            decision = FinishEntry(i);
+            decision = {entry.NextStateOnFinish, nullptr};
             continue;
         }
+        ActorStateTransition* clone = entry.Transition;
         const bool passed = (i == begin && beginPassed) || clone->Evaluate(main);
         if (!passed) continue;
         if (clone->DisallowReenter() && IsReentry(clone->ToState())) continue;
@@ -253,10 +248,12 @@ void ActorStateMachine::EvaluateLists(uint32_t from, bool fromPassed, IMainBehav
     if (any.next != nullptr) StartState(any.next, any.transition);
 }
 
-void ActorStateMachine::EvaluateWithCallbacks() {
-    Decision decision = EvaluateAnyCallbacks();
-    if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
-    if (decision.next != nullptr) return StartState(decision.next, decision.transition);
+void ActorStateMachine::EvaluateInFull() {
+    if (_hasCallbackTransitions) {
+        Decision decision = EvaluateAnyCallbacks();
+        if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
+        if (decision.next != nullptr) return StartState(decision.next, decision.transition);
+    }
     EvaluateLists(0, false, _actor.get());
 }
 
@@ -264,26 +261,6 @@ void ActorStateMachine::EvaluateWithCallbacks() {
 // passes, or a finish entry, hands over to the lists' full rules, which go
 // on from there (every test before it failed, so neither list has decided
 // anything yet).
-#if defined(__GNUC__) && !defined(__clang__)
-// A guess at the decision's class would cost every other class a compare and
-// a spilled register in the loop.
-__attribute__((optimize("no-devirtualize-speculatively")))
-#endif
-void ActorStateMachine::EvaluateTransitions() {
-    if (_currentState == nullptr) return;
-    // Callback lists are mostly empty: test before calling into them.
-    if (_hasCallbackTransitions) return EvaluateWithCallbacks();
-    // One weak read of the main per evaluation, shared by both lists.
-    IMainBehaviour* main = _actor.get();
-    ActorStateTransition* const* const tests = Tests();
-    ActorStateTransition* const* const end = tests + _testCount;
-    for (ActorStateTransition* const* at = tests; at != end; ++at) {
-        ActorStateTransition* clone = *at;
-        if (clone == nullptr || clone->Evaluate(main))
-            return EvaluateLists(static_cast<uint32_t>(at - tests), clone != nullptr, main);
-    }
-}
-
 void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* transition) {
     IMainBehaviour* main = _actor.get();
     if (_chainDepth >= kMaxChainDepth) {
@@ -365,7 +342,6 @@ void ActorStateMachine::ReserveLiveEntries() {
     size_t longest = 0;
     for (const auto& [state, bindings] : _directStateBindings) longest = std::max(longest, bindings.size());
     _liveEntries.reserve(_anyStateBindings.size() + longest);
-    _testOverflow.reserve(_anyStateBindings.size() + longest);
 }
 
 void ActorStateMachine::NoteCallbackTransitions() {

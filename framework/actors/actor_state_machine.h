@@ -39,8 +39,8 @@ class alignas(64) ActorStateMachine {
         IActorState* NextStateOnFinish = nullptr;
     };
 
-    // Tests held in the machine itself; a longer list is read from
-    // _testOverflow, which mirrors the whole list.
+    // Tests held in the machine itself; a longer list is evaluated from the
+    // live entries alone.
     static constexpr uint16_t kInlineTests = 11;
 
     // The first two cache lines: what every evaluation reads. The tests are
@@ -102,11 +102,7 @@ private:
     Decision EvaluateCurrentCallbacks();
     Decision EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main, bool beginPassed);
     void EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main);
-    void EvaluateWithCallbacks();
-    Decision FinishEntry(uint32_t index) const;
-    ActorStateTransition* const* Tests() const {
-        return _testCount <= kInlineTests ? _inlineTests : _testOverflow.data();
-    }
+    void EvaluateInFull();
     void PushEntry(const LiveEntry& entry);
     void TruncateEntries(uint32_t count);
     Decision Taken(const CallbackTransitionInfo& info);
@@ -118,7 +114,6 @@ private:
     // The live entries behind the tests: the clones to hand back and the
     // finish entries' next states.
     std::vector<LiveEntry> _liveEntries;
-    std::vector<ActorStateTransition*> _testOverflow;
     IScriptableObjectPool* _scriptableObjectPool = nullptr;
     std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
@@ -131,5 +126,24 @@ private:
     int _chainDepth = 0;
     bool _chainCut = false;
 };
+
+// The hot road, inline so that a caller's loop over machines makes no call
+// but the decisions: the tests in a row, as long as they fail. The first
+// that passes, or a finish entry, hands over to the lists' full rules, which
+// go on from there (every test before it failed, so neither list has decided
+// anything yet).
+inline void ActorStateMachine::EvaluateTransitions() {
+    if (_currentState == nullptr) return;
+    // Callback lists are mostly empty, test lists mostly short: test
+    // before calling into the full rules.
+    if (_hasCallbackTransitions || _testCount > kInlineTests) return EvaluateInFull();
+    // One weak read of the main per evaluation, shared by both lists.
+    IMainBehaviour* main = _actor.get();
+    const uint32_t count = _testCount;
+    for (uint32_t i = 0; i != count; ++i) {
+        ActorStateTransition* clone = _inlineTests[i];
+        if (clone == nullptr || clone->Evaluate(main)) return EvaluateLists(i, clone != nullptr, main);
+    }
+}
 
 } // namespace kestrun
