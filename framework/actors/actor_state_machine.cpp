@@ -213,11 +213,12 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
 }
 
 // One list, from `begin`; `beginPassed` says the test at `begin` has run
-// already and passed, so it is not asked again.
+// already and passed, so it is not asked again. A decision that changed the
+// state from inside cannot send the walk past the entries left.
 ActorStateMachine::Decision ActorStateMachine::EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main,
-                                                            bool beginPassed) {
+                                                            bool beginPassed) const {
     Decision decision;
-    for (uint32_t i = begin; i != end; ++i) {
+    for (uint32_t i = begin; i < end && i < _liveEntries.size(); ++i) {
         const LiveEntry& entry = _liveEntries[i];
         if (entry.TransitionOnFinish) {
             if (!_currentState->IsFinished()) return decision;
@@ -257,10 +258,6 @@ void ActorStateMachine::EvaluateInFull() {
     EvaluateLists(0, false, _actor.get());
 }
 
-// The hot road: the tests in a row, as long as they fail. The first that
-// passes, or a finish entry, hands over to the lists' full rules, which go
-// on from there (every test before it failed, so neither list has decided
-// anything yet).
 void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* transition) {
     IMainBehaviour* main = _actor.get();
     if (_chainDepth >= kMaxChainDepth) {

@@ -43,9 +43,10 @@ class alignas(64) ActorStateMachine {
     // live entries alone.
     static constexpr uint16_t kInlineTests = 11;
 
-    // The first two cache lines: what every evaluation reads. The tests are
-    // the live entries' clones in the same order, the any-state ones first
-    // and then the current state's; a null test is a finish entry.
+    // What every evaluation reads, in the first two cache lines (three tests
+    // fit in the first). The tests are the live entries' clones in the same
+    // order, the any-state ones first and then the current state's; a null
+    // test is a finish entry. Rebuilt on every change.
     IActorState* _currentState = nullptr;
     engine::InterfaceRef<IMainBehaviour> _actor;
     uint16_t _anyEntryCount = 0;
@@ -100,7 +101,7 @@ private:
     bool IsReentry(IActorState* target) const;
     Decision EvaluateAnyCallbacks();
     Decision EvaluateCurrentCallbacks();
-    Decision EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main, bool beginPassed);
+    Decision EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main, bool beginPassed) const;
     void EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main);
     void EvaluateInFull();
     void PushEntry(const LiveEntry& entry);
