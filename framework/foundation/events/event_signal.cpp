@@ -37,9 +37,7 @@ void EventSignal<>::ClearForced() {
     _listeners.Clear();
 }
 
-void EventSignal<>::Raise() {
-    onRaised.Invoke();
-    if (_listeners.empty()) return;
+void EventSignal<>::RaiseListeners() {
     // A raise walks the table as it was when it began; listeners added or
     // removed meanwhile show from the next raise. The outermost raise reuses
     // one buffer, so steady raises allocate nothing.
