@@ -50,8 +50,12 @@ struct ActionSlot {
     FunctionBytes function{};
     std::shared_ptr<void> held;
 
+    // An entry without an owner goes straight to its call: a raise then
+    // takes no branch per entry besides the call.
     bool IsAlive() const {
-        return ownerSlot == 0 || engine::detail::Resolve(ownerSlot, ownerGeneration) != nullptr;
+        if (ownerSlot == 0) [[likely]]
+            return true;
+        return engine::detail::Resolve(ownerSlot, ownerGeneration) != nullptr;
     }
     // Same function and same bound object.
     friend bool operator==(const ActionSlot& a, const ActionSlot& b) {

@@ -46,7 +46,8 @@ public:
     // walk of its actions only.
     void Raise() {
         onRaised.Invoke();
-        if (!_listeners.empty()) RaiseListeners();
+        if (hasListeners_) [[unlikely]]
+            RaiseListeners();
     }
 
     size_t listenerCount() const { return _listeners.size(); }
@@ -68,6 +69,8 @@ private:
         bool hasOwner;
     };
 
+    // !_listeners.empty(), kept apart: one load for a raise to test.
+    bool hasListeners_ = false;
     engine::OrderedMap<IEventSignalListener*, Entry> _listeners;
     std::vector<Called> walkBuffer_;
     uint32_t walkDepth_ = 0;
