@@ -38,21 +38,64 @@ struct ActionSlot {
     // Itanium member function pointers are two words; so is our slot.
     using FunctionBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
+    // The call, first so that a raise reads one line per entry. With a
+    // target, thunk is a bound member's own code, called with target as its
+    // object; without, a typed trampoline that reads the slot.
     void (*thunk)() = nullptr;
-    const void* object = nullptr;
-    FunctionBytes function{};
+    void* target = nullptr;
     uint32_t ownerSlot = 0;
     uint32_t ownerGeneration = 0;
+    // The identity: the bound object and function.
+    const void* object = nullptr;
+    FunctionBytes function{};
     std::shared_ptr<void> held;
 
+    // An entry without an owner goes straight to its call: a raise then
+    // takes no branch per entry besides the call.
     bool IsAlive() const {
-        return ownerSlot == 0 || engine::detail::Resolve(ownerSlot, ownerGeneration) != nullptr;
+        if (ownerSlot == 0) [[likely]]
+            return true;
+        return engine::detail::Resolve(ownerSlot, ownerGeneration) != nullptr;
     }
     // Same function and same bound object.
     friend bool operator==(const ActionSlot& a, const ActionSlot& b) {
         return a.object == b.object && a.function == b.function && (a.thunk == nullptr) == (b.thunk == nullptr);
     }
 };
+
+#if defined(__GNUC__) && !defined(_WIN32) && (defined(__x86_64__) || defined(__aarch64__))
+#define KESTRUN_DIRECT_MEMBER_CALLS 1
+#else
+#define KESTRUN_DIRECT_MEMBER_CALLS 0
+#endif
+
+// The code of a non-virtual member function, with object moved to the
+// subobject it expects; null for a virtual one, which is looked up at each
+// call (an object bound while it is being built is not its final type yet).
+// A member function is called as a plain function taking the object first
+// on the platforms named above (Itanium layout: {address, adjustment}, the
+// virtual flag in the address, or on ARM in the adjustment), so a bound
+// member costs one indirect call instead of a trampoline and a member call.
+inline void (*DirectMemberCode(const ActionSlot::FunctionBytes& function, const void*& object))() {
+#if KESTRUN_DIRECT_MEMBER_CALLS
+    uintptr_t address = 0;
+    intptr_t adjustment = 0;
+    std::memcpy(&address, function.data(), sizeof(address));
+    std::memcpy(&adjustment, function.data() + sizeof(address), sizeof(adjustment));
+#if defined(__aarch64__)
+    if ((adjustment & 1) != 0) return nullptr;
+    adjustment >>= 1;
+#else
+    if ((address & 1) != 0) return nullptr;
+#endif
+    object = static_cast<const char*>(object) + adjustment;
+    return reinterpret_cast<void (*)()>(address);
+#else
+    (void)function;
+    (void)object;
+    return nullptr;
+#endif
+}
 
 } // namespace detail
 
@@ -124,10 +167,14 @@ private:
 
     using FunctionBytes = detail::ActionSlot::FunctionBytes;
     using Thunk = void (*)(const detail::ActionSlot&, const Args&...);
+    using DirectMember = void (*)(void*, Args...);
 
     // Calls a slot made by an Action of this signature.
     static void Call(const detail::ActionSlot& slot, const Args&... args) {
-        reinterpret_cast<Thunk>(slot.thunk)(slot, args...);
+        if (slot.target != nullptr)
+            reinterpret_cast<DirectMember>(slot.thunk)(slot.target, args...);
+        else
+            reinterpret_cast<Thunk>(slot.thunk)(slot, args...);
     }
     void SetThunk(Thunk thunk) { slot_.thunk = reinterpret_cast<void (*)()>(thunk); }
 
@@ -147,8 +194,14 @@ private:
     void Bind(C* object, M method) {
         if (object == nullptr || method == nullptr) return;
         slot_.object = object;
-        SetThunk(&CallMember<C, M>);
         StoreFunction(method);
+        const void* target = object;
+        if (auto code = detail::DirectMemberCode(slot_.function, target)) {
+            slot_.thunk = code;
+            slot_.target = const_cast<void*>(target);
+        } else {
+            SetThunk(&CallMember<C, M>);
+        }
         if constexpr (std::is_base_of_v<engine::Object, std::remove_const_t<C>>) {
             const engine::Object* owner = object;
             slot_.ownerSlot = owner->handleSlot();

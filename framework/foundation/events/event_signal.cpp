@@ -17,11 +17,13 @@ void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegister
         entry.hasOwner = true;
     }
     _listeners.Insert(listener, entry);
+    hasListeners_ = true;
 }
 
 void EventSignal<>::Unregister(IEventSignalListener* listener) {
     if (listener == nullptr || !_listeners.Contains(listener)) return;
     _listeners.Erase(listener);
+    hasListeners_ = !_listeners.empty();
 }
 
 void EventSignal<>::ClearAllListeners() {
@@ -30,16 +32,16 @@ void EventSignal<>::ClearAllListeners() {
     for (const auto& [listener, entry] : _listeners) snapshot.push_back(listener);
     for (IEventSignalListener* listener : snapshot)
         if (!_listeners.Find(listener)->args.DoNotClear) _listeners.Erase(listener);
+    hasListeners_ = !_listeners.empty();
 }
 
 void EventSignal<>::ClearForced() {
     onRaised.Clear();
     _listeners.Clear();
+    hasListeners_ = false;
 }
 
-void EventSignal<>::Raise() {
-    onRaised.Invoke();
-    if (_listeners.empty()) return;
+void EventSignal<>::RaiseListeners() {
     // A raise walks the table as it was when it began; listeners added or
     // removed meanwhile show from the next raise. The outermost raise reuses
     // one buffer, so steady raises allocate nothing.

@@ -42,12 +42,20 @@ public:
     // Removes every action and every listener object.
     void ClearForced();
     // Actions in subscription order, then listener objects in table order.
-    void Raise();
+    // Inline, so that raising a signal without listener objects costs the
+    // walk of its actions only.
+    void Raise() {
+        onRaised.Invoke();
+        if (hasListeners_) [[unlikely]]
+            RaiseListeners();
+    }
 
     size_t listenerCount() const { return _listeners.size(); }
     bool HasListener(IEventSignalListener* listener) const { return _listeners.Contains(listener); }
 
 private:
+    void RaiseListeners();
+
     struct Entry {
         EventSignalRegisterArgs args;
         // A listener that is an engine object is skipped once destroyed.
@@ -61,6 +69,8 @@ private:
         bool hasOwner;
     };
 
+    // !_listeners.empty(), kept apart: one load for a raise to test.
+    bool hasListeners_ = false;
     engine::OrderedMap<IEventSignalListener*, Entry> _listeners;
     std::vector<Called> walkBuffer_;
     uint32_t walkDepth_ = 0;

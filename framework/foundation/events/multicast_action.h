@@ -104,8 +104,9 @@ public:
     void Invoke(const Args&... args) const {
         if (list_ == nullptr) return;
         detail::ActionListSnapshot snapshot(list_);
+        // Entries are never null: Subscribe refuses null actions.
         for (const detail::ActionSlot& entry : snapshot.list->entries)
-            if (entry.thunk != nullptr && entry.IsAlive()) Action<Args...>::Call(entry, args...);
+            if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
     }
     void operator()(const Args&... args) const { Invoke(args...); }
 

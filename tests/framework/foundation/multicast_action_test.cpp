@@ -79,6 +79,45 @@ TEST_F(MulticastActionTest, MemberOfABaseBindsTheBaseSubobject) {
     EXPECT_EQ(d.hits, 1);
 }
 
+// Every shape of member binding reaches the right function on the right
+// subobject, with its own copy of a payload that owns memory.
+struct Voice {
+    virtual ~Voice() = default;
+    std::vector<std::string>* log = nullptr;
+    virtual void Say(std::string text) { log->push_back("voice " + text); }
+    void SayPlain(std::string text) { log->push_back("plain " + text); }
+};
+struct Loud : Left, Voice {
+    void Say(std::string text) override { log->push_back("loud " + text); }
+};
+// Subscribes its own virtual member while being built, when it is not a LateLoud yet.
+struct Announcer : Voice {
+    explicit Announcer(MulticastAction<std::string>& list, std::vector<std::string>* l) {
+        log = l;
+        list += {this, &Voice::Say};
+    }
+};
+struct LateLoud : Announcer {
+    using Announcer::Announcer;
+    void Say(std::string text) override { log->push_back("late " + text); }
+};
+
+TEST_F(MulticastActionTest, MemberBindingsCallTheFinalFunctionOnTheRightSubobject) {
+    MulticastAction<std::string> list;
+    Loud loud;
+    loud.log = &log;
+    void (Loud::*fromBase)(std::string) = &Voice::SayPlain;
+    list += {&loud, &Voice::Say};      // virtual: the override
+    list += {&loud, &Voice::SayPlain}; // non-virtual member of a non-first base
+    list += {&loud, fromBase};         // the same, through a converted member pointer
+    LateLoud late(list, &log);         // bound during construction
+    const std::string text(40, 'x'); // long enough to live on the heap
+    list.Invoke(text);
+    EXPECT_EQ(log, (std::vector<std::string>{"loud " + text, "plain " + text, "plain " + text, "late " + text}));
+    list -= {&loud, fromBase};
+    EXPECT_EQ(list.Count(), 3u);
+}
+
 TEST_F(MulticastActionTest, ABAUnsubscribeRemovesTheLastEqualEntry) {
     Recorder a{&log, "A"}, b{&log, "B"};
     MulticastAction<> list;
