@@ -10,6 +10,11 @@ engine::Boxed CustomVariable<void>::BoxedValue() const { return engine::Boxed::F
 // variable as it was.
 void CustomVariable<void>::SetBoxedValue(const engine::Boxed& value) { value.StoreTo(ValueType(), value_); }
 
+const std::string& CustomVariable<void>::NoTag() {
+    static const std::string none;
+    return none;
+}
+
 bool CustomVariable<void>::ContainsContribution(const std::string& tag) {
     ContributionHandler<>* handler = Contributions();
     return handler != nullptr && handler->ContainsContribution(tag);

@@ -104,6 +104,9 @@ protected:
     // value is the typed variable's own value, of the type ops describes.
     CustomVariable(const VariableValueOps& ops, void* value) : ops_(&ops), value_(value) {}
 
+    // The tag of an untagged delegated set; shared, so that a set builds no
+    // text of its own.
+    static const std::string& NoTag();
     // The handler when contributions are supported (made on first use).
     ContributionHandler<>* Contributions();
     // The handler once contributions started; never starts them.

@@ -63,7 +63,7 @@ public:
     T Value() const override { return _value; }
     void SetValue(T value) override {
         if (_allMustBeDelegated) {
-            SetValueDelegated(std::move(value), false, false, {});
+            SetValueDelegated(std::move(value), false, false, NoTag());
         } else {
             SetValueInternal(std::move(value));
         }
@@ -116,7 +116,7 @@ public:
     virtual bool EvaluateIsChanged(const T& oldValue, const T& newValue) const {
         return IsValueChanged(oldValue, newValue);
     }
-    virtual std::unique_ptr<ContributionHandler<T>> InitializeContribution() { return nullptr; }
+    virtual std::unique_ptr<ContributionHandler<T>> InitializeContribution() { return {}; }
 
     static void Describe(engine::TypeBuilder<CustomVariable<T>>& t) {
         t.template Base<CustomVariable<>>().template Implements<IVariable<T>>();
@@ -144,12 +144,10 @@ private:
     void SendEqualization() {
         if (_canSendEqualizeEvents && this->_onEqualizeVariableFromKestrun) this->_onEqualizeVariableFromKestrun(T(_value));
     }
-    bool AnyValueListener() const {
-        return _onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
-               _onVariableChanged.HasSubscribers();
-    }
     void RaiseValueEvents(const T& old) {
-        if (AnyValueListener()) RaiseIfChanged(old);
+        if (_onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
+            _onVariableChanged.HasSubscribers())
+            RaiseIfChanged(old);
     }
     // Out of line, so that a set nobody listens to stays a few instructions.
     [[gnu::noinline]] void RaiseIfChanged(const T& old) {
