@@ -18,12 +18,9 @@
 
 namespace kestrun {
 
-// Any numeric variable, seen as a float: an interface beside the
-// variable's own (reach the variable with a dynamic_cast).
-class INumericVariable {
+// Any numeric variable, seen as a float.
+class INumericVariable : public virtual IVariable<> {
 public:
-    virtual ~INumericVariable() = default;
-
     // The stored value as a float; does not ask the value providers.
     virtual float GetFloatValue() const = 0;
     // The ordinary set of f in the value type, then the value stored
