@@ -3,6 +3,9 @@
 //                     default ease), through the frame loop.
 //   BM_TweenFloor/N:  the same loop arithmetic, ease, lerp and world-position
 //                     write over the same transforms in a plain loop.
+//   BM_TweenFrameBase/N: diagnostic, the frame loop over the same N objects
+//                     with no tweens: the part of BM_TweenUpdate that is not
+//                     the tween step.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +48,15 @@ void BM_TweenUpdate(benchmark::State& state) {
     engine::ResetEngineState();
 }
 BENCHMARK(BM_TweenUpdate)->Arg(1000);
+
+void BM_TweenFrameBase(benchmark::State& state) {
+    engine::ResetEngineState();
+    MakeTransforms(static_cast<int>(state.range(0)));
+    engine::Application::Step(kFrame);
+    for (auto _ : state) engine::Application::Step(kFrame);
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_TweenFrameBase)->Arg(1000);
 
 struct PlainTween {
     engine::Transform* transform;

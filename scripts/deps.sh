@@ -2,7 +2,7 @@
 # Sourced by scripts/test, scripts/run and scripts/fuzz.
 kestrun_packages=(cmake ninja-build g++ ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev)
+  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev lld)
 # The fuzzing build only (scripts/fuzz): clang with libFuzzer and its sanitizers.
 kestrun_fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -17,7 +17,7 @@ engine::Component* SceneObjectExtensions::CopyDeclaredFields(engine::Component& 
     const engine::TypeInfo* type = engine::TypeRegistry::Find(typeid(component));
     if (type == nullptr) return &component;
     for (const engine::FieldInfo& field : type->fields)
-        if (field.declaringType == type && field.serialized && field.copy) field.copy(dynamic_cast<const void*>(&other), dynamic_cast<void*>(&component));
+        if (field.declaringType == type && field.serialized) field.copy(dynamic_cast<const void*>(&other), dynamic_cast<void*>(&component));
     return &component;
 }
 

@@ -206,7 +206,7 @@ void RemapFields(const TypeInfo& type, void* object, const ObjectRemap& remap, i
         if (!field.serialized) return;
         if (field.hasRefs) {
             field.remap(owner, remap);
-        } else if (field.fieldType != nullptr && field.address != nullptr) {
+        } else if (field.fieldType != nullptr) {
             RemapValue(*field.fieldType, field.address(owner), remap, depth + 1);
         }
     });

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,12 +27,17 @@ class DataAsset;
 template <class T>
 class TypeBuilder;
 
-// Registers T (once): its name defaults to the class's short name.
+namespace detail {
 template <class T>
-const TypeInfo& RegisterType(std::string_view name = {});
-// The same for a type that cannot carry a Describe of its own.
+struct OwnDescribe;
+} // namespace detail
+
+// Registers T (once): its name defaults to the class's short name, its
+// description to T::Describe; a type that cannot carry a Describe of its
+// own is given one.
 template <class T>
-const TypeInfo& RegisterType(std::string_view name, void (*describe)(TypeBuilder<T>&));
+const TypeInfo& RegisterType(std::string_view name = {},
+                             void (*describe)(TypeBuilder<T>&) = detail::OwnDescribe<T>::kDescribe);
 // The description of T, registered on first use.
 template <class T>
 const TypeInfo& TypeOf();
@@ -125,12 +132,24 @@ constexpr std::string_view PrimitiveName(PrimitiveKind kind) {
 // lambda stored as a function pointer emits three functions per type in an
 // unoptimised build (body, invoker, conversion), a named function one.
 template <class T>
+void DestroyValue(void* value) {
+    delete static_cast<T*>(value);
+}
+// Shares value under one erased control block for every type, so that a
+// registered value type adds its destroy function and no shared_ptr internals.
+std::shared_ptr<void> ShareValue(void* value, void (*destroy)(void*));
+// A type that shares itself needs its own control block to link its weak self.
+template <class T>
+constexpr bool kSharesItself = requires(T& value) { value.weak_from_this(); };
+template <class T>
 std::shared_ptr<void> CreateSharedValue() {
-    return std::shared_ptr<void>(new T());
+    if constexpr (kSharesItself<T>) return std::shared_ptr<T>(new T());
+    else return ShareValue(new T(), &DestroyValue<T>);
 }
 template <class T>
 std::shared_ptr<void> CloneValue(const void* value) {
-    return std::shared_ptr<void>(new T(*static_cast<const T*>(value)));
+    if constexpr (kSharesItself<T>) return std::shared_ptr<T>(new T(*static_cast<const T*>(value)));
+    else return ShareValue(new T(*static_cast<const T*>(value)), &DestroyValue<T>);
 }
 template <class T>
 void AssignValue(void* target, const void* source) {
@@ -140,53 +159,39 @@ template <class T>
 bool EqualValues(const void* a, const void* b) {
     return *static_cast<const T*>(a) == *static_cast<const T*>(b);
 }
+template <class T>
+void RemapRefs(void* value, const ObjectRemap& remap) {
+    RefVisitor<T>::Remap(*static_cast<T*>(value), remap);
+}
+
+std::string BoolText(const void* value);
+std::string CharText(const void* value);
+std::string StringText(const void* value);
+template <class T>
+std::string NumberText(const void* value) {
+    const T number = *static_cast<const T*>(value);
+    if constexpr (std::is_floating_point_v<T>) return FormatNumber(number);
+    else if constexpr (std::is_signed_v<T>) return FormatNumber(static_cast<int64_t>(number));
+    else return FormatNumber(static_cast<uint64_t>(number));
+}
+template <class T>
+std::string OwnText(const void* value) {
+    return std::string(static_cast<const T*>(value)->ToString());
+}
 
 template <class T>
-void DescribeValueOps(TypeInfo& info) {
-    constexpr bool kConcrete = !std::is_abstract_v<T>;
-    // Engine objects are made by create (new T) and never held by value:
-    // no shared factory or copy for them, which keeps their registrations small.
-    // Values are made with new, not make_shared: an in-place control block per
-    // registered type is several times the code.
-    constexpr bool kHeldByValue = kConcrete && !std::is_base_of_v<Object, T>;
-    if constexpr (kHeldByValue && std::is_default_constructible_v<T>)
-        info.createShared = &CreateSharedValue<T>;
-    if constexpr (kHeldByValue && std::is_copy_constructible_v<T>)
-        info.clone = &CloneValue<T>;
-    if constexpr (kConcrete && std::is_copy_assignable_v<T>)
-        info.assign = &AssignValue<T>;
-    // Collections compare by identity, as the framework's collections do.
-    if constexpr (!kIsCollection<T> && std::equality_comparable<T>)
-        info.equals = &EqualValues<T>;
-    if constexpr (std::is_floating_point_v<T>)
-        info.toString = [](const void* value) { return FormatNumber(*static_cast<const T*>(value)); };
-    else if constexpr (std::is_same_v<T, bool>)
-        info.toString = [](const void* value) { return std::string(*static_cast<const bool*>(value) ? "True" : "False"); };
-    else if constexpr (std::is_same_v<T, char>)
-        info.toString = [](const void* value) { return std::string(1, *static_cast<const char*>(value)); };
-    else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>)
-        info.toString = [](const void* value) { return FormatNumber(static_cast<int64_t>(*static_cast<const T*>(value))); };
-    else if constexpr (std::is_integral_v<T>)
-        info.toString = [](const void* value) { return FormatNumber(static_cast<uint64_t>(*static_cast<const T*>(value))); };
-    else if constexpr (std::is_same_v<T, std::string>)
-        info.toString = [](const void* value) { return *static_cast<const std::string*>(value); };
+constexpr std::string (*TextOf())(const void*) {
+    if constexpr (std::is_same_v<T, bool>) return &BoolText;
+    else if constexpr (std::is_same_v<T, char>) return &CharText;
+    else if constexpr (std::is_same_v<T, std::string>) return &StringText;
+    else if constexpr (std::is_arithmetic_v<T>) return &NumberText<T>;
     else if constexpr (requires(const T& v) { { v.ToString() } -> std::convertible_to<std::string>; })
-        info.toString = [](const void* value) { return std::string(static_cast<const T*>(value)->ToString()); };
+        return &OwnText<T>;
+    else return nullptr;
 }
 
 // A holder is described with the name and kind of what it declares.
-inline void TakeKindOf(TypeInfo& info, const TypeInfo& target) {
-    info.target = &target;
-    info.name = target.name;
-    info.fullName = target.fullName;
-    info.isValueType = target.isValueType;
-    info.isInterface = target.isInterface;
-    info.isAbstract = target.isAbstract;
-    info.isEngineObject = target.isEngineObject;
-    info.isComponent = target.isComponent;
-    info.isDataAsset = target.isDataAsset;
-    info.isString = target.isString;
-}
+void TakeKindOf(TypeInfo& info, const TypeInfo& target);
 
 template <class X>
 Object* GetRefObject(const void* holder) {
@@ -210,118 +215,162 @@ void DescribeRef(TypeInfo& info) {
 }
 
 template <class X>
+std::shared_ptr<void> GetSharedObject(const void* holder, const TypeInfo** runtimeType) {
+    const std::shared_ptr<X>& shared = *static_cast<const std::shared_ptr<X>*>(holder);
+    *runtimeType = &TypeOf<X>();
+    if (!shared) return nullptr;
+    if constexpr (std::is_polymorphic_v<X>) {
+        if (const TypeInfo* actual = FindType(typeid(*shared))) {
+            *runtimeType = actual;
+            return std::shared_ptr<void>(shared, dynamic_cast<void*>(shared.get()));
+        }
+    }
+    return std::shared_ptr<void>(shared, static_cast<void*>(shared.get()));
+}
+template <class X>
+void SetSharedObject(void* holder, const std::shared_ptr<void>& owner, void* object) {
+    *static_cast<std::shared_ptr<X>*>(holder) = std::shared_ptr<X>(owner, static_cast<X*>(object));
+}
+
+template <class X>
 void DescribeShared(TypeInfo& info) {
     static_assert(!std::is_base_of_v<Object, X>, "engine objects are held by Ref");
     TakeKindOf(info, TypeOf<X>());
     info.holder = Holder::Shared;
-    info.getShared = [](const void* holder, const TypeInfo** runtimeType) -> std::shared_ptr<void> {
-        const std::shared_ptr<X>& shared = *static_cast<const std::shared_ptr<X>*>(holder);
-        *runtimeType = &TypeOf<X>();
-        if (!shared) return nullptr;
-        if constexpr (std::is_polymorphic_v<X>) {
-            if (const TypeInfo* actual = FindType(typeid(*shared))) {
-                *runtimeType = actual;
-                return std::shared_ptr<void>(shared, dynamic_cast<void*>(shared.get()));
-            }
-        }
-        return std::shared_ptr<void>(shared, static_cast<void*>(shared.get()));
-    };
-    info.setShared = [](void* holder, const std::shared_ptr<void>& owner, void* object) {
-        *static_cast<std::shared_ptr<X>*>(holder) = std::shared_ptr<X>(owner, static_cast<X*>(object));
-    };
+    info.getShared = &GetSharedObject<X>;
+    info.setShared = &SetSharedObject<X>;
 }
+
+// Collection operations, shared by the collection kinds where they agree.
+template <class T>
+size_t CollectionSize(const void* c) {
+    return static_cast<const T*>(c)->size();
+}
+template <class T>
+void* IndexedElement(void* c, size_t i) {
+    return &(*static_cast<T*>(c))[i];
+}
+template <class T, class E>
+bool ListAppend(void* c, const void* e) {
+    static_cast<T*>(c)->push_back(*static_cast<const E*>(e));
+    return true;
+}
+template <class T>
+void* ListAppendDefault(void* c) {
+    return &static_cast<T*>(c)->emplace_back();
+}
+template <class T>
+void ListClear(void* c) {
+    static_cast<T*>(c)->clear();
+}
+template <class T>
+void OrderedClear(void* c) {
+    static_cast<T*>(c)->Clear();
+}
+template <size_t N>
+size_t ArrayLength(const void*) {
+    return N;
+}
+template <class T>
+void* DictionaryValueAt(void* c, size_t i) {
+    return &static_cast<T*>(c)->EntryAt(i).second;
+}
+template <class T>
+const void* DictionaryKeyAt(const void* c, size_t i) {
+    return &static_cast<const T*>(c)->EntryAt(i).first;
+}
+template <class T, class K, class V>
+bool DictionaryAdd(void* c, const void* k, const void* v) {
+    return static_cast<T*>(c)->Insert(*static_cast<const K*>(k), *static_cast<const V*>(v));
+}
+template <class T, class K>
+void* DictionaryFind(void* c, const void* k) {
+    return static_cast<T*>(c)->Find(*static_cast<const K*>(k));
+}
+// Elements of a set are keys: read them, never write through them.
+template <class T, class E>
+void* SetElementAt(void* c, size_t i) {
+    return const_cast<E*>(&static_cast<T*>(c)->At(i));
+}
+template <class T, class E>
+bool SetInsert(void* c, const void* e) {
+    return static_cast<T*>(c)->Insert(*static_cast<const E*>(e));
+}
+template <class T, class E>
+void* SetFind(void* c, const void* e) {
+    T& set = *static_cast<T*>(c);
+    const E& wanted = *static_cast<const E*>(e);
+    for (size_t i = 0; i < set.size(); ++i)
+        if (set.At(i) == wanted) return const_cast<E*>(&set.At(i));
+    return nullptr;
+}
+
+// The names and element types of the collection kinds (in the .cpp).
+void NameList(TypeInfo& info, const TypeInfo& element);
+void NameArray(TypeInfo& info, const TypeInfo& element, size_t length);
+void NameDictionary(TypeInfo& info, const TypeInfo& key, const TypeInfo& value);
+void NameSet(TypeInfo& info, const TypeInfo& element);
 
 template <class T, class E>
 void DescribeList(TypeInfo& info) {
-    const TypeInfo& element = TypeOf<E>();
-    info.name = "List`1";
-    info.fullName = "List<" + element.fullName + ">";
-    info.collection = CollectionKind::List;
-    info.elementType = &element;
-    info.ops.count = [](const void* c) { return static_cast<const T*>(c)->size(); };
-    info.ops.at = [](void* c, size_t i) -> void* { return &(*static_cast<T*>(c))[i]; };
-    info.ops.append = [](void* c, const void* e) {
-        static_cast<T*>(c)->push_back(*static_cast<const E*>(e));
-        return true;
-    };
-    info.ops.appendDefault = [](void* c) -> void* { return &static_cast<T*>(c)->emplace_back(); };
-    info.ops.clear = [](void* c) { static_cast<T*>(c)->clear(); };
+    NameList(info, TypeOf<E>());
+    info.ops.count = &CollectionSize<T>;
+    info.ops.at = &IndexedElement<T>;
+    info.ops.append = &ListAppend<T, E>;
+    info.ops.appendDefault = &ListAppendDefault<T>;
+    info.ops.clear = &ListClear<T>;
 }
 
 template <class T, class E, size_t N>
 void DescribeArray(TypeInfo& info) {
-    const TypeInfo& element = TypeOf<E>();
-    info.name = element.name + "[]";
-    info.fullName = element.fullName + "[" + std::to_string(N) + "]";
-    info.collection = CollectionKind::Array;
-    info.elementType = &element;
-    info.arrayLength = N;
-    info.ops.count = [](const void*) { return N; };
-    info.ops.at = [](void* c, size_t i) -> void* { return &(*static_cast<T*>(c))[i]; };
+    NameArray(info, TypeOf<E>(), N);
+    info.ops.count = &ArrayLength<N>;
+    info.ops.at = &IndexedElement<T>;
 }
 
 template <class T, class K, class V>
 void DescribeDictionary(TypeInfo& info) {
-    const TypeInfo& key = TypeOf<K>();
-    const TypeInfo& value = TypeOf<V>();
-    info.name = "Dictionary`2";
-    info.fullName = "Dictionary<" + key.fullName + "," + value.fullName + ">";
-    info.collection = CollectionKind::Dictionary;
-    info.keyType = &key;
-    info.valueType = &value;
-    info.ops.count = [](const void* c) { return static_cast<const T*>(c)->size(); };
-    info.ops.at = [](void* c, size_t i) -> void* { return &static_cast<T*>(c)->EntryAt(i).second; };
-    info.ops.keyAt = [](const void* c, size_t i) -> const void* { return &static_cast<const T*>(c)->EntryAt(i).first; };
-    info.ops.add = [](void* c, const void* k, const void* v) {
-        return static_cast<T*>(c)->Insert(*static_cast<const K*>(k), *static_cast<const V*>(v));
-    };
-    info.ops.find = [](void* c, const void* k) -> void* { return static_cast<T*>(c)->Find(*static_cast<const K*>(k)); };
-    info.ops.clear = [](void* c) { static_cast<T*>(c)->Clear(); };
+    NameDictionary(info, TypeOf<K>(), TypeOf<V>());
+    info.ops.count = &CollectionSize<T>;
+    info.ops.at = &DictionaryValueAt<T>;
+    info.ops.keyAt = &DictionaryKeyAt<T>;
+    info.ops.add = &DictionaryAdd<T, K, V>;
+    info.ops.find = &DictionaryFind<T, K>;
+    info.ops.clear = &OrderedClear<T>;
 }
 
 template <class T, class E>
 void DescribeSet(TypeInfo& info) {
-    const TypeInfo& element = TypeOf<E>();
-    info.name = "HashSet`1";
-    info.fullName = "HashSet<" + element.fullName + ">";
-    info.collection = CollectionKind::Set;
-    info.elementType = &element;
-    info.ops.count = [](const void* c) { return static_cast<const T*>(c)->size(); };
-    // Elements of a set are keys: read them, never write through them.
-    info.ops.at = [](void* c, size_t i) -> void* { return const_cast<E*>(&static_cast<T*>(c)->At(i)); };
-    info.ops.append = [](void* c, const void* e) { return static_cast<T*>(c)->Insert(*static_cast<const E*>(e)); };
-    info.ops.find = [](void* c, const void* e) -> void* {
-        T& set = *static_cast<T*>(c);
-        const E& wanted = *static_cast<const E*>(e);
-        for (size_t i = 0; i < set.size(); ++i)
-            if (set.At(i) == wanted) return const_cast<E*>(&set.At(i));
-        return nullptr;
-    };
-    info.ops.clear = [](void* c) { static_cast<T*>(c)->Clear(); };
+    NameSet(info, TypeOf<E>());
+    info.ops.count = &CollectionSize<T>;
+    info.ops.at = &SetElementAt<T, E>;
+    info.ops.append = &SetInsert<T, E>;
+    info.ops.find = &SetFind<T, E>;
+    info.ops.clear = &OrderedClear<T>;
 }
 
 template <class T>
 void* CreateObject() {
     T* object = new T();
-    detail::DeclareHooksOf(*object);
+    // The hook mask as a constant: its constexpr helpers emit no functions.
+    if constexpr (std::is_base_of_v<Component, T>) {
+        constexpr HookMask kHooks = HooksOf<T>();
+        DeclareHooks(*object, kHooks);
+    }
     return static_cast<void*>(object);
 }
 
-template <class T>
-void DescribeClass(TypeInfo& info) {
-    info.isAbstract = std::is_abstract_v<T>;
-    info.isEngineObject = std::is_base_of_v<Object, T>;
-    info.isComponent = std::is_base_of_v<Component, T>;
-    info.isDataAsset = std::is_base_of_v<DataAsset, T>;
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        info.create = &CreateObject<T>;
-}
+// The parts of a description every kind shares (in the .cpp).
+void DescribeName(TypeInfo& info, std::type_index type, std::string_view name);
+void DescribePrimitive(TypeInfo& info, PrimitiveKind kind);
+void DescribeEnum(TypeInfo& info, uint8_t size, bool isSigned);
+void DescribeClassKind(TypeInfo& info, bool isAbstract, bool isEngineObject, bool isComponent, bool isDataAsset);
 
-// Fills what T's C++ form tells: name, kind, value operations.
+// Fills what T's C++ form tells: name, kind, value operations. One function
+// per registered type: the kinds are branches, not functions of their own.
 template <class T>
 void DescribeKind(TypeInfo& info, std::string_view name) {
-    info.type = typeid(T);
-    info.name = name.empty() ? ShortTypeName(typeid(T)) : std::string(name);
+    DescribeName(info, typeid(T), name);
     constexpr PrimitiveKind kPrimitive = PrimitiveKindOf<T>();
     if constexpr (IsRef<T>::value) {
         DescribeRef<typename IsRef<T>::Target>(info);
@@ -330,20 +379,10 @@ void DescribeKind(TypeInfo& info, std::string_view name) {
     } else if constexpr (kPrimitive == PrimitiveKind::OptionalString) {
         TakeKindOf(info, TypeOf<std::string>());
         info.primitive = kPrimitive;
-    } else if constexpr (kPrimitive == PrimitiveKind::String) {
-        info.name = PrimitiveName(kPrimitive);
-        info.primitive = kPrimitive;
-        info.isString = true;
     } else if constexpr (kPrimitive != PrimitiveKind::None) {
-        info.name = PrimitiveName(kPrimitive);
-        info.primitive = kPrimitive;
-        info.isPrimitive = true;
-        info.isValueType = true;
+        DescribePrimitive(info, kPrimitive);
     } else if constexpr (std::is_enum_v<T>) {
-        info.isEnum = true;
-        info.isValueType = true;
-        info.enumSize = sizeof(T);
-        info.enumSigned = std::is_signed_v<std::underlying_type_t<T>>;
+        DescribeEnum(info, static_cast<uint8_t>(sizeof(T)), std::is_signed_v<std::underlying_type_t<T>>);
     } else if constexpr (IsVector<T>::value) {
         DescribeList<T, typename IsVector<T>::Element>(info);
     } else if constexpr (IsStdArray<T>::value) {
@@ -353,24 +392,75 @@ void DescribeKind(TypeInfo& info, std::string_view name) {
     } else if constexpr (IsOrderedSet<T>::value) {
         DescribeSet<T, typename IsOrderedSet<T>::Element>(info);
     } else {
-        DescribeClass<T>(info);
+        DescribeClassKind(info, std::is_abstract_v<T>, std::is_base_of_v<Object, T>, std::is_base_of_v<Component, T>,
+                          std::is_base_of_v<DataAsset, T>);
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            info.create = &CreateObject<T>;
     }
     if (info.fullName.empty()) info.fullName = info.name;
-    DescribeValueOps<T>(info);
+
+    constexpr bool kConcrete = !std::is_abstract_v<T>;
+    // Engine objects are made by create (new T) and never held by value:
+    // no shared factory or copy for them, which keeps their registrations small.
+    constexpr bool kHeldByValue = kConcrete && !std::is_base_of_v<Object, T>;
+    if constexpr (kHeldByValue && std::is_default_constructible_v<T>)
+        info.createShared = &CreateSharedValue<T>;
+    if constexpr (kHeldByValue && std::is_copy_constructible_v<T>)
+        info.clone = &CloneValue<T>;
+    if constexpr (kConcrete && std::is_copy_assignable_v<T>)
+        info.assign = &AssignValue<T>;
+    // Collections compare by identity, as the framework's collections do.
+    if constexpr (!kIsCollection<T> && std::equality_comparable<T>)
+        info.equals = &EqualValues<T>;
+    constexpr std::string (*kText)(const void*) = TextOf<T>();
+    info.toString = kText;
+    if constexpr (RefVisitor<T>::kHasRefs)
+        info.remapRefs = &RemapRefs<T>;
 }
+
+// The described T::Describe, or null for a type without one.
+template <class T>
+struct OwnDescribe {
+    static constexpr void (*kDescribe)(TypeBuilder<T>&) = nullptr;
+};
+template <class T>
+    requires requires(TypeBuilder<T>& b) { T::Describe(b); }
+struct OwnDescribe<T> {
+    static constexpr void (*kDescribe)(TypeBuilder<T>&) = &T::Describe;
+};
 
 } // namespace detail
 
-template <class T>
-class TypeBuilder {
+// What describing a type needs beyond its C++ type: one implementation for
+// every described type (type_builder.cpp); TypeBuilder<T> adds the typed steps.
+class TypeBuilderBase {
 public:
-    TypeBuilder(TypeInfo& info, std::string_view name) : info_(info) { detail::DescribeKind<T>(info_, name); }
+    explicit TypeBuilderBase(TypeInfo& info) : info_(info) {}
 
+    TypeInfo& info() { return info_; }
+
+protected:
+    void MarkInterface();
+    void MarkValueType();
+    void MarkCallback();
+    void SetJson(decltype(TypeInfo::readJson) read, decltype(TypeInfo::writeJson) write);
+    void SetBase(const TypeInfo& base, void* (*toBase)(void*));
+    void AddInterface(const TypeInfo& type, void* (*cast)(void*));
+    void AddField(std::string_view name, const TypeInfo& fieldType, size_t offset, FieldAccess access, bool serialized);
+
+private:
+    TypeInfo& info_;
+};
+
+// Describes T; made by RegisterType, handed to T::Describe. The steps that
+// need T are here, each a line over TypeBuilderBase.
+template <class T>
+class TypeBuilder : public TypeBuilderBase {
+public:
     template <class B>
     TypeBuilder& Base() {
         static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
-        info_.base = &TypeOf<B>();
-        info_.toBase = &Upcast<B>;
+        SetBase(TypeOf<B>(), &Upcast<B>);
         return *this;
     }
 
@@ -378,51 +468,46 @@ public:
     template <class I>
     TypeBuilder& Implements() {
         static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>);
-        info_.interfaces.push_back({&TypeOf<I>(), &Upcast<I>});
+        AddInterface(TypeOf<I>(), &Upcast<I>);
         return *this;
     }
 
     // Kinds C++ cannot tell by itself.
     TypeBuilder& Interface() {
-        info_.isInterface = true;
-        info_.isAbstract = true;
+        MarkInterface();
         return *this;
     }
     TypeBuilder& ValueType() {
-        info_.isValueType = true;
+        MarkValueType();
         return *this;
     }
     TypeBuilder& Callback() {
-        info_.isCallback = true;
+        MarkCallback();
         return *this;
     }
 
     // The type's own JSON form in place of its fields.
     TypeBuilder& Json(decltype(TypeInfo::readJson) read, decltype(TypeInfo::writeJson) write) {
-        info_.readJson = read;
-        info_.writeJson = write;
+        SetJson(read, write);
         return *this;
     }
 
-    // Describes the field at Member, declared by T.
+    // Describes the field at Member, declared by T. The field's copy and
+    // reference mapping are its type's own operations: nothing is made per
+    // field but this call.
     template <auto Member>
     TypeBuilder& Field(std::string_view name, FieldAccess access = FieldAccess::Public, bool serialized = true) {
         using Pointer = detail::MemberPointer<decltype(Member)>;
-        using M = typename Pointer::Type;
         static_assert(std::is_same_v<typename Pointer::Class, T>, "describe a field on the class that declares it");
-        FieldInfo field;
-        field.name = std::string(name);
-        field.type = typeid(M);
-        field.fieldType = &TypeOf<M>();
-        field.access = access;
-        field.serialized = serialized && !field.fieldType->isCallback;
-        field.hasRefs = RefVisitor<M>::kHasRefs;
-        field.copy = &CopyField<Member>;
-        field.remap = &RemapField<Member, M>;
-        field.address = &FieldAddress<Member>;
-        field.constAddress = &ConstFieldAddress<Member>;
-        field.declaringType = &info_;
-        info_.fields.push_back(std::move(field));
+        // The member's offset is the data-member pointer's own representation
+        // in the Itanium and ARM C++ ABIs this code is built for. It is read
+        // from the pointer, not from an object: no object is needed, and a
+        // class with virtual bases reads the same.
+        const auto member = Member;
+        static_assert(sizeof member == sizeof(std::ptrdiff_t), "a data-member pointer is an offset");
+        std::ptrdiff_t offset = 0;
+        std::memcpy(&offset, &member, sizeof offset);
+        AddField(name, TypeOf<typename Pointer::Type>(), static_cast<size_t>(offset), access, serialized);
         return *this;
     }
 
@@ -432,32 +517,12 @@ public:
         return Field<Member>(name, access, false);
     }
 
-    TypeInfo& info() { return info_; }
-
 private:
-    // Named functions, not lambdas: see DescribeValueOps.
+    // A named function, not a lambda: see detail::DestroyValue.
     template <class B>
     static void* Upcast(void* object) {
         return static_cast<void*>(static_cast<B*>(static_cast<T*>(object)));
     }
-    template <auto Member>
-    static void CopyField(const void* source, void* target) {
-        static_cast<T*>(target)->*Member = static_cast<const T*>(source)->*Member;
-    }
-    template <auto Member, class M>
-    static void RemapField(void* object, const ObjectRemap& remap) {
-        RefVisitor<M>::Remap(static_cast<T*>(object)->*Member, remap);
-    }
-    template <auto Member>
-    static void* FieldAddress(void* object) {
-        return static_cast<void*>(&(static_cast<T*>(object)->*Member));
-    }
-    template <auto Member>
-    static const void* ConstFieldAddress(const void* object) {
-        return static_cast<const void*>(&(static_cast<const T*>(object)->*Member));
-    }
-
-    TypeInfo& info_;
 };
 
 } // namespace engine

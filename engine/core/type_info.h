@@ -105,15 +105,25 @@ struct FieldInfo {
     // Ref holder's type; its Declared() is T).
     const TypeInfo* fieldType = nullptr;
     const TypeInfo* declaringType = nullptr;
+    // Bytes from the start of the declaring type to the member. A member of
+    // the declaring type itself never lies in a virtual base, so the offset
+    // holds in every object that contains that type.
+    size_t offset = 0;
     FieldAccess access = FieldAccess::Public;
     // Authored: copied by Instantiate and written to content and saves.
     bool serialized = true;
+    // The field type maps engine-object references (fieldType->remapRefs).
     bool hasRefs = false;
-    void (*copy)(const void* source, void* target) = nullptr;
-    void (*remap)(void* object, const ObjectRemap& remap) = nullptr;
+
     // owner is a pointer to the declaring type.
-    void* (*address)(void* owner) = nullptr;
-    const void* (*constAddress)(const void* owner) = nullptr;
+    void* address(void* owner) const { return static_cast<char*>(owner) + offset; }
+    const void* constAddress(const void* owner) const { return static_cast<const char*>(owner) + offset; }
+    // Copies the member of source into target, by the field type's own
+    // assignment; both point to the declaring type.
+    void copy(const void* source, void* target) const;
+    // Points the references inside the member at the copies; a no-op for a
+    // field without references.
+    void remap(void* owner, const ObjectRemap& remap) const;
 
     // Reads and writes through a box; owner points to the declaring type.
     // A box of the wrong type raises InvalidCastError, null into a value
@@ -148,6 +158,9 @@ struct TypeInfo {
     bool (*equals)(const void* a, const void* b) = nullptr;
     // The type's own text form; null when it has none.
     std::string (*toString)(const void* value) = nullptr;
+    // Points the engine-object references inside a value at the copies of
+    // a copied hierarchy; null for a type that holds none (see RefVisitor).
+    void (*remapRefs)(void* value, const ObjectRemap& remap) = nullptr;
 
     bool isValueType = false;
     bool isInterface = false;

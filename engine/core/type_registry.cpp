@@ -140,6 +140,14 @@ void TypeInfo::WriteEnum(void* address, int64_t value) const {
     }
 }
 
+void FieldInfo::copy(const void* source, void* target) const {
+    if (fieldType != nullptr && fieldType->assign != nullptr) fieldType->assign(address(target), constAddress(source));
+}
+
+void FieldInfo::remap(void* owner, const ObjectRemap& remap) const {
+    if (fieldType != nullptr && fieldType->remapRefs != nullptr) fieldType->remapRefs(address(owner), remap);
+}
+
 void TypeInfo::CopySerializedFields(const void* source, void* target) const {
     auto* src = const_cast<void*>(source);
     for (const TypeInfo* t = this; t != nullptr; t = t->base) {
@@ -155,6 +163,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     auto& map = R().byType;
     auto it = map.find(type);
     return it == map.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::FindNaming(std::type_index type, std::string_view name) {
+    const TypeInfo* existing = Find(type);
+    if (existing != nullptr && !name.empty()) Name(*existing, name);
+    return existing;
 }
 
 const TypeInfo* TypeRegistry::FindByName(std::string_view name) { return Lookup(R().byName, name); }

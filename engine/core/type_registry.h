@@ -15,6 +15,8 @@ namespace engine {
 class TypeRegistry {
 public:
     static const TypeInfo* Find(std::type_index type);
+    // Find, giving a found type the name when one is given (see Name).
+    static const TypeInfo* FindNaming(std::type_index type, std::string_view name);
     // By short name ("Transform"); generic collections share theirs, so
     // the value form looks them up by full name.
     static const TypeInfo* FindByName(std::string_view name);
@@ -51,25 +53,13 @@ public:
 
 template <class T>
 const TypeInfo& RegisterType(std::string_view name, void (*describe)(TypeBuilder<T>&)) {
-    if (const TypeInfo* existing = TypeRegistry::Find(typeid(T))) {
-        if (!name.empty()) TypeRegistry::Name(*existing, name);
-        return *existing;
-    }
-    TypeInfo& info = TypeRegistry::Begin(typeid(T));
-    TypeBuilder<T> builder(info, name);
-    info.explicitName = !name.empty();
+    if (const TypeInfo* existing = TypeRegistry::FindNaming(typeid(T), name)) return *existing;
+    TypeBuilder<T> builder{TypeBuilderBase(TypeRegistry::Begin(typeid(T)))};
+    detail::DescribeKind<T>(builder.info(), name);
+    builder.info().explicitName = !name.empty();
     if (describe != nullptr) describe(builder);
-    TypeRegistry::Finish(info);
-    return info;
-}
-
-template <class T>
-const TypeInfo& RegisterType(std::string_view name) {
-    if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
-        return RegisterType<T>(name, &T::Describe);
-    } else {
-        return RegisterType<T>(name, nullptr);
-    }
+    TypeRegistry::Finish(builder.info());
+    return builder.info();
 }
 
 template <class T>

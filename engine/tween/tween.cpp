@@ -23,6 +23,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     if (TweenRecord* r = TweenEngine::Find(*this)) {
         r->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         r->loopType = type;
+        TweenEngine::Relane(*r);
     }
     return *this;
 }

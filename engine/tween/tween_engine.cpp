@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/application.h"
@@ -75,6 +76,21 @@ Vector2 Masked(Vector2 current, const Vector4& value, uint8_t axes) {
     if (axes & 1) current.x = value.x;
     if (axes & 2) current.y = value.y;
     return current;
+}
+
+// A plain tween's loop clock moved on by advance seconds; answers the share
+// of the loop, run backwards on a yoyo's odd loops.
+[[gnu::always_inline]] inline float AdvanceLoop(TweenRecord& r, float advance) {
+    float loopTime = r.loopTime + advance;
+    if (loopTime >= r.duration) [[unlikely]] {
+        const float passed = std::floor(loopTime * r.inverseDuration);
+        loopTime = std::max(0.0f, loopTime - passed * r.duration);
+        // Only the parity matters once a tween loops for ever.
+        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
+    }
+    r.loopTime = loopTime;
+    const float t = loopTime * r.inverseDuration;
+    return r.loopType == LoopType::Yoyo && (r.loop & 1) == 1 ? 1.0f - t : t;
 }
 
 } // namespace
@@ -165,11 +181,16 @@ void TweenEngine::CaptureStart(TweenRecord& r) {
 
 // Inlined into the frame's step: a thousand tweens a frame pay for calls.
 [[gnu::always_inline]] inline void TweenEngine::Apply(TweenRecord& r, float t) {
+    Object* o = r.subject.get();
+    if (o == nullptr && r.hasSubject) return; // destroyed by a callback this frame
+    ApplyTo(r, o, t);
+}
+
+// o is the live subject (null only for a float tween).
+[[gnu::always_inline]] inline void TweenEngine::ApplyTo(TweenRecord& r, Object* o, float t) {
     const float e = EvaluateEase(r.ease, t);
     // The ends are written as given, never through the arithmetic.
     const Vector4 v = e == 1.0f ? r.to : (e == 0.0f ? r.from : Lerp4(r.from, r.to, e));
-    Object* o = r.subject.get();
-    if (o == nullptr && r.hasSubject) return; // destroyed by a callback this frame
     switch (r.property) {
     case TweenProperty::Position: {
         auto* tr = static_cast<Transform*>(o);
@@ -217,13 +238,45 @@ bool TweenEngine::SubjectsAlive(const TweenRecord& r) {
     return true;
 }
 
+void TweenEngine::Relane(TweenRecord& r) {
+    const bool running = r.alive && r.started && !r.finishing && r.parent == TweenRecord::kNone &&
+                         r.duration > 0.0f && r.property != TweenProperty::Sequence &&
+                         r.property != TweenProperty::Callback;
+    r.end = r.loops < 0 ? std::numeric_limits<double>::infinity() : double{r.duration} * r.loops;
+    if (!running) r.lane = TweenLane::None;
+    else if (r.property == TweenProperty::Position && r.axes == 0x0F) r.lane = TweenLane::Position;
+    else r.lane = TweenLane::Running;
+}
+
 void TweenEngine::Start(uint32_t slot) {
     TweenRecord& r = At(slot);
     r.started = true;
+    Relane(r);
     CaptureStart(r);
     std::function<void()> onStart = std::move(r.x->onStart);
     r.x->onStart = nullptr;
     Call(onStart);
+}
+
+// Step's plain case without its end, its delay or a gone object: the same
+// sums in the same order, so both ways give the same values.
+[[gnu::always_inline]] inline bool TweenEngine::StepRunning(TweenRecord& r, float dt) {
+    Object* o = r.subject.get();
+    if (o == nullptr && r.hasSubject) return false;
+    if (r.hasTarget && r.target.get() == nullptr) return false;
+    const double elapsed = r.elapsed + double{dt};
+    if (elapsed + kTimeEpsilon >= r.end) return false;
+    r.elapsed = elapsed;
+    const float t = AdvanceLoop(r, dt);
+    if (r.lane == TweenLane::Position) {
+        const float e = EvaluateEase(r.ease, t);
+        // At 0 the sum gives the start exactly; 1 is taken as given.
+        const Vector4 v = e == 1.0f ? r.to : Lerp4(r.from, r.to, e);
+        static_cast<Transform*>(o)->SetPosition(Vector3(v));
+    } else {
+        ApplyTo(r, o, t);
+    }
+    return true;
 }
 
 [[gnu::always_inline]] inline void TweenEngine::Step(uint32_t slot, float dt) {
@@ -260,16 +313,7 @@ void TweenEngine::Start(uint32_t slot) {
         Apply(r, r.loopType == LoopType::Yoyo && last % 2 == 1 ? 0.0f : 1.0f);
         return;
     }
-    r.loopTime += static_cast<float>(advance);
-    if (r.loopTime >= r.duration) {
-        const float passed = std::floor(r.loopTime * r.inverseDuration);
-        r.loopTime = std::max(0.0f, r.loopTime - passed * r.duration);
-        // Only the parity matters once a tween loops for ever.
-        r.loop = r.loops < 0 ? (r.loop + static_cast<int>(passed)) & 1 : r.loop + static_cast<int>(passed);
-    }
-    float t = r.loopTime * r.inverseDuration;
-    if (r.loopType == LoopType::Yoyo && (r.loop & 1) == 1) t = 1.0f - t;
-    Apply(r, t);
+    Apply(r, AdvanceLoop(r, static_cast<float>(advance)));
 }
 
 void TweenEngine::Goto(uint32_t slot, double time, bool final) {
@@ -336,6 +380,7 @@ void TweenEngine::Release(uint32_t slot) {
     TweenRecord& r = At(slot);
     if (!r.alive) return;
     r.alive = false;
+    r.lane = TweenLane::None;
     ++r.generation;
     for (uint32_t child : r.x->children) Release(child);
     EngineState& s = S();
@@ -381,6 +426,7 @@ void TweenEngine::Kill(uint32_t slot, bool complete) {
         return;
     }
     r.finishing = true;
+    r.lane = TweenLane::None;
     ++S().busy;
     try {
         if (SubjectsAlive(r)) {
@@ -451,6 +497,26 @@ int TweenEngine::ActiveCount() {
     return count;
 }
 
+// Everything but the running case: delays, starts, ends, sequences and
+// gone objects. Kept out of the frame's loop so that the loop stays short.
+[[gnu::noinline]] void TweenEngine::StepOther(uint32_t slot, int frame, float dt) {
+    TweenRecord& r = At(slot);
+    if (!r.alive || r.parent != TweenRecord::kNone || r.createdFrame == frame) return;
+    const bool alive = r.property != TweenProperty::Sequence
+                           ? (!r.hasSubject || r.subject.get() != nullptr) && (!r.hasTarget || r.target.get() != nullptr)
+                           : SubjectsAlive(r);
+    if (!alive) {
+        Release(slot); // its object is gone: no callbacks
+        return;
+    }
+    try {
+        Step(slot, dt);
+    } catch (const std::exception& e) {
+        Debug::LogException(e, nullptr);
+        Release(slot);
+    }
+}
+
 void TweenEngine::Update() {
     EngineState& s = S();
     const int frame = Time::frameCount();
@@ -462,20 +528,18 @@ void TweenEngine::Update() {
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = s.active[i];
         TweenRecord& r = At(slot);
-        if (!r.alive || r.parent != TweenRecord::kNone || r.createdFrame == frame) continue;
-        const bool alive = r.property != TweenProperty::Sequence ? (!r.hasSubject || r.subject.get() != nullptr) &&
-                                                    (!r.hasTarget || r.target.get() != nullptr)
-                                              : SubjectsAlive(r);
-        if (!alive) {
-            Release(slot); // its object is gone: no callbacks
-            continue;
+        const float dt = r.unscaled ? unscaled : scaled;
+        // Running implies alive, top-level and made in an earlier frame.
+        if (r.lane != TweenLane::None) {
+            try {
+                if (StepRunning(r, dt)) continue;
+            } catch (const std::exception& e) {
+                Debug::LogException(e, nullptr);
+                Release(slot);
+                continue;
+            }
         }
-        try {
-            Step(slot, r.unscaled ? unscaled : scaled);
-        } catch (const std::exception& e) {
-            Debug::LogException(e, nullptr);
-            Release(slot);
-        }
+        StepOther(slot, frame, dt);
     }
     EndBusy();
 }

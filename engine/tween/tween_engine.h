@@ -32,6 +32,11 @@ enum class TweenProperty : uint8_t {
     Callback,
 };
 
+// Which way the frame's step takes. A started, top-level plain tween that is
+// not finishing runs the short way (TweenEngine::StepRunning); a whole world
+// position, the most common, has a way of its own.
+enum class TweenLane : uint8_t { None, Position, Running };
+
 // What a tween needs beyond its frame step: callbacks, sequence parts and
 // the look-at point.
 struct TweenExtras {
@@ -64,6 +69,7 @@ struct alignas(64) TweenRecord {
     bool inActiveList = false;
     bool completedInLoop = false; // as a sequence child, this loop
     bool finishing = false;
+    TweenLane lane = TweenLane::None;
     TweenProperty property = TweenProperty::Float;
     uint8_t axes = 0x0F; // components written, bit 0 = x
     Ease ease = kDefaultEase;
@@ -75,6 +81,7 @@ struct alignas(64) TweenRecord {
     float inverseDuration = 0.0f;
     float loopTime = 0.0f; // plain tweens: seconds into the loop running now
     double elapsed = 0.0;
+    double end = 0.0; // for the short way: when elapsed ends it, infinite when endless
     Ref<Object> subject; // the object written
     Vector4 from;
     Vector4 to;
@@ -106,10 +113,16 @@ public:
 
     // The frame's tween step.
     static void Update();
+    // Whether the short way of the frame's step fits the record now.
+    static void Relane(TweenRecord& r);
     static void Reset();
 
 private:
 
+    // The common frame of a running tween that neither ends nor finds its
+    // object gone; false leaves the record untouched for Step.
+    static bool StepRunning(TweenRecord& r, float dt);
+    static void StepOther(uint32_t slot, int frame, float dt);
     static void Step(uint32_t slot, float dt);
     // A plain tween moved on by advance seconds, without dividing the whole time.
     static void StepPlain(TweenRecord& r, double advance, bool done);
@@ -118,6 +131,7 @@ private:
     static void GotoSequence(uint32_t slot, float t, int loop);
     static void EvaluateChildren(uint32_t slot, float position);
     static void Apply(TweenRecord& r, float t);
+    static void ApplyTo(TweenRecord& r, Object* o, float t);
     static void CaptureStart(TweenRecord& r);
     static bool SubjectsAlive(const TweenRecord& r);
     static void Release(uint32_t slot);

@@ -1,5 +1,11 @@
 #include "framework/actors/actor.h"
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/relation_object_component.h"
@@ -13,9 +19,40 @@
 
 namespace kestrun {
 
+// The pool fields live here, not in the header: their key classes would be
+// a heavy include for every reader of the header. They are described by hand
+// as the actor's own fields, so content authors them beside the others.
 struct ActorPoolFields {
     VariableField<IScriptableObjectPoolCVK> soPool;
     VariableField<ISceneObjectPoolKeeperCVK> goPool;
+
+    template <auto Member>
+    static void* Address(void* actor) {
+        return &(static_cast<Actor*>(actor)->pools_.get()->*Member);
+    }
+    template <auto Member>
+    static const void* ConstAddress(const void* actor) {
+        return &(static_cast<const Actor*>(actor)->pools_.get()->*Member);
+    }
+    template <auto Member>
+    static void Copy(const void* source, void* target) {
+        static_cast<Actor*>(target)->pools_.get()->*Member = static_cast<const Actor*>(source)->pools_.get()->*Member;
+    }
+    // No reference visitor: the copy's remap walks the field's own type.
+    template <auto Member>
+    static engine::FieldInfo Describe(std::string_view name, const engine::TypeInfo& actor) {
+        using M = std::remove_cvref_t<decltype(std::declval<ActorPoolFields&>().*Member)>;
+        engine::FieldInfo field;
+        field.name = std::string(name);
+        field.type = typeid(M);
+        field.fieldType = &engine::TypeOf<M>();
+        field.access = engine::FieldAccess::Private;
+        field.copy = &Copy<Member>;
+        field.address = &Address<Member>;
+        field.constAddress = &ConstAddress<Member>;
+        field.declaringType = &actor;
+        return field;
+    }
 };
 
 Actor::Actor() : pools_(std::make_unique<ActorPoolFields>()) {}
@@ -252,8 +289,10 @@ void Actor::Describe(engine::TypeBuilder<Actor>& t) {
         .Field<&Actor::_relationObject>("_relationObject", FieldAccess::Private)
         .Field<&Actor::_movementTransform>("_movementTransform", FieldAccess::Private)
         .Field<&Actor::_movementTransformCVK>("_movementTransformCVK", FieldAccess::Private)
-        .Field<&Actor::_overridePools>("_overridePools", FieldAccess::Private)
-        .Field<&Actor::_runningStates>("_runningStates", FieldAccess::Private)
+        .Field<&Actor::_overridePools>("_overridePools", FieldAccess::Private);
+    t.info().fields.push_back(ActorPoolFields::Describe<&ActorPoolFields::soPool>("_soPool", t.info()));
+    t.info().fields.push_back(ActorPoolFields::Describe<&ActorPoolFields::goPool>("_goPool", t.info()));
+    t.Field<&Actor::_runningStates>("_runningStates", FieldAccess::Private)
         .Field<&Actor::_kestrunVariableBlackboard>("_kestrunVariableBlackboard", FieldAccess::Private)
         .Field<&Actor::_poolMember>("_poolMember", FieldAccess::Private);
 }

@@ -132,6 +132,9 @@ protected:
     void SetRunning(bool running) { _isRunning = running; }
 
 private:
+    // Holds the pool fields out of this header and describes them.
+    friend struct ActorPoolFields;
+
     void ResolvePools();
     void DeriveMovementTransform();
     void InitializeRunningSubStates();

@@ -95,7 +95,7 @@ void ActorStateMachine::BuildCurrentEntries() {
     for (size_t i = 0; i < bindings->second.size(); ++i) {
         const ActorStateBinding& binding = bindings->second[i];
         if (binding.Transition.TransitionOnFinish) {
-            _liveEntries.push_back({nullptr, true, binding.Transition.NextStateOnFinish.get()});
+            PushEntry({nullptr, true, binding.Transition.NextStateOnFinish.get()});
             continue;
         }
         IActorState* target = binding.ToState.get();
@@ -105,19 +105,37 @@ void ActorStateMachine::BuildCurrentEntries() {
                                     " has neither a transition nor a finish entry; skipped.");
             continue;
         }
-        _liveEntries.push_back({clone, false, target});
+        PushEntry({clone, false, target});
     }
+}
+
+void ActorStateMachine::PushEntry(const LiveEntry& entry) {
+    if (_testCount == UINT16_MAX) {
+        engine::Debug::LogError(MainText(_actor.get()) + " state machine has more than " +
+                                std::to_string(UINT16_MAX) + " live transitions; the rest are skipped.");
+        if (entry.Transition != nullptr) ReturnTransitionClone(entry.Transition);
+        return;
+    }
+    ActorStateTransition* test = entry.TransitionOnFinish ? nullptr : entry.Transition;
+    if (_testCount < kInlineTests) _inlineTests[_testCount] = test;
+    _liveEntries.push_back(entry);
+    ++_testCount;
+}
+
+void ActorStateMachine::TruncateEntries(uint32_t count) {
+    _liveEntries.resize(count);
+    _testCount = static_cast<uint16_t>(count);
 }
 
 void ActorStateMachine::HandBackEntries(bool anyState) {
     // From the first: the current state's entries follow the any-state ones.
     for (uint32_t i = _anyEntryCount; i < _liveEntries.size(); ++i)
         if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
-    _liveEntries.resize(_anyEntryCount);
+    TruncateEntries(_anyEntryCount);
     if (!anyState) return;
     for (uint32_t i = 0; i < _liveEntries.size(); ++i)
         if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
-    _liveEntries.clear();
+    TruncateEntries(0);
     _anyEntryCount = 0;
 }
 
@@ -141,10 +159,9 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorSt
     for (const ActorStateBinding& binding : _anyStateBindings) {
         ActorStateTransition* clone = TakeTransitionClone(binding, nullptr);
         if (clone != nullptr)
-            _liveEntries.push_back(
-                {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish.get()});
+            PushEntry({clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish.get()});
     }
-    _anyEntryCount = static_cast<uint32_t>(_liveEntries.size());
+    _anyEntryCount = _testCount;
     BuildCurrentEntries();
     const bool debug = actor != nullptr && actor->CanDebug();
     if (debug)
@@ -152,11 +169,9 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorSt
     _currentState->CheckoutEnter(actor);
     onStateTransition.Invoke(nullptr, _currentState, nullptr);
     _isRunning = true;
-    Evaluate();
+    EvaluateTransitions();
     if (debug) engine::Debug::Log(MainText(actor) + " state machine started...");
 }
-
-void ActorStateMachine::EvaluateTransitions() { Evaluate(); }
 
 bool ActorStateMachine::IsReentry(IActorState* target) const {
     return target != nullptr && target == _currentState->RealReference();
@@ -197,48 +212,50 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
     return {};
 }
 
-// The hot road: one pass over a live list, no allocation, no lookup;
-// inlined into Evaluate so that an evaluation that takes nothing makes no
-// call but the transitions' own decisions.
-#if defined(__GNUC__)
-[[gnu::always_inline]]
-#endif
-inline ActorStateMachine::Decision ActorStateMachine::EvaluateList(const LiveEntry* begin, const LiveEntry* end,
-                                                                   IMainBehaviour* main) const {
+// One list, from `begin`; `beginPassed` says the test at `begin` has run
+// already and passed, so it is not asked again. A decision that changed the
+// state from inside cannot send the walk past the entries left.
+ActorStateMachine::Decision ActorStateMachine::EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main,
+                                                            bool beginPassed) const {
     Decision decision;
-    for (const LiveEntry* at = begin; at != end; ++at) {
-        const LiveEntry& entry = *at;
+    for (uint32_t i = begin; i < end && i < _liveEntries.size(); ++i) {
+        const LiveEntry& entry = _liveEntries[i];
         if (entry.TransitionOnFinish) {
             if (!_currentState->IsFinished()) return decision;
             decision = {entry.NextStateOnFinish, nullptr};
             continue;
         }
         ActorStateTransition* clone = entry.Transition;
-        if (!clone->Evaluate(main)) continue;
+        const bool passed = (i == begin && beginPassed) || clone->Evaluate(main);
+        if (!passed) continue;
         if (clone->DisallowReenter() && IsReentry(clone->ToState())) continue;
         return {clone->ToState(), clone};
     }
     return decision;
 }
 
-void ActorStateMachine::Evaluate() {
-    if (_currentState == nullptr) return;
-    // Callback lists are mostly empty: test before calling into them.
+void ActorStateMachine::EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main) {
+    Decision any;
+    const uint32_t anyCount = _anyEntryCount;
+    if (from < anyCount) {
+        any = EvaluateList(from, anyCount, main, fromPassed);
+        if (any.next != nullptr && any.transition != nullptr && any.transition->SupersedeDirectEvaluation())
+            return StartState(any.next, any.transition);
+        from = anyCount;
+        fromPassed = false;
+    }
+    const Decision decided = EvaluateList(from, _testCount, main, fromPassed);
+    if (decided.next != nullptr) return StartState(decided.next, decided.transition);
+    if (any.next != nullptr) StartState(any.next, any.transition);
+}
+
+void ActorStateMachine::EvaluateInFull() {
     if (_hasCallbackTransitions) {
         Decision decision = EvaluateAnyCallbacks();
         if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
         if (decision.next != nullptr) return StartState(decision.next, decision.transition);
     }
-    // One weak read of the main per evaluation, shared by both lists.
-    IMainBehaviour* main = _actor.get();
-    const LiveEntry* entries = _liveEntries.data();
-    const LiveEntry* own = entries + _anyEntryCount;
-    const Decision any = EvaluateList(entries, own, main);
-    if (any.next != nullptr && any.transition != nullptr && any.transition->SupersedeDirectEvaluation())
-        return StartState(any.next, any.transition);
-    const Decision decided = EvaluateList(own, entries + _liveEntries.size(), main);
-    if (decided.next != nullptr) return StartState(decided.next, decided.transition);
-    if (any.next != nullptr) StartState(any.next, any.transition);
+    EvaluateLists(0, false, _actor.get());
 }
 
 void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* transition) {
@@ -268,7 +285,7 @@ void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* 
     BuildCurrentEntries();
     instance->CheckoutEnter(main);
     ++_chainDepth;
-    Evaluate();
+    EvaluateTransitions();
     --_chainDepth;
 }
 

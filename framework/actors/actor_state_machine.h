@@ -30,7 +30,7 @@ namespace kestrun {
 class IScriptableObjectPool;
 
 // Aligned to a cache line: an evaluation that takes nothing reads the first
-// line of the machine, its live entries and the clones' decisions.
+// line of the machine (the first tests sit in it) and the clones' decisions.
 class alignas(64) ActorStateMachine {
     // One live entry: a running clone, or a finish entry (no clone).
     struct LiveEntry {
@@ -39,16 +39,22 @@ class alignas(64) ActorStateMachine {
         IActorState* NextStateOnFinish = nullptr;
     };
 
-    // The first cache line: what every evaluation reads. The live entries
-    // are one list, the any-state entries first and then the current
-    // state's.
+    // Tests held in the machine itself; a longer list is evaluated from the
+    // live entries alone.
+    static constexpr uint16_t kInlineTests = 11;
+
+    // What every evaluation reads, in the first two cache lines (three tests
+    // fit in the first). The tests are the live entries' clones in the same
+    // order, the any-state ones first and then the current state's; a null
+    // test is a finish entry. Rebuilt on every change.
     IActorState* _currentState = nullptr;
     engine::InterfaceRef<IMainBehaviour> _actor;
-    std::vector<LiveEntry> _liveEntries;
-    uint32_t _anyEntryCount = 0;
+    uint16_t _anyEntryCount = 0;
+    uint16_t _testCount = 0;
     bool _hasCallbackTransitions = false;
     bool _isInitialized = false;
     bool _isRunning = false;
+    ActorStateTransition* _inlineTests[kInlineTests] = {};
 
 public:
     static constexpr int kMaxChainDepth = 64;
@@ -92,17 +98,23 @@ private:
     // The current state's entries, then (with anyState) the any-state ones.
     void HandBackEntries(bool anyState);
     void StartState(IActorState* toState, IActorStateTransition* transition);
-    void Evaluate();
     bool IsReentry(IActorState* target) const;
     Decision EvaluateAnyCallbacks();
     Decision EvaluateCurrentCallbacks();
-    Decision EvaluateList(const LiveEntry* begin, const LiveEntry* end, IMainBehaviour* main) const;
+    Decision EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main, bool beginPassed) const;
+    void EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main);
+    void EvaluateInFull();
+    void PushEntry(const LiveEntry& entry);
+    void TruncateEntries(uint32_t count);
     Decision Taken(const CallbackTransitionInfo& info);
     void EnterTrigger(ActorStateTransition* clone);
     void NoteCallbackTransitions();
     void ReserveLiveEntries();
     TriggerActorStateTransition* LiveTrigger(TriggerActorStateTransition* asset) const;
 
+    // The live entries behind the tests: the clones to hand back and the
+    // finish entries' next states.
+    std::vector<LiveEntry> _liveEntries;
     IScriptableObjectPool* _scriptableObjectPool = nullptr;
     std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
@@ -115,5 +127,24 @@ private:
     int _chainDepth = 0;
     bool _chainCut = false;
 };
+
+// The hot road, inline so that a caller's loop over machines makes no call
+// but the decisions: the tests in a row, as long as they fail. The first
+// that passes, or a finish entry, hands over to the lists' full rules, which
+// go on from there (every test before it failed, so neither list has decided
+// anything yet).
+inline void ActorStateMachine::EvaluateTransitions() {
+    if (_currentState == nullptr) return;
+    // Callback lists are mostly empty, test lists mostly short: test
+    // before calling into the full rules.
+    if (_hasCallbackTransitions || _testCount > kInlineTests) return EvaluateInFull();
+    // One weak read of the main per evaluation, shared by both lists.
+    IMainBehaviour* main = _actor.get();
+    const uint32_t count = _testCount;
+    for (uint32_t i = 0; i != count; ++i) {
+        ActorStateTransition* clone = _inlineTests[i];
+        if (clone == nullptr || clone->Evaluate(main)) return EvaluateLists(i, clone != nullptr, main);
+    }
+}
 
 } // namespace kestrun

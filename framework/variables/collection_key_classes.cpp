@@ -1,5 +1,11 @@
 #include "framework/variables/collection_key_classes.h"
 
+// The component lists' held types; the family's list of held types names
+// each once (IListSceneObjectCVK holds the list of ListSceneObjectCVK).
+using namespace kestrun;
+#define KESTRUN_INSTANTIATE_COLLECTION_TYPE_OF(...) KESTRUN_VALUE_TYPE_DESCRIPTIONS(, __VA_ARGS__)
+KESTRUN_COMPONENT_COLLECTION_KEY_VALUES(KESTRUN_INSTANTIATE_COLLECTION_TYPE_OF)
+
 namespace kestrun {
 
 KESTRUN_COMPONENT_COLLECTION_KEY_VALUES(KESTRUN_INSTANTIATE_COLLECTION_VALUE)

@@ -33,9 +33,10 @@ using GenericKeySceneObjectDictionaryKey =
 
 // Made in collection_key_classes.cpp (the component lists, and the
 // registration, RegisterCollectionKeys) and object_collection_key_classes.cpp
-// (the object lists, signalling lists and dictionaries): vtables and the
-// typed templates of each value type. Two files, so that neither compiles for
-// long; a new line goes into the lists of its area.
+// (the object lists, signalling lists and dictionaries): vtables, the
+// typed templates of each value type and the descriptions of the held
+// types. Two files, so that neither compiles for long; a new line goes into
+// the lists of its area.
 #define KESTRUN_COLLECTION_KEYS(X) KESTRUN_COMPONENT_COLLECTION_KEYS(X) KESTRUN_OBJECT_COLLECTION_KEYS(X)
 #define KESTRUN_COMPONENT_COLLECTION_KEYS(X)                                                     \
     X(HashSetColliderCVK, FIELD, CustomVariableKey<ColliderSet>)                                 \
@@ -83,3 +84,5 @@ KESTRUN_COLLECTION_KEY_VALUES(KESTRUN_EXTERN_COLLECTION_VALUE)
 KESTRUN_COLLECTION_KEYS(KESTRUN_DECLARE_ANCHORED_KEY_ON)
 
 } // namespace kestrun
+
+KESTRUN_COLLECTION_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)

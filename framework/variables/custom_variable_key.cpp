@@ -2,7 +2,9 @@
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
+#include "framework/foundation/serialization/lazy_cloner.h"
 #include "framework/variables/global_blackboards.h"
+#include "framework/variables/main_kinds.h"
 #include "framework/variables/short_type_name.h"
 #include "framework/variables/variable_blackboard.h"
 
@@ -49,6 +51,55 @@ std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetGlobalBoxed(const Black
         return nullptr;
     }
     return blackboard->GetBoxed(*this);
+}
+
+bool CustomVariableKey<void>::GlobalContains(const BlackboardKey* blackboardKey) const {
+    IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
+    return blackboard != nullptr && blackboard->HasKey(*this, true);
+}
+
+void CustomVariableKey<void>::ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const {
+    ReplaceIfExists(from, to);
+}
+
+engine::Boxed CustomVariableKey<void>::CopyValue(const IVariable<>* variable) const {
+    if (variable == nullptr) return {};
+    return LazyCloner::CloneRecursively(variable->BoxedValue());
+}
+
+const void* CustomVariableKey<void>::FindIn(IVariableBlackboard* blackboard, const void* typedKey,
+                                            const VariableValueKind& kind, const char* operation) const {
+    if (blackboard == nullptr) {
+        LogBlackboardMiss(operation);
+        return nullptr;
+    }
+    return blackboard->FindTyped(TypedKey{*this, typedKey, kind}, false);
+}
+
+bool CustomVariableKey<void>::TryFindIn(IVariableBlackboard* blackboard, const void* typedKey,
+                                        const VariableValueKind& kind, const void*& holder) const {
+    holder = nullptr;
+    if (blackboard == nullptr || !blackboard->HasKey(*this, true)) return false;
+    holder = blackboard->FindTyped(TypedKey{*this, typedKey, kind}, false);
+    return true;
+}
+
+const void* CustomVariableKey<void>::FindGlobalIn(const BlackboardKey* blackboardKey, const void* typedKey,
+                                                  const VariableValueKind& kind) const {
+    IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
+    if (blackboard == nullptr) {
+        LogBlackboardMiss("GetGlobal", blackboardKey);
+        return nullptr;
+    }
+    return blackboard->FindTyped(TypedKey{*this, typedKey, kind}, false);
+}
+
+const IUnit* CustomVariableKey<void>::UnitOf(const IMainBehaviour* main) { return dynamic_cast<const IUnit*>(main); }
+
+bool CustomVariableKey<void>::ActorBlackboardOf(const IMainBehaviour* main, IVariableBlackboard*& blackboard) {
+    const auto* actor = dynamic_cast<const IActor*>(main);
+    blackboard = actor != nullptr ? actor->VariableBlackboard() : nullptr;
+    return actor != nullptr;
 }
 
 std::shared_ptr<ConsoleOptionDefinition> CustomVariableKey<void>::MakeDebugOption(

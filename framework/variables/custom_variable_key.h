@@ -27,6 +27,9 @@
 namespace kestrun {
 
 class BlackboardKey;
+class IMainBehaviour;
+class IUnit;
+struct VariableValueKind;
 
 template <>
 class CustomVariableKey<void> : public engine::DataAsset, public ICustomVariableKeyProvider {
@@ -52,7 +55,8 @@ public:
     // The remote value under ID, asked with the default of the value type.
     virtual engine::Boxed GetRemoteData(IRemoteDataProvider& provider) const = 0;
     virtual void ReplaceIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
-    virtual void ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
+    // The same as ReplaceIfExists.
+    virtual void ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const;
     virtual void MatchValueIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const = 0;
     virtual std::shared_ptr<CustomVariable<>> CreateBaseVariable() const = 0;
 
@@ -72,6 +76,9 @@ public:
     void RenameAsset(const std::string& newName) { SetName(newName); }
     void Select() {}
 
+    // A deep copy of the current value.
+    engine::Boxed CopyValue(const IVariable<>* variable) const override;
+
     // --- untyped lookups
     // blackboard.GetBoxed(this); the blackboard reports a key it lacks.
     // A null blackboard is a miss: logged, null.
@@ -79,6 +86,9 @@ public:
     // The same in the global blackboard registered under blackboardKey; an
     // unregistered one is a miss: logged, null.
     std::shared_ptr<IVariable<>> GetGlobalBoxed(const BlackboardKey* blackboardKey) const;
+    // The global blackboard registered under blackboardKey holds the key (or
+    // one of its finders finds it); false without a log when none is.
+    bool GlobalContains(const BlackboardKey* blackboardKey) const;
 
     // Authoring access, for content and tests.
     void SetAddPrefixKeywords(bool on) { _addPrefixKeywords = on; }
@@ -102,6 +112,24 @@ protected:
     std::shared_ptr<ConsoleOptionDefinition> MakeDebugOption(std::shared_ptr<IVariable<>> variable,
                                                              VariableConsoleOption::Reader read,
                                                              VariableConsoleOption::Writer write) const;
+    // The cores of the typed lookups, for the key's IVariableKeyProvider<T>
+    // (typedKey) and kind: the address of the serving blackboard's kept
+    // std::shared_ptr<IVariable<T>>, or null.
+    // A null blackboard is a miss, logged under operation.
+    const void* FindIn(IVariableBlackboard* blackboard, const void* typedKey, const VariableValueKind& kind,
+                       const char* operation) const;
+    // False, without a log, when the blackboard (or a finder) lacks the key.
+    bool TryFindIn(IVariableBlackboard* blackboard, const void* typedKey, const VariableValueKind& kind,
+                   const void*& holder) const;
+    // In the global blackboard registered under blackboardKey; an
+    // unregistered one is a logged miss.
+    const void* FindGlobalIn(const BlackboardKey* blackboardKey, const void* typedKey,
+                             const VariableValueKind& kind) const;
+    // The unit main is, or null.
+    static const IUnit* UnitOf(const IMainBehaviour* main);
+    // True when main is an actor, with its blackboard (which may be null).
+    static bool ActorBlackboardOf(const IMainBehaviour* main, IVariableBlackboard*& blackboard);
+
     // The error logged for a lookup that met no blackboard.
     void LogBlackboardMiss(const char* operation) const;
     // The global form names the blackboard key that found nothing.

@@ -36,10 +36,11 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
-// Made in engine_keys.cpp (the scene keys, and the registration,
-// RegisterEngineKeys) and engine_media_keys.cpp (the media keys): vtables and
-// the typed templates of each value type. Two files, so that neither
-// compiles for long; a new line goes into the list of its area.
+// Made in engine_keys.cpp (the scene keys) and engine_media_keys.cpp (the
+// media keys): vtables and the typed templates of each value type; and in
+// engine_key_types.cpp: the descriptions of the classes and of their value
+// types, and the registration (RegisterEngineKeys). Three files, so that
+// none compiles for long; a new line goes into the list of its area.
 #define KESTRUN_ENGINE_KEYS(X) KESTRUN_ENGINE_SCENE_KEYS(X) KESTRUN_ENGINE_MEDIA_KEYS(X)
 #define KESTRUN_ENGINE_SCENE_KEYS(X)                                   \
     X(Vector2CVK, PLAIN, engine::Vector2)                              \
@@ -92,3 +93,6 @@ private:
 };
 
 } // namespace kestrun
+
+KESTRUN_ENGINE_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)
+KESTRUN_EXTERN_VALUE_TYPE_OF(TransformCVK)

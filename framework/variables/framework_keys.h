@@ -31,10 +31,12 @@ namespace kestrun {
 using MainToFloatDictionaryRef = std::shared_ptr<MainToFloatDictionary>;
 using MainToIntDictionaryRef = std::shared_ptr<MainToIntDictionary>;
 
-// Made in framework_keys.cpp (the keys from A to MainTo..., and the
-// registration, RegisterFrameworkKeys) and framework_keys_m_to_z.cpp (the
-// rest): vtables and the typed templates of each value type. Two files, so
-// that neither compiles for long; a new line goes into the list of its name.
+// Made in framework_keys.cpp (the keys from A to MainTo...) and
+// framework_keys_m_to_z.cpp (the rest): vtables and the typed templates of
+// each value type; and in framework_key_types.cpp: the descriptions of the
+// classes and of their value types, and the registration
+// (RegisterFrameworkKeys). Three files, so that none compiles for long; a
+// new line goes into the list of its name.
 #define KESTRUN_FRAMEWORK_KEYS(X) KESTRUN_FRAMEWORK_KEYS_A_TO_M(X) KESTRUN_FRAMEWORK_KEYS_M_TO_Z(X)
 #define KESTRUN_FRAMEWORK_KEYS_A_TO_M(X)                                               \
     X(ActionKeyListenerCVK, PLAIN, engine::Ref<ActionKeyListener>)                     \
@@ -62,3 +64,5 @@ KESTRUN_FRAMEWORK_KEYS(KESTRUN_EXTERN_KEY_VALUE)
 KESTRUN_FRAMEWORK_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
 } // namespace kestrun
+
+KESTRUN_FRAMEWORK_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)

@@ -10,7 +10,9 @@
 // (MY_KEYS(KESTRUN_EXTERN_KEY_VALUE), before the classes), and the .cpp
 // instantiates them (KESTRUN_INSTANTIATE_KEY_VALUE); the classes are
 // declared with the anchored forms below and defined there
-// (KESTRUN_DEFINE_KEY). Each value type may appear once per family.
+// (KESTRUN_DEFINE_KEY). Each value type may appear once per family. The
+// large families also keep their descriptions in a types file of their own
+// (see KESTRUN_ANCHOR_KEY below).
 //
 // FIELD gives the class a nested key-and-value pair, Field {Key, Value}, for
 // authored lists of values to write under keys. The base is
@@ -79,10 +81,28 @@
     }
 #define KESTRUN_DEFINE_PAIR_PLAIN(Name)
 
-#define KESTRUN_DEFINE_KEY(Name, Pair, ...)                                                        \
-    Name::~Name() = default;                                                                       \
+#define KESTRUN_DEFINE_KEY(Name, Pair, ...) KESTRUN_ANCHOR_KEY(Name) KESTRUN_DESCRIBE_KEY(Name, Pair)
+#define KESTRUN_ANCHOR_KEY(Name, ...) Name::~Name() = default;
+#define KESTRUN_DESCRIBE_KEY(Name, Pair, ...)                                                      \
     void Name::Describe(::engine::TypeBuilder<Name>& t) { t.Base<KeyBase>(); }                     \
     KESTRUN_DEFINE_PAIR_##Pair(Name)
+
+// A large family keeps the code of its classes apart from their
+// descriptions: its class files anchor and instantiate (KESTRUN_ANCHOR_KEY,
+// KESTRUN_INSTANTIATE_KEY_VALUE), its types file describes and registers
+// (KESTRUN_DESCRIBE_KEY, KESTRUN_REGISTER_KEY). The descriptions of each
+// value type and of its variable and key templates (engine::TypeOf, and
+// the type builder behind it) are then made once, in the types file,
+// instead of in every file that uses them: the header expands its list
+// with KESTRUN_EXTERN_VALUE_TYPE_OF after its namespace, at global scope,
+// and the types file with KESTRUN_INSTANTIATE_VALUE_TYPE_OF.
+#define KESTRUN_VALUE_TYPE_DESCRIPTIONS(Prefix, ...)                                               \
+    Prefix template const ::engine::TypeInfo& engine::TypeOf<__VA_ARGS__>();                       \
+    Prefix template const ::engine::TypeInfo& engine::TypeOf<::kestrun::IVariable<__VA_ARGS__>>(); \
+    Prefix template const ::engine::TypeInfo& engine::TypeOf<::kestrun::CustomVariable<__VA_ARGS__>>(); \
+    Prefix template const ::engine::TypeInfo& engine::TypeOf<::kestrun::CustomVariableKey<__VA_ARGS__>>();
+#define KESTRUN_EXTERN_VALUE_TYPE_OF(Name, ...) KESTRUN_VALUE_TYPE_DESCRIPTIONS(extern, ::kestrun::Name::ValueT)
+#define KESTRUN_INSTANTIATE_VALUE_TYPE_OF(Name, ...) KESTRUN_VALUE_TYPE_DESCRIPTIONS(, ::kestrun::Name::ValueT)
 
 // The typed templates behind a key of ValueType: declared extern with
 // Prefix = extern, instantiated with an empty Prefix. Used inside namespace

@@ -29,40 +29,6 @@
 
 namespace kestrun {
 
-struct PreconfiguredVariableFactory final {
-    PreconfiguredVariableFactory() = delete;
-
-    template <class T>
-    static std::shared_ptr<CustomVariable<T>> Create(const engine::TypeInfo& valueType);
-
-private:
-    template <class V, class T>
-    static std::shared_ptr<CustomVariable<T>> Make() {
-        if constexpr (std::is_base_of_v<CustomVariable<T>, V>) return New<V, T>();
-        else return nullptr;
-    }
-    // Made with new rather than make_shared: an in-place control block per
-    // variable class costs far more code, in every key family, than the one
-    // extra allocation at creation.
-    template <class V, class T>
-    static std::shared_ptr<CustomVariable<T>> New() {
-        return std::shared_ptr<CustomVariable<T>>(new V());
-    }
-    template <class T>
-    static bool IsExactly(const engine::TypeInfo& valueType) {
-        return &valueType == &engine::TypeOf<T>();
-    }
-    // Holders name what they hold, so Ref<Camera> and Camera are one type here.
-    template <class T>
-    static bool IsValueTypeOf(const engine::TypeInfo& valueType) {
-        return &valueType.Declared() == &engine::TypeOf<T>().Declared();
-    }
-    template <class T>
-    static std::shared_ptr<CustomVariable<T>> MakeEngineObjectVariable();
-    template <class T>
-    static std::shared_ptr<CustomVariable<T>> CreateByValueType(const engine::TypeInfo& valueType);
-};
-
 namespace detail {
 template <class T>
 struct EngineRefTarget {
@@ -72,42 +38,82 @@ template <class X>
 struct EngineRefTarget<engine::Ref<X>> {
     using type = X;
 };
+
+// The class of its own a preset value type has (FloatVariable for float),
+// void for every other type.
+template <class T> struct PresetVariable { using type = void; };
+template <> struct PresetVariable<float> { using type = FloatVariable; };
+template <> struct PresetVariable<bool> { using type = BoolVariable; };
+template <> struct PresetVariable<int> { using type = IntVariable; };
+template <> struct PresetVariable<double> { using type = DoubleVariable; };
+template <> struct PresetVariable<engine::Vector3> { using type = Vector3Variable; };
+template <> struct PresetVariable<engine::Vector2> { using type = Vector2Variable; };
+template <> struct PresetVariable<engine::Quaternion> { using type = QuaternionVariable; };
 } // namespace detail
 
-template <class T>
-std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::MakeEngineObjectVariable() {
-    using X = typename detail::EngineRefTarget<T>::type;
-    if constexpr (std::is_void_v<X>) return nullptr;
-    else if constexpr (std::is_base_of_v<engine::Component, X>) return New<ComponentVariable<T>, T>();
-    else return New<EngineObjectVariable<T>, T>();
-}
+struct PreconfiguredVariableFactory final {
+    PreconfiguredVariableFactory() = delete;
+
+    template <class T>
+    static std::shared_ptr<CustomVariable<T>> Create(const engine::TypeInfo& valueType);
+
+    // Which class a variable of valueType gets, decided without T: the
+    // typed part only makes it.
+    enum class Row {
+        None,         // no variable of T can hold valueType
+        Preset,       // valueType is T, a preset type: its own class
+        EngineObject, // T is valueType's engine reference
+        Plain,        // CustomVariable<T>
+        Class,        // ClassVariable<T>
+    };
+    // typeOfT is the description of T; an engine reference is an engine
+    // object variable or nothing.
+    static Row RowOf(const engine::TypeInfo& valueType, const engine::TypeInfo& typeOfT, bool engineReference);
+
+private:
+    // Every variable is owned through one control-block type, deleting
+    // through the virtual destructor, and handed out typed by aliasing: a
+    // control block per variable class costs far more code, in every key
+    // family, than it saves. Null stays empty.
+    static std::shared_ptr<IVariable<>> Own(IVariable<>* variable);
+    template <class T>
+    static CustomVariable<T>* NewOfRow(Row row);
+};
 
 template <class T>
 std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::Create(const engine::TypeInfo& valueType) {
-    // An engine reference can only become an engine-object variable (or
-    // nothing, for a value type that is not T): the other rows are not
-    // compiled for it.
-    if constexpr (!std::is_void_v<typename detail::EngineRefTarget<T>::type>) {
-        const engine::TypeInfo& declared = valueType.Declared();
-        return declared.isEngineObject && IsValueTypeOf<T>(valueType) ? MakeEngineObjectVariable<T>() : nullptr;
-    } else {
-        return CreateByValueType<T>(valueType);
-    }
+    constexpr bool kEngineReference = !std::is_void_v<typename detail::EngineRefTarget<T>::type>;
+    CustomVariable<T>* variable = NewOfRow<T>(RowOf(valueType, engine::TypeOf<T>(), kEngineReference));
+    return std::shared_ptr<CustomVariable<T>>(Own(variable), variable);
 }
 
 template <class T>
-std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::CreateByValueType(const engine::TypeInfo& valueType) {
-    if (IsExactly<float>(valueType)) return Make<FloatVariable, T>();
-    if (IsExactly<bool>(valueType)) return Make<BoolVariable, T>();
-    if (IsExactly<int>(valueType)) return Make<IntVariable, T>();
-    if (IsExactly<double>(valueType)) return Make<DoubleVariable, T>();
-    if (IsExactly<engine::Vector3>(valueType)) return Make<Vector3Variable, T>();
-    if (IsExactly<engine::Vector2>(valueType)) return Make<Vector2Variable, T>();
-    if (IsExactly<engine::Quaternion>(valueType)) return Make<QuaternionVariable, T>();
-    const engine::TypeInfo& declared = valueType.Declared();
-    if (declared.isEngineObject) return IsValueTypeOf<T>(valueType) ? MakeEngineObjectVariable<T>() : nullptr;
-    if (declared.isValueType || declared.isInterface) return New<CustomVariable<T>, T>();
-    return IsValueTypeOf<T>(valueType) ? New<ClassVariable<T>, T>() : nullptr;
+CustomVariable<T>* PreconfiguredVariableFactory::NewOfRow(Row row) {
+    using Target = typename detail::EngineRefTarget<T>::type;
+    using Preset = typename detail::PresetVariable<T>::type;
+    constexpr bool kEngineReference = !std::is_void_v<Target>;
+    // Only the rows a T can reach are compiled: an engine reference makes no
+    // plain or class variable, a preset type no class variable (its
+    // description is a value type).
+    switch (row) {
+    case Row::Preset:
+        if constexpr (!std::is_void_v<Preset>) return new Preset();
+        break;
+    case Row::EngineObject:
+        if constexpr (kEngineReference && std::is_base_of_v<engine::Component, Target>)
+            return new ComponentVariable<T>();
+        else if constexpr (kEngineReference) return new EngineObjectVariable<T>();
+        break;
+    case Row::Plain:
+        if constexpr (!kEngineReference) return new CustomVariable<T>();
+        break;
+    case Row::Class:
+        if constexpr (!kEngineReference && std::is_void_v<Preset>) return new ClassVariable<T>();
+        break;
+    case Row::None:
+        break;
+    }
+    return nullptr;
 }
 
 } // namespace kestrun

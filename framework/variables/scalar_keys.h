@@ -54,8 +54,9 @@ public:
 
 inline std::string ParseText(std::string_view text) { return std::string(text); }
 
-// Made in scalar_keys.cpp: vtables, the typed templates of each value type
-// and the registration (RegisterScalarKeys).
+// Made in scalar_keys.cpp (vtables, the typed templates of each value type)
+// and scalar_key_types.cpp (the descriptions of the classes and of their
+// value types, and the registration, RegisterScalarKeys).
 #define KESTRUN_PARSING_KEYS(X)                                                     \
     X(boolCVK, PLAIN, (ParsingKey<bool, &ParseBool>))                               \
     X(stringCVK, FIELD, (ParsingKey<std::string, &ParseText>))                      \
@@ -91,3 +92,6 @@ public:
 };
 
 } // namespace kestrun
+
+KESTRUN_PARSING_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)
+KESTRUN_NUMERIC_KEYS(KESTRUN_EXTERN_VALUE_TYPE_OF)

@@ -11,6 +11,7 @@
 // Lookups that meet no blackboard (null, an unregistered global one) are
 // misses: logged, null, or the default of T for values.
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@
 
 namespace kestrun {
 
+// Everything that does not need T lives in CustomVariableKey<>; what is
+// left here is the typed creation, the typed views of the lookups and the
+// reads and writes of the value, so that a value type costs little code.
 template <class T>
 class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvider<T> {
 public:
@@ -46,72 +50,67 @@ public:
     // Created, then value written with the ordinary set.
     std::shared_ptr<CustomVariable<T>> CreateVariable(T value) const override {
         std::shared_ptr<CustomVariable<T>> variable = CreatePreconfiguredType();
-        if (variable) variable->SetValue(std::move(value));
+        if (CustomVariable<T>* created = variable.get()) created->SetValue(std::move(value));
         return variable;
     }
-    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override { return CreateVariable(); }
+    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override { return CreatePreconfiguredType(); }
 
     // Asks without creating; the blackboard logs a miss.
     Variable Get(IVariableBlackboard* blackboard) const override {
-        if (blackboard == nullptr) {
-            LogBlackboardMiss("Get");
-            return nullptr;
-        }
-        return blackboard->Get<T>(*this, false);
+        return Held(FindIn(blackboard, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>, "Get"));
     }
     // False, without a log, when the blackboard (or a finder) lacks the key.
     bool TryGet(IVariableBlackboard* blackboard, Variable& variable) const {
-        variable = nullptr;
-        if (blackboard == nullptr || !blackboard->HasKey(*this, true)) return false;
-        variable = blackboard->Get<T>(*this, false);
-        return true;
+        const void* holder = nullptr;
+        const bool found = TryFindIn(blackboard, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>, holder);
+        variable = Held(holder);
+        return found;
     }
     Variable GetGlobal(const BlackboardKey* blackboardKey) const {
-        IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
-        if (blackboard == nullptr) {
-            LogBlackboardMiss("GetGlobal", blackboardKey);
-            return nullptr;
-        }
-        return blackboard->Get<T>(*this, false);
-    }
-    bool GlobalContains(const BlackboardKey* blackboardKey) const {
-        IVariableBlackboard* blackboard = GlobalBlackboards::Find(blackboardKey);
-        return blackboard != nullptr && blackboard->HasKey(*this, true);
+        return Held(FindGlobalIn(blackboardKey, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>));
     }
 
     // Units answer through the unit hooks, actors through their blackboard;
     // anything else (and a missing variable) gives the default of T.
     T GetValue(const IMainBehaviour* main) const {
-        if (const auto* unit = dynamic_cast<const IUnit*>(main)) return GetUnitValue(*unit);
-        if (Variable variable = ActorVariable(main)) return variable->Value();
+        if (const IUnit* unit = UnitOf(main)) return GetUnitValue(*unit);
+        IVariableBlackboard* blackboard = nullptr;
+        if (!ActorBlackboardOf(main, blackboard)) return T{};
+        const Variable variable = Get(blackboard);
+        if (IVariable<T>* found = variable.get()) return found->Value();
         return T{};
     }
     // An actor's variable gets the ordinary set.
     void SetValue(const IMainBehaviour* main, T value) const {
-        if (const auto* unit = dynamic_cast<const IUnit*>(main)) return SetUnitValue(*unit, std::move(value));
-        if (Variable variable = ActorVariable(main)) variable->SetValue(std::move(value));
+        if (const IUnit* unit = UnitOf(main)) return SetUnitValue(*unit, std::move(value));
+        IVariableBlackboard* blackboard = nullptr;
+        if (!ActorBlackboardOf(main, blackboard)) return;
+        const Variable variable = Get(blackboard);
+        if (IVariable<T>* found = variable.get()) found->SetValue(std::move(value));
     }
     virtual void SetUnitValue(const IUnit&, T) const {}
     virtual T GetUnitValue(const IUnit&) const { return T{}; }
 
     // The same variable object then sits in both blackboards.
     void ReplaceIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const override {
-        Variable variable;
-        if (to != nullptr && TryGet(from, variable)) to->ReplaceOrCreateAdd(*this, variable);
+        const void* holder = nullptr;
+        if (to != nullptr && TryFindIn(from, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>, holder))
+            to->ReplaceOrCreateAdd(*this, Held(holder));
     }
-    void ReplaceOrAdd(IVariableBlackboard* from, IVariableBlackboard* to) const override { ReplaceIfExists(from, to); }
     // Creates nothing: both must hold the variable.
     void MatchValueIfExists(IVariableBlackboard* from, IVariableBlackboard* to) const override {
-        Variable source, target;
-        if (!TryGet(from, source) || !TryGet(to, target) || !source || !target) return;
-        target->SetValue(source->Value());
+        const void* source = nullptr;
+        const void* target = nullptr;
+        if (!TryFindIn(from, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>, source) ||
+            !TryFindIn(to, static_cast<const IVariableKeyProvider<T>*>(this), detail::kVariableValueKind<T>, target) || source == nullptr ||
+            target == nullptr)
+            return;
+        // Kept here: a handler of the set may change either blackboard.
+        const Variable kept = Held(source);
+        const Variable written = Held(target);
+        written.get()->SetValue(kept.get()->Value());
     }
 
-    // A deep copy of the current value.
-    engine::Boxed CopyValue(const IVariable<>* variable) const override {
-        if (variable == nullptr) return {};
-        return LazyCloner::CloneRecursively(variable->BoxedValue());
-    }
     // Always the default of T, never the variable's current value.
     engine::Boxed GetRemoteData(IRemoteDataProvider& provider) const override {
         return engine::Boxed::Of(provider.GetRemoteData<T>(ID(), T{}));
@@ -122,22 +121,25 @@ public:
         return MakeDebugOption(std::move(variable), &ReadOption, &WriteOption);
     }
 
-    static void Describe(engine::TypeBuilder<CustomVariableKey<T>>& t) {
+    // A template, so that it is made where the key types are described
+    // rather than with the class; it describes this very class only.
+    template <class Self>
+        requires std::same_as<Self, CustomVariableKey>
+    static void Describe(engine::TypeBuilder<Self>& t) {
         t.template Base<CustomVariableKey<>>();
         t.info().fullName = "CustomVariableKey<" + engine::TypeOf<T>().fullName + ">";
     }
 
 private:
+    // The kept variable at holder, or null.
+    static const Variable& Held(const void* holder) {
+        return holder == nullptr ? detail::kNoVariable<T> : *static_cast<const Variable*>(holder);
+    }
     static engine::Boxed ReadOption(const IVariable<>& variable) {
         return engine::Boxed::Of(dynamic_cast<const IVariable<T>&>(variable).GetValue());
     }
     static void WriteOption(IVariable<>& variable, const engine::Boxed& value) {
         dynamic_cast<IVariable<T>&>(variable).SetValue(value.Unbox<T>());
-    }
-    Variable ActorVariable(const IMainBehaviour* main) const {
-        const auto* actor = dynamic_cast<const IActor*>(main);
-        if (actor == nullptr) return nullptr;
-        return Get(actor->VariableBlackboard());
     }
 };
 

@@ -55,18 +55,34 @@ struct VariableValueKind {
 
 namespace detail {
 
+// The operations of VariableValueKind as named function templates: a
+// lambda stored as a function pointer is two functions per value type in
+// an unoptimised build, a named function one.
+template <class T>
+void* CastVariableTo(IVariable<>* variable) {
+    return dynamic_cast<IVariable<T>*>(variable);
+}
+template <class T>
+const void* CastKeyTo(const IVariableKeyProvider<>* key) {
+    return dynamic_cast<const IVariableKeyProvider<T>*>(key);
+}
+template <class T>
+std::shared_ptr<IVariable<>> CreateDefaultVariable(const void* typedKey) {
+    return static_cast<const IVariableKeyProvider<T>*>(typedKey)->CreateVariable(T{});
+}
+template <class T>
+void* MakeTypedHolder(const std::shared_ptr<IVariable<>>& variable, void* typedVariable) {
+    return new std::shared_ptr<IVariable<T>>(variable, static_cast<IVariable<T>*>(typedVariable));
+}
+template <class T>
+void DestroyTypedHolder(void* holder) {
+    delete static_cast<std::shared_ptr<IVariable<T>>*>(holder);
+}
+
 template <class T>
 inline const VariableValueKind kVariableValueKind = {
-    [](IVariable<>* variable) -> void* { return dynamic_cast<IVariable<T>*>(variable); },
-    [](const IVariableKeyProvider<>* key) -> const void* { return dynamic_cast<const IVariableKeyProvider<T>*>(key); },
-    [](const void* typedKey) -> std::shared_ptr<IVariable<>> {
-        return static_cast<const IVariableKeyProvider<T>*>(typedKey)->CreateVariable(T{});
-    },
-    [](const std::shared_ptr<IVariable<>>& variable, void* typedVariable) -> void* {
-        return new std::shared_ptr<IVariable<T>>(variable, static_cast<IVariable<T>*>(typedVariable));
-    },
-    [](void* holder) { delete static_cast<std::shared_ptr<IVariable<T>>*>(holder); },
-    []() -> const engine::TypeInfo& { return engine::TypeOf<T>(); },
+    &CastVariableTo<T>,     &CastKeyTo<T>,          &CreateDefaultVariable<T>,
+    &MakeTypedHolder<T>,    &DestroyTypedHolder<T>, &engine::TypeOf<T>,
 };
 
 // What a typed lookup answers on a miss.

@@ -7,6 +7,7 @@
 #include "game/app/demo_components.h"
 #include "game/app/example_components.h"
 #include "game/app/level_flow_demo.h"
+#include "game/app/machine_demo.h"
 #include "studio/studio_types.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     RegisterActorDemoTypes();
     RegisterExampleTypes();
     RegisterLevelFlowDemoTypes();
+    RegisterMachineDemoTypes();
 }
 
 void RegisterAllTypes() {

@@ -113,6 +113,22 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletesUntilKilled) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(TweenTest, LoopsSetOnARunningTweenTakeEffect) {
+    Transform* t = NewTransform();
+    Tween endless = Tweens::MoveX(t, 1.0f, 0.4f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete(Count());
+    Tween once = Tweens::MoveY(t, 1.0f, 0.4f).SetEase(Ease::Linear).OnComplete(Count());
+    Frames(2);
+    endless.SetLoops(2, LoopType::Yoyo); // ends back at the start, 0.8 s in
+    once.SetLoops(-1);
+    Frames(5);
+    EXPECT_TRUE(endless.IsActive());
+    Frames(1);
+    EXPECT_FALSE(endless.IsActive());
+    EXPECT_EQ(t->position().x, 0.0f);
+    EXPECT_TRUE(once.IsActive());
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, RestartLoopsJumpBackToTheStart) {
     Transform* t = NewTransform();
     Tweens::LocalMoveY(t, 1.0f, 0.4f).SetEase(Ease::Linear).SetLoops(3).OnComplete(Count());
@@ -227,6 +243,24 @@ TEST_F(TweenTest, BadCallsAreRefusedOrContained) {
     EXPECT_TRUE(log.Contains("Exception: bad setter"));
     EXPECT_FALSE(broken.IsActive());
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(TweenTest, ASetterThatThrowsMidRunEndsOnlyItsTween) {
+    LogCapture log;
+    int calls = 0;
+    Tween broken = Tweens::Float([] { return 0.0f; },
+                                 [&](float) {
+                                     if (++calls == 3) throw std::runtime_error("late setter");
+                                 },
+                                 1.0f, 1.0f);
+    Transform* t = NewTransform();
+    Tween kept = Tweens::MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Frames(4);
+    EXPECT_TRUE(log.Contains("Exception: late setter"));
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_NEAR(t->position().x, 0.4f, 1e-5f);
 }
 
 TEST_F(TweenTest, InitIsIdempotentAndTweensStepOncePerFrame) {

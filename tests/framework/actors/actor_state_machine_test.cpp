@@ -322,6 +322,42 @@ TEST_F(MachineFixture, AddedFinishTransitionLeavesAStateThatFinishes) {
     EXPECT_EQ(Current(), "B");
 }
 
+// Short lists run on the machine's own tests, long ones on its live entries
+// alone: both keep the same rules.
+TEST_F(MachineFixture, LongAndShortTransitionListsDecideAlike) {
+    struct Case {
+        bool finished;
+        bool lastPasses;
+        bool anyPasses;
+        const char* expected;
+    };
+    const Case cases[] = {{false, true, false, "A"},    // the finish entry ends the list
+                          {false, true, true, "Any"},   // ... and the any-state decision stands
+                          {true, true, false, "Last"},  // a later pass beats the finish target
+                          {true, false, false, "Done"}};
+    for (int failing : {1, 20}) {
+        for (const Case& c : cases) {
+            test_support::MachineWorld world;
+            auto* a = world.State("A");
+            world.Bind(nullptr, world.State("Any"), world.Flag(1), true);
+            world.Bind(a, a, world.Transition("AA"), true); // passes, but may not re-enter
+            for (int i = 0; i < failing; ++i) world.Bind(a, world.State("B"), world.Flag(0));
+            world.BindFinish(a, world.State("Done"));
+            world.Bind(a, world.State("Last"), world.Flag(2));
+            ActorStateMachine m;
+            m.Initialize(world.bindings, world.pool);
+            m.Start(world.actor, a);
+            if (c.finished) dynamic_cast<ActorState*>(m.CurrentState())->Finish();
+            Flags()[1] = c.anyPasses;
+            Flags()[2] = c.lastPasses;
+            m.EvaluateTransitions();
+            EXPECT_EQ(Name(m.CurrentState()), c.expected) << failing << c.finished << c.lastPasses << c.anyPasses;
+            m.Finish();
+            EXPECT_EQ(world.Active(a), 0u);
+        }
+    }
+}
+
 TEST(ActorStateAsset, ImmediateEmptyStateRaisesFinishInsideEnterButReadsUnfinished) {
     test_support::MachineWorld world;
     auto* empty = engine::DataAsset::Create<EmptyActorState>();

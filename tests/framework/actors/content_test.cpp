@@ -8,8 +8,11 @@
 #include "engine/content/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "framework/actors/actor_state_asset.h"
 #include "framework/actors/state_machine_component.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/variables/framework_keys.h"
 #include "framework/variables/scalar_keys.h"
 
@@ -41,18 +44,18 @@ TEST(ActorContent, AuthoredActorEntersItsRunningStateWithItsBlackboard) {
     EXPECT_EQ(state->own.back(), "Running:AnyExit");
 }
 
-// Wiring the authored pool key in code: the actor's pool key fields are
-// not authored data yet.
-TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
+// The guard of the patrol scene, whose pools (override flag and pool keys)
+// are authored on the actor; null when the scene does not load.
+StrippedActor* LoadPatrolGuard() {
     engine::Resources::Initialize("tests/framework/actors/data");
-    engine::LogCapture log;
     engine::Scene* scene = engine::SceneManager::LoadScene("Patrol");
-    ASSERT_NE(scene, nullptr);
-    auto* guard = scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+    return scene == nullptr ? nullptr : scene->GetRootGameObjects().front()->GetComponent<StrippedActor>();
+}
+
+TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
+    engine::LogCapture log;
+    auto* guard = LoadPatrolGuard();
     ASSERT_NE(guard, nullptr);
-    auto* key = engine::Resources::Load<IScriptableObjectPoolCVK>("keys/sopool.asset.json");
-    ASSERT_NE(key, nullptr);
-    guard->SetPoolFields(true, key, nullptr);
     auto* brain = guard->transform()->GetChild(0)->sceneObject()->GetComponent<StateMachineComponent>();
     ASSERT_NE(brain, nullptr);
     auto* walk = engine::Resources::Load<EmptyActorState>("machine/states/walk.asset.json");
@@ -61,6 +64,9 @@ TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
     ASSERT_TRUE(walk != nullptr && look != nullptr && noise != nullptr);
 
     guard->InitializeIfNot();
+    EXPECT_EQ(guard->SOPool(), guard->sceneObject()->GetComponent<GeneralScriptableObjectPool>())
+        << "the authored pool, through the authored key";
+    EXPECT_EQ(guard->GOPool(), guard->sceneObject()->GetComponent<PMDefaultHandledSceneObjectPool>());
     guard->BeginIfNot();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
     EXPECT_EQ(brain->StateMachine().CurrentState()->RealReference(), walk) << "idle passes on at once";
@@ -76,6 +82,24 @@ TEST(ActorContent, AuthoredMachineRunsItsAssetStatesAndLogsTheChanges) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     for (const std::string& line : log.Texts(engine::LogLevel::Info))
         if (line.find("state") != std::string::npos) std::printf("%s\n", line.c_str());
+}
+
+// A copy keeps the authored pool key: it finds its own pool through its own
+// blackboard, not the original's.
+TEST(ActorContent, ACopiedActorKeepsItsAuthoredPoolFields) {
+    engine::LogCapture log;
+    auto* guard = LoadPatrolGuard();
+    ASSERT_NE(guard, nullptr);
+    auto* copy = engine::SceneObject::Instantiate(*guard);
+    ASSERT_NE(copy, nullptr);
+    copy->InitializeIfNot();
+    auto* ownPool = copy->sceneObject()->GetComponent<GeneralScriptableObjectPool>();
+    ASSERT_NE(ownPool, nullptr);
+    EXPECT_EQ(copy->SOPool(), ownPool);
+    EXPECT_NE(copy->SOPool(), guard->sceneObject()->GetComponent<GeneralScriptableObjectPool>());
+    EXPECT_EQ(copy->GOPool(), copy->sceneObject()->GetComponent<PMDefaultHandledSceneObjectPool>());
+    EXPECT_NE(copy->GOPool(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
 }
 
 } // namespace

@@ -94,6 +94,24 @@ TEST(PreconfiguredVariableFactoryTest, AClassThatIsNotAVariableOfTGivesNull) {
     EXPECT_NE(F::Create<engine::Boxed>(TypeOf<Mood>()), nullptr);
 }
 
+// Null owns nothing; a made variable is one object shared by its typed and
+// untyped handles and freed with the last of them, whichever it is.
+TEST(PreconfiguredVariableFactoryTest, NullOwnsNothingAndHandlesShareOneOwner) {
+    using F = PreconfiguredVariableFactory;
+    EXPECT_EQ(F::Create<int>(TypeOf<float>()).use_count(), 0);
+    EXPECT_EQ(F::Create<Ref<engine::Component>>(TypeOf<Ref<engine::Camera>>()).use_count(), 0);
+    std::weak_ptr<IVariable<>> watch;
+    {
+        auto typed = F::Create<Ref<engine::Transform>>(TypeOf<Ref<engine::Transform>>());
+        std::shared_ptr<IVariable<>> untyped = typed;
+        watch = untyped;
+        EXPECT_EQ(untyped.use_count(), 2);
+        typed.reset();
+        EXPECT_FALSE(watch.expired());
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(PreconfiguredVariableFactoryTest, NewVariablesStartAtTheirDefaults) {
     auto variable = PreconfiguredVariableFactory::Create<float>(TypeOf<float>());
     EXPECT_EQ(variable->Value(), 0.0f);
