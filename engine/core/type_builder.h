@@ -429,6 +429,18 @@ struct OwnDescribe<T> {
     static constexpr void (*kDescribe)(TypeBuilder<T>&) = &T::Describe;
 };
 
+// A member's offset is the data-member pointer's own representation in the
+// Itanium and ARM C++ ABIs this code is built for. It is read from the
+// pointer, not from an object: no object is needed, and a class with
+// virtual bases reads the same.
+template <class C, class M>
+size_t MemberOffset(M C::*member) {
+    static_assert(sizeof member == sizeof(std::ptrdiff_t), "a data-member pointer is an offset");
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &member, sizeof offset);
+    return static_cast<size_t>(offset);
+}
+
 } // namespace detail
 
 // What describing a type needs beyond its C++ type: one implementation for
@@ -499,15 +511,7 @@ public:
     TypeBuilder& Field(std::string_view name, FieldAccess access = FieldAccess::Public, bool serialized = true) {
         using Pointer = detail::MemberPointer<decltype(Member)>;
         static_assert(std::is_same_v<typename Pointer::Class, T>, "describe a field on the class that declares it");
-        // The member's offset is the data-member pointer's own representation
-        // in the Itanium and ARM C++ ABIs this code is built for. It is read
-        // from the pointer, not from an object: no object is needed, and a
-        // class with virtual bases reads the same.
-        const auto member = Member;
-        static_assert(sizeof member == sizeof(std::ptrdiff_t), "a data-member pointer is an offset");
-        std::ptrdiff_t offset = 0;
-        std::memcpy(&offset, &member, sizeof offset);
-        AddField(name, TypeOf<typename Pointer::Type>(), static_cast<size_t>(offset), access, serialized);
+        AddField(name, TypeOf<typename Pointer::Type>(), detail::MemberOffset(Member), access, serialized);
         return *this;
     }
 
@@ -515,6 +519,15 @@ public:
     template <auto Member>
     TypeBuilder& RuntimeField(std::string_view name, FieldAccess access = FieldAccess::Private) {
         return Field<Member>(name, access, false);
+    }
+
+    // A field of type M that T keeps at offset bytes from its start without
+    // declaring it as a member: one made in storage of T's own, so that its
+    // class stays out of T's header. The caller vouches for the offset.
+    template <class M>
+    TypeBuilder& FieldAt(std::string_view name, size_t offset, FieldAccess access = FieldAccess::Public) {
+        AddField(name, TypeOf<M>(), offset, access, true);
+        return *this;
     }
 
 private:

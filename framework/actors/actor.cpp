@@ -1,10 +1,7 @@
 #include "framework/actors/actor.h"
 
+#include <new>
 #include <string>
-#include <string_view>
-#include <type_traits>
-#include <typeinfo>
-#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
@@ -20,50 +17,30 @@
 namespace kestrun {
 
 // The pool fields live here, not in the header: their key classes would be
-// a heavy include for every reader of the header. They are described by hand
-// as the actor's own fields, so content authors them beside the others.
+// a heavy include for every reader of the header. The actor keeps them in
+// storage of its own, so they are authored as its fields.
 struct ActorPoolFields {
     VariableField<IScriptableObjectPoolCVK> soPool;
     VariableField<ISceneObjectPoolKeeperCVK> goPool;
-
-    template <auto Member>
-    static void* Address(void* actor) {
-        return &(static_cast<Actor*>(actor)->pools_.get()->*Member);
-    }
-    template <auto Member>
-    static const void* ConstAddress(const void* actor) {
-        return &(static_cast<const Actor*>(actor)->pools_.get()->*Member);
-    }
-    template <auto Member>
-    static void Copy(const void* source, void* target) {
-        static_cast<Actor*>(target)->pools_.get()->*Member = static_cast<const Actor*>(source)->pools_.get()->*Member;
-    }
-    // No reference visitor: the copy's remap walks the field's own type.
-    template <auto Member>
-    static engine::FieldInfo Describe(std::string_view name, const engine::TypeInfo& actor) {
-        using M = std::remove_cvref_t<decltype(std::declval<ActorPoolFields&>().*Member)>;
-        engine::FieldInfo field;
-        field.name = std::string(name);
-        field.type = typeid(M);
-        field.fieldType = &engine::TypeOf<M>();
-        field.access = engine::FieldAccess::Private;
-        field.copy = &Copy<Member>;
-        field.address = &Address<Member>;
-        field.constAddress = &ConstAddress<Member>;
-        field.declaringType = &actor;
-        return field;
-    }
 };
 
-Actor::Actor() : pools_(std::make_unique<ActorPoolFields>()) {}
-Actor::~Actor() = default;
+Actor::Actor() {
+    static_assert(sizeof(ActorPoolFields) <= kPoolFieldsBytes && alignof(ActorPoolFields) <= 8,
+                  "grow the actor's pool field storage");
+    new (pools_) ActorPoolFields();
+}
+Actor::~Actor() { Pools().~ActorPoolFields(); }
+
+ActorPoolFields& Actor::Pools() const {
+    return *std::launder(reinterpret_cast<ActorPoolFields*>(const_cast<std::byte*>(pools_)));
+}
 
 IScriptableObjectPool* Actor::SOPool() const {
-    return _overridePools ? pools_->soPool.Value().get() : DefaultPoolProvider::GetSOPool();
+    return _overridePools ? Pools().soPool.Value().get() : DefaultPoolProvider::GetSOPool();
 }
 
 ISceneObjectPoolKeeper* Actor::GOPool() const {
-    return _overridePools ? pools_->goPool.Value().get() : DefaultPoolProvider::GetGOPool();
+    return _overridePools ? Pools().goPool.Value().get() : DefaultPoolProvider::GetGOPool();
 }
 
 GOPoolMember* Actor::PoolMember() const { return _poolMember.get(); }
@@ -95,8 +72,8 @@ void Actor::InitializeIfNot() {
 }
 
 void Actor::ResolvePools() {
-    pools_->soPool.Get(VariableBlackboard());
-    pools_->goPool.Get(VariableBlackboard());
+    Pools().soPool.Get(VariableBlackboard());
+    Pools().goPool.Get(VariableBlackboard());
 }
 
 void Actor::DeriveMovementTransform() {
@@ -112,7 +89,7 @@ void Actor::DeriveMovementTransform() {
 // Forced, with the actor's own pool field: a finished actor initialises
 // its sub-states again.
 void Actor::InitializeRunningSubStates() {
-    IScriptableObjectPool* ownPool = pools_->soPool.Value().get();
+    IScriptableObjectPool* ownPool = Pools().soPool.Value().get();
     for (StateField& field : _runningStates)
         if (auto* sub = dynamic_cast<IInitializedSubState*>(field.State())) sub->Initialize(ownPool);
 }
@@ -278,8 +255,8 @@ void Actor::SetRelationObject(kestrun::RelationObject* relationObject) { _relati
 void Actor::SetMovementTransformCVK(TransformCVK* key) { _movementTransformCVK = key; }
 void Actor::SetPoolFields(bool overridePools, IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool) {
     _overridePools = overridePools;
-    pools_->soPool.Key = soPool;
-    pools_->goPool.Key = goPool;
+    Pools().soPool.Key = soPool;
+    Pools().goPool.Key = goPool;
 }
 
 void Actor::Describe(engine::TypeBuilder<Actor>& t) {
@@ -290,8 +267,11 @@ void Actor::Describe(engine::TypeBuilder<Actor>& t) {
         .Field<&Actor::_movementTransform>("_movementTransform", FieldAccess::Private)
         .Field<&Actor::_movementTransformCVK>("_movementTransformCVK", FieldAccess::Private)
         .Field<&Actor::_overridePools>("_overridePools", FieldAccess::Private);
-    t.info().fields.push_back(ActorPoolFields::Describe<&ActorPoolFields::soPool>("_soPool", t.info()));
-    t.info().fields.push_back(ActorPoolFields::Describe<&ActorPoolFields::goPool>("_goPool", t.info()));
+    const size_t pools = engine::detail::MemberOffset(&Actor::pools_);
+    t.FieldAt<VariableField<IScriptableObjectPoolCVK>>(
+        "_soPool", pools + engine::detail::MemberOffset(&ActorPoolFields::soPool), FieldAccess::Private);
+    t.FieldAt<VariableField<ISceneObjectPoolKeeperCVK>>(
+        "_goPool", pools + engine::detail::MemberOffset(&ActorPoolFields::goPool), FieldAccess::Private);
     t.Field<&Actor::_runningStates>("_runningStates", FieldAccess::Private)
         .Field<&Actor::_kestrunVariableBlackboard>("_kestrunVariableBlackboard", FieldAccess::Private)
         .Field<&Actor::_poolMember>("_poolMember", FieldAccess::Private);

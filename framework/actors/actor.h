@@ -12,6 +12,7 @@
 // The kinds decide when the running states are entered: they override
 // Begin and Stop and call CheckoutBegin and CheckoutStop.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,13 +133,11 @@ protected:
     void SetRunning(bool running) { _isRunning = running; }
 
 private:
-    // Holds the pool fields out of this header and describes them.
-    friend struct ActorPoolFields;
-
     void ResolvePools();
     void DeriveMovementTransform();
     void InitializeRunningSubStates();
     void OnReturnPool();
+    ActorPoolFields& Pools() const;
 
     engine::OrderedSet<std::string> _tags;
     std::vector<engine::Ref<GenericKey>> _tagKeys;
@@ -146,7 +145,11 @@ private:
     engine::Ref<engine::Transform> _movementTransform;
     engine::Ref<TransformCVK> _movementTransformCVK;
     bool _overridePools = false;
-    std::unique_ptr<ActorPoolFields> pools_;
+    // The pool fields, made in place by actor.cpp: their key classes are too
+    // heavy an include for this header, and authored fields need a fixed
+    // place in the actor.
+    static constexpr size_t kPoolFieldsBytes = 128;
+    alignas(8) std::byte pools_[kPoolFieldsBytes];
     std::vector<StateField> _runningStates;
     engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;
     engine::Ref<GOPoolMember> _poolMember;
