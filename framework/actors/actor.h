@@ -148,7 +148,7 @@ private:
     // The pool fields, made in place by actor.cpp: their key classes are too
     // heavy an include for this header, and authored fields need a fixed
     // place in the actor.
-    static constexpr size_t kPoolFieldsBytes = 128;
+    static constexpr size_t kPoolFieldsBytes = 256;
     alignas(8) std::byte pools_[kPoolFieldsBytes];
     std::vector<StateField> _runningStates;
     engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;

@@ -90,8 +90,6 @@ public:
     // --- hooks of the variable classes
 
     virtual bool ContributionSupported() const { return false; }
-    // Called after every store of the traced and the delegated set.
-    virtual void OnValueSet() {}
     // Asks InitializeContribution once per variable.
     void EnsureContributionInitialization();
 

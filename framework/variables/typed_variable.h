@@ -113,6 +113,10 @@ public:
         RaiseValueEvents(old);
     }
 
+    // Called after every store of the traced and the delegated set. Declared
+    // here, not in CustomVariable<>, so that the set reads it from the
+    // variable's first vtable without moving this.
+    virtual void OnValueSet() {}
     virtual bool EvaluateIsChanged(const T& oldValue, const T& newValue) const {
         return IsValueChanged(oldValue, newValue);
     }
@@ -153,9 +157,9 @@ private:
     [[gnu::noinline]] void RaiseIfChanged(const T& old) {
         if (!EvaluateIsChanged(old, _value)) return;
         // Copies: a nested set must not change what this raise passes on.
-        _onVariableValueChanged.Invoke(T(_value));
-        this->_onValueChangedOldValue.Invoke(old, T(_value));
-        _onVariableChanged.Invoke(this);
+        if (_onVariableValueChanged.HasSubscribers()) _onVariableValueChanged.Invoke(T(_value));
+        if (this->_onValueChangedOldValue.HasSubscribers()) this->_onValueChangedOldValue.Invoke(old, T(_value));
+        if (_onVariableChanged.HasSubscribers()) _onVariableChanged.Invoke(this);
     }
 
     ValueEvent _onVariableValueChanged;
