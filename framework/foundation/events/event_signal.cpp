@@ -17,13 +17,11 @@ void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegister
         entry.hasOwner = true;
     }
     _listeners.Insert(listener, entry);
-    hasListeners_ = true;
 }
 
 void EventSignal<>::Unregister(IEventSignalListener* listener) {
     if (listener == nullptr || !_listeners.Contains(listener)) return;
     _listeners.Erase(listener);
-    hasListeners_ = !_listeners.empty();
 }
 
 void EventSignal<>::ClearAllListeners() {
@@ -32,13 +30,11 @@ void EventSignal<>::ClearAllListeners() {
     for (const auto& [listener, entry] : _listeners) snapshot.push_back(listener);
     for (IEventSignalListener* listener : snapshot)
         if (!_listeners.Find(listener)->args.DoNotClear) _listeners.Erase(listener);
-    hasListeners_ = !_listeners.empty();
 }
 
 void EventSignal<>::ClearForced() {
     onRaised.Clear();
     _listeners.Clear();
-    hasListeners_ = false;
 }
 
 void EventSignal<>::RaiseListeners() {

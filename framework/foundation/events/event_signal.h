@@ -46,7 +46,7 @@ public:
     // walk of its actions only.
     void Raise() {
         onRaised.Invoke();
-        if (hasListeners_) [[unlikely]]
+        if (!_listeners.empty()) [[unlikely]]
             RaiseListeners();
     }
 
@@ -69,8 +69,6 @@ private:
         bool hasOwner;
     };
 
-    // !_listeners.empty(), kept apart: one load for a raise to test.
-    bool hasListeners_ = false;
     engine::OrderedMap<IEventSignalListener*, Entry> _listeners;
     std::vector<Called> walkBuffer_;
     uint32_t walkDepth_ = 0;
