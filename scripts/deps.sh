@@ -1,9 +1,9 @@
 # Installs the Debian packages the build needs, only when some are missing.
 # Sourced by scripts/test, scripts/run and scripts/fuzz.
-kestrun_packages=(cmake ninja-build g++ ccache pkg-config
+kestrun_packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev lld)
-# The fuzzing build only (scripts/fuzz): clang with libFuzzer and its sanitizers.
+# The fuzzing build (scripts/fuzz): clang with libFuzzer and its sanitizers.
 kestrun_fuzz_packages=(clang libclang-rt-14-dev)
 
 # kestrun_install_deps [packages...]: the build's packages when none are named.
@@ -23,12 +23,12 @@ kestrun_install_deps() {
 }
 
 # Parallel build jobs sized to the memory: the heaviest files (the type
-# registrations) need 2 to 3 GB each, and more jobs than that thrash the
-# machine.
+# registrations) need up to about 1.1 GB each, and more jobs than the memory
+# holds thrash the machine.
 kestrun_build_jobs() {
   local mem_kb jobs
   mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
-  jobs=$(( mem_kb / (3 * 1024 * 1024) ))
+  jobs=$(( mem_kb / (3 * 512 * 1024) ))
   [ "$jobs" -ge 1 ] || jobs=1
   [ "$jobs" -le "$(nproc)" ] || jobs=$(nproc)
   echo "$jobs"

@@ -13,7 +13,7 @@ void BaseInteractionController<T, P>::Initialize() {
     if (!selfInteractionControl) return;
     if (!triggerCollector) {
         engine::Debug::Log("Trigger collector is null", this);
-        T* own = sceneObject()->GetComponent<T>();
+        T* own = sceneObject()->template GetComponent<T>();
         triggerCollector = own != nullptr ? own : AddDefaultCollector();
     }
     triggerCollector->Assign(this, &BaseInteractionController::OnInteraction);

@@ -12,7 +12,7 @@ void BaseInteractionResponse<C, P>::Initialize() {
 
 template <class C, class P>
 void BaseInteractionResponse<C, P>::AssignToOwnController() {
-    C* controller = sceneObject()->GetComponent<C>();
+    C* controller = sceneObject()->template GetComponent<C>();
     if (controller == nullptr) {
         engine::Debug::LogError("No collector found!", this);
         engine::Object::Destroy(this);

@@ -125,7 +125,6 @@ private:
     // The taken callback record, copied for the change it drives.
     CallbackTransitionInfo _takenCallback;
     int _chainDepth = 0;
-    bool _chainCut = false;
 };
 
 // The hot road, inline so that a caller's loop over machines makes no call

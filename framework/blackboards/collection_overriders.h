@@ -55,7 +55,10 @@ private:
 // The shared part of the signaling list and dictionary overriders: a key
 // of std::shared_ptr<TCollection> and the collection itself, stored under
 // CollectionField.
-template <class TVarKey, class TCollection, const char* CollectionField>
+// The name is a reference to its array: a pointer to the array's first
+// character is mangled in a form the runtime demangler cannot read, and the
+// class's type name is made from its demangled name.
+template <class TVarKey, class TCollection, const auto& CollectionField>
 class SignalingCollectionVBO : public VariableBlackboardOverrider {
     using Held = std::shared_ptr<TCollection>;
     static_assert(std::is_base_of_v<CustomVariableKey<Held>, TVarKey>, "TVarKey must be a key of the collection");

@@ -170,7 +170,10 @@ inline constexpr char kVariablesField[] = "_variables";
 inline constexpr char kTransformsField[] = "_transforms";
 
 // The scene overrider over a list of TInfo, stored under ListField.
-template <class TInfo, const char* ListField = kVariablesField>
+// The name is a reference to its array: a pointer to the array's first
+// character is mangled in a form the runtime demangler cannot read, and the
+// class's type name is made from its demangled name.
+template <class TInfo, const auto& ListField = kVariablesField>
 class EntryListVBO : public VariableBlackboardOverrider {
 public:
     using Info = TInfo;

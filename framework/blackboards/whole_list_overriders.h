@@ -20,7 +20,10 @@ namespace kestrun {
 
 // TKey is a key of a list (std::shared_ptr<std::vector<E>>); the list is
 // stored under ListField and the key under KeyField.
-template <class TKey, const char* ListField, const char* KeyField>
+// The name is a reference to its array: a pointer to the array's first
+// character is mangled in a form the runtime demangler cannot read, and the
+// class's type name is made from its demangled name.
+template <class TKey, const auto& ListField, const auto& KeyField>
 class WholeListVBO : public VariableBlackboardOverrider {
 public:
     using List = typename TKey::ValueT;

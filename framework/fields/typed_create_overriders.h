@@ -114,7 +114,10 @@ KESTRUN_CREATE_FIELD_LIST_VBOS(KESTRUN_DECLARE_CREATE_FIELD_LIST_VBO)
 KESTRUN_SINGULAR_VBOS(KESTRUN_DECLARE_SINGULAR_VBO)
 
 // The overriders that carry a create field under a name of their own.
-template <class TField, const char* FieldName>
+// The name is a reference to its array: a pointer to the array's first
+// character is mangled in a form the runtime demangler cannot read, and the
+// class's type name is made from its demangled name.
+template <class TField, const auto& FieldName>
 class OwnCreateFieldVBO : public VariableBlackboardOverrider {
 public:
     using Field = TField;

@@ -81,6 +81,7 @@ private:
 
 class GameModeBlackboardValueText : public ZidazizGameModeBehaviour {
 public:
+    using ZidazizGameModeBehaviour::Configure;
     void Configure(BlackboardKey* blackboard, CustomVariableKey<>* key, std::string prefix, std::string suffix,
                    engine::TextLabel* text);
     void OnGameModeStart(bool wasRunning) override;
@@ -105,6 +106,7 @@ private:
 
 class GameModeBlackboardIntText : public ZidazizGameModeBehaviour {
 public:
+    using ZidazizGameModeBehaviour::Configure;
     void Configure(BlackboardKey* blackboard, intCVK* key, int addition, std::string prefix, std::string suffix,
                    engine::TextLabel* text);
     void OnGameModeStart(bool wasRunning) override;

@@ -40,7 +40,8 @@ struct ActionSlot {
 
     // The call, first so that a raise reads one line per entry. With a
     // target, thunk is a bound member's own code, called with target as its
-    // object; without, a typed trampoline that reads the slot.
+    // object; with neither target nor object, a free function's own code;
+    // otherwise a typed trampoline that reads the slot.
     void (*thunk)() = nullptr;
     void* target = nullptr;
     uint32_t ownerSlot = 0;
@@ -106,11 +107,7 @@ public:
     Action(std::nullptr_t) {}
 
     // A free function.
-    Action(void (*function)(Args...)) {
-        if (function == nullptr) return;
-        SetThunk(&CallFree);
-        StoreFunction(function);
-    }
+    Action(void (*function)(Args...)) { BindFree(function); }
 
     // A member of T (or of a base of T) bound to object.
     template <class T, class C>
@@ -137,10 +134,7 @@ public:
     Action(F&& callable) {
         using Held = std::decay_t<F>;
         if constexpr (std::is_convertible_v<Held, void (*)(Args...)>) {
-            void (*function)(Args...) = callable;
-            if (function == nullptr) return;
-            SetThunk(&CallFree);
-            StoreFunction(function);
+            BindFree(callable);
         } else {
             auto held = std::make_shared<Held>(std::forward<F>(callable));
             slot_.object = held.get();
@@ -168,11 +162,14 @@ private:
     using FunctionBytes = detail::ActionSlot::FunctionBytes;
     using Thunk = void (*)(const detail::ActionSlot&, const Args&...);
     using DirectMember = void (*)(void*, Args...);
+    using Free = void (*)(Args...);
 
     // Calls a slot made by an Action of this signature.
     static void Call(const detail::ActionSlot& slot, const Args&... args) {
         if (slot.target != nullptr)
             reinterpret_cast<DirectMember>(slot.thunk)(slot.target, args...);
+        else if (slot.object == nullptr)
+            reinterpret_cast<Free>(slot.thunk)(args...);
         else
             reinterpret_cast<Thunk>(slot.thunk)(slot, args...);
     }
@@ -188,6 +185,13 @@ private:
         F function;
         std::memcpy(&function, slot.function.data(), sizeof(F));
         return function;
+    }
+
+    // The function is its own call and, with no object, its own identity.
+    void BindFree(Free function) {
+        if (function == nullptr) return;
+        slot_.thunk = reinterpret_cast<void (*)()>(function);
+        StoreFunction(function);
     }
 
     template <class C, class M>
@@ -209,9 +213,6 @@ private:
         }
     }
 
-    static void CallFree(const detail::ActionSlot& self, const Args&... args) {
-        LoadFunction<void (*)(Args...)>(self)(args...);
-    }
     template <class C, class M>
     static void CallMember(const detail::ActionSlot& self, const Args&... args) {
         C* object = static_cast<C*>(const_cast<void*>(self.object));

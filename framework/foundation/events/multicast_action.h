@@ -103,6 +103,13 @@ public:
     // Calls a snapshot of the list, in order, with the same arguments.
     void Invoke(const Args&... args) const {
         if (list_ == nullptr) return;
+        // A lone entry holding nothing needs no snapshot: the list is not
+        // read once the call has begun, so the callee may change it freely.
+        if (list_->entries.size() == 1 && list_->entries.front().held == nullptr) {
+            const detail::ActionSlot& entry = list_->entries.front();
+            if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
+            return;
+        }
         detail::ActionListSnapshot snapshot(list_);
         // Entries are never null: Subscribe refuses null actions.
         for (const detail::ActionSlot& entry : snapshot.list->entries)

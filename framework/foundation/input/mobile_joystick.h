@@ -103,7 +103,6 @@ private:
     bool isTrackingPointer = false;
     engine::Vector2 anchorPointDelta{};
     engine::Ref<engine::Camera> mainCamera;
-    bool _wasPressing = false;
 };
 
 } // namespace kestrun

@@ -162,7 +162,7 @@ protected:
     IVariableBlackboardCVK* firstAny = MakeKey<IVariableBlackboardCVK>("firstAny");
     IVariableBlackboardCVK* secondAny = MakeKey<IVariableBlackboardCVK>("secondAny");
 
-    IVariableBlackboardCVKRelativeSetup Setup(IVariableBlackboardCVK* key, bool anything,
+    IVariableBlackboardCVKRelativeSetup RelativeSetup(IVariableBlackboardCVK* key, bool anything,
                                               std::vector<KeyListSetup::KeyRef> keys = {}) {
         IVariableBlackboardCVKRelativeSetup setup;
         setup.BlackboardCVK = key;
@@ -195,7 +195,7 @@ TEST_F(BlackboardVariableFinderTest, ServesFromHeldBlackboardsWithTheLastCheckFo
         if (c.holdPointed) own.emplace_back(pointed, Holding(BlackboardReference(c.pointedAt)));
         auto* asking = Asking<IVariableBlackboardCVKVariableFinder>(
             [&](IVariableBlackboardCVKVariableFinder& f) {
-                f.Setups() = {Setup(firstAny, true), Setup(pointed, false, {speed}), Setup(secondAny, true)};
+                f.Setups() = {RelativeSetup(firstAny, true), RelativeSetup(pointed, false, {speed}), RelativeSetup(secondAny, true)};
             },
             own);
         LogCapture log;
@@ -210,7 +210,7 @@ TEST_F(BlackboardVariableFinderTest, TheAskerHeldInItsOwnVariablesIsNeverAsked) 
     ListedBlackboard* asking = nullptr;
     asking = Asking<IVariableBlackboardCVKVariableFinder>(
         [&](IVariableBlackboardCVKVariableFinder& f) {
-            f.Setups() = {Setup(pointed, false, {speed}), Setup(firstAny, true), Setup(secondAny, true)};
+            f.Setups() = {RelativeSetup(pointed, false, {speed}), RelativeSetup(firstAny, true), RelativeSetup(secondAny, true)};
         },
         {{firstAny, Holding(BlackboardReference(far))}});
     asking->SetValueOrCreateNewAndSet(*pointed, Holding(BlackboardReference(asking)));
@@ -225,7 +225,7 @@ TEST_F(BlackboardVariableFinderTest, TheAskerHeldInItsOwnVariablesIsNeverAsked) 
 TEST_F(BlackboardVariableFinderTest, ADestroyedHeldBlackboardIsAMiss) {
     auto* doomed = MakeBoard("Doomed", [&](ListedBlackboard& b) { b.Add(*coins, Holding(5)); });
     auto* asking = Asking<IVariableBlackboardCVKVariableFinder>(
-        [&](IVariableBlackboardCVKVariableFinder& f) { f.Setups() = {Setup(firstAny, true)}; },
+        [&](IVariableBlackboardCVKVariableFinder& f) { f.Setups() = {RelativeSetup(firstAny, true)}; },
         {{firstAny, Holding(BlackboardReference(doomed))}});
     EXPECT_TRUE(asking->HasKey(*coins, true));
     engine::Object::DestroyImmediate(doomed->sceneObject());

@@ -206,7 +206,7 @@ TEST(ConditionDictionaryOverriderTest, ARepeatedSceneObjectKeepsItsFirstConditio
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 
-    ListedBlackboard* second = MakeBoard("Second", [&](ListedBlackboard& b) {
+    ListedBlackboard* second = MakeBoard("Second", [overrider = overrider](ListedBlackboard& b) {
         b.SetOverriderLocation(overrider->sceneObject()->transform());
     });
     second->InitializeStandard();

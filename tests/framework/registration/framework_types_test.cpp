@@ -60,8 +60,9 @@ TEST(FrameworkTypes, ExplicitNamesWinOverNamesMadeOnFirstUse) {
     const engine::FieldInfo* field = engine::TypeOf<EventSignalListener<>>().FindField("_event");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->fieldType->fullName, "EventSignalContainer");
-    EXPECT_EQ(TypeRegistry::FindByFullName("List<EventSignalContainer>"),
-              &engine::TypeOf<std::vector<engine::Ref<EventSignalContainer<>>>>());
+    // Made on first use, so made before it is looked up.
+    const engine::TypeInfo& list = engine::TypeOf<std::vector<engine::Ref<EventSignalContainer<>>>>();
+    EXPECT_EQ(TypeRegistry::FindByFullName("List<EventSignalContainer>"), &list);
 }
 
 TEST(FrameworkTypes, AListenerAuthoredInASceneListensAfterLoad) {

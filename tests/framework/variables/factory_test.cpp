@@ -79,9 +79,12 @@ TEST(PreconfiguredVariableFactoryTest, OtherValueTypesAndInterfacesGetThePlainVa
     auto mood = F::Create<Mood>(TypeOf<Mood>());
     auto shape = F::Create<std::shared_ptr<IShape>>(TypeOf<std::shared_ptr<IShape>>());
     ASSERT_TRUE(vector4 && mood && shape);
-    EXPECT_EQ(typeid(*vector4), typeid(CustomVariable<engine::Vector4>));
-    EXPECT_EQ(typeid(*mood), typeid(CustomVariable<Mood>));
-    EXPECT_EQ(typeid(*shape), typeid(CustomVariable<std::shared_ptr<IShape>>));
+    const IVariable<>& vector4Variable = *vector4;
+    const IVariable<>& moodVariable = *mood;
+    const IVariable<>& shapeVariable = *shape;
+    EXPECT_EQ(typeid(vector4Variable), typeid(CustomVariable<engine::Vector4>));
+    EXPECT_EQ(typeid(moodVariable), typeid(CustomVariable<Mood>));
+    EXPECT_EQ(typeid(shapeVariable), typeid(CustomVariable<std::shared_ptr<IShape>>));
 }
 
 TEST(PreconfiguredVariableFactoryTest, AClassThatIsNotAVariableOfTGivesNull) {
