@@ -167,6 +167,29 @@ TEST_F(MulticastActionTest, ChangesDuringAnInvocationCountFromTheNextOne) {
     EXPECT_EQ(log, (std::vector<std::string>{"other", "late"}));
 }
 
+// A lone entry is called without a snapshot: it may empty the list and
+// grow it again (the storage moves) while it runs.
+struct SelfReplacer {
+    MulticastAction<>* list;
+    std::vector<std::string>* log;
+    void Run() {
+        log->push_back("replacer");
+        list->Unsubscribe({this, &SelfReplacer::Run});
+        for (int i = 0; i < 8; ++i) list->Subscribe(&FreeA);
+    }
+};
+
+TEST_F(MulticastActionTest, ALoneEntryMayRebuildTheListWhileItRuns) {
+    MulticastAction<> list;
+    SelfReplacer replacer{&list, &log};
+    list += {&replacer, &SelfReplacer::Run};
+    list.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"replacer"}));
+    log.clear();
+    list.Invoke();
+    EXPECT_EQ(log, std::vector<std::string>(8, "freeA"));
+}
+
 TEST_F(MulticastActionTest, AnExceptionEndsTheInvocationAndReachesTheCaller) {
     MulticastAction<int> list;
     Recorder a{&log, "a"}, c{&log, "c"};
