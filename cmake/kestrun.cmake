@@ -7,6 +7,33 @@ function(kestrun_warnings target)
   endif()
 endfunction()
 
+# kestrun_precompile(<target> <sources...>), with KESTRUN_PCH: one
+# precompiled header per target, of the library and project headers its
+# sources include (the folder's own test helpers stay out). Parsing them once
+# per target instead of once per file is most of a cold build's savings.
+function(kestrun_precompile target)
+  if(NOT KESTRUN_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(source ${ARGN})
+    file(STRINGS ${source} lines REGEX "^#include [<\"]")
+    foreach(line ${lines})
+      if(line MATCHES "^#include <([^>]+)>")
+        list(APPEND headers "<${CMAKE_MATCH_1}>")
+      elseif(line MATCHES "^#include \"((engine|framework|studio|game)/[^\"]+\.h)\"")
+        list(APPEND headers "\"${CMAKE_MATCH_1}\"")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without its build time inside, the same headers give the same file.
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
+endfunction()
+
 # kestrun_library(<name> DEPS <targets...>)
 # Compiles every .cpp of the calling folder into a static library whose
 # include root is the project root (includes read "engine/core/object.h").
@@ -24,6 +51,7 @@ function(kestrun_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kestrun_warnings(${name})
+  kestrun_precompile(${name} ${sources})
 endfunction()
 
 # kestrun_test(<name> DEPS <targets...>)
@@ -37,6 +65,7 @@ function(kestrun_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kestrun_test_support GTest::gtest GTest::gmock)
   kestrun_warnings(${name})
+  kestrun_precompile(${name} ${sources})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
