@@ -56,7 +56,11 @@ void DeclareHooks(Component& component, HookMask hooks);
 
 template <class T>
 void DeclareHooksOf(T& component) {
-    if constexpr (std::is_base_of_v<Component, T>) DeclareHooks(component, HooksOf<T>());
+    if constexpr (std::is_base_of_v<Component, T>) {
+        // A constant, so an unoptimised build emits no mask code per class.
+        constexpr HookMask kHooks = HooksOf<T>();
+        DeclareHooks(component, kHooks);
+    }
 }
 
 } // namespace detail
