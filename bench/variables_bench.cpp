@@ -64,12 +64,4 @@ void BM_VariableGet(benchmark::State& state) {
 }
 BENCHMARK(BM_VariableGet);
 
-// Diagnostics for instruction counts (valgrind --tool=callgrind): the same
-// loops with a fixed number of iterations, so that a run's total less an
-// empty run's is a million sets.
-void Diag_VariableSet(benchmark::State& state) { BM_VariableSet(state); }
-BENCHMARK(Diag_VariableSet)->Arg(0)->Arg(1)->Iterations(1000000);
-void Diag_VariableSetFloor(benchmark::State& state) { BM_VariableSetFloor(state); }
-BENCHMARK(Diag_VariableSetFloor)->Iterations(1000000);
-
 } // namespace
