@@ -1,9 +1,21 @@
 #pragma once
 // The part of every framework variable that does not depend on its value
-// type: flags, the lock, and the key and blackboard it was created under.
-// The typed variable is CustomVariable<T> (typed_variable.h).
+// type: flags, the lock, the key and blackboard it was created under, the
+// untyped reads and writes of the value, the changed event and the
+// contribution handler. The typed variable is CustomVariable<T>
+// (typed_variable.h), a thin layer for get, set and the change test.
+//
+// The value type reaches this part as data: the value's address and one
+// constant table per value type (VariableValueOps). Overriding the untyped
+// interface in every CustomVariable<T> instead would cost each value type
+// an override and its thunks per function.
 
+#include <string>
+
+#include "engine/core/boxed.h"
 #include "engine/core/object.h"
+#include "framework/foundation/events/multicast_action.h"
+#include "framework/variables/contribution_handler.h"
 #include "framework/variables/custom_variable_key_provider.h"
 #include "framework/variables/variable.h"
 #include "framework/variables/variable_flags.h"
@@ -12,17 +24,50 @@
 
 namespace kestrun {
 
+// What a value type supplies to the untyped part of its variables.
+struct VariableValueOps {
+    const engine::TypeInfo& (*valueType)();
+    const engine::TypeInfo& (*variableType)();
+    // Makes other, a variable of the same value type, write into self
+    // through its weave (weave) or its framework mirror slot.
+    void (*registerPeer)(CustomVariable<>& self, IVariable<>* other, bool weave);
+    // InitializeContribution of self, with the handler bound to self.
+    ContributionHandler<>* (*initializeContribution)(CustomVariable<>& self);
+    void (*requestValueCheck)(CustomVariable<>& self);
+    void (*clearAllDelegators)(CustomVariable<>& self);
+};
+
 template <>
 class CustomVariable<void> : public VariableFlags {
 public:
+    using ChangedEvent = IVariable<>::ChangedEvent;
+
     CustomVariable(const CustomVariable&) = delete;
     CustomVariable& operator=(const CustomVariable&) = delete;
+    ~CustomVariable() override;
 
+    // --- IVariable<>
+
+    const engine::TypeInfo& ValueType() const override { return ops_->valueType(); }
+    // CustomVariable<T>, also for subclasses.
+    const engine::TypeInfo& VariableType() const override { return ops_->variableType(); }
+    engine::Boxed BoxedValue() const override;
+    void SetBoxedValue(const engine::Boxed& value) override;
     bool ImportFromGlobalBlackboard() const override { return _injectFromGlobalBlackboard; }
     void SetImportFromGlobalBlackboard(bool on) override { _injectFromGlobalBlackboard = on; }
     bool IsCustomVariable() const override { return true; }
-    void RegisterToWeave(IVariable<>*) override {}
-    void RegisterToKestrun(IVariable<>*) override {}
+    // other must be a variable of the same value type; NullReferenceError
+    // otherwise.
+    void RegisterToWeave(IVariable<>* other) override { ops_->registerPeer(*this, other, true); }
+    void RegisterToKestrun(IVariable<>* other) override { ops_->registerPeer(*this, other, false); }
+    ChangedEvent& onVariableChanged() override { return _onVariableChanged; }
+    void ClearAllDelegators() override { ops_->clearAllDelegators(*this); }
+    void RequestValueCheck() override { ops_->requestValueCheck(*this); }
+    bool ContainsContribution(const std::string& tag) override;
+    void RemoveContribution(const std::string& tag) override;
+
+    // --- keys and blackboard
+
     // The pseudo key the variable was created under, if any.
     const VariablePseudo& PseudoKey() const { return _pseudoKey; }
     void SetPseudoKey(const VariablePseudo& key) { _pseudoKey = key; }
@@ -42,17 +87,40 @@ public:
     IVariableBlackboard* AssignedBlackboard() const { return _assignedBlackboard; }
     void SetAssignedBlackboard(IVariableBlackboard* blackboard) { _assignedBlackboard = blackboard; }
 
+    // --- hooks of the variable classes
+
+    virtual bool ContributionSupported() const { return false; }
+    // Asks InitializeContribution once per variable.
+    void EnsureContributionInitialization();
+
     static void Describe(engine::TypeBuilder<CustomVariable<>>& t) {
         t.Implements<IVariable<>>();
         t.info().name = t.info().fullName = "CustomVariable";
     }
 
 protected:
-    CustomVariable() = default;
+    // value is the typed variable's own value, of the type ops describes.
+    CustomVariable(const VariableValueOps& ops, void* value) : ops_(&ops), value_(value) {}
+
+    // The tag of an untagged delegated set; shared, so that a set builds no
+    // text of its own.
+    static const std::string& NoTag();
+    // The handler when contributions are supported (made on first use).
+    ContributionHandler<>* Contributions();
+    // The handler once contributions started; never starts them.
+    ContributionHandler<>* StartedContributions() const {
+        return _contributionInitialized ? _contributionHandler : nullptr;
+    }
 
     bool _injectFromGlobalBlackboard = false;
+    ChangedEvent _onVariableChanged;
 
 private:
+    const VariableValueOps* ops_;
+    void* value_;
+    // Owned; made by the variable's InitializeContribution.
+    ContributionHandler<>* _contributionHandler = nullptr;
+    bool _contributionInitialized = false;
     VariablePseudo _pseudoKey;
     const ICustomVariableKeyProvider* _customKey = nullptr;
     // Set when the key is an engine object (key assets are), so that a

@@ -35,10 +35,13 @@ namespace kestrun {
 template <class T = void, class TList = void>
 class IListVariable;
 
-// The untyped list operations.
+// The untyped list operations: an interface beside the variable's own
+// (reach the variable with a dynamic_cast).
 template <>
-class IListVariable<void, void> : public virtual IVariable<> {
+class IListVariable<void, void> {
 public:
+    virtual ~IListVariable() = default;
+
     virtual void AddBoxed(const engine::Boxed& value) = 0;
     virtual void AddRangeBoxed(const std::vector<engine::Boxed>& values) = 0;
     virtual void RemoveBoxed(const engine::Boxed& value) = 0;
@@ -48,7 +51,7 @@ public:
 // The typed list operations of a variable holding a TList of T. (The value
 // itself is reached through the variable's IVariable<TList>.)
 template <class T, class TList>
-class IListVariable : public virtual IListVariable<> {
+class IListVariable : public IListVariable<> {
 public:
     virtual void Add(const T& value) = 0;
     virtual void Remove(const T& value) = 0;

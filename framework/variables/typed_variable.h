@@ -24,6 +24,11 @@
 // runs to its end first) changes what the later events report as new.
 //
 // Main thread only. A variable is shared and never copied.
+//
+// Only what needs T is here: the typed reads and writes, the change test
+// and the typed events. Flags, the lock, the untyped reads and writes, the
+// changed event and the contribution handler belong to CustomVariable<>
+// (custom_variable.h), which reaches the value through VariableValueOps.
 
 #include <memory>
 #include <string>
@@ -51,41 +56,14 @@ public:
     using typename IVariable<T>::TaggedEvent;
     using ChangedEvent = IVariable<>::ChangedEvent;
 
-    CustomVariable() = default;
-
-    // --- IVariable<>
-
-    const engine::TypeInfo& ValueType() const override { return engine::TypeOf<T>(); }
-    // CustomVariable<T>, also for subclasses.
-    const engine::TypeInfo& VariableType() const override { return engine::TypeOf<CustomVariable<T>>(); }
-    engine::Boxed BoxedValue() const override { return engine::Boxed::Of(_value); }
-    void SetBoxedValue(const engine::Boxed& value) override {
-        T converted{};
-        value.StoreTo(engine::TypeOf<T>(), &converted);
-        _value = std::move(converted);
-    }
-    // other must be a variable of T; NullReferenceError otherwise.
-    void RegisterToWeave(IVariable<>* other) override {
-        Peer(other).SetOnEqualizeVariableFromWeave(EqualizeEntry());
-    }
-    void RegisterToKestrun(IVariable<>* other) override {
-        Peer(other).SetOnEqualizeVariableFromKestrun(EqualizeEntry());
-    }
-    ChangedEvent& onVariableChanged() override { return _onVariableChanged; }
-    bool ContainsContribution(const std::string& tag) override {
-        ContributionHandler<T>* handler = Contributions();
-        return handler != nullptr && handler->ContainsContribution(tag);
-    }
-    void RemoveContribution(const std::string& tag) override {
-        if (ContributionHandler<T>* handler = Contributions()) handler->RemoveContribution(tag);
-    }
+    CustomVariable() : CustomVariable<>(kOps, &_value) {}
 
     // --- IVariable<T>
 
     T Value() const override { return _value; }
     void SetValue(T value) override {
         if (_allMustBeDelegated) {
-            SetValueDelegated(std::move(value), false, false, {});
+            SetValueDelegated(std::move(value), false, false, NoTag());
         } else {
             SetValueInternal(std::move(value));
         }
@@ -96,27 +74,29 @@ public:
     void SetNonTraced(T value) override { _value = std::move(value); }
     // The value read after the handlers ran, so one that wrote it wins.
     T Request() override {
-        this->RequestValueCheck();
+        this->RaiseRequest();
         return _value;
     }
     ValueEvent& onVariableValueChanged() override { return _onVariableValueChanged; }
 
     // Without contribution support these act on the value itself.
     void SetContribution(const std::string& tag, T value) override {
-        if (ContributionHandler<T>* handler = Contributions()) handler->SetContribution(tag, std::move(value));
+        if (ContributionHandler<T>* handler = Typed(Contributions())) handler->SetContribution(tag, std::move(value));
         else SetValue(std::move(value));
     }
     void SetContributionDelegated(const std::string& tag, T value) override {
-        if (ContributionHandler<T>* handler = Contributions()) handler->SetContributionDelegated(tag, std::move(value));
+        if (ContributionHandler<T>* handler = Typed(Contributions()))
+            handler->SetContributionDelegated(tag, std::move(value));
         else SetValue(std::move(value));
     }
     T GetContribution(const std::string& tag) override {
-        ContributionHandler<T>* handler = Contributions();
+        ContributionHandler<T>* handler = Typed(Contributions());
         return handler != nullptr ? handler->GetContribution(tag) : _value;
     }
     // The handler's sum once contributions started; never starts them.
     T ContributionValue() const override {
-        return _contributionInitialized && _contributionHandler ? _contributionHandler->ContributionValue() : _value;
+        ContributionHandler<T>* handler = Typed(StartedContributions());
+        return handler != nullptr ? handler->ContributionValue() : _value;
     }
 
     // --- the variable's own operations
@@ -133,20 +113,14 @@ public:
         RaiseValueEvents(old);
     }
 
-    virtual bool ContributionSupported() const { return false; }
-    // Called after every store of the traced and the delegated set.
+    // Called after every store of the traced and the delegated set. Declared
+    // here, not in CustomVariable<>, so that the set reads it from the
+    // variable's first vtable without moving this.
     virtual void OnValueSet() {}
     virtual bool EvaluateIsChanged(const T& oldValue, const T& newValue) const {
         return IsValueChanged(oldValue, newValue);
     }
-    virtual std::unique_ptr<ContributionHandler<T>> InitializeContribution() { return nullptr; }
-    // Asks InitializeContribution once per variable.
-    void EnsureContributionInitialization() {
-        if (_contributionInitialized) return;
-        _contributionHandler = InitializeContribution();
-        if (_contributionHandler) _contributionHandler->Variable = this;
-        _contributionInitialized = true;
-    }
+    virtual std::unique_ptr<ContributionHandler<T>> InitializeContribution() { return {}; }
 
     static void Describe(engine::TypeBuilder<CustomVariable<T>>& t) {
         t.template Base<CustomVariable<>>().template Implements<IVariable<T>>();
@@ -157,43 +131,38 @@ protected:
     T _value{};
 
 private:
-    IVariable<T>& Peer(IVariable<>* other) const {
-        auto* typed = dynamic_cast<IVariable<T>*>(other);
-        if (typed == nullptr) throw engine::NullReferenceError("Object reference not set to an instance of an object.");
-        return *typed;
+    // Every handler of a variable of T is a ContributionHandler<T>.
+    static ContributionHandler<T>* Typed(ContributionHandler<>* handler) {
+        return static_cast<ContributionHandler<T>*>(handler);
     }
-    Action<T> EqualizeEntry() { return Action<T>(this, &CustomVariable::OnEqualizeVariable); }
 
-    // The handler when contributions are supported (made on first use).
-    ContributionHandler<T>* Contributions() {
-        if (!ContributionSupported()) return nullptr;
-        EnsureContributionInitialization();
-        return _contributionHandler.get();
-    }
+    // The typed operations of the untyped part, one table per value type.
+    static void RegisterPeer(CustomVariable<>& self, IVariable<>* other, bool weave);
+    static ContributionHandler<>* MakeContributionHandler(CustomVariable<>& self);
+    static void RaiseRequestOf(CustomVariable<>& self) { static_cast<CustomVariable&>(self).RaiseRequest(); }
+    static void ClearDelegatorsOf(CustomVariable<>& self) { static_cast<CustomVariable&>(self).ClearDelegators(); }
+    static constexpr VariableValueOps kOps{&engine::TypeOf<T>,   &engine::TypeOf<CustomVariable<T>>,
+                                           &RegisterPeer,        &MakeContributionHandler,
+                                           &RaiseRequestOf,      &ClearDelegatorsOf};
 
     void SendEqualization() {
         if (_canSendEqualizeEvents && this->_onEqualizeVariableFromKestrun) this->_onEqualizeVariableFromKestrun(T(_value));
     }
-    bool AnyValueListener() const {
-        return _onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
-               _onVariableChanged.HasSubscribers();
-    }
     void RaiseValueEvents(const T& old) {
-        if (AnyValueListener()) RaiseIfChanged(old);
+        if (_onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
+            _onVariableChanged.HasSubscribers())
+            RaiseIfChanged(old);
     }
     // Out of line, so that a set nobody listens to stays a few instructions.
     [[gnu::noinline]] void RaiseIfChanged(const T& old) {
         if (!EvaluateIsChanged(old, _value)) return;
         // Copies: a nested set must not change what this raise passes on.
-        _onVariableValueChanged.Invoke(T(_value));
-        this->_onValueChangedOldValue.Invoke(old, T(_value));
-        _onVariableChanged.Invoke(this);
+        if (_onVariableValueChanged.HasSubscribers()) _onVariableValueChanged.Invoke(T(_value));
+        if (this->_onValueChangedOldValue.HasSubscribers()) this->_onValueChangedOldValue.Invoke(old, T(_value));
+        if (_onVariableChanged.HasSubscribers()) _onVariableChanged.Invoke(this);
     }
 
-    std::unique_ptr<ContributionHandler<T>> _contributionHandler;
-    bool _contributionInitialized = false;
     ValueEvent _onVariableValueChanged;
-    ChangedEvent _onVariableChanged;
 };
 
 template <class T>
@@ -208,6 +177,24 @@ VariableDelegateResult<T>& CustomVariable<T>::SetValueDelegated(T value, bool se
     this->RaiseTagged(sendTag, tag, old, value);
     if (sendEqualization) SendEqualization();
     return record;
+}
+
+// other must be a variable of T.
+template <class T>
+void CustomVariable<T>::RegisterPeer(CustomVariable<>& self, IVariable<>* other, bool weave) {
+    auto* peer = dynamic_cast<IVariable<T>*>(other);
+    if (peer == nullptr) throw engine::NullReferenceError("Object reference not set to an instance of an object.");
+    Action<T> entry(&static_cast<CustomVariable&>(self), &CustomVariable::OnEqualizeVariable);
+    if (weave) peer->SetOnEqualizeVariableFromWeave(std::move(entry));
+    else peer->SetOnEqualizeVariableFromKestrun(std::move(entry));
+}
+
+template <class T>
+ContributionHandler<>* CustomVariable<T>::MakeContributionHandler(CustomVariable<>& self) {
+    auto& variable = static_cast<CustomVariable&>(self);
+    ContributionHandler<T>* handler = variable.InitializeContribution().release();
+    if (handler != nullptr) handler->Variable = &variable;
+    return handler;
 }
 
 } // namespace kestrun

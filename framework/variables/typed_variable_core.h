@@ -2,7 +2,8 @@
 // What every typed variable shares, whether the framework's or a graph's:
 // the change delegators and their one record, the mirror slots, and the
 // request, old-value and tagged events. How the value is held, written and
-// announced belongs to the class on top.
+// announced belongs to the class on top, and so do the untyped
+// ClearAllDelegators and RequestValueCheck (ClearDelegators, RaiseRequest).
 
 #include <string>
 #include <utility>
@@ -21,14 +22,6 @@ public:
     using typename IVariable<T>::RequestEvent;
     using typename IVariable<T>::OldValueEvent;
     using typename IVariable<T>::TaggedEvent;
-
-    void ClearAllDelegators() override {
-        _changeDelegatorsInitialized = false;
-        _changeDelegation.Clear();
-    }
-    void RequestValueCheck() override {
-        if (_onRequest.HasSubscribers()) _onRequest.Invoke(this);
-    }
 
     const Action<T>& onEqualizeVariableFromWeave() const override { return _onEqualizeVariableFromWeave; }
     void SetOnEqualizeVariableFromWeave(Action<T> callback) override {
@@ -53,6 +46,14 @@ public:
 
 protected:
     TypedVariableCore() = default;
+
+    void ClearDelegators() {
+        _changeDelegatorsInitialized = false;
+        _changeDelegation.Clear();
+    }
+    void RaiseRequest() {
+        if (_onRequest.HasSubscribers()) _onRequest.Invoke(this);
+    }
 
     // The first half of a delegated set from old to value: fills the record
     // and runs the delegators. When its ShouldChange is still set, the value

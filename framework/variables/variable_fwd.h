@@ -14,7 +14,7 @@ template <class T = void>
 class CustomVariableKey;
 template <class T>
 class VariableDelegateResult;
-template <class T>
+template <class T = void>
 class ContributionHandler;
 class IVariableBlackboard;
 class VariablePseudo;

@@ -73,6 +73,8 @@ public:
     void RegisterToKestrun(IVariable<>* other) override {
         Peer(other).SetOnEqualizeVariableFromKestrun(EqualizeEntry());
     }
+    void ClearAllDelegators() override { this->ClearDelegators(); }
+    void RequestValueCheck() override { this->RaiseRequest(); }
     // Asking for the event hooks the graph notification.
     ChangedEvent& onVariableChanged() override {
         EnsureRegister();
