@@ -112,6 +112,11 @@ std::shared_ptr<ConsoleOptionDefinition> CustomVariableKey<void>::MakeDebugOptio
     return option;
 }
 
+std::shared_ptr<CustomVariable<>> CustomVariableKey<void>::AsBaseVariable(std::shared_ptr<IVariable<>> variable,
+                                                                          CustomVariable<>* base) {
+    return std::shared_ptr<CustomVariable<>>(std::move(variable), base);
+}
+
 void CustomVariableKey<void>::LogBlackboardMiss(const char* operation) const {
     engine::Debug::LogError("Key = " + ID() + " found no blackboard in " + operation, this);
 }

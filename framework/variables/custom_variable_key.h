@@ -130,6 +130,10 @@ protected:
     // True when main is an actor, with its blackboard (which may be null).
     static bool ActorBlackboardOf(const IMainBehaviour* main, IVariableBlackboard*& blackboard);
 
+    // variable seen as the untyped variable base at base (its own address
+    // there), sharing its owner.
+    static std::shared_ptr<CustomVariable<>> AsBaseVariable(std::shared_ptr<IVariable<>> variable, CustomVariable<>* base);
+
     // The error logged for a lookup that met no blackboard.
     void LogBlackboardMiss(const char* operation) const;
     // The global form names the blackboard key that found nothing.

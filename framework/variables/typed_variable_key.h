@@ -53,7 +53,13 @@ public:
         if (CustomVariable<T>* created = variable.get()) created->SetValue(std::move(value));
         return variable;
     }
-    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override { return CreatePreconfiguredType(); }
+    // Through the untyped owner, the conversion the blackboards' creation
+    // already makes, instead of one more typed view.
+    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override {
+        std::shared_ptr<CustomVariable<T>> created = CreatePreconfiguredType();
+        CustomVariable<>* base = created.get();
+        return AsBaseVariable(std::move(created), base);
+    }
 
     // Asks without creating; the blackboard logs a miss.
     Variable Get(IVariableBlackboard* blackboard) const override {
