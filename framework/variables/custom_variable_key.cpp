@@ -10,6 +10,13 @@
 
 namespace kestrun {
 
+CustomVariableKey<void>::CustomVariableKey(TypeOfFunction valueType, TypeOfFunction variableType)
+    : valueTypeOf_(valueType), variableTypeOf_(variableType) {}
+
+const engine::TypeInfo& CustomVariableKey<void>::VariableType() const { return variableTypeOf_(); }
+
+const engine::TypeInfo* CustomVariableKey<void>::ValueType() const { return &valueTypeOf_(); }
+
 std::string CustomVariableKey<void>::ID() const {
     if (!_addPrefixKeywords) return _id;
     return _prefixKeyword + "_" + _id;

@@ -37,8 +37,7 @@ public:
     using ValueT = T;
     using Variable = std::shared_ptr<IVariable<T>>;
 
-    const engine::TypeInfo& VariableType() const override { return engine::TypeOf<CustomVariable<T>>(); }
-    const engine::TypeInfo* ValueType() const override { return &engine::TypeOf<T>(); }
+    CustomVariableKey();
 
     IVariable<T>* CastVariable(IVariable<>* variable) const override { return dynamic_cast<IVariable<T>*>(variable); }
 
@@ -148,5 +147,9 @@ private:
         dynamic_cast<IVariable<T>&>(variable).SetValue(value.Unbox<T>());
     }
 };
+
+// Out of line, so that a family's extern declaration covers it too.
+template <class T>
+CustomVariableKey<T>::CustomVariableKey() : CustomVariableKey<>(&engine::TypeOf<T>, &engine::TypeOf<CustomVariable<T>>) {}
 
 } // namespace kestrun
