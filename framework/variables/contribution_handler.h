@@ -16,7 +16,7 @@ namespace kestrun {
 template <>
 class ContributionHandler<void> {
 public:
-    virtual ~ContributionHandler() = default;
+    virtual ~ContributionHandler();
 
     virtual bool ContainsContribution(const std::string& tag) const = 0;
     virtual void RemoveContribution(const std::string& tag) = 0;

@@ -10,6 +10,13 @@
 
 namespace kestrun {
 
+CustomVariableKey<void>::CustomVariableKey(TypeOfFunction valueType, TypeOfFunction variableType)
+    : valueTypeOf_(valueType), variableTypeOf_(variableType) {}
+
+const engine::TypeInfo& CustomVariableKey<void>::VariableType() const { return variableTypeOf_(); }
+
+const engine::TypeInfo* CustomVariableKey<void>::ValueType() const { return &valueTypeOf_(); }
+
 std::string CustomVariableKey<void>::ID() const {
     if (!_addPrefixKeywords) return _id;
     return _prefixKeyword + "_" + _id;
@@ -110,6 +117,11 @@ std::shared_ptr<ConsoleOptionDefinition> CustomVariableKey<void>::MakeDebugOptio
     option->Category = BlackboardCategory();
     option->SortPriority = 0;
     return option;
+}
+
+std::shared_ptr<CustomVariable<>> CustomVariableKey<void>::AsBaseVariable(std::shared_ptr<IVariable<>> variable,
+                                                                          CustomVariable<>* base) {
+    return std::shared_ptr<CustomVariable<>>(std::move(variable), base);
 }
 
 void CustomVariableKey<void>::LogBlackboardMiss(const char* operation) const {

@@ -35,12 +35,13 @@ template <>
 class CustomVariableKey<void> : public engine::DataAsset, public ICustomVariableKeyProvider {
 public:
     // --- the key interfaces
-    const engine::TypeInfo& VariableType() const override = 0;
+    // CustomVariable<T> of the typed key's T.
+    const engine::TypeInfo& VariableType() const override;
     bool ShowInSceneGUI() const override { return _showInSceneGUI; }
     // The category, else the short name of the value type ("Single").
     std::string GlobalBlackboardID() const override;
     std::string VariableID() const override { return ID(); }
-    const engine::TypeInfo* ValueType() const override = 0;
+    const engine::TypeInfo* ValueType() const override;
     // The stored list itself, the same object on every call.
     const std::vector<std::string>& ImportableBlackboardIDs() const override { return _importableBlackboardIDs; }
     std::string StringID() const override { return ID(); }
@@ -106,7 +107,10 @@ public:
     static void Describe(engine::TypeBuilder<CustomVariableKey<>>& t);
 
 protected:
-    CustomVariableKey() = default;
+    using TypeOfFunction = const engine::TypeInfo& (*)();
+    // The typed key names its value type and variable class here, so that
+    // answering them costs no function of its own per type.
+    CustomVariableKey(TypeOfFunction valueType, TypeOfFunction variableType);
 
     // The console option of variable, named and categorised after this key.
     std::shared_ptr<ConsoleOptionDefinition> MakeDebugOption(std::shared_ptr<IVariable<>> variable,
@@ -130,6 +134,10 @@ protected:
     // True when main is an actor, with its blackboard (which may be null).
     static bool ActorBlackboardOf(const IMainBehaviour* main, IVariableBlackboard*& blackboard);
 
+    // variable seen as the untyped variable base at base (its own address
+    // there), sharing its owner.
+    static std::shared_ptr<CustomVariable<>> AsBaseVariable(std::shared_ptr<IVariable<>> variable, CustomVariable<>* base);
+
     // The error logged for a lookup that met no blackboard.
     void LogBlackboardMiss(const char* operation) const;
     // The global form names the blackboard key that found nothing.
@@ -145,6 +153,8 @@ private:
     std::string _prefixKeyword;
     std::string _id;
     engine::Ref<engine::Texture2D> _icon;
+    TypeOfFunction valueTypeOf_;
+    TypeOfFunction variableTypeOf_;
 };
 
 } // namespace kestrun

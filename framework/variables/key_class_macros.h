@@ -23,6 +23,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/core/type_registry.h"
 #include "framework/variables/typed_variable_key.h"
+#include "framework/variables/variable_templates.h"
 
 #define KESTRUN_KEY_PAIR_FIELD(Name, ValueT)                                                       \
     struct Field {                                                                                 \
@@ -107,10 +108,8 @@
 // The typed templates behind a key of ValueType: declared extern with
 // Prefix = extern, instantiated with an empty Prefix. Used inside namespace
 // kestrun.
-#define KESTRUN_KEY_VALUE_TEMPLATES(Prefix, ...)              \
-    Prefix template class IVariable<__VA_ARGS__>;           \
-    Prefix template class TypedVariableCore<__VA_ARGS__>;   \
-    Prefix template class CustomVariable<__VA_ARGS__>;      \
+#define KESTRUN_KEY_VALUE_TEMPLATES(Prefix, ...)       \
+    KESTRUN_VARIABLE_TEMPLATES(Prefix, __VA_ARGS__)    \
     Prefix template class CustomVariableKey<__VA_ARGS__>;
 #define KESTRUN_EXTERN_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(extern, __VA_ARGS__)
 #define KESTRUN_INSTANTIATE_KEY_VALUE(Name, Pair, ...) KESTRUN_KEY_VALUE_TEMPLATES(, __VA_ARGS__)

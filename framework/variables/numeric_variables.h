@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/math/mathf.h"
 #include "framework/variables/contribution_handlers.h"
 #include "framework/variables/typed_variable.h"
+#include "framework/variables/variable_templates.h"
 
 namespace kestrun {
 
@@ -27,6 +27,12 @@ public:
     // afterwards (the old one when the set was refused).
     virtual float SetWithFloat(float f) = 0;
 };
+
+// Made with the scalar keys (float, int) and in numeric_variables.cpp
+// (double, and the numeric layer of all three).
+KESTRUN_VARIABLE_TEMPLATES(extern, float)
+KESTRUN_VARIABLE_TEMPLATES(extern, int)
+KESTRUN_VARIABLE_TEMPLATES(extern, double)
 
 template <class T>
 class NumericVariable : public CustomVariable<T>, public INumericVariable {
@@ -43,36 +49,36 @@ protected:
     // The built-in handler, seeded with "Default" = the stored value (which
     // writes it back through the ordinary set: no event, but equalization).
     template <class Handler>
-    std::unique_ptr<ContributionHandler<T>> SeededHandler() {
-        auto handler = std::make_unique<Handler>();
-        handler->Variable = this;
-        handler->SetContribution("Default", this->_value);
-        return handler;
-    }
+    std::unique_ptr<ContributionHandler<T>> SeededHandler();
 };
+
+extern template class NumericVariable<float>;
+extern template class NumericVariable<int>;
+extern template class NumericVariable<double>;
 
 class IntVariable : public NumericVariable<int> {
 public:
+    ~IntVariable() override;
     bool ContributionSupported() const override { return true; }
-    std::unique_ptr<ContributionHandler<int>> InitializeContribution() override {
-        return SeededHandler<IntContributionHandler>();
-    }
+    std::unique_ptr<ContributionHandler<int>> InitializeContribution() override;
 
 protected:
     // Nearest, ties to even; NaN and out-of-range floats give the most
     // negative int.
-    int FromFloat(float f) const override { return engine::Mathf::RoundToInt(f); }
+    int FromFloat(float f) const override;
 };
 
 class FloatVariable : public NumericVariable<float> {
 public:
+    ~FloatVariable() override;
     bool ContributionSupported() const override { return true; }
-    std::unique_ptr<ContributionHandler<float>> InitializeContribution() override {
-        return SeededHandler<FloatContributionHandler>();
-    }
+    std::unique_ptr<ContributionHandler<float>> InitializeContribution() override;
 };
 
 // No contributions for doubles.
-class DoubleVariable : public NumericVariable<double> {};
+class DoubleVariable : public NumericVariable<double> {
+public:
+    ~DoubleVariable() override;
+};
 
 } // namespace kestrun

@@ -44,21 +44,31 @@ public:
     virtual engine::Transform* ComponentTransform() const = 0;
 };
 
+// The transform a component variable remembers, kept without the
+// component's type so that each component type adds only its store hook.
+class ComponentTransformCache : public IComponentVariable {
+public:
+    ~ComponentTransformCache() override;
+    engine::Transform* ComponentTransform() const override;
+    void SetComponentTransform(engine::Transform* transform);
+
+protected:
+    // The transform of component, when there is one; null keeps the last.
+    void RememberTransformOf(engine::Component* component);
+
+private:
+    engine::Ref<engine::Transform> componentTransform_;
+};
+
 template <class T>
-class ComponentVariable : public EngineObjectVariable<T>, public IComponentVariable {
+class ComponentVariable : public EngineObjectVariable<T>, public ComponentTransformCache {
 public:
     // The transform of the last live component stored by a traced or
     // delegated store; silent stores leave it.
-    engine::Transform* ComponentTransform() const override { return _componentTransform.get(); }
-    void SetComponentTransform(engine::Transform* transform) { _componentTransform = transform; }
-
     void OnValueSet() override {
         EngineObjectVariable<T>::OnValueSet();
-        if (auto* component = this->_value.get()) _componentTransform = component->transform();
+        RememberTransformOf(this->_value.get());
     }
-
-private:
-    engine::Ref<engine::Transform> _componentTransform;
 };
 
 } // namespace kestrun

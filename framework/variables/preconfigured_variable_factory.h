@@ -76,44 +76,36 @@ private:
     // control block per variable class costs far more code, in every key
     // family, than it saves. Null stays empty.
     static std::shared_ptr<IVariable<>> Own(IVariable<>* variable);
-    template <class T>
-    static CustomVariable<T>* NewOfRow(Row row);
 };
 
 template <class T>
 std::shared_ptr<CustomVariable<T>> PreconfiguredVariableFactory::Create(const engine::TypeInfo& valueType) {
-    constexpr bool kEngineReference = !std::is_void_v<typename detail::EngineRefTarget<T>::type>;
-    CustomVariable<T>* variable = NewOfRow<T>(RowOf(valueType, engine::TypeOf<T>(), kEngineReference));
-    return std::shared_ptr<CustomVariable<T>>(Own(variable), variable);
-}
-
-template <class T>
-CustomVariable<T>* PreconfiguredVariableFactory::NewOfRow(Row row) {
     using Target = typename detail::EngineRefTarget<T>::type;
     using Preset = typename detail::PresetVariable<T>::type;
     constexpr bool kEngineReference = !std::is_void_v<Target>;
     // Only the rows a T can reach are compiled: an engine reference makes no
     // plain or class variable, a preset type no class variable (its
     // description is a value type).
-    switch (row) {
+    CustomVariable<T>* variable = nullptr;
+    switch (RowOf(valueType, engine::TypeOf<T>(), kEngineReference)) {
     case Row::Preset:
-        if constexpr (!std::is_void_v<Preset>) return new Preset();
+        if constexpr (!std::is_void_v<Preset>) variable = new Preset();
         break;
     case Row::EngineObject:
         if constexpr (kEngineReference && std::is_base_of_v<engine::Component, Target>)
-            return new ComponentVariable<T>();
-        else if constexpr (kEngineReference) return new EngineObjectVariable<T>();
+            variable = new ComponentVariable<T>();
+        else if constexpr (kEngineReference) variable = new EngineObjectVariable<T>();
         break;
     case Row::Plain:
-        if constexpr (!kEngineReference) return new CustomVariable<T>();
+        if constexpr (!kEngineReference) variable = new CustomVariable<T>();
         break;
     case Row::Class:
-        if constexpr (!kEngineReference && std::is_void_v<Preset>) return new ClassVariable<T>();
+        if constexpr (!kEngineReference && std::is_void_v<Preset>) variable = new ClassVariable<T>();
         break;
     case Row::None:
         break;
     }
-    return nullptr;
+    return std::shared_ptr<CustomVariable<T>>(Own(variable), variable);
 }
 
 } // namespace kestrun

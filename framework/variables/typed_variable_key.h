@@ -37,8 +37,7 @@ public:
     using ValueT = T;
     using Variable = std::shared_ptr<IVariable<T>>;
 
-    const engine::TypeInfo& VariableType() const override { return engine::TypeOf<CustomVariable<T>>(); }
-    const engine::TypeInfo* ValueType() const override { return &engine::TypeOf<T>(); }
+    CustomVariableKey();
 
     IVariable<T>* CastVariable(IVariable<>* variable) const override { return dynamic_cast<IVariable<T>*>(variable); }
 
@@ -53,7 +52,13 @@ public:
         if (CustomVariable<T>* created = variable.get()) created->SetValue(std::move(value));
         return variable;
     }
-    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override { return CreatePreconfiguredType(); }
+    // Through the untyped owner, the conversion the blackboards' creation
+    // already makes, instead of one more typed view.
+    std::shared_ptr<CustomVariable<>> CreateBaseVariable() const override {
+        std::shared_ptr<CustomVariable<T>> created = CreatePreconfiguredType();
+        CustomVariable<>* base = created.get();
+        return AsBaseVariable(std::move(created), base);
+    }
 
     // Asks without creating; the blackboard logs a miss.
     Variable Get(IVariableBlackboard* blackboard) const override {
@@ -142,5 +147,9 @@ private:
         dynamic_cast<IVariable<T>&>(variable).SetValue(value.Unbox<T>());
     }
 };
+
+// Out of line, so that a family's extern declaration covers it too.
+template <class T>
+CustomVariableKey<T>::CustomVariableKey() : CustomVariableKey<>(&engine::TypeOf<T>, &engine::TypeOf<CustomVariable<T>>) {}
 
 } // namespace kestrun
