@@ -4,6 +4,9 @@
 //   BM_BlackboardFloor:    what that has to do at least: a std::unordered_map
 //                          find by key pointer, then a typed read through the
 //                          interface (no cast).
+//   BM_BlackboardFloorCopied: the floor with the found pointer copied out,
+//                          as the typed Get answers by value: the share of
+//                          the Get that is the shared_ptr copy itself.
 //   BM_BlackboardGetKept:  the same Get copied into a kept pointer, as a
 //                          field that keeps its variable does.
 //   BM_BlackboardGetEach / BM_BlackboardFloorEach: the same over all 100
@@ -93,6 +96,18 @@ void BM_BlackboardFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BlackboardFloor);
+
+void BM_BlackboardFloorCopied(benchmark::State& state) {
+    std::unordered_map<const void*, std::shared_ptr<IVariable<float>>> variables;
+    for (floatCVK* key : Keys()) variables.emplace(key, std::make_shared<CustomVariable<float>>());
+    const void* key = Keys()[kAsked];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(key);
+        const std::shared_ptr<IVariable<float>> copied = variables.find(key)->second;
+        benchmark::DoNotOptimize(copied->Value());
+    }
+}
+BENCHMARK(BM_BlackboardFloorCopied);
 
 void BM_BlackboardGetKept(benchmark::State& state) {
     HundredVariables& board = Board();

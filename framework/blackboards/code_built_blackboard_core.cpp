@@ -186,6 +186,15 @@ void CodeBuiltBlackboardCore::OverrideBlackboard(IVariableBlackboard& target) {
 // --- lookups
 
 const void* CodeBuiltBlackboardCore::FindTyped(const TypedKey& key, bool canBeAddedAtRuntime) {
+    // The common ask (built, overrides applied, the key asked before) stays
+    // a few compares; everything else, the first ask included, goes the
+    // long way, so this part needs no stack frame.
+    if (_isInitialized && (_isOverridesApplied || _isApplyingOverrides)) [[likely]]
+        if (const void* hit = _typedHits.Find(&key.key, key.kind)) return hit;
+    return FindTypedUncached(key, canBeAddedAtRuntime);
+}
+
+const void* CodeBuiltBlackboardCore::FindTypedUncached(const TypedKey& key, bool canBeAddedAtRuntime) {
     EnsureDictionary();
     if (!_isOverridesApplied && !_isApplyingOverrides) ApplyOverrideBlackboards();
     if (const void* hit = _typedHits.Find(&key.key, key.kind)) return hit;

@@ -113,6 +113,9 @@ private:
     bool IsTaken(const IVariableKeyProvider<>& key, const VariableKeyHandle& handle, const std::string& id);
     // A null variable never fills or replaces a key: logged, true.
     bool IsNullVariable(const std::shared_ptr<IVariable<>>& variable, const std::string& id);
+    // FindTyped past the cache of recent hits: builds, applies the
+    // overrides, then the own map, the finders and creation on demand.
+    [[gnu::noinline]] const void* FindTypedUncached(const TypedKey& key, bool canBeAddedAtRuntime);
     // The slot's typed view for key, remembered for the next ask.
     const void* TypedOwnHit(const TypedKey& key, VariableSlot& slot);
     bool FindThroughFinders(const TypedKey& key, const void*& found);
