@@ -81,15 +81,15 @@ bool SceneObjectPool::IsInactiveInPool(engine::SceneObject* sceneObject) const {
 }
 
 void SceneObjectPool::AddActive(const Handle& object, Entry& entry) {
-    entry.activeSlot = _activeObjectList.size();
-    _activeObjectList.push_back({object, true});
+    entry.activeSlot = static_cast<uint32_t>(_activeObjectList.size());
+    _activeObjectList.push_back({object, &entry});
     ++activeCount_;
 }
 
 void SceneObjectPool::EraseActive(Entry& entry) {
     ActiveSlot& slot = _activeObjectList[entry.activeSlot];
     slot.object = nullptr;
-    slot.filled = false;
+    slot.entry = nullptr;
     --activeCount_;
     const size_t empty = _activeObjectList.size() - activeCount_;
     if (activeCount_ == 0) _activeObjectList.clear();
@@ -100,8 +100,8 @@ void SceneObjectPool::EraseActive(Entry& entry) {
 void SceneObjectPool::CompactActive() {
     size_t to = 0;
     for (ActiveSlot& slot : _activeObjectList) {
-        if (!slot.filled) continue;
-        _objectSides[slot.object.key()].activeSlot = to;
+        if (slot.entry == nullptr) continue;
+        slot.entry->activeSlot = static_cast<uint32_t>(to);
         _activeObjectList[to++] = slot;
     }
     _activeObjectList.resize(to);
@@ -117,18 +117,27 @@ void SceneObjectPool::TellCachedListeners(engine::SceneObject* sceneObject, List
     if (cache == nullptr) return TellListeners<Listener>(sceneObject, call);
     const uint32_t version = sceneObject->componentsVersion();
     if (!cache->known || cache->version != version) {
-        cache->found.clear();
+        cache->count = 0;
+        cache->overflow = false;
         const std::vector<engine::Component*>& components = sceneObject->components();
-        for (size_t i = 0; i < components.size(); ++i)
-            if (Listener* listener = engine::ComponentCast<Listener>(components[i]))
-                cache->found.emplace_back(i, static_cast<void*>(listener));
+        for (size_t i = 0; i < components.size() && !cache->overflow; ++i) {
+            Listener* listener = engine::ComponentCast<Listener>(components[i]);
+            if (listener == nullptr) continue;
+            if (cache->count == ListenerCache::kCapacity || i > UINT16_MAX) {
+                cache->overflow = true;
+            } else {
+                cache->index[cache->count] = static_cast<uint16_t>(i);
+                cache->found[cache->count++] = static_cast<void*>(listener);
+            }
+        }
         cache->version = version;
         cache->known = true;
     }
+    if (cache->overflow) return TellListeners<Listener>(sceneObject, call);
     const uint64_t epoch = sidesEpoch_;
-    for (size_t k = 0; k < cache->found.size(); ++k) {
-        const auto [index, listener] = cache->found[k];
-        call(*static_cast<Listener*>(listener));
+    for (size_t k = 0; k < cache->count; ++k) {
+        const size_t index = cache->index[k];
+        call(*static_cast<Listener*>(cache->found[k]));
         if (sceneObject->componentsVersion() != version || sidesEpoch_ != epoch)
             return TellListeners<Listener>(sceneObject, call, index + 1);
     }
@@ -298,7 +307,7 @@ void SceneObjectPool::Remove() {
     _objectSides.clear();
     ++sidesEpoch_;
     for (const ActiveSlot& slot : active)
-        if (slot.filled) KSceneObjectExtension::Destroy(slot.object.get());
+        if (slot.entry != nullptr) KSceneObjectExtension::Destroy(slot.object.get());
     for (size_t i = inactiveHead; i < inactive.size(); ++i) KSceneObjectExtension::Destroy(inactive[i].object.get());
 }
 

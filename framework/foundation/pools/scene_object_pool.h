@@ -9,6 +9,7 @@
 // Destroyed idle entries are dropped from both the list and the set when
 // Retrieve meets them, so a destroyed object is never handed out.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -77,17 +78,25 @@ private:
     // does not search the components for it again while it lives, and where
     // the object sits in the active list while it is handed out.
     // The listener components found on an object at a components version,
-    // by their index on it; looked up again once the components change.
+    // by their index on it; looked up again once the components change. Kept
+    // in the entry itself (an object has few listeners), so that a step reads
+    // no further memory; an object with more is walked afresh each time.
     struct ListenerCache {
-        std::vector<std::pair<size_t, void*>> found;
+        static constexpr size_t kCapacity = 3;
         uint32_t version = 0;
+        uint8_t count = 0;
         bool known = false;
+        bool overflow = false;
+        std::array<uint16_t, kCapacity> index{};
+        std::array<void*, kCapacity> found{};
     };
+    // Small, with what a retrieve reads first, since pools of thousands of
+    // clones read their entries from memory rather than from the cache.
     struct Entry {
-        Side side = Side::Inactive;
         engine::Ref<engine::Component> memberComponent;
         ISceneObjectPoolMember* member = nullptr;
-        size_t activeSlot = 0;
+        uint32_t activeSlot = 0;
+        Side side = Side::Inactive;
         ListenerCache retrieveListeners;
         ListenerCache returnedListeners;
     };
@@ -97,7 +106,7 @@ private:
     };
     struct ActiveSlot {
         Handle object;
-        bool filled = false;
+        Entry* entry = nullptr; // null once the slot is emptied
     };
 
     void Clone();
