@@ -76,7 +76,8 @@ void Component::Activate() {
     }
     if (!enabled_ || enabledNow_) return;
     enabledNow_ = true;
-    PlayerLoop::Add(*this);
+    // Most components want no per-frame phase: toggling them (pools) skips the loop.
+    if (wantsPhase_ != 0) PlayerLoop::Add(*this);
     if (!started_) PlayerLoop::QueueStart(*this);
     Guarded(*this, [&] { OnEnable(); });
 }
@@ -85,7 +86,7 @@ void Component::Deactivate() {
     StopOwnRoutines();
     if (!enabledNow_) return;
     enabledNow_ = false;
-    PlayerLoop::Remove(*this);
+    if (listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0) PlayerLoop::Remove(*this);
     Guarded(*this, [&] { OnDisable(); });
 }
 

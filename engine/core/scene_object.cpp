@@ -50,6 +50,7 @@ SceneObject::~SceneObject() {
         if (*it != transform_) delete *it;
     }
     components_.clear();
+    ++componentsVersion_;
     if (transform_ != nullptr) {
         DetachFromHierarchy();
         transform_->children_.clear();
@@ -117,11 +118,13 @@ void SceneObject::DeactivateComponents() {
 void SceneObject::Attach(Component* component) {
     component->owner_ = this;
     components_.push_back(component);
+    ++componentsVersion_;
     if (activeInHierarchy_) component->Activate();
 }
 
 void SceneObject::Detach(Component* component) {
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    ++componentsVersion_;
     component->owner_ = nullptr;
 }
 

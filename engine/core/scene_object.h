@@ -3,6 +3,7 @@
 // list of components. Templates (objects loaded from content and not placed
 // in a scene) belong to no scene.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     void SetActive(bool active);
 
     const std::vector<Component*>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so that a caller may
+    // keep what it found in the list while the number stays the same.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -144,6 +148,7 @@ private:
                                   bool firstOnly);
 
     std::vector<Component*> components_;
+    uint32_t componentsVersion_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";

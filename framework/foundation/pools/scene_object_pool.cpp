@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
@@ -16,10 +17,10 @@ uint64_t KeyOf(engine::SceneObject* sceneObject) { return engine::Ref<engine::Sc
 // Listeners are looked up at every step: components may come and go.
 // By index, so that a listener adding components does not upset the walk.
 template <class Listener, class Call>
-void TellListeners(engine::SceneObject* sceneObject, Call call) {
+void TellListeners(engine::SceneObject* sceneObject, Call call, size_t from = 0) {
     if (sceneObject == nullptr) return;
     const std::vector<engine::Component*>& components = sceneObject->components();
-    for (size_t i = 0; i < components.size(); ++i)
+    for (size_t i = from; i < components.size(); ++i)
         if (auto* listener = engine::ComponentCast<Listener>(components[i])) call(*listener);
 }
 
@@ -38,36 +39,136 @@ void NamePooledClone(engine::SceneObject& clone, int number) {
 
 } // namespace
 
-SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sceneObject) {
+SceneObjectPool::Entry* SceneObjectPool::EntryOf(engine::SceneObject* sceneObject) {
     if (sceneObject == nullptr) return nullptr;
     auto found = _objectSides.find(KeyOf(sceneObject));
-    if (found != _objectSides.end() && found->second.memberComponent)
-        return found->second.member->PoolMembership();
+    return found == _objectSides.end() ? nullptr : &found->second;
+}
+
+const SceneObjectPool::Entry* SceneObjectPool::EntryOf(engine::SceneObject* sceneObject) const {
+    return const_cast<SceneObjectPool*>(this)->EntryOf(sceneObject);
+}
+
+SceneObjectPool::Entry& SceneObjectPool::PlaceOn(engine::SceneObject* sceneObject, Side side) {
+    Entry& entry = _objectSides[KeyOf(sceneObject)];
+    entry.side = side;
+    return entry;
+}
+
+SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sceneObject) {
+    return MembershipOf(sceneObject, EntryOf(sceneObject));
+}
+
+SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sceneObject, Entry* entry) {
+    if (sceneObject == nullptr) return nullptr;
+    if (entry != nullptr && entry->memberComponent) return entry->member->PoolMembership();
     auto* member = sceneObject->GetComponent<ISceneObjectPoolMember>();
     if (member == nullptr) return nullptr;
-    if (found != _objectSides.end()) {
-        found->second.memberComponent = dynamic_cast<engine::Component*>(member);
-        found->second.member = member;
+    if (entry != nullptr) {
+        entry->memberComponent = dynamic_cast<engine::Component*>(member);
+        entry->member = member;
     }
     return member->PoolMembership();
 }
 
 bool SceneObjectPool::IsOnSide(engine::SceneObject* sceneObject, Side side) const {
-    if (sceneObject == nullptr) return false;
-    auto found = _objectSides.find(KeyOf(sceneObject));
-    return found != _objectSides.end() && found->second.side == side;
+    const Entry* entry = EntryOf(sceneObject);
+    return entry != nullptr && entry->side == side;
 }
 bool SceneObjectPool::IsActiveInPool(engine::SceneObject* sceneObject) const { return IsOnSide(sceneObject, Side::Active); }
 bool SceneObjectPool::IsInactiveInPool(engine::SceneObject* sceneObject) const {
     return IsOnSide(sceneObject, Side::Inactive);
 }
 
+void SceneObjectPool::AddActive(const Handle& object, Entry& entry) {
+    entry.activeSlot = static_cast<uint32_t>(_activeObjectList.size());
+    _activeObjectList.push_back({object, &entry});
+    ++activeCount_;
+}
+
+void SceneObjectPool::EraseActive(Entry& entry) {
+    ActiveSlot& slot = _activeObjectList[entry.activeSlot];
+    slot.object = nullptr;
+    slot.entry = nullptr;
+    --activeCount_;
+    const size_t empty = _activeObjectList.size() - activeCount_;
+    if (activeCount_ == 0) _activeObjectList.clear();
+    else if (empty > 16 && empty * 2 > _activeObjectList.size()) CompactActive();
+}
+
+// Moves the filled slots together, in order, and tells their entries.
+void SceneObjectPool::CompactActive() {
+    size_t to = 0;
+    for (ActiveSlot& slot : _activeObjectList) {
+        if (slot.entry == nullptr) continue;
+        slot.entry->activeSlot = static_cast<uint32_t>(to);
+        _activeObjectList[to++] = slot;
+    }
+    _activeObjectList.resize(to);
+}
+
+// The same walk as TellListeners over what an earlier walk found, while the
+// object's components stay as they were. Once a listener changes them or the
+// pool drops entries, the rest of the walk reads the components afresh from
+// the next index, as the plain walk would.
+template <class Listener, class Call>
+void SceneObjectPool::TellCachedListeners(engine::SceneObject* sceneObject, ListenerCache* cache, Call call) {
+    if (sceneObject == nullptr) return;
+    if (cache == nullptr) return TellListeners<Listener>(sceneObject, call);
+    const uint32_t version = sceneObject->componentsVersion();
+    if (!cache->known || cache->version != version) {
+        cache->count = 0;
+        cache->overflow = false;
+        const std::vector<engine::Component*>& components = sceneObject->components();
+        for (size_t i = 0; i < components.size() && !cache->overflow; ++i) {
+            Listener* listener = engine::ComponentCast<Listener>(components[i]);
+            if (listener == nullptr) continue;
+            if (cache->count == ListenerCache::kCapacity || i > UINT16_MAX) {
+                cache->overflow = true;
+            } else {
+                cache->index[cache->count] = static_cast<uint16_t>(i);
+                cache->found[cache->count++] = static_cast<void*>(listener);
+            }
+        }
+        cache->version = version;
+        cache->known = true;
+    }
+    if (cache->overflow) return TellListeners<Listener>(sceneObject, call);
+    const uint64_t epoch = sidesEpoch_;
+    for (size_t k = 0; k < cache->count; ++k) {
+        const size_t index = cache->index[k];
+        call(*static_cast<Listener*>(cache->found[k]));
+        if (sceneObject->componentsVersion() != version || sidesEpoch_ != epoch)
+            return TellListeners<Listener>(sceneObject, call, index + 1);
+    }
+}
+
+void SceneObjectPool::ForgetEntry(uint64_t key) {
+    _objectSides.erase(key);
+    ++sidesEpoch_;
+}
+
+void SceneObjectPool::PopInactive() {
+    _inactiveObjectList[inactiveHead_++] = Idle{};
+    if (inactiveHead_ == _inactiveObjectList.size()) {
+        _inactiveObjectList.clear();
+        inactiveHead_ = 0;
+    } else if (inactiveHead_ > 16 && inactiveHead_ * 2 > _inactiveObjectList.size()) {
+        _inactiveObjectList.erase(_inactiveObjectList.begin(),
+                                  _inactiveObjectList.begin() + static_cast<std::ptrdiff_t>(inactiveHead_));
+        inactiveHead_ = 0;
+    }
+}
+
 void SceneObjectPool::Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
                                  const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
                                  int initialCloneCount) {
-    _activeObjectList.Clear();
+    _activeObjectList.clear();
+    activeCount_ = 0;
     _inactiveObjectList.clear();
+    inactiveHead_ = 0;
     _objectSides.clear();
+    ++sidesEpoch_;
     _poolObjectParent = poolObjectParent;
     _clonedSceneObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);
@@ -81,10 +182,10 @@ void SceneObjectPool::RegisterInstantiatedObjects(const std::vector<engine::Scen
         if (object == nullptr || IsInactiveInPool(object)) continue;
         SceneObjectPoolMembership* membership = MembershipOf(object);
         const bool startsActive = membership != nullptr && membership->StartsActive();
-        _activeObjectList.Erase(KeyOf(object));
-        if (startsActive) _activeObjectList.Insert(KeyOf(object), Handle(object));
-        else _inactiveObjectList.emplace_back(object);
-        PlaceOn(object, startsActive ? Side::Active : Side::Inactive);
+        if (Entry* known = EntryOf(object); known != nullptr && known->side == Side::Active) EraseActive(*known);
+        Entry& entry = PlaceOn(object, startsActive ? Side::Active : Side::Inactive);
+        if (startsActive) AddActive(Handle(object), entry);
+        else _inactiveObjectList.push_back({Handle(object), &entry});
         if (membership != nullptr) membership->CheckoutRegister(this);
         TellListeners<ISceneObjectPoolRegisterListener>(
             object, [&](ISceneObjectPoolRegisterListener& l) { l.OnRegisteredToSceneObjectPool(startsActive); });
@@ -97,7 +198,7 @@ void SceneObjectPool::Clone() {
         engine::Debug::LogError("Somethings really fishy, the template of this pool is gone; nothing is cloned");
         return;
     }
-    const int number = static_cast<int>(_inactiveObjectList.size() + _activeObjectList.size());
+    const int number = InactiveCount() + ActiveCount();
     engine::SceneObject* clone = engine::SceneObject::Instantiate(*source, _poolObjectParent.get());
     SceneObjectPoolMembership* membership = MembershipOf(clone);
     if (membership == nullptr) {
@@ -111,45 +212,51 @@ void SceneObjectPool::Clone() {
     TellListeners<ISceneObjectPoolRegisterListener>(
         clone, [&](ISceneObjectPoolRegisterListener& l) { l.OnRegisteredToSceneObjectPool(active); });
     NamePooledClone(*clone, number);
-    _inactiveObjectList.emplace_back(clone);
-    PlaceOn(clone, Side::Inactive);
+    _inactiveObjectList.push_back({Handle(clone), &PlaceOn(clone, Side::Inactive)});
 }
 
 engine::SceneObject* SceneObjectPool::Retrieve() {
     // Destroyed idle entries go for good; a clone fills an emptied side.
     while (true) {
-        if (_inactiveObjectList.empty()) Clone();
-        if (_inactiveObjectList.empty()) return nullptr; // the template is gone
-        const Handle& head = _inactiveObjectList.front();
+        if (InactiveCount() == 0) Clone();
+        if (InactiveCount() == 0) return nullptr; // the template is gone
+        const Handle& head = FrontInactive().object;
         if (head.get() != nullptr) break;
-        _objectSides.erase(head.key());
-        _inactiveObjectList.pop_front();
+        ForgetEntry(head.key());
+        PopInactive();
     }
-    engine::SceneObject* taken = _inactiveObjectList.front().get();
-    _inactiveObjectList.pop_front();
-    _activeObjectList.Insert(KeyOf(taken), Handle(taken));
-    PlaceOn(taken, Side::Active);
-    if (SceneObjectPoolMembership* membership = MembershipOf(taken)) membership->CheckoutRetrieve();
-    TellListeners<ISceneObjectPoolRetrieveListener>(
-        taken, [](ISceneObjectPoolRetrieveListener& l) { l.OnRetrievedFromSceneObjectPool(); });
+    const Idle idle = FrontInactive();
+    PopInactive();
+    engine::SceneObject* taken = idle.object.get();
+    Entry* entry = idle.entry;
+    entry->side = Side::Active;
+    AddActive(idle.object, *entry);
+    const uint64_t epoch = sidesEpoch_;
+    if (SceneObjectPoolMembership* membership = MembershipOf(taken, entry)) membership->CheckoutRetrieve();
+    TellCachedListeners<ISceneObjectPoolRetrieveListener>(
+        taken, sidesEpoch_ == epoch ? &entry->retrieveListeners : nullptr,
+        [](ISceneObjectPoolRetrieveListener& l) { l.OnRetrievedFromSceneObjectPool(); });
     SampleUsage(1.5f);
     return taken;
 }
 
 bool SceneObjectPool::MoveToInactive(engine::SceneObject* sceneObject, bool reportNotActive, bool reparent) {
-    if (!IsActiveInPool(sceneObject)) {
+    Entry* entry = EntryOf(sceneObject);
+    if (entry == nullptr || entry->side != Side::Active) {
         if (reportNotActive)
             engine::Debug::LogError("Somethings really fishy, " + (sceneObject ? sceneObject->name() : std::string()) +
                                         " wasn't considered as active by this pool",
                                     sceneObject);
         return false;
     }
-    _activeObjectList.Erase(KeyOf(sceneObject));
-    _inactiveObjectList.emplace_back(sceneObject);
-    PlaceOn(sceneObject, Side::Inactive);
-    if (SceneObjectPoolMembership* membership = MembershipOf(sceneObject)) membership->CheckoutReturn();
-    TellListeners<ISceneObjectPoolReturnedListener>(
-        sceneObject, [](ISceneObjectPoolReturnedListener& l) { l.OnReturnedToSceneObjectPool(); });
+    EraseActive(*entry);
+    _inactiveObjectList.push_back({Handle(sceneObject), entry});
+    entry->side = Side::Inactive;
+    const uint64_t epoch = sidesEpoch_;
+    if (SceneObjectPoolMembership* membership = MembershipOf(sceneObject, entry)) membership->CheckoutReturn();
+    TellCachedListeners<ISceneObjectPoolReturnedListener>(
+        sceneObject, sidesEpoch_ == epoch ? &entry->returnedListeners : nullptr,
+        [](ISceneObjectPoolReturnedListener& l) { l.OnReturnedToSceneObjectPool(); });
     if (reparent) sceneObject->transform()->SetParent(_poolObjectParent.get(), true);
     return true;
 }
@@ -163,9 +270,9 @@ void SceneObjectPool::ReturnForDestroy(engine::SceneObject* sceneObject) {
 }
 
 void SceneObjectPool::DeleteOldestInactive() {
-    Handle head = _inactiveObjectList.front();
-    _inactiveObjectList.pop_front();
-    _objectSides.erase(head.key());
+    Handle head = FrontInactive().object;
+    PopInactive();
+    ForgetEntry(head.key());
     engine::SceneObject* object = head.get();
     if (object == nullptr) return;
     if (SceneObjectPoolMembership* membership = MembershipOf(object)) membership->CheckoutUnregister();
@@ -175,29 +282,33 @@ void SceneObjectPool::DeleteOldestInactive() {
 }
 
 void SceneObjectPool::DeleteInactive(int deletedCount) {
-    for (int i = 0; i < deletedCount && !_inactiveObjectList.empty(); ++i) DeleteOldestInactive();
+    for (int i = 0; i < deletedCount && InactiveCount() > 0; ++i) DeleteOldestInactive();
 }
 
 void SceneObjectPool::DeleteAllInactive() {
-    while (!_inactiveObjectList.empty()) DeleteOldestInactive();
+    while (InactiveCount() > 0) DeleteOldestInactive();
 }
 
 void SceneObjectPool::EvaluateUsage() { SampleUsage(1.0f); }
 
 void SceneObjectPool::SampleUsage(float idleWeight) {
-    _usageCalculator.EvaluateUsage(static_cast<float>(_activeObjectList.size()) -
-                                   idleWeight * static_cast<float>(_inactiveObjectList.size()));
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) -
+                                   idleWeight * static_cast<float>(InactiveCount()));
 }
 
 void SceneObjectPool::Remove() {
     // Taken out first, so that a destroy hook that returns to the pool finds it empty.
-    engine::OrderedMap<uint64_t, Handle> active = std::move(_activeObjectList);
-    std::deque<Handle> inactive = std::move(_inactiveObjectList);
-    _activeObjectList.Clear();
+    std::vector<ActiveSlot> active = std::move(_activeObjectList);
+    std::vector<Idle> inactive = std::move(_inactiveObjectList);
+    const size_t inactiveHead = std::exchange(inactiveHead_, 0);
+    _activeObjectList.clear();
+    activeCount_ = 0;
     _inactiveObjectList.clear();
     _objectSides.clear();
-    for (const auto& [key, object] : active) KSceneObjectExtension::Destroy(object.get());
-    for (const Handle& object : inactive) KSceneObjectExtension::Destroy(object.get());
+    ++sidesEpoch_;
+    for (const ActiveSlot& slot : active)
+        if (slot.entry != nullptr) KSceneObjectExtension::Destroy(slot.object.get());
+    for (size_t i = inactiveHead; i < inactive.size(); ++i) KSceneObjectExtension::Destroy(inactive[i].object.get());
 }
 
 } // namespace kestrun

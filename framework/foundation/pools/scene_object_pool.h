@@ -9,13 +9,13 @@
 // Destroyed idle entries are dropped from both the list and the set when
 // Retrieve meets them, so a destroyed object is never handed out.
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "framework/foundation/pools/pool_membership.h"
@@ -66,40 +66,85 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     // Expires when the pool is destroyed; memberships hold it weakly.
     std::weak_ptr<void> Lifetime() const { return lifetime_; }
-    int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
-    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
+    int ActiveCount() const { return static_cast<int>(activeCount_); }
+    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size() - inactiveHead_); }
     bool IsActiveInPool(engine::SceneObject* sceneObject) const;
     bool IsInactiveInPool(engine::SceneObject* sceneObject) const;
 
 private:
     using Handle = engine::Ref<engine::SceneObject>;
     enum class Side : uint8_t { Active, Inactive };
+    // Each entry also remembers the object's member component, so that a step
+    // does not search the components for it again while it lives, and where
+    // the object sits in the active list while it is handed out.
+    // The listener components found on an object at a components version,
+    // by their index on it; looked up again once the components change. Kept
+    // in the entry itself (an object has few listeners), so that a step reads
+    // no further memory; an object with more is walked afresh each time.
+    struct ListenerCache {
+        static constexpr size_t kCapacity = 3;
+        uint32_t version = 0;
+        uint8_t count = 0;
+        bool known = false;
+        bool overflow = false;
+        std::array<uint16_t, kCapacity> index{};
+        std::array<void*, kCapacity> found{};
+    };
+    // Small, with what a retrieve reads first, since pools of thousands of
+    // clones read their entries from memory rather than from the cache.
+    struct Entry {
+        engine::Ref<engine::Component> memberComponent;
+        ISceneObjectPoolMember* member = nullptr;
+        uint32_t activeSlot = 0;
+        Side side = Side::Inactive;
+        ListenerCache retrieveListeners;
+        ListenerCache returnedListeners;
+    };
+    struct Idle {
+        Handle object;
+        Entry* entry = nullptr; // entries stay put until the object leaves the pool
+    };
+    struct ActiveSlot {
+        Handle object;
+        Entry* entry = nullptr; // null once the slot is emptied
+    };
 
     void Clone();
     bool MoveToInactive(engine::SceneObject* sceneObject, bool reportNotActive, bool reparent);
     void DeleteOldestInactive();
     void SampleUsage(float idleWeight);
     SceneObjectPoolMembership* MembershipOf(engine::SceneObject* sceneObject);
-    void PlaceOn(engine::SceneObject* sceneObject, Side side) { _objectSides[Handle(sceneObject).key()].side = side; }
+    SceneObjectPoolMembership* MembershipOf(engine::SceneObject* sceneObject, Entry* entry);
+    Entry* EntryOf(engine::SceneObject* sceneObject);
+    const Entry* EntryOf(engine::SceneObject* sceneObject) const;
+    Entry& PlaceOn(engine::SceneObject* sceneObject, Side side);
     bool IsOnSide(engine::SceneObject* sceneObject, Side side) const;
+    void AddActive(const Handle& object, Entry& entry);
+    void EraseActive(Entry& entry);
+    void CompactActive();
+    const Idle& FrontInactive() const { return _inactiveObjectList[inactiveHead_]; }
+    void PopInactive();
+    void ForgetEntry(uint64_t key);
+    template <class Listener, class Call>
+    void TellCachedListeners(engine::SceneObject* sceneObject, ListenerCache* cache, Call call);
 
     Handle _clonedSceneObject;
     engine::Ref<engine::Transform> _poolObjectParent;
     // The two sides' sets are one table from handle key (a dead object's key
-    // stays distinct) to side: moving an object between sides then changes
+    // stays distinct) to entry: moving an object between sides then changes
     // one entry in place. It is never walked, so its order does not matter.
-    // Active objects by handle key, in retrieval order (O(1) return); idle
-    // ones in a ring, oldest first (O(1) retrieve and return).
-    engine::OrderedMap<uint64_t, Handle> _activeObjectList;
-    std::deque<Handle> _inactiveObjectList;
-    // Each entry also remembers the object's member component, so that a step
-    // does not search the components for it again while it lives.
-    struct Entry {
-        Side side = Side::Inactive;
-        engine::Ref<engine::Component> memberComponent;
-        ISceneObjectPoolMember* member = nullptr;
-    };
+    // Active objects in slots, in retrieval order: an entry knows its slot, so
+    // a return empties it in O(1); the slots are compacted once half are empty.
+    // Idle ones in a vector read from inactiveHead_, oldest first: the vector
+    // keeps its storage, so a steady retrieve and return allocates nothing.
+    std::vector<ActiveSlot> _activeObjectList;
+    size_t activeCount_ = 0;
+    std::vector<Idle> _inactiveObjectList;
+    size_t inactiveHead_ = 0;
     std::unordered_map<uint64_t, Entry> _objectSides;
+    // Counts erasures from _objectSides: a walk that called out checks it
+    // before it trusts an entry it held.
+    uint64_t sidesEpoch_ = 0;
     bool _isInitialized = false;
     UsageCalculator _usageCalculator;
     std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);

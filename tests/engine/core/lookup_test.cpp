@@ -74,6 +74,21 @@ TEST(Lookup, CastsFromDifferentSourceTypesEachFindTheTarget) {
     }
 }
 
+TEST(Lookup, ComponentsVersionMovesWithEveryAddAndRemoveOnly) {
+    SceneObject* object = SceneObject::Create("versioned");
+    uint32_t seen = object->componentsVersion();
+    Pin* pin = AddPin(object, 1);
+    EXPECT_NE(object->componentsVersion(), seen);
+    seen = object->componentsVersion();
+    object->SetActive(false);
+    object->SetActive(true);
+    pin->SetEnabled(false);
+    EXPECT_EQ(object->componentsVersion(), seen);
+    engine::Object::DestroyImmediate(pin);
+    EXPECT_NE(object->componentsVersion(), seen);
+    EXPECT_EQ(object->GetComponent<Pin>(), nullptr);
+}
+
 TEST(Lookup, AComponentAnswersItsObjectsNameThroughAnyHandle) {
     auto* pin = SceneObject::Create("board")->AddComponent<Pin>();
     const engine::Object* asObject = pin;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -197,6 +198,89 @@ TEST_F(PoolTest, UnregisteringAnActiveMembershipIsRefused) {
     clone->GetComponent<GOPoolMember>()->PoolMembership()->CheckoutUnregister();
     EXPECT_TRUE(log.Contains("Something is very very fishy, you are unregistering pool object that is in-use!"));
     EXPECT_TRUE(clone->GetComponent<GOPoolMember>()->PoolMembership()->IsRegistered());
+}
+
+// Adds a step listener after its own on the first return it hears.
+class GrowingListener : public engine::Component, public kestrun::ISceneObjectPoolReturnedListener {
+public:
+    void OnReturnedToSceneObjectPool() override {
+        if (!grown_) sceneObject()->AddComponent<StepListener>();
+        grown_ = true;
+    }
+    static void Describe(engine::TypeBuilder<GrowingListener>& t) { t.Base<engine::Component>(); }
+
+private:
+    bool grown_ = false;
+};
+
+// Empties its pool on the first return it hears.
+class RemovingListener : public engine::Component, public kestrun::ISceneObjectPoolReturnedListener {
+public:
+    SceneObjectPool* pool = nullptr;
+    void OnReturnedToSceneObjectPool() override {
+        if (pool != nullptr) std::exchange(pool, nullptr)->Remove();
+    }
+    static void Describe(engine::TypeBuilder<RemovingListener>& t) { t.Base<engine::Component>(); }
+};
+
+TEST_F(PoolTest, ListenersAddedOrRemovedBetweenStepsAreHeardOrNot) {
+    pool.Initialize(parent->transform(), templ, {}, 1);
+    SceneObject* clone = pool.Retrieve();
+    pool.Return(clone); // the walks have met no listener
+    auto* listener = clone->AddComponent<StepListener>();
+    EXPECT_EQ(pool.Retrieve(), clone);
+    pool.Return(clone);
+    engine::Object::DestroyImmediate(listener);
+    EXPECT_EQ(pool.Retrieve(), clone);
+    pool.Return(clone);
+    EXPECT_EQ(steps, (std::vector<std::string>{"retrieved", "returned"}));
+}
+
+TEST_F(PoolTest, AListenerAddedDuringAStepIsToldInTheSameStep) {
+    engine::RegisterType<GrowingListener>();
+    templ->AddComponent<GrowingListener>();
+    pool.Initialize(parent->transform(), templ, {}, 1);
+    for (int round = 0; round < 2; ++round) pool.Return(pool.Retrieve());
+    EXPECT_EQ(steps, (std::vector<std::string>{"returned", "retrieved", "returned"}));
+}
+
+TEST_F(PoolTest, AListenerThatRemovesThePoolLetsTheStepFinish) {
+    engine::RegisterType<RemovingListener>();
+    templ->AddComponent<RemovingListener>();
+    templ->AddComponent<StepListener>();
+    pool.Initialize(parent->transform(), templ, {}, 1);
+    SceneObject* clone = pool.Retrieve();
+    engine::Ref<SceneObject> cloneRef(clone);
+    clone->GetComponent<RemovingListener>()->pool = &pool;
+    pool.Return(clone);
+    Advance(0.02f);
+    EXPECT_EQ(cloneRef, nullptr);
+    EXPECT_EQ(pool.ActiveCount() + pool.InactiveCount(), 0);
+    // The listener after the remover still hears the return (the clone's destroy is deferred).
+    EXPECT_EQ(steps, (std::vector<std::string>{"instantiated", "registered", "retrieved", "returned"}));
+}
+
+TEST_F(PoolTest, ManyReturnsOutOfOrderKeepEverySideAndTheIdleOrder) {
+    pool.Initialize(parent->transform(), templ, {}, 0);
+    std::vector<SceneObject*> out;
+    for (int i = 0; i < 40; ++i) out.push_back(pool.Retrieve());
+    std::vector<SceneObject*> returned;
+    for (size_t i = 1; i < out.size(); i += 2) returned.push_back(out[i]);
+    for (size_t i = out.size(); i >= 2; i -= 2) returned.push_back(out[i - 2]);
+    for (size_t i = 0; i < returned.size(); ++i) {
+        pool.Return(returned[i]);
+        for (size_t j = 0; j < returned.size(); ++j)
+            ASSERT_EQ(pool.IsActiveInPool(returned[j]), j > i) << "after " << i << " returns, object " << j;
+    }
+    EXPECT_EQ(pool.ActiveCount(), 0);
+    EXPECT_EQ(pool.InactiveCount(), 40);
+    std::vector<SceneObject*> again;
+    for (int i = 0; i < 40; ++i) again.push_back(pool.Retrieve());
+    EXPECT_EQ(again, returned); // oldest idle first
+    std::vector<engine::Ref<SceneObject>> refs(again.begin(), again.end());
+    pool.Remove();
+    Advance(0.02f);
+    for (const auto& ref : refs) EXPECT_EQ(ref, nullptr);
 }
 
 TEST(UsageCalculator, SamplesWithinASecondAreDroppedOthersWeightedByTheirTime) {
