@@ -110,14 +110,20 @@ public:
             if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
             return;
         }
+        InvokeEach(args...);
+    }
+    void operator()(const Args&... args) const { Invoke(args...); }
+
+private:
+    // The walk over a snapshot, out of line: a caller that raises several
+    // lists keeps few registers to save for the common lone entry.
+    [[gnu::noinline]] void InvokeEach(const Args&... args) const {
         detail::ActionListSnapshot snapshot(list_);
         // Entries are never null: Subscribe refuses null actions.
         for (const detail::ActionSlot& entry : snapshot.list->entries)
             if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
     }
-    void operator()(const Args&... args) const { Invoke(args...); }
 
-private:
     detail::ActionList* list_ = nullptr;
 };
 
