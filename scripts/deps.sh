@@ -3,8 +3,6 @@
 kestrun_packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev lld)
-# The fuzzing build (scripts/fuzz): clang with libFuzzer and its sanitizers.
-kestrun_fuzz_packages=(clang libclang-rt-14-dev)
 
 # kestrun_install_deps [packages...]: the build's packages when none are named.
 kestrun_install_deps() {

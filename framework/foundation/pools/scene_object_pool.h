@@ -74,9 +74,6 @@ public:
 private:
     using Handle = engine::Ref<engine::SceneObject>;
     enum class Side : uint8_t { Active, Inactive };
-    // Each entry also remembers the object's member component, so that a step
-    // does not search the components for it again while it lives, and where
-    // the object sits in the active list while it is handed out.
     // The listener components found on an object at a components version,
     // by their index on it; looked up again once the components change. Kept
     // in the entry itself (an object has few listeners), so that a step reads
@@ -90,8 +87,11 @@ private:
         std::array<uint16_t, kCapacity> index{};
         std::array<void*, kCapacity> found{};
     };
-    // Small, with what a retrieve reads first, since pools of thousands of
-    // clones read their entries from memory rather than from the cache.
+    // Each entry also remembers the object's member component, so that a step
+    // does not search the components for it again while it lives, and where
+    // the object sits in the active list while it is handed out. Small, with
+    // what a retrieve reads first, since pools of thousands of clones read
+    // their entries from memory rather than from the cache.
     struct Entry {
         engine::Ref<engine::Component> memberComponent;
         ISceneObjectPoolMember* member = nullptr;
