@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+constexpr uint8_t kWantsOnEnable = 1u << 6;
+constexpr uint8_t kWantsOnDisable = 1u << 7;
+
 template <class Hook>
 void Guarded(Component& component, Hook&& hook) {
     try {
@@ -63,23 +66,27 @@ void Component::SetEnabled(bool enabled) {
     } else if (enabledNow_) {
         enabledNow_ = false;
         PlayerLoop::Remove(*this);
-        Guarded(*this, [&] { OnDisable(); });
+        if (wantsHooks_ & kWantsOnDisable) Guarded(*this, [&] { OnDisable(); });
     }
 }
 
-void Component::Activate() {
+bool Component::Activate() {
+    bool ranHook = false;
     if (!awoken_) {
         awoken_ = true;
+        ranHook = true;
         Guarded(*this, [&] { Awake(); });
         // Awake may have deactivated or destroyed the object.
-        if (owner_ == nullptr || !owner_->activeInHierarchy() || IsBeingDestroyed()) return;
+        if (owner_ == nullptr || !owner_->activeInHierarchy() || IsBeingDestroyed()) return true;
     }
-    if (!enabled_ || enabledNow_) return;
+    if (!enabled_ || enabledNow_) return ranHook;
     enabledNow_ = true;
     // Most components want no per-frame phase: toggling them (pools) skips the loop.
     if (wantsPhase_ != 0) PlayerLoop::Add(*this);
     if (!started_) PlayerLoop::QueueStart(*this);
+    if ((wantsHooks_ & kWantsOnEnable) == 0) return ranHook;
     Guarded(*this, [&] { OnEnable(); });
+    return true;
 }
 
 void Component::Deactivate() {
@@ -87,7 +94,7 @@ void Component::Deactivate() {
     if (!enabledNow_) return;
     enabledNow_ = false;
     if (listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0) PlayerLoop::Remove(*this);
-    Guarded(*this, [&] { OnDisable(); });
+    if (wantsHooks_ & kWantsOnDisable) Guarded(*this, [&] { OnDisable(); });
 }
 
 void Component::RunStart() {
@@ -104,7 +111,7 @@ void Component::Update() {
 
 void detail::DeclareHooks(Component& component, HookMask hooks) {
     component.wantsPhase_ = static_cast<uint8_t>(hooks & 0b111);
-    component.wantsContact_ = static_cast<uint8_t>((hooks >> 3) & 0b111111);
+    component.wantsHooks_ = static_cast<uint8_t>((hooks >> 3) & 0xFF);
     component.hooksKnown_ = true;
 }
 
@@ -113,22 +120,22 @@ uint8_t Without(uint8_t set, ContactHook hook) { return static_cast<uint8_t>(set
 } // namespace
 
 void Component::OnTriggerEnter(Collider&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerEnter);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::TriggerEnter);
 }
 void Component::OnTriggerStay(Collider&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerStay);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::TriggerStay);
 }
 void Component::OnTriggerExit(Collider&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::TriggerExit);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::TriggerExit);
 }
 void Component::OnCollisionEnter(const Collision&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionEnter);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::CollisionEnter);
 }
 void Component::OnCollisionStay(const Collision&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionStay);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::CollisionStay);
 }
 void Component::OnCollisionExit(const Collision&) {
-    if (!hooksKnown_) wantsContact_ = Without(wantsContact_, ContactHook::CollisionExit);
+    if (!hooksKnown_) wantsHooks_ = Without(wantsHooks_, ContactHook::CollisionExit);
 }
 
 void Component::FixedUpdate() {

@@ -70,7 +70,7 @@ public:
     virtual void OnCollisionStay(const Collision& collision);
     virtual void OnCollisionExit(const Collision& collision);
     // False once the base form of that hook ran: the component has no handler.
-    bool WantsContactHook(ContactHook hook) const { return (wantsContact_ >> static_cast<int>(hook)) & 1u; }
+    bool WantsContactHook(ContactHook hook) const { return (wantsHooks_ >> static_cast<int>(hook)) & 1u; }
     // A joint on this object broke under breakForce; the joint is destroyed after.
     virtual void OnJointBreak(float breakForce) { (void)breakForce; }
 
@@ -92,21 +92,27 @@ private:
     void StopOwnRoutines();
 
     // Called as the object's activation or the enabled flag changes.
-    void Activate();
+    // Activate answers whether it ran a hook (which may have destroyed anything).
+    bool Activate();
     void Deactivate();
     void RunStart();
 
+    // What an activation reads sits together, next to the owner: pools
+    // toggle thousands of objects that are no longer in the cache.
     SceneObject* owner_ = nullptr;
-    int32_t listIndex_[3] = {-1, -1, -1};
-    int32_t startIndex_ = -1;
     uint8_t wantsPhase_ = 0b111;
-    uint8_t wantsContact_ = 0b111111;
+    // The contact hooks in bits 0-5 (ContactHook order), OnEnable and
+    // OnDisable in bits 6 and 7: a class that does not override those two is
+    // not called, so toggling it reads no more of it than these flags.
+    uint8_t wantsHooks_ = 0xFF;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNow_ = false; // OnEnable ran without a matching OnDisable
     bool mayHaveRoutines_ = false;
-    bool hooksKnown_ = false; // wantsPhase_ and wantsContact_ come from the class
+    bool hooksKnown_ = false; // the wants* masks come from the class
+    int32_t listIndex_[3] = {-1, -1, -1};
+    int32_t startIndex_ = -1;
     friend void detail::DeclareHooks(Component& component, detail::HookMask hooks);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Which per-frame and contact hooks a component class overrides, read from
-// its C++ form when it is made. A base form that runs then means an override
+// Which per-frame, contact and enable hooks a component class overrides, read
+// from its C++ form when it is made. A base form that runs then means an override
 // called it, so the component keeps its phase; for a component made without
 // its class at hand, the base form running still means "no handler".
 
@@ -16,7 +16,7 @@ struct Collision;
 namespace detail {
 
 // Bits 0-2: Update, FixedUpdate, LateUpdate; bits 3-8: the contact hooks in
-// ContactHook order.
+// ContactHook order; bits 9-10: OnEnable, OnDisable.
 using HookMask = uint16_t;
 
 // A hook out of reach here (declared private or protected) is declared below
@@ -38,15 +38,18 @@ KESTRUN_HOOK_OVERRIDDEN(OnTriggerExit, void (Component::*)(Collider&))
 KESTRUN_HOOK_OVERRIDDEN(OnCollisionEnter, void (Component::*)(const Collision&))
 KESTRUN_HOOK_OVERRIDDEN(OnCollisionStay, void (Component::*)(const Collision&))
 KESTRUN_HOOK_OVERRIDDEN(OnCollisionExit, void (Component::*)(const Collision&))
+KESTRUN_HOOK_OVERRIDDEN(OnEnable, void (Component::*)())
+KESTRUN_HOOK_OVERRIDDEN(OnDisable, void (Component::*)())
 #undef KESTRUN_HOOK_OVERRIDDEN
 
 template <class T>
 constexpr HookMask HooksOf() {
     const bool bits[] = {OverridesUpdate<T>(),         OverridesFixedUpdate<T>(),     OverridesLateUpdate<T>(),
                          OverridesOnTriggerEnter<T>(), OverridesOnTriggerStay<T>(),   OverridesOnTriggerExit<T>(),
-                         OverridesOnCollisionEnter<T>(), OverridesOnCollisionStay<T>(), OverridesOnCollisionExit<T>()};
+                         OverridesOnCollisionEnter<T>(), OverridesOnCollisionStay<T>(), OverridesOnCollisionExit<T>(),
+                         OverridesOnEnable<T>(),       OverridesOnDisable<T>()};
     HookMask mask = 0;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 11; ++i)
         if (bits[i]) mask = static_cast<HookMask>(mask | (1u << i));
     return mask;
 }

@@ -83,6 +83,7 @@ void ObjectRegistry::Register(Object* object) {
     }
     r.slots[slot].object = object;
     object->slot_ = slot;
+    object->generation_ = r.slots[slot].generation;
     object->instanceId_ = r.nextInstanceId++;
     ++r.live;
 }
@@ -95,6 +96,7 @@ void ObjectRegistry::Unregister(Object* object) {
     ++r.slots[slot].generation;
     r.freeSlots.push_back(slot);
     object->slot_ = 0;
+    object->generation_ = 0;
     --r.live;
 }
 

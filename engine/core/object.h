@@ -77,7 +77,8 @@ public:
     static void Adopt(Object* object) { object->owned_ = true; }
 
     uint32_t handleSlot() const { return slot_; }
-    uint32_t handleGeneration() const { return detail::ObjectTable::slots[slot_].generation; }
+    // Kept on the object too, so that making a handle reads no table.
+    uint32_t handleGeneration() const { return generation_; }
 
 protected:
     Object();
@@ -103,6 +104,7 @@ private:
     bool owned_ = false;
     bool destroyRequested_ = false;
     bool beingDestroyed_ = false;
+    uint32_t generation_ = 0; // its slot's while registered; 0 (null) after
 };
 
 // A weak handle to an engine object. Reads null once the object is destroyed.

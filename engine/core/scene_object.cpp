@@ -104,8 +104,9 @@ void SceneObject::ActivateComponents() {
     InlineSnapshot<Component*> list(components_);
     Ref<SceneObject> self(this);
     for (Component* c : list) {
-        if (!self || !activeInHierarchy_) return;
-        if (c->owner_ == this) c->Activate();
+        if (!activeInHierarchy_) return;
+        // Only a hook can destroy this object; the handle is read after one.
+        if (c->owner_ == this && c->Activate() && !self) return;
     }
 }
 

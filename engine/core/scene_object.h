@@ -147,14 +147,15 @@ private:
     static void CollectInChildren(const SceneObject& object, std::vector<T*>& out, bool includeInactive,
                                   bool firstOnly);
 
-    std::vector<Component*> components_;
-    uint32_t componentsVersion_ = 0;
+    // What an activation walk reads first, together.
     Transform* transform_ = nullptr;
-    Scene* scene_ = nullptr;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    uint32_t componentsVersion_ = 0;
+    std::vector<Component*> components_;
+    Scene* scene_ = nullptr;
+    int layer_ = 0;
+    std::string tag_ = "Untagged";
 };
 
 // First active component of type T in the loaded scenes.

@@ -92,11 +92,12 @@ private:
     friend class SceneObject;
     std::vector<Transform*>* SiblingList() const;
 
+    // The hierarchy first, beside the component's flags: activation walks it.
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
 };
 
 // The few members of a UI rectangle the system uses.

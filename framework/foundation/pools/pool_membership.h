@@ -112,6 +112,7 @@ private:
 class ISceneObjectPoolMember {
 public:
     virtual ~ISceneObjectPoolMember() = default;
+    // The same membership for the member's whole life: pools keep it.
     virtual SceneObjectPoolMembership* PoolMembership() = 0;
     virtual int DefaultInitialCount() const = 0;
     virtual void ReturnPool() = 0;

@@ -61,14 +61,15 @@ SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sc
 
 SceneObjectPoolMembership* SceneObjectPool::MembershipOf(engine::SceneObject* sceneObject, Entry* entry) {
     if (sceneObject == nullptr) return nullptr;
-    if (entry != nullptr && entry->memberComponent) return entry->member->PoolMembership();
+    if (entry != nullptr && entry->memberComponent) return entry->membership;
     auto* member = sceneObject->GetComponent<ISceneObjectPoolMember>();
     if (member == nullptr) return nullptr;
+    SceneObjectPoolMembership* membership = member->PoolMembership();
     if (entry != nullptr) {
         entry->memberComponent = dynamic_cast<engine::Component*>(member);
-        entry->member = member;
+        entry->membership = membership;
     }
-    return member->PoolMembership();
+    return membership;
 }
 
 bool SceneObjectPool::IsOnSide(engine::SceneObject* sceneObject, Side side) const {

@@ -87,14 +87,15 @@ private:
         std::array<uint16_t, kCapacity> index{};
         std::array<void*, kCapacity> found{};
     };
-    // Each entry also remembers the object's member component, so that a step
-    // does not search the components for it again while it lives, and where
+    // Each entry also remembers the object's member component and its
+    // membership, so that a step does not search the components for them
+    // again (nor read the member) while the member lives, and where
     // the object sits in the active list while it is handed out. Small, with
     // what a retrieve reads first, since pools of thousands of clones read
     // their entries from memory rather than from the cache.
     struct Entry {
         engine::Ref<engine::Component> memberComponent;
-        ISceneObjectPoolMember* member = nullptr;
+        SceneObjectPoolMembership* membership = nullptr; // the member's, for its life
         uint32_t activeSlot = 0;
         Side side = Side::Inactive;
         ListenerCache retrieveListeners;

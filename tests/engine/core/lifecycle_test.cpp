@@ -293,3 +293,44 @@ TEST(ComponentHooks, AClassMadeByTypeIsListedByWhatItOverrides) {
     EXPECT_EQ(engine::PlayerLoop::Count(engine::UpdatePhase::Update), before + 1);
     engine::ResetEngineState();
 }
+
+namespace {
+
+class PrivateToggle : public engine::Component {
+public:
+    int enables = 0;
+    int disables = 0;
+
+private:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
+
+class InheritsToggle : public PrivateToggle {};
+
+} // namespace
+
+// Components that skip the enable hooks must not take the ones that have them along.
+TEST(ComponentHooks, EnableHooksRunHoweverTheComponentWasMade) {
+    engine::ResetEngineState();
+    engine::RegisterType<InheritsToggle>("InheritsToggle");
+    SceneObject* object = SceneObject::Create("toggled");
+    object->AddComponent<NoHooks>();
+    std::vector<PrivateToggle*> toggles = {object->AddComponent<PrivateToggle>(),
+                                           object->AddComponent<InheritsToggle>()};
+    auto* byType = static_cast<InheritsToggle*>(engine::TypeOf<InheritsToggle>().create());
+    engine::Object::Adopt(byType);
+    object->AddComponentInstance(byType);
+    auto* unknown = engine::Object::New<InheritsToggle>(); // its hooks never declared
+    object->AddComponentInstance(unknown);
+    toggles.push_back(byType);
+    toggles.push_back(unknown);
+    object->SetActive(false);
+    object->SetActive(true);
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        EXPECT_EQ(toggles[i]->enables, 2) << i;
+        EXPECT_EQ(toggles[i]->disables, 1) << i;
+        EXPECT_TRUE(toggles[i]->isActiveAndEnabled()) << i;
+    }
+    engine::ResetEngineState();
+}
