@@ -17,6 +17,9 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 
 SceneObject* SceneObject::Make(Scene* scene, std::string name, bool rect) {
     auto* object = Object::New<SceneObject>(std::move(name));
+    // Room for the usual few components, made next to the object: one
+    // allocation instead of three, and a list an activation finds nearby.
+    object->components_.reserve(4);
     Transform* transform = rect ? Object::New<RectTransform>() : Object::New<Transform>();
     detail::DeclareHooksOf(*transform);
     transform->owner_ = object;

@@ -24,7 +24,14 @@ float KeyAxis(KeyCode positive, KeyCode positiveAlt, KeyCode negative, KeyCode n
 
 void AdvanceButtons() {
     input_detail::InputState& state = State();
-    for (ButtonState& key : state.keys) key.Advance();
+    if (!state.keysSettled) {
+        bool edges = false;
+        for (ButtonState& key : state.keys) {
+            key.Advance();
+            edges = edges || key.down || key.up;
+        }
+        state.keysSettled = !edges;
+    }
     for (ButtonState& button : state.mouseButtons) button.Advance();
     state.mousePosition = state.scriptedMousePosition;
 }
@@ -53,7 +60,7 @@ void MouseFromFirstTouch() {
 bool AnyDown() {
     const input_detail::InputState& state = State();
     auto isDown = [](const ButtonState& b) { return b.down; };
-    return std::any_of(state.keys.begin(), state.keys.end(), isDown) ||
+    return (!state.keysSettled && std::any_of(state.keys.begin(), state.keys.end(), isDown)) ||
            std::any_of(state.mouseButtons.begin(), state.mouseButtons.end(), isDown);
 }
 
@@ -120,6 +127,7 @@ void Input::AdvanceFrame(float deltaTime) {
 void Input::Reset() {
     input_detail::InputState& state = State();
     state.keys.fill({});
+    state.keysSettled = true;
     state.mouseButtons.fill({});
     state.anyKeyDown = false;
     state.scriptedMousePosition = Vector2{};

@@ -15,6 +15,7 @@ template <class Change>
 bool ChangeButton(ButtonState* button, Change change) {
     if (button == nullptr) return false;
     change(*button);
+    State().keysSettled = false;
     return true;
 }
 

@@ -22,6 +22,9 @@ struct InputState {
     InputState();
 
     std::array<ButtonState, kKeyCodeTableSize> keys{};
+    // No key was scripted since the last frame and none reports an edge, so
+    // a frame may skip the key table (most frames of a touch game).
+    bool keysSettled = true;
     std::array<ButtonState, kMouseButtonCount> mouseButtons{};
     bool anyKeyDown = false;
 
