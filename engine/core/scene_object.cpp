@@ -12,6 +12,16 @@
 #include "engine/core/type_registry.h"
 
 namespace engine {
+namespace {
+
+// Pools switch on thousands of objects that are no longer in the cache:
+// asking for the lines a walk will read before reading the first lets the
+// misses overlap instead of waiting one after another. Components are asked
+// for only on the way in: on the way out their lines were mostly just
+// written, and asking for them again measured slower.
+inline void Prefetch(const void* address) { __builtin_prefetch(address); }
+
+} // namespace
 
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 
@@ -88,6 +98,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RecomputeActiveInHierarchy() {
     if (IsBeingDestroyed()) return;
+    for (const Transform* child : transform_->children_) Prefetch(&child->owner_);
     Transform* parent = transform_->parent_;
     bool should = activeSelf_ &&
                   (parent != nullptr ? parent->sceneObject()->activeInHierarchy_ : scene_ != nullptr && scene_->isLoaded());
@@ -105,6 +116,7 @@ void SceneObject::RecomputeActiveInHierarchy() {
 
 void SceneObject::ActivateComponents() {
     InlineSnapshot<Component*> list(components_);
+    for (const Component* c : list) Prefetch(&c->owner_);
     Ref<SceneObject> self(this);
     for (Component* c : list) {
         if (!activeInHierarchy_) return;
