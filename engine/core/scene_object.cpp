@@ -1,7 +1,8 @@
 #include "engine/core/scene_object.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/inline_snapshot.h"
@@ -206,13 +207,23 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
 
 namespace {
 
+// Originals to copies, sorted once the copies exist. A flat list: an
+// instantiated hierarchy is small, and a node per object would leave holes
+// between one copy's objects and the next's.
 class MapRemap final : public ObjectRemap {
 public:
-    std::unordered_map<Object*, Object*> copies;
+    MapRemap() { copies_.reserve(16); }
+    void Add(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }
+    void Seal() { std::sort(copies_.begin(), copies_.end(), ByOriginal); }
     Object* Map(Object* original) const override {
-        auto it = copies.find(original);
-        return it == copies.end() ? original : it->second;
+        auto it = std::lower_bound(copies_.begin(), copies_.end(), Pair(original, nullptr), ByOriginal);
+        return it != copies_.end() && it->first == original ? it->second : original;
     }
+
+private:
+    using Pair = std::pair<const Object*, Object*>;
+    static bool ByOriginal(const Pair& a, const Pair& b) { return std::less<const Object*>()(a.first, b.first); }
+    std::vector<Pair> copies_;
 };
 
 void RemapValue(const TypeInfo& type, void* value, const ObjectRemap& remap, int depth);
@@ -262,8 +273,8 @@ SceneObject* CloneStructure(const SceneObject& original, MapRemap& remap, std::v
     copy->SetTag(original.tag());
     copy->SetLayer(original.layer());
     copy->SetActive(original.activeSelf());
-    remap.copies[const_cast<SceneObject*>(&original)] = copy;
-    remap.copies[original.transform()] = copy->transform();
+    remap.Add(&original, copy);
+    remap.Add(original.transform(), copy->transform());
     const Transform& transform = *original.transform();
     made.push_back({&transform, copy->transform(), TypeRegistry::Find(typeid(transform))});
     for (Component* c : original.components()) {
@@ -278,7 +289,7 @@ SceneObject* CloneStructure(const SceneObject& original, MapRemap& remap, std::v
         }
         auto* component = static_cast<Component*>(AsObject(*type, type->create()));
         Object::Adopt(component);
-        remap.copies[c] = component;
+        remap.Add(c, component);
         made.push_back({c, component, type});
         copy->AddComponentInstance(component);
     }
@@ -297,7 +308,9 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject& original, Transform
                                           const Vector3* position, const Quaternion* rotation) {
     MapRemap remap;
     std::vector<Made> made;
+    made.reserve(16);
     SceneObject* copy = CloneStructure(original, remap, made);
+    remap.Seal();
     // Fields are copied once every copy exists, so internal references map.
     for (const Made& m : made) {
         if (m.type == nullptr) continue;
