@@ -1,5 +1,7 @@
 #include "studio/pool_manager.h"
 
+#include <span>
+
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
@@ -32,7 +34,7 @@ void PoolManager::BuildPools() {
         for (int i = 0; i < count; ++i) {
             engine::SceneObject* clone = engine::SceneObject::Instantiate(*sourceComponent->sceneObject(), transform());
             clone->SetActive(false);
-            const std::vector<engine::Component*>& components = clone->components();
+            const std::span<engine::Component* const> components = clone->components();
             auto* poolableClone = static_cast<size_t>(index) < components.size()
                                       ? dynamic_cast<IPoolableObject*>(components[static_cast<size_t>(index)])
                                       : nullptr;

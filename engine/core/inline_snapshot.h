@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -11,12 +12,12 @@ namespace engine {
 template <class T, size_t N = 16>
 class InlineSnapshot {
 public:
-    explicit InlineSnapshot(const std::vector<T>& source) : size_(source.size()) {
+    explicit InlineSnapshot(std::span<const T> source) : size_(source.size()) {
         if (size_ <= N) {
             for (size_t i = 0; i < size_; ++i) inline_[i] = source[i];
             data_ = inline_.data();
         } else {
-            heap_ = source;
+            heap_.assign(source.begin(), source.end());
             data_ = heap_.data();
         }
     }

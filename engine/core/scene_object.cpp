@@ -28,9 +28,6 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
 
 SceneObject* SceneObject::Make(Scene* scene, std::string name, bool rect) {
     auto* object = Object::New<SceneObject>(std::move(name));
-    // Room for the usual few components, made next to the object: one
-    // allocation instead of three, and a list an activation finds nearby.
-    object->components_.reserve(4);
     Transform* transform = rect ? Object::New<RectTransform>() : Object::New<Transform>();
     detail::DeclareHooksOf(*transform);
     transform->owner_ = object;
@@ -59,9 +56,10 @@ SceneObject::~SceneObject() {
     // Reached with hooks already run (Destroy) or without any (process reset).
     std::vector<Transform*> children = transform_ ? transform_->children_ : std::vector<Transform*>{};
     for (Transform* child : children) delete child->sceneObject();
-    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
-        (*it)->owner_ = nullptr;
-        if (*it != transform_) delete *it;
+    for (size_t i = components_.size(); i-- > 0;) {
+        Component* c = components_[i];
+        c->owner_ = nullptr;
+        if (c != transform_) delete c;
     }
     components_.clear();
     ++componentsVersion_;
@@ -116,7 +114,7 @@ void SceneObject::RecomputeActiveInHierarchy() {
 }
 
 void SceneObject::ActivateComponents() {
-    InlineSnapshot<Component*> list(components_);
+    InlineSnapshot<Component*> list(components_.span());
     for (const Component* c : list) Prefetch(&c->owner_);
     Ref<SceneObject> self(this);
     for (Component* c : list) {
@@ -127,7 +125,7 @@ void SceneObject::ActivateComponents() {
 }
 
 void SceneObject::DeactivateComponents() {
-    InlineSnapshot<Component*> list(components_);
+    InlineSnapshot<Component*> list(components_.span());
     for (Component* c : list)
         if (c->owner_ == this) c->Deactivate();
 }
@@ -140,7 +138,7 @@ void SceneObject::Attach(Component* component) {
 }
 
 void SceneObject::Detach(Component* component) {
-    components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    components_.erase_value(component);
     ++componentsVersion_;
     component->owner_ = nullptr;
 }
@@ -153,7 +151,7 @@ void SceneObject::DestroyNow(bool applicationQuitting) {
     }
     std::vector<Transform*> children = transform_->children_;
     for (Transform* child : children) Object::DestroyImmediate(child->sceneObject());
-    std::vector<Component*> list = components_;
+    std::vector<Component*> list(components_.begin(), components_.end());
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Component* c = *it;
         if (c == transform_ || c->owner_ != this) continue;

@@ -4,12 +4,14 @@
 // in a scene) belong to no scene.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/component_cast.h"
+#include "engine/core/inline_list.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -44,7 +46,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    const std::vector<Component*>& components() const { return components_; }
+    std::span<Component* const> components() const { return components_.span(); }
     // Changes whenever a component is added or removed, so that a caller may
     // keep what it found in the list while the number stays the same.
     uint32_t componentsVersion() const { return componentsVersion_; }
@@ -152,7 +154,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     uint32_t componentsVersion_ = 0;
-    std::vector<Component*> components_;
+    // Inline: most objects carry a transform and a few components.
+    InlineList<Component*, 4> components_;
     Scene* scene_ = nullptr;
     int layer_ = 0;
     std::string tag_ = "Untagged";

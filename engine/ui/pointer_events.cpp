@@ -15,7 +15,7 @@ template <class Handler, class Notify>
 int Deliver(SceneObject& element, Notify notify) {
     if (!element.activeInHierarchy()) return 0;
     // A receiver may add or remove components while told.
-    const std::vector<Component*> components = element.components();
+    const std::vector<Component*> components(element.components().begin(), element.components().end());
     std::vector<Ref<Component>> receivers;
     for (Component* component : components)
         if (dynamic_cast<Handler*>(component) != nullptr) receivers.emplace_back(component);

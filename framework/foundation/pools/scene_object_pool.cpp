@@ -1,6 +1,7 @@
 #include "framework/foundation/pools/scene_object_pool.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -15,13 +16,13 @@ namespace {
 uint64_t KeyOf(engine::SceneObject* sceneObject) { return engine::Ref<engine::SceneObject>(sceneObject).key(); }
 
 // Listeners are looked up at every step: components may come and go.
-// By index, so that a listener adding components does not upset the walk.
+// By index, and the list read afresh each time, so that a listener adding
+// components does not upset the walk.
 template <class Listener, class Call>
 void TellListeners(engine::SceneObject* sceneObject, Call call, size_t from = 0) {
     if (sceneObject == nullptr) return;
-    const std::vector<engine::Component*>& components = sceneObject->components();
-    for (size_t i = from; i < components.size(); ++i)
-        if (auto* listener = engine::ComponentCast<Listener>(components[i])) call(*listener);
+    for (size_t i = from; i < sceneObject->components().size(); ++i)
+        if (auto* listener = engine::ComponentCast<Listener>(sceneObject->components()[i])) call(*listener);
 }
 
 void NamePooledClone(engine::SceneObject& clone, int number) {
@@ -120,7 +121,7 @@ void SceneObjectPool::TellCachedListeners(engine::SceneObject* sceneObject, List
     if (!cache->known || cache->version != version) {
         cache->count = 0;
         cache->overflow = false;
-        const std::vector<engine::Component*>& components = sceneObject->components();
+        const std::span<engine::Component* const> components = sceneObject->components();
         for (size_t i = 0; i < components.size() && !cache->overflow; ++i) {
             Listener* listener = engine::ComponentCast<Listener>(components[i]);
             if (listener == nullptr) continue;

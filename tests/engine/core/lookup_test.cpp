@@ -89,6 +89,21 @@ TEST(Lookup, ComponentsVersionMovesWithEveryAddAndRemoveOnly) {
     EXPECT_EQ(object->GetComponent<Pin>(), nullptr);
 }
 
+// The first few components live inside the object; more move it to the heap.
+TEST(Lookup, ManyComponentsKeepTheirOrderThroughAddsAndRemovals) {
+    SceneObject* object = SceneObject::Create("crowded");
+    std::vector<Pin*> pins;
+    for (int id = 1; id <= 9; ++id) pins.push_back(AddPin(object, id));
+    engine::Object::DestroyImmediate(pins[0]);
+    engine::Object::DestroyImmediate(pins[4]);
+    engine::Object::DestroyImmediate(pins[8]);
+    AddPin(object, 10);
+    EXPECT_EQ(Ids(object->GetComponents<IPin>()), (std::vector<int>{2, 3, 4, 6, 7, 8, 10}));
+    ASSERT_EQ(object->components().size(), 8u);
+    EXPECT_EQ(object->components()[0], object->transform());
+    EXPECT_EQ(pins[6]->IndexOnObject(), 5);
+}
+
 TEST(Lookup, AComponentAnswersItsObjectsNameThroughAnyHandle) {
     auto* pin = SceneObject::Create("board")->AddComponent<Pin>();
     const engine::Object* asObject = pin;
