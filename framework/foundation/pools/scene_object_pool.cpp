@@ -229,11 +229,6 @@ engine::SceneObject* SceneObjectPool::Retrieve() {
     }
     const Idle idle = FrontInactive();
     PopInactive();
-    // Steady users retrieve in bursts: the next one's lines are on their way.
-    if (InactiveCount() > 0) {
-        __builtin_prefetch(FrontInactive().entry);
-        __builtin_prefetch(FrontInactive().object.get());
-    }
     engine::SceneObject* taken = idle.object.get();
     Entry* entry = idle.entry;
     entry->side = Side::Active;
