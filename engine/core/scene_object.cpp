@@ -210,7 +210,6 @@ namespace {
 // between one copy's objects and the next's.
 class MapRemap final : public ObjectRemap {
 public:
-    MapRemap() { copies_.reserve(16); }
     void Add(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }
     void Seal() { std::sort(copies_.begin(), copies_.end(), ByOriginal); }
     Object* Map(Object* original) const override {
@@ -306,7 +305,6 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject& original, Transform
                                           const Vector3* position, const Quaternion* rotation) {
     MapRemap remap;
     std::vector<Made> made;
-    made.reserve(16);
     SceneObject* copy = CloneStructure(original, remap, made);
     remap.Seal();
     // Fields are copied once every copy exists, so internal references map.
