@@ -206,8 +206,8 @@ std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view t
 namespace {
 
 // Originals to copies, sorted once the copies exist. A flat list: an
-// instantiated hierarchy is small, and a node per object would leave holes
-// between one copy's objects and the next's.
+// instantiated hierarchy is small, and one allocation serves it instead of
+// one per object.
 class MapRemap final : public ObjectRemap {
 public:
     void Add(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }

@@ -15,7 +15,6 @@ template <class Change>
 bool ChangeButton(ButtonState* button, Change change) {
     if (button == nullptr) return false;
     change(*button);
-    State().keysSettled = false;
     return true;
 }
 
@@ -34,10 +33,12 @@ bool InputSource::ReleaseMouseButton(int button) {
 }
 
 bool InputSource::PressKey(KeyCode key) {
+    State().keysSettled = false;
     return ChangeButton(input_detail::FindKey(key), [](ButtonState& b) { b.Press(); });
 }
 
 bool InputSource::ReleaseKey(KeyCode key) {
+    State().keysSettled = false;
     return ChangeButton(input_detail::FindKey(key), [](ButtonState& b) { b.Release(); });
 }
 
