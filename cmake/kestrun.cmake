@@ -34,12 +34,24 @@ function(kestrun_precompile target)
   endif()
 endfunction()
 
-# kestrun_library(<name> DEPS <targets...>)
-# Compiles every .cpp of the calling folder into a static library whose
-# include root is the project root (includes read "engine/core/object.h").
+# kestrun_sources(<var> <recurse>): the calling folder's .cpp files, and with
+# recurse those of its area subfolders too (an area library keeps one concept
+# per subfolder, still one library).
+macro(kestrun_sources var recurse)
+  if(${recurse})
+    file(GLOB_RECURSE ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+endmacro()
+
+# kestrun_library(<name> [RECURSE] DEPS <targets...>)
+# Compiles every .cpp of the calling folder (RECURSE: and of its subfolders)
+# into a static library whose include root is the project root (includes
+# read "engine/core/object.h").
 function(kestrun_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  kestrun_sources(sources ${ARG_RECURSE})
   if(NOT sources)
     # A header-only folder.
     add_library(${name} INTERFACE)
@@ -54,11 +66,12 @@ function(kestrun_library name)
   kestrun_precompile(${name} ${sources})
 endfunction()
 
-# kestrun_test(<name> DEPS <targets...>)
-# Every .cpp of the calling test folder becomes one GoogleTest binary.
+# kestrun_test(<name> [RECURSE] DEPS <targets...>)
+# Every .cpp of the calling test folder (RECURSE: and of its subfolders)
+# becomes one GoogleTest binary.
 function(kestrun_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  kestrun_sources(sources ${ARG_RECURSE})
   if(NOT sources)
     return()
   endif()
