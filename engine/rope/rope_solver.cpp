@@ -55,8 +55,21 @@ void RopeSolver::UnsubscribeContacts(int id) {
 }
 
 RopeCollider* RopeSolver::colliderAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(colliders_.size())) return nullptr;
-    return colliders_[static_cast<size_t>(index)].rope.get();
+    if (index < 0 || index >= static_cast<int>(known_.size())) return nullptr;
+    return known_[static_cast<size_t>(index)].get();
+}
+
+int RopeSolver::LastingIndex(RopeCollider& rope) {
+    std::pair<int, int> key{rope.GetInstanceID(), 0};
+    auto it = std::lower_bound(knownIndex_.begin(), knownIndex_.end(), key,
+                               [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (it != knownIndex_.end() && it->first == key.first && known_[static_cast<size_t>(it->second)] == &rope)
+        return it->second;
+    int index = static_cast<int>(known_.size());
+    known_.emplace_back(&rope);
+    if (it != knownIndex_.end() && it->first == key.first) it->second = index;
+    else knownIndex_.insert(it, {key.first, index});
+    return index;
 }
 
 void RopeSolver::OnEnable() {

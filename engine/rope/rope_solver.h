@@ -53,7 +53,9 @@ public:
     int SubscribeContacts(ContactHandler handler);
     void UnsubscribeContacts(int id);
     const std::vector<RopeContact>& contacts() const { return contacts_; }
-    // The rope collider a contact's bodyB names (null once it is gone).
+    // The rope collider a contact's bodyB names (null once it is gone). A
+    // collider keeps its index for the solver's life and no other collider
+    // is given it, so a kept index never names another collider.
     RopeCollider* colliderAt(int index) const;
 
     // One fixed step of every rope (the physics step calls it).
@@ -145,6 +147,7 @@ private:
         float staticFriction = 0.3f, dynamicFriction = 0.3f;
         bool moving = false; // moved this step, or under a moving body
         int proxy = -1;
+        int index = -1; // the collider's lasting index, see colliderAt
         uint32_t category = 0;
         Vector3 boundsMin{}, boundsMax{};
         void SetShape(const ColliderShape& shape);
@@ -175,6 +178,7 @@ private:
     // Signed distance from x to the collider's shape at its pose at the end of the step.
     float SurfaceDistance(const StepCollider& c, Vector3 x) const;
     int FindCollider(const RopeCollider* rope) const;
+    int LastingIndex(RopeCollider& rope);
     int ProxyFor(Rigidbody& body, StepCollider& c, float dt);
     void PlaceColliders(float t0, float t1, float h);
     void FollowBodies();
@@ -188,7 +192,8 @@ private:
     void Record(ContactPair& pair, Vector3 point, Vector3 normal, float distance, float impulse) {
         if (pair.record < 0) {
             pair.record = static_cast<int>(contacts_.size());
-            contacts_.push_back({point, normal, distance, 0.0f, pair.particle, pair.collider});
+            contacts_.push_back({point, normal, distance, 0.0f, pair.particle,
+                                 colliders_[static_cast<size_t>(pair.collider)].index});
         }
         contacts_[static_cast<size_t>(pair.record)].normalImpulse += impulse;
     }
@@ -222,6 +227,8 @@ private:
     std::vector<Vector3> anchors_;
     std::vector<int> scratch_;
     std::vector<std::pair<int, int>> nearPins_; // particle, collider: pairs left out beside a pin
+    std::vector<Ref<RopeCollider>> known_;          // by lasting index
+    std::vector<std::pair<int, int>> knownIndex_;   // instance id, lasting index; sorted
     std::vector<std::pair<int, ContactHandler>> handlers_;
     int nextHandler_ = 1;
     int hook_ = 0;

@@ -85,6 +85,7 @@ void RopeSolver::GatherColliders(float dt) {
         c.rope = rc;
         c.collider = col;
         c.category = rc->category();
+        c.index = LastingIndex(*rc);
         Transform* t = col->transform();
         c.scale = t->lossyScale();
         c.SetShape(col->shape());
