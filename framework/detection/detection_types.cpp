@@ -8,6 +8,9 @@
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/ownership/collision_detectable.h"
+#include "framework/detection/queries/detection_component.h"
+#include "framework/detection/queries/detection_filters.h"
+#include "framework/detection/queries/overlap_sphere_detection.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -35,6 +38,13 @@ void RegisterDetectionTypes() {
     RegisterType<CollisionEventSender>();
     RegisterType<TriggerDetectorListFilter>();
     RegisterType<TriggerDetectorList>();
+    RegisterType<ContinuousDetectionFilter>();
+    RegisterType<AngleFilterCDF>();
+    RegisterType<RayBlockFilterCDF>();
+    RegisterType<ColliderTagFilterCDF>();
+    RegisterType<MainTagFilterCDF>();
+    RegisterType<DetectionComponent>();
+    RegisterType<OverlapSphereDetection>();
 }
 
 } // namespace kestrun
