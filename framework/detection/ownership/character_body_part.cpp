@@ -66,6 +66,10 @@ void CharacterBodyPart::DisableColliders() {
 
 void CharacterBodyPart::InsertCollidersOnObject() { colliders_ = ColliderSwitchList::CollidersOn(Component::sceneObject()); }
 
+GOPoolMember* CharacterBodyPart::PoolMember() const { return poolMember_.get(); }
+
+void CharacterBodyPart::SetPoolMember(GOPoolMember* member) { poolMember_ = member; }
+
 void CharacterBodyPart::SubscribeOnReturnPool(Action<ISceneObjectBeing*> action) {
     if (!isRegisteredToPoolMember_) {
         if (poolMember_) {

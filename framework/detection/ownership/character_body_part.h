@@ -80,8 +80,8 @@ public:
     // two: the first one hooks the pool member, and the hook stays.
     void SubscribeOnReturnPool(Action<ISceneObjectBeing*> action);
     void UnsubscribeOnReturnPool(const Action<ISceneObjectBeing*>& action);
-    GOPoolMember* PoolMember() const { return poolMember_.get(); }
-    void SetPoolMember(GOPoolMember* member) { poolMember_ = member; }
+    GOPoolMember* PoolMember() const;
+    void SetPoolMember(GOPoolMember* member);
 
     void OnDestroy(bool applicationQuitting) override;
 
