@@ -11,6 +11,8 @@
 #include "framework/detection/queries/detection_component.h"
 #include "framework/detection/queries/detection_filters.h"
 #include "framework/detection/queries/overlap_sphere_detection.h"
+#include "framework/detection/queries/visual_field_of_view.h"
+#include "framework/detection/queries/visual_field_of_view_detection.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -45,6 +47,8 @@ void RegisterDetectionTypes() {
     RegisterType<MainTagFilterCDF>();
     RegisterType<DetectionComponent>();
     RegisterType<OverlapSphereDetection>();
+    RegisterType<VisualFieldOfView>();
+    RegisterType<VisualFieldOfViewDetection>();
 }
 
 } // namespace kestrun
