@@ -4,6 +4,7 @@
 #include "engine/core/core_types.h"
 #include "framework/actors/actor_types.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/editor/developer_tools.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes() {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterDetectionTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();
