@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/core/core_types.h"
 #include "framework/actors/actor_types.h"
+#include "framework/animation/animation_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/action_key_listener.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes() {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterAnimationLayerTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();
