@@ -38,12 +38,18 @@ KinoraPlayData::~KinoraPlayData() {
 
 void KinoraPlayData::Subscribe() {
     isRegisteredToUpdate_ = true;
-    StaticUpdater::SubscribeUpdate(Action<>(this, &KinoraPlayData::UpdateEventTracking));
+    updater_ = StaticUpdater::Instance();
+    if (StaticUpdater* updater = updater_.get())
+        updater->SubscribeOnUpdate(Action<>(this, &KinoraPlayData::UpdateEventTracking));
     if (engine::AnimationState* prime = PrimeState()) prime->onEnd.AddListener(this, &KinoraPlayData::OnEndAnimation);
 }
 
 void KinoraPlayData::Unsubscribe() {
-    StaticUpdater::UnsubscribeUpdate(Action<>(this, &KinoraPlayData::UpdateEventTracking));
+    // The updater it subscribed to, if it is still there: never a new one
+    // (a play data may go with the pools after the scenes were reset).
+    if (StaticUpdater* updater = updater_.get())
+        updater->UnsubscribeOnUpdate(Action<>(this, &KinoraPlayData::UpdateEventTracking));
+    updater_ = nullptr;
     isRegisteredToUpdate_ = false;
     if (engine::AnimationState* prime = PrimeState())
         prime->onEnd.RemoveListener(this, &KinoraPlayData::OnEndAnimation);

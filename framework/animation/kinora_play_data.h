@@ -30,6 +30,7 @@
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/scene/animation_event_window.h"
 #include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 
@@ -150,6 +151,7 @@ private:
     engine::Vector2 vector2Parameter_{};
     float floatParameter_ = 0.0f;
     bool isRegisteredToUpdate_ = false;
+    engine::Ref<StaticUpdater> updater_;
     // Expires with the play data: callbacks left on a state check it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

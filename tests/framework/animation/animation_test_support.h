@@ -20,6 +20,22 @@
 
 namespace kestrun::test_support {
 
+// Made before any object of a test, so the objects belong to it.
+inline engine::Scene* ActiveScene(const std::string& name) {
+    engine::Scene* scene = engine::SceneManager::CreateScene(name);
+    engine::SceneManager::SetActiveScene(scene);
+    return scene;
+}
+
+// Variable keys are told apart by their id.
+template <class Key>
+Key* MakeKey(const std::string& id) {
+    auto* key = engine::DataAsset::Create<Key>();
+    key->SetOwnID(id);
+    key->SetName(id);
+    return key;
+}
+
 inline engine::AnimationClip* Clip(const std::string& name, float length) {
     auto* clip = engine::DataAsset::Create<engine::AnimationClip>();
     clip->SetName(name);

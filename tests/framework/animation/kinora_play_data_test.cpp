@@ -27,8 +27,7 @@ struct WindowJournal {
 
 class PlayDataTest : public testing::Test {
 protected:
-    void SetUp() override { engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("play")); }
-
+    engine::Scene* scene = ActiveScene("play");
     Character hero{"Hero"};
     engine::AnimationClip* attack = Clip("attack", 1.0f);
     GenericKey* hit = WindowKey("Hit");
