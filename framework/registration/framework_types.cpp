@@ -3,6 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/core/core_types.h"
 #include "framework/actors/actor_types.h"
+#include "framework/animation/animation_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkTypes() {
     RegisterActorTypes();
     RegisterUIPanelTypes();
     RegisterDetectionTypes();
+    RegisterAnimationLayerTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();
