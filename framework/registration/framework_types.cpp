@@ -5,6 +5,7 @@
 #include "framework/actors/actor_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
+#include "framework/graph_nodes/graph_node_types.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/editor/developer_tools.h"
 #include "framework/foundation/events/event_types.h"
@@ -31,6 +32,7 @@ void RegisterFrameworkTypes() {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterGraphNodeTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();
