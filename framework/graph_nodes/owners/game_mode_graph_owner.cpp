@@ -24,9 +24,12 @@ void GameModeGraphOwner::Assign(engine::GraphOwner* owner, WeaveBlackboard* blac
 
 void GameModeGraphOwner::OnGameModeGreet(bool wasGreet) {
     ZidazizGameModeBehaviour::OnGameModeGreet(wasGreet);
+    // The graph file's variables join the graph blackboard when the owner
+    // initialises (an existing one is kept), so initialising first gives the
+    // imports their variables and leaves the same values as importing first.
+    if (engine::GraphOwner* owner = _graphOwner.get(); owner != nullptr && !owner->IsInitialized()) owner->Initialize();
     for (const engine::Ref<CustomVariableKey<>>& key : _importedKeys)
         if (key.get() != nullptr) Import(*key);
-    if (engine::GraphOwner* owner = _graphOwner.get(); owner != nullptr && !owner->IsInitialized()) owner->Initialize();
 }
 
 void GameModeGraphOwner::Import(const CustomVariableKey<>& key) {
