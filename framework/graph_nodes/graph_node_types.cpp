@@ -8,7 +8,7 @@
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
-#include "framework/graph_nodes/owners/flow_script_controller_key.h"
+#include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
 #include "framework/graph_nodes/signals/event_signal_nodes.h"
 #include "framework/graph_nodes/signals/event_signal_tasks.h"
@@ -81,7 +81,6 @@ void RegisterGraphNodeTypes() {
     engine::RegisterType<GameModeGraphOwner>("GameModeGraphOwner");
     engine::RegisterType<FlowControllerState>("FlowControllerState");
     engine::RegisterType<ActivationFlowScriptControllerState>("ActivationFlowScriptControllerState");
-    engine::RegisterType<FlowScriptControllerCVK>("FlowScriptControllerCVK");
     engine::RegisterType<FlowScriptControllerVBOList>("FlowScriptControllerVBOList");
     FeedsInterface<Actor, IActor>();
     FeedsInterface<engine::Component, IActor>();

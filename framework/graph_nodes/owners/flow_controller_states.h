@@ -19,7 +19,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/graph/graph_owner.h"
 #include "framework/actors/mono_state_component.h"
-#include "framework/graph_nodes/owners/flow_script_controller_key.h"
+#include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 
 namespace kestrun {
 

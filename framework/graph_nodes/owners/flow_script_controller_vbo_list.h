@@ -1,6 +1,6 @@
 #pragma once
-// The key of a variable that holds a flow-graph owner, and the overrider
-// that puts owners into a blackboard under such keys:
+// The overrider that puts flow-graph owners into a blackboard under their
+// keys (FlowScriptControllerCVK, made with the UI panel keys):
 //
 //   {"type": "FlowScriptControllerVBOList",
 //    "fields": {"_variables": [{"Key": "keys/LevelFlow.asset.json", "Value": 3}]}}
@@ -15,12 +15,9 @@
 #include "engine/core/type_builder.h"
 #include "engine/graph/graph_owner.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/ui_panels/ui_panel_keys.h"
 
 namespace kestrun {
-
-KESTRUN_EXTERN_KEY_VALUE(FlowScriptControllerCVK, PLAIN, engine::Ref<engine::GraphOwner>)
-KESTRUN_DECLARE_ANCHORED_KEY(FlowScriptControllerCVK, PLAIN, engine::Ref<engine::GraphOwner>)
 
 class FlowScriptControllerVBOList : public VariableBlackboardOverrider {
 public:

@@ -1,11 +1,8 @@
-#include "framework/graph_nodes/owners/flow_script_controller_key.h"
+#include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 
 #include "framework/blackboards/base_variable_blackboard.h"
 
 namespace kestrun {
-
-KESTRUN_INSTANTIATE_KEY_VALUE(FlowScriptControllerCVK, PLAIN, engine::Ref<engine::GraphOwner>)
-KESTRUN_DEFINE_KEY(FlowScriptControllerCVK, PLAIN)
 
 void FlowScriptControllerVBOList::Info::Describe(engine::TypeBuilder<Info>& t) {
     t.Field<&Info::Key>("Key").Field<&Info::Value>("Value");
