@@ -99,6 +99,10 @@ protected:
     }
     void AddFlowInput(const std::string& name, std::function<void(Flow&)> handler);
     FlowOutput AddFlowOutput(const std::string& name);
+    // The untyped forms, for node families whose port types are chosen at
+    // run time (one class over an erased core instead of one per type).
+    ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
+    void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
 
     // Starts a new flow at output, as an event callback does.
     void StartFlow(const FlowOutput& output);
@@ -118,8 +122,6 @@ private:
         using type = C;
     };
 
-    ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
-    void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
     void AddFlowInputPort(const std::string& name, void* self, void (*call)(void*, Flow&));
     bool Taken(const std::string& name) const;
 

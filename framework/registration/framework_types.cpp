@@ -7,6 +7,7 @@
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
+#include "framework/graph_nodes/graph_node_types.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/editor/developer_tools.h"
 #include "framework/foundation/events/event_types.h"
@@ -35,6 +36,7 @@ void RegisterFrameworkTypes() {
     RegisterUIPanelTypes();
     RegisterDetectionTypes();
     RegisterAnimationLayerTypes();
+    RegisterGraphNodeTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();
