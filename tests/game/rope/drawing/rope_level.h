@@ -24,6 +24,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input_source.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/rope/rope.h"
