@@ -7,6 +7,8 @@
 
 namespace game {
 
+RopeController* GenerateRopes::ropeController() const { return ropeController_.get(); }
+
 void GenerateRopes::OnExecute() {
     if (ropeController_.get() == nullptr) {
         engine::SceneObject* holder = RopeControllerSceneobject.Value().get();

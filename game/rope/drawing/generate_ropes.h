@@ -28,7 +28,7 @@ public:
     engine::Ref<velmor::BoolData> HoveringButtonData;
     engine::Ref<velmor::GameEvent> DrawStartedEvent;
 
-    RopeController* ropeController() const { return ropeController_.get(); }
+    RopeController* ropeController() const;
     bool down() const { return down_; }
     bool drawStarted() const { return drawStarted_; }
 

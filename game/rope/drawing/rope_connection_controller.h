@@ -24,6 +24,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/rope/rope.h"
+#include "engine/rope/rope_solver.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace engine {

@@ -22,7 +22,9 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"
+#include "game/rope/drawing/extra_rope_amount_syncer.h"
 #include "game/rope/drawing/level_solutions.h"
+#include "game/rope/drawing/rope_connection_controller.h"
 #include "studio/data_assets.h"
 #include "studio/game_event.h"
 
@@ -35,9 +37,7 @@ class TextLabel;
 
 namespace game {
 
-class ExtraRopeAmountSyncer;
 class RopeConfiguration;
-class RopeConnectionController;
 class RopePack;
 class RopePin;
 

@@ -13,18 +13,17 @@
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/raycast_hit.h"
+#include "engine/rope/rope_collider.h"
+#include "game/rope/drawing/rope_pin.h"
 
 namespace engine {
 class Rope;
 class RopeBlueprint;
-class RopeCollider;
 class RopeCursor;
 class RopeExtrudedRenderer;
 } // namespace engine
 
 namespace game {
-
-class RopePin;
 
 class RopePack {
 public:
