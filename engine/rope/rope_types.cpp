@@ -4,6 +4,7 @@
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_collision_material.h"
 #include "engine/rope/rope_cursor.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/rope/rope_solver.h"
@@ -17,6 +18,7 @@ void RegisterRopeTypes() {
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
     RegisterType<RopeExtrudedRenderer>();
+    RegisterType<RopeCollisionMaterialAsset>();
 }
 
 } // namespace engine
