@@ -13,6 +13,9 @@ namespace engine {
 void RegisterRopeTypes() {
     RegisterType<RopeSolver>();
     RegisterType<Rope>();
+    RegisterType<RopeControlPoint>("RopeControlPoint");
+    RegisterType<RopePath>("RopePath");
+    RegisterType<RopePinConstraint>("RopePinConstraint");
     RegisterType<RopeBlueprint>();
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
