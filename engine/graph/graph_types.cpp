@@ -12,6 +12,7 @@
 #include "engine/graph/graph_object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/graph_variable_table.h"
+#include "engine/graph/log_node.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/send_graph_event_task.h"
 #include "engine/graph/variable_nodes.h"
@@ -52,6 +53,7 @@ void RegisterGraphTypes() {
     NodeClassRegistry::Register<SequenceNode>("Sequence");
     NodeClassRegistry::Register<SendGraphEventTask>("SendGraphEvent");
     NodeClassRegistry::Register<WaitNode>("Wait");
+    NodeClassRegistry::Register<LogNode>("Log");
     RegisterType<VariableNode>("VariableNode");
     RegisterType<GetVariableNode>("GetVariableNode");
     RegisterType<SetVariableNode>("SetVariableNode");

@@ -1,5 +1,6 @@
 #include "engine/rope/rope_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
@@ -20,6 +21,9 @@ void RegisterRopeTypes() {
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
     RegisterType<RopeExtrudedRenderer>();
+
+    RegisterInvokable<Rope>("Tear", &Rope::Tear, 0.0f);
+    RegisterInvokable<RopeCursor>("ChangeLength", &RopeCursor::ChangeLength);
 }
 
 } // namespace engine
