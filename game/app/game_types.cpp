@@ -5,11 +5,13 @@
 #include "framework/registration/framework_types.h"
 #include "game/app/level_flow_demo.h"
 #include "game/demo/demo_types.h"
+#include "game/rope/drawing/rope_game_types.h"
 #include "studio/registration/studio_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
+    RegisterRopeGameTypes();
     RegisterGameDemoTypes();
     RegisterLevelFlowDemoTypes();
 }
