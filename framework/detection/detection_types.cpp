@@ -3,7 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"

@@ -17,9 +17,9 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/routine.h"
-#include "framework/actors/application_flow_keys.h"
-#include "framework/actors/game_mode_listener.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/flow/application_flow_keys.h"
+#include "framework/actors/flow/game_mode_listener.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"

@@ -12,8 +12,8 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "framework/actors/application_listener_controller.h"
-#include "framework/actors/game_mode_listener_controller.h"
+#include "framework/actors/flow/application_listener_controller.h"
+#include "framework/actors/flow/game_mode_listener_controller.h"
 
 namespace {
 
