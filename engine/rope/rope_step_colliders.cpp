@@ -148,7 +148,9 @@ void RopeSolver::GatherPins() {
             if (col < 0 || colliders_[static_cast<size_t>(col)].proxy < 0 || slot < 0 || slot >= static_cast<int>(slots.size()))
                 continue;
             int i = slots[static_cast<size_t>(slot)];
-            if (i >= 0 && active[static_cast<size_t>(i)])
+            // Soft pins pull their body through the pin constraint only.
+            bool rigid = ropes_[r]->pins()[static_cast<size_t>(p - pinRanges_[r].begin)].linearCompliance == 0.0f;
+            if (i >= 0 && active[static_cast<size_t>(i)] && rigid)
                 bodyPins_.push_back({i, static_cast<int>(r), p - pinRanges_[r].begin, col});
         }
     }
