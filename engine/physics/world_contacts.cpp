@@ -56,16 +56,26 @@ bool Heard(const ColliderSlot& s, bool trigger) {
 
 Vector3 VelocityOf(const Proxy& p) { return p.kind == ProxyKind::Body ? p.stepVelocity : Vector3::Zero(); }
 
-void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, const Proxy& p1,
-              const btManifoldPoint& point) {
+// A heard point: its pair's approach (collision pairs, touching or not yet),
+// and the point itself once the two touch.
+void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, std::vector<Approach>& seen, const Proxy& p0,
+              const Proxy& p1, const btManifoldPoint& point) {
     const ColliderSlot* s0 = SlotOf(p0, point.m_index0);
     const ColliderSlot* s1 = SlotOf(p1, point.m_index1);
     if (s0 == nullptr || s1 == nullptr || s0 == s1 || !w.Interact(*s0, *s1)) return;
     bool trigger = s0->trigger || s1->trigger;
-    if (point.getDistance() > (trigger ? 0.0f : kTouchDistance)) return;
+    bool touching = point.getDistance() <= (trigger ? 0.0f : kTouchDistance);
+    // Points the solver has not acted on yet tell nothing.
+    if (!touching && (trigger || point.getAppliedImpulse() <= 0.0f)) return;
     if (!Heard(*s0, trigger) && !Heard(*s1, trigger)) return;
     // The library's normal points from body 1 toward body 0.
     bool flip = s0->id > s1->id;
+    if (!trigger) {
+        PairKey key = flip ? PairKey{s1->id, s0->id} : PairKey{s0->id, s1->id};
+        if (seen.empty() || !(seen.back().key == key))
+            seen.push_back({key, flip ? VelocityOf(p0) - VelocityOf(p1) : VelocityOf(p1) - VelocityOf(p0), true});
+    }
+    if (!touching) return;
     Vector3 normal = FromBt(point.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
     Vector3 at = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
     Vector3 relative = flip ? VelocityOf(p0) - VelocityOf(p1) : VelocityOf(p1) - VelocityOf(p0);
@@ -156,35 +166,12 @@ void ContactSet::Drop(PairKey key) {
 
 namespace {
 
-// Pairs with points, touching or not, and the velocity each had before the
-// solver first acted on it: the speed an impact is reported with.
-void TrackApproaches(WorldState& w) {
+// Pairs with heard points, touching or not, and the velocity each had
+// before the solver first acted on it: the speed an impact is reported with.
+// A pair the solver already acted on keeps the velocity from then.
+void MergeApproaches(WorldState& w) {
     std::vector<Approach>& seen = w.approachScratch;
-    seen.clear();
-    btCollisionDispatcher& dispatcher = *w.dispatcher;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const Proxy* p0 = ProxyOf(m->getBody0());
-        const Proxy* p1 = ProxyOf(m->getBody1());
-        if (p0 == nullptr || p1 == nullptr) continue;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& point = m->getContactPoint(j);
-            const ColliderSlot* s0 = SlotOf(*p0, point.m_index0);
-            const ColliderSlot* s1 = SlotOf(*p1, point.m_index1);
-            if (s0 == nullptr || s1 == nullptr || s0 == s1 || s0->trigger || s1->trigger) continue;
-            bool flip = s0->id > s1->id;
-            PairKey key = flip ? PairKey{s1->id, s0->id} : PairKey{s0->id, s1->id};
-            bool acted = point.getAppliedImpulse() > 0.0f || point.getDistance() <= kTouchDistance;
-            if (!seen.empty() && seen.back().key == key) {
-                seen.back().frozen = seen.back().frozen || acted;
-                continue;
-            }
-            Vector3 relative = flip ? VelocityOf(*p0) - VelocityOf(*p1) : VelocityOf(*p1) - VelocityOf(*p0);
-            seen.push_back({key, relative, acted});
-        }
-    }
     std::sort(seen.begin(), seen.end(), [](const Approach& a, const Approach& b) { return a.key < b.key; });
-    // Merge with the last step's: a pair the solver already acted on keeps the velocity from then.
     size_t k = 0, out = 0;
     for (size_t i = 0; i < seen.size(); ++i) {
         if (out > 0 && seen[out - 1].key == seen[i].key) {
@@ -198,6 +185,7 @@ void TrackApproaches(WorldState& w) {
     }
     seen.resize(out);
     std::swap(w.approaches, seen);
+    seen.clear();
 }
 
 // The enter record's velocity: the approach, not what is left after the solver stopped the pair.
@@ -216,7 +204,6 @@ bool WasTouching(const WorldState& w, PairKey key) {
 } // namespace
 
 void CollectContacts(WorldState& w) {
-    TrackApproaches(w);
     std::swap(w.contacts, w.previousContacts);
     ContactSet& now = w.contacts;
     now.Clear();
@@ -239,7 +226,7 @@ void CollectContacts(WorldState& w) {
         if (p0 == nullptr || p1 == nullptr) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             size_t before = raw.size();
-            AddPoint(w, raw, *p0, *p1, m->getContactPoint(j));
+            AddPoint(w, raw, w.approachScratch, *p0, *p1, m->getContactPoint(j));
             if (raw.size() == before) continue;
             const RawPoint& r = raw.back();
             auto at = static_cast<uint32_t>(before);
@@ -247,6 +234,7 @@ void CollectContacts(WorldState& w) {
             else runs.push_back({r.key, at, 1});
         }
     }
+    MergeApproaches(w);
     std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) {
         return x.key != y.key ? x.key < y.key : x.first < y.first;
     });

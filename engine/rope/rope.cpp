@@ -73,6 +73,11 @@ void Rope::ReleaseParticles() {
     if (s != nullptr)
         for (int i : solverIndices_)
             if (i >= 0) s->FreeParticle(i);
+    if (s != nullptr && asleep_)
+        for (int i : solverIndices_)
+            if (i >= 0) s->asleep[static_cast<size_t>(i)] = 0;
+    asleep_ = false;
+    stillTime_ = 0.0f;
     solverIndices_.clear();
     slotActive_.clear();
     elements_.clear();
@@ -158,6 +163,7 @@ void Rope::RebuildConstraintsFromElements() {
 void Rope::AddPinBatch(std::span<const RopePinConstraint> batch) {
     pins_.insert(pins_.end(), batch.begin(), batch.end());
     pinsDirty_ = true;
+    wake_ = true;
 }
 
 void Rope::Tear(int element, float force) {
@@ -168,6 +174,7 @@ void Rope::Tear(int element, float force) {
     RopeTearInfo info{element, elements_[static_cast<size_t>(element)].particle1,
                       elements_[static_cast<size_t>(element)].particle2, force};
     elements_.erase(elements_.begin() + element);
+    wake_ = true;
     if (element < static_cast<int>(overloaded_.size())) overloaded_.erase(overloaded_.begin() + element);
     RebuildConstraintsFromElements();
     RaiseTorn(info);
@@ -206,6 +213,7 @@ int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
         s->velocities[i] = velocity;
         s->active[i] = 1;
         slotActive_[k] = 1;
+        wake_ = true;
         return static_cast<int>(k);
     }
     return -1;
@@ -214,6 +222,7 @@ int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
 void Rope::DeactivateParticle(int slot) {
     if (slot < 0 || slot >= static_cast<int>(slotActive_.size())) return;
     slotActive_[static_cast<size_t>(slot)] = 0;
+    wake_ = true;
     if (RopeSolver* s = solver_.get()) s->active[solverIndices_[static_cast<size_t>(slot)]] = 0;
 }
 
@@ -364,6 +373,37 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
             s.positions[static_cast<size_t>(bend.c)] += 0.5f * wc * k * n;
         }
     }
+}
+
+void Rope::SetAsleep(bool asleep) {
+    asleep_ = asleep;
+    stillTime_ = 0.0f;
+    RopeSolver* s = solver_.get();
+    if (s == nullptr) return;
+    for (int i : solverIndices_) {
+        if (i < 0) continue;
+        s->asleep[static_cast<size_t>(i)] = asleep ? 1 : 0;
+        if (asleep) s->velocities[static_cast<size_t>(i)] = Vector3::Zero();
+    }
+}
+
+void Rope::UpdateRest(float dt, int pairs) {
+    RopeSolver* s = solver_.get();
+    if (s == nullptr) return;
+    bool changed = wake_ || (lastPairs_ >= 0 && pairs != lastPairs_);
+    wake_ = false;
+    lastPairs_ = pairs;
+    float fastest2 = 0.0f;
+    for (size_t k = 0; k < solverIndices_.size(); ++k)
+        if (int i = solverIndices_[k]; i >= 0 && slotActive_[k])
+            fastest2 = std::max(fastest2, s->velocities[static_cast<size_t>(i)].SqrMagnitude());
+    bool still = fastest2 < kSleepSpeed * kSleepSpeed && !changed;
+    if (asleep_) {
+        if (!still) SetAsleep(false);
+        return;
+    }
+    stillTime_ = still ? stillTime_ + dt : 0.0f;
+    if (stillTime_ >= kSleepSeconds) SetAsleep(true);
 }
 
 // A pin whose mean pull over the step passes its break threshold lets go:

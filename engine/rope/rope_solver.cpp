@@ -23,6 +23,7 @@ int RopeSolver::AllocateParticle() {
     radii.push_back(0.0f);
     filters.push_back(0);
     active.push_back(0);
+    asleep.push_back(0);
     heldBy_.push_back(-1);
     heldLocal_.emplace_back();
     return static_cast<int>(positions.size()) - 1;
@@ -31,6 +32,7 @@ int RopeSolver::AllocateParticle() {
 void RopeSolver::FreeParticle(int index) {
     if (index < 0 || index >= static_cast<int>(active.size())) return;
     active[static_cast<size_t>(index)] = 0;
+    asleep[static_cast<size_t>(index)] = 0;
     freeList_.push_back(index);
 }
 
@@ -204,6 +206,8 @@ void RopeSolver::Step(float dt) {
     WriteBodies();
     std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
     std::vector<RopeTearInfo> ropeTears;
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k)
+        if (ropes_[k] != nullptr) ropes_[k]->UpdateRest(dt, pairRanges_[k].end - pairRanges_[k].begin);
     for (Rope* r : ropes_) {
         if (r == nullptr) continue;
         ropeTears.clear();
@@ -236,7 +240,7 @@ void RopeSolver::Integrate(float h) {
     for (size_t i = 0; i < count; ++i) {
         if (!active[i]) continue;
         previousPositions[i] = positions[i];
-        if (invMasses[i] <= 0.0f) continue;
+        if (invMasses[i] <= 0.0f || asleep[i]) continue;
         velocities[i] = (velocities[i] + g * h) * keep;
         positions[i] += velocities[i] * h;
     }

@@ -41,6 +41,8 @@ public:
     std::vector<float> radii;
     std::vector<int32_t> filters;
     std::vector<uint8_t> active;
+    // Particles of a sleeping rope: not moved by gravity or their velocity (see Rope::UpdateRest).
+    std::vector<uint8_t> asleep;
 
     int AllocateParticle();
     void FreeParticle(int index);
