@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
@@ -84,11 +85,21 @@ void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, std::vector<Appro
     raw.push_back({{a->id, b->id}, a, b, trigger, relative, at, normal, point.getDistance(), point.getAppliedImpulse()});
 }
 
+// The components a delivery walks, for every delivery under way (a handler
+// may cause another): kept, so deliveries allocate nothing once warm.
+std::vector<Ref<Component>>& Walk() {
+    static thread_local std::vector<Ref<Component>> walk;
+    return walk;
+}
+
 template <class Hook>
 void Send(SceneObject* object, const Hook& hook) {
-    std::vector<Ref<Component>> components(object->components().begin(), object->components().end());
-    for (const Ref<Component>& ref : components) {
-        Component* c = ref.get();
+    std::vector<Ref<Component>>& walk = Walk();
+    size_t from = walk.size();
+    for (Component* c : object->components()) walk.emplace_back(c);
+    size_t to = walk.size();
+    for (size_t k = from; k < to; ++k) {
+        Component* c = walk[k].get();
         if (c == nullptr) continue;
         try {
             hook(*c);
@@ -96,11 +107,12 @@ void Send(SceneObject* object, const Hook& hook) {
             Debug::LogException(e, c);
         }
     }
+    walk.resize(from);
 }
 
 // The record one side gets: the other collider, contacts seen from this side.
-Collision RecordFor(const Contact& c, const ContactSet& set, bool forA) {
-    Collision record;
+void RecordFor(Collision& record, const Contact& c, const ContactSet& set, bool forA) {
+    record.contacts.clear();
     record.collider = forA ? c.b : c.a;
     record.rigidbody = record.collider ? record.collider->attachedRigidbody() : nullptr;
     record.relativeVelocity = forA ? c.relativeVelocity : -c.relativeVelocity;
@@ -110,8 +122,16 @@ Collision RecordFor(const Contact& c, const ContactSet& set, bool forA) {
         if (forA) record.contacts.push_back(p);
         else record.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
     }
-    return record;
 }
+
+// Records for the deliveries under way, one per depth: kept, so their
+// contact lists keep their room.
+Collision& RecordAt(size_t depth) {
+    static thread_local std::vector<std::unique_ptr<Collision>> records;
+    while (records.size() <= depth) records.push_back(std::make_unique<Collision>());
+    return *records[depth];
+}
+thread_local size_t deliveryDepth = 0;
 
 ContactHook HookFor(Phase phase, bool trigger) {
     int base = trigger ? static_cast<int>(ContactHook::TriggerEnter) : static_cast<int>(ContactHook::CollisionEnter);
@@ -132,12 +152,15 @@ void DeliverTo(SceneObject* object, Phase phase, const Contact& c, const Contact
         });
         return;
     }
-    Collision record = RecordFor(c, set, forA);
+    Collision& record = RecordAt(deliveryDepth);
+    RecordFor(record, c, set, forA);
+    ++deliveryDepth;
     Send(object, [&](Component& k) {
         if (phase == Phase::Enter) k.OnCollisionEnter(record);
         else if (phase == Phase::Stay) k.OnCollisionStay(record);
         else k.OnCollisionExit(record);
     });
+    --deliveryDepth;
 }
 
 void SendTo(const Contact& c, const ContactSet& set, Phase phase, bool forA) {

@@ -298,7 +298,8 @@ void BuildBody(WorldState& w, Proxy& p) {
     p.dirty = false;
     p.refilter = false;
     AddObject(w, p);
-    for (auto& joint : w.joints) joint->dirty = true;
+    // Joints naming the body lost their constraint with its old object and
+    // are made again by the joint step; others are left alone.
 }
 
 btVector3 LinearFactor(RigidbodyConstraints c) {
@@ -475,7 +476,6 @@ void DetachBody(WorldState& w, Proxy& proxy) {
             slot->proxy = nullptr;
             slot->built = false;
         }
-    for (auto& joint : w.joints) joint->dirty = true;
 }
 
 void SyncColliders(WorldState& w) {
