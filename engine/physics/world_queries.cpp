@@ -182,21 +182,14 @@ bool Refine(CastHit& h, Vector3 origin, Vector3 direction, float length) {
     btTransform pose = ShapePose(slot);
     Dvec o{origin.x, origin.y, origin.z}, d{direction.x, direction.y, direction.z};
     Dvec centre = D(pose.getOrigin());
-    Vector3 scale{std::fabs(slot.scale.x), std::fabs(slot.scale.y), std::fabs(slot.scale.z)};
+    ScaledShape scaled = ScaleShape(slot.shape, slot.scale);
     double t = -1.0;
     Dvec a = centre, b = centre;
-    double radius = 0.0;
+    double radius = scaled.radius;
     if (type == ColliderShapeType::Sphere) {
-        radius = std::fabs(slot.shape.radius) * std::max(scale.x, std::max(scale.y, scale.z));
         t = RayBall(o, d, centre, radius);
     } else {
-        int axis = std::clamp(slot.shape.direction, 0, 2);
-        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                           : std::max(scale.x, scale.y);
-        radius = std::fabs(slot.shape.radius) * across;
-        double height = std::max(static_cast<double>(std::fabs(slot.shape.height) * scale[axis]), 2.0 * radius);
-        double half = 0.5 * height - radius;
-        Dvec along = D(pose.getBasis().getColumn(axis)) * half;
+        Dvec along = D(pose.getBasis().getColumn(scaled.axis)) * static_cast<double>(scaled.halfSegment);
         a = centre - along;
         b = centre + along;
         t = RayCapsule(o, d, a, b, radius);
