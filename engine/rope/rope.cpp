@@ -27,7 +27,9 @@ void Rope::Describe(TypeBuilder<Rope>& t) {
         .Field<&Rope::bendCompliance>("bendCompliance")
         .Field<&Rope::stretchCompliance>("stretchCompliance")
         .Field<&Rope::maxCompression>("maxCompression")
-        .Field<&Rope::stretchingScale>("stretchingScale");
+        .Field<&Rope::stretchingScale>("stretchingScale")
+        .Field<&Rope::blueprint_>("blueprint", FieldAccess::Private)
+        .Field<&Rope::pins_>("pins", FieldAccess::Private);
 }
 
 RopeBlueprint* Rope::blueprint() const { return blueprint_.get(); }
