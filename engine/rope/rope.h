@@ -14,11 +14,11 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/rope/rope_collider.h" // a pin's collider is described with the pin
 
 namespace engine {
 
 class RopeBlueprint;
-class RopeCollider;
 class RopeSolver;
 
 struct RopeElement {
