@@ -350,7 +350,11 @@ template <bool Held>
 void Rope::ProjectBends(RopeSolver& s, float h) {
     float alpha = bendCompliance * kComplianceUnit / (h * h);
     float slack = std::max(maxBending, 0.0f);
-    for (const Bend& bend : bends_) {
+    // With a body held, every other substep bends back to front: a one-way
+    // sweep of these soft constraints leans toward the rope's start.
+    bool back = Held && (substepsThisStep_ & 1) == 0;
+    for (size_t b = 0; b < bends_.size(); ++b) {
+        const Bend& bend = bends_[back ? bends_.size() - 1 - b : b];
         Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
         Vector3 dev = s.positions[bend.b] - mid;
         float reach = slack * bend.rest, len2 = dev.SqrMagnitude();

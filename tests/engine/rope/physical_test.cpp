@@ -226,8 +226,7 @@ TEST_F(RopePhysicsTest, APlankIntoATautRopeGainsNoEnergyAndDoesNotFlipItsSpin) {
     EXPECT_LE(flips, 2) << "once on the way in, at most once on the way back";
 }
 
-// Not met yet: the rope's one-way sweep favours one side (3.5 and 4.0 m/s).
-TEST_F(RopePhysicsTest, DISABLED_TwoEqualBodiesHittingSymmetricallyGetTheSameResponse) {
+TEST_F(RopePhysicsTest, TwoEqualBodiesHittingSymmetricallyGetTheSameResponse) {
     RopeSolver* solver = MakeSolver();
     TautRope(solver, 4.0f);
     Rigidbody* left = MakeBody({1, 1, -1}, 20.0f, Shape::Box, {0.5f, 0.5f, 0.5f});
