@@ -113,7 +113,7 @@ void Graph::LoadNodes() {
             LogContentError(asset_.path(), where, "unknown node class '" + className + "'");
             continue;
         }
-        std::shared_ptr<void> made = entry->create();
+        std::shared_ptr<void> made = entry->Make();
         std::shared_ptr<FlowNode> node(made, entry->asNode(made.get()));
         node->id_ = Text(record, "id");
         node->graph_ = this;

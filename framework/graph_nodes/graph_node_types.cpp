@@ -35,14 +35,14 @@ void FeedsInterface() {
 
 void RegisterCores() {
     engine::RegisterType<InOutFlowNode>("InOutFlowNode");
-    engine::RegisterType<GetIVariableValueCore>("GetIVariableValueCore");
-    engine::RegisterType<SetIVariableValueCore>("SetIVariableValueCore");
-    engine::RegisterType<SetIVariableValueExactCore>("SetIVariableValueExactCore");
-    engine::RegisterType<GetVariableFromActorCore>("GetVariableFromActorCore");
-    engine::RegisterType<CastVariableCore>("CastVariableCore");
-    engine::RegisterType<OnIVariableChangedCore>("OnIVariableChangedCore");
-    engine::RegisterType<GetCustomVariableCore>("GetCustomVariableCore");
-    engine::RegisterType<SetCustomVariableCore>("SetCustomVariableCore");
+    engine::RegisterType<GetIVariableValue>("GetIVariableValue");
+    engine::RegisterType<SetIVariableValue>("SetIVariableValue");
+    engine::RegisterType<SetIVariableValueExact>("SetIVariableValueExact");
+    engine::RegisterType<GetVariableFromActor>("GetVariableFromActor");
+    engine::RegisterType<CastVariable>("CastVariable");
+    engine::RegisterType<OnIVariableChanged>("OnIVariableChanged");
+    engine::RegisterType<GetCustomVariable>("GetCustomVariable");
+    engine::RegisterType<SetCustomVariable>("SetCustomVariable");
     engine::RegisterType<TypedListenerCore>("TypedListenerCore");
 }
 

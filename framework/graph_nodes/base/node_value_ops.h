@@ -3,9 +3,9 @@
 // tables, so that each family is one class over an erased core and a value
 // type adds only these tables and a constructor:
 //
-//   class GetIVariableValueCore : public FlowNode { ... const NodeValueForm& form_; };
-//   template <class T> class GetIVariableValue final : public GetIVariableValueCore {
-//   public: GetIVariableValue() : GetIVariableValueCore(NodeValueFormOf<T>()) {}
+//   class GetIVariableValue : public FlowNode { ... const NodeValueForm& form_; };
+//   template <class T> class GetIVariableValue final : public GetIVariableValue {
+//   public: GetIVariableValue() : GetIVariableValue(NodeValueFormOf<T>()) {}
 //   };
 //
 // A form says which port types a family member shows (the value, the key,

@@ -59,13 +59,13 @@ const engine::TypeInfo& BlackboardPort() { return engine::TypeOf<engine::Interfa
 
 // --- GetIVariableValue
 
-void GetIVariableValueCore::RegisterPorts() {
+void GetIVariableValue::RegisterPorts() {
     blackboard_ = AddValueInputPort("Variable Blackboard", BlackboardPort());
     key_ = AddValueInputPort("Custom Variable Key", form_.key.type());
     AddValueOutputPort("Value", form_.valuePort(), [this](void* out) { Getter(out); });
 }
 
-void GetIVariableValueCore::Getter(void* out) const {
+void GetIVariableValue::Getter(void* out) const {
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
     const VariableValueAccess& access = AccessOf(key);
@@ -75,15 +75,15 @@ void GetIVariableValueCore::Getter(void* out) const {
 
 // --- SetIVariableValue
 
-void SetIVariableValueCore::RegisterPorts() {
+void SetIVariableValue::RegisterPorts() {
     blackboard_ = AddValueInputPort("Variable Blackboard", BlackboardPort());
     key_ = AddValueInputPort("Custom Variable Key", form_.key.type());
     value_ = AddValueInputPort("Value", form_.valuePort());
-    AddFlowInput<&SetIVariableValueCore::Set>("Set");
+    AddFlowInput<&SetIVariableValue::Set>("Set");
     outSet_ = AddFlowOutput("Out");
 }
 
-void SetIVariableValueCore::Set(engine::Flow& flow) {
+void SetIVariableValue::Set(engine::Flow& flow) {
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
     const VariableValueAccess& access = AccessOf(key);
@@ -94,7 +94,7 @@ void SetIVariableValueCore::Set(engine::Flow& flow) {
 
 // --- SetIVariableValueExact
 
-void SetIVariableValueExactCore::RegisterPorts() {
+void SetIVariableValueExact::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     variable_ = AddValueInputPort("IVariable", form_.variablePort());
     value_ = AddValueInputPort("Value", form_.valuePort());
@@ -104,7 +104,7 @@ void SetIVariableValueExactCore::RegisterPorts() {
     });
 }
 
-void SetIVariableValueExactCore::In(engine::Flow& flow) {
+void SetIVariableValueExact::In(engine::Flow& flow) {
     std::shared_ptr<IVariable<>> variable = RequiredVariable(variable_);
     AccessOf(*variable).writeFrom(*variable, *value_);
     out_.Call(flow);
@@ -112,14 +112,14 @@ void SetIVariableValueExactCore::In(engine::Flow& flow) {
 
 // --- GetVariableFromActor
 
-void GetVariableFromActorCore::RegisterPorts() {
+void GetVariableFromActor::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     actor_ = AddValueInputPort("IActor", engine::TypeOf<engine::InterfaceRef<IActor>>());
     key_ = AddValueInputPort("Key", form_.key.type());
     AddValueOutputPort("Variable", form_.variablePort(), [this](void* out) { form_.putVariable(out, variable_); });
 }
 
-void GetVariableFromActorCore::In(engine::Flow& flow) {
+void GetVariableFromActor::In(engine::Flow& flow) {
     engine::InterfaceRef<IActor> actor;
     actor_->Pull(&actor);
     if (actor.get() == nullptr) throw NodeFault("no actor");
@@ -132,14 +132,14 @@ void GetVariableFromActorCore::In(engine::Flow& flow) {
 
 // --- CastVariable
 
-void CastVariableCore::RegisterPorts() {
+void CastVariable::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     boxed_ = AddValueInputPort("IVariable Boxed", engine::TypeOf<std::shared_ptr<IVariable<>>>());
     key_ = AddValueInputPort("Casted Key", form_.key.type());
     AddValueOutputPort("Variable", form_.variablePort(), [this](void* out) { form_.putVariable(out, variable_); });
 }
 
-void CastVariableCore::In(engine::Flow& flow) {
+void CastVariable::In(engine::Flow& flow) {
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     std::shared_ptr<IVariable<>> variable;
     boxed_->Pull(&variable);
