@@ -7,6 +7,7 @@
 #include "framework/actors/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
+#include "framework/graph_nodes/flow/switch_object.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
@@ -78,6 +79,7 @@ void RegisterGraphNodeTypes() {
     RegisterSignalNodes();
     RegisterLookupNodes();
     RegisterVariableNodeFamilies();
+    RegisterSwitchObjects();
     engine::RegisterType<GameModeGraphOwner>("GameModeGraphOwner");
     engine::RegisterType<FlowControllerState>("FlowControllerState");
     engine::RegisterType<ActivationFlowScriptControllerState>("ActivationFlowScriptControllerState");
