@@ -8,6 +8,7 @@
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 #include "framework/graph_nodes/flow/switch_object.h"
+#include "framework/graph_nodes/lists/list_node_types.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
@@ -80,6 +81,7 @@ void RegisterGraphNodeTypes() {
     RegisterLookupNodes();
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
+    RegisterListNodes();
     engine::RegisterType<GameModeGraphOwner>("GameModeGraphOwner");
     engine::RegisterType<FlowControllerState>("FlowControllerState");
     engine::RegisterType<ActivationFlowScriptControllerState>("ActivationFlowScriptControllerState");

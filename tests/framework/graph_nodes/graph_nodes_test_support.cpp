@@ -48,9 +48,15 @@ const test::Setup setup([] {
     RegisterUIPanelTypes();
     RegisterGraphNodeTypes();
     engine::NodeClassRegistry::Register<RecordNode>("Record");
+    engine::NodeClassRegistry::Register<IntListSourceNode>("IntListSource");
 });
 
 } // namespace
+
+std::shared_ptr<ICallbackedList<int>>& IntListSourceNode::Source() {
+    static std::shared_ptr<ICallbackedList<int>> list;
+    return list;
+}
 
 void RecordNode::RegisterPorts() {
     AddFlowInput<&RecordNode::In>("In");

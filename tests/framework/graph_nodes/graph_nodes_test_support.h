@@ -21,6 +21,7 @@
 #include "engine/graph/graph_object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/math/vector3.h"
+#include "framework/foundation/collections/callbacked_list.h"
 
 namespace kestrun::graph_nodes_test {
 
@@ -45,12 +46,24 @@ private:
     engine::FlowOutput out_;
 };
 
+// "List": the list a test hands its graph (Source() holds it).
+class IntListSourceNode : public engine::FlowNode {
+public:
+    static std::shared_ptr<ICallbackedList<int>>& Source();
+    void RegisterPorts() override {
+        AddValueOutput<std::shared_ptr<ICallbackedList<int>>>("List", [] { return Source(); });
+    }
+    static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
 class GraphNodesTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::Initialize("tests/framework/graph_nodes/data");
         Trace().clear();
+        IntListSourceNode::Source() = nullptr;
     }
+    void TearDown() override { IntListSourceNode::Source() = nullptr; }
     static engine::Scene* Load(const std::string& scene) { return engine::SceneManager::LoadScene(scene); }
     // The graph owner on the scene object named object, running graph.
     static engine::GraphOwner* OwnerOf(const std::string& object, const std::string& graph);
