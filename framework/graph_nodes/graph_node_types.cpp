@@ -8,6 +8,9 @@
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 #include "framework/graph_nodes/flow/switch_object.h"
+#include "framework/graph_nodes/levels/blackboard_data_nodes.h"
+#include "framework/graph_nodes/levels/level_nodes.h"
+#include "framework/graph_nodes/levels/scene_nodes.h"
 #include "framework/graph_nodes/lists/list_node_types.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
@@ -63,6 +66,20 @@ void RegisterSignalNodes() {
     NodeClassRegistry::Register<EventSignalCondition>("EventSignalCondition");
 }
 
+void RegisterLevelNodes() {
+    using engine::NodeClassRegistry;
+    engine::RegisterType<SceneOperationNode>("SceneOperationNode");
+    NodeClassRegistry::Register<GetLevelNode>("GetLevelNode");
+    NodeClassRegistry::Register<IncreaseLevelNode>("IncreaseLevelNode");
+    NodeClassRegistry::Register<DecreaseLevelNode>("DecreaseLevelNode");
+    NodeClassRegistry::Register<DetectAttemptNode>("DetectAttemptNode");
+    NodeClassRegistry::Register<LoadSceneAdditiveNode>("LoadSceneAdditiveNode");
+    NodeClassRegistry::Register<UnloadSceneAdditiveNode>("UnloadSceneAdditiveNode");
+    NodeClassRegistry::Register<WaitForCondition>("WaitForCondition");
+    NodeClassRegistry::Register<ReadGlobalBlackboardDataNode>("ReadGlobalBlackboardDataNode");
+    NodeClassRegistry::Register<WriteGlobalBlackboardDataNode>("WriteGlobalBlackboardDataNode");
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -79,6 +96,7 @@ void RegisterGraphNodeTypes() {
     RegisterCores();
     RegisterSignalNodes();
     RegisterLookupNodes();
+    RegisterLevelNodes();
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
     RegisterListNodes();
