@@ -53,6 +53,26 @@ std::shared_ptr<IVariable<>> VariableNodeForm::RequiredLookup(IVariableBlackboar
     return variable;
 }
 
+VariableNodeForm::KeyOfType VariableNodeForm::RequiredTypedKey(const engine::ValueInputPort* port) const {
+    KeyOfType key;
+    if (port != nullptr) key.typed = form_.key.pullTyped(*port, key.key);
+    if (key.key == nullptr) throw NodeFault("no key");
+    if (key.typed != nullptr && form_.fixed != nullptr) {
+        key.access = form_.fixed;
+        return key;
+    }
+    key.access = &AccessOf(*key.key);
+    key.typed = key.access->kind->castKey(key.key);
+    if (key.typed == nullptr) throw NodeFault("key " + key.key->StringID() + " is not a key of " + form_.valueName());
+    return key;
+}
+
+const void* VariableNodeForm::RequiredHolder(IVariableBlackboard& blackboard, const KeyOfType& key) {
+    const void* holder = FindHolder(blackboard, *key.key, key.typed, *key.access);
+    if (holder == nullptr) throw NodeFault("no variable " + key.key->StringID() + " in " + blackboard.Name());
+    return holder;
+}
+
 namespace {
 const engine::TypeInfo& BlackboardPort() { return engine::TypeOf<engine::InterfaceRef<IVariableBlackboard>>(); }
 } // namespace
@@ -66,11 +86,9 @@ void GetIVariableValue::RegisterPorts() {
 }
 
 void GetIVariableValue::Getter(void* out) const {
-    const IVariableKeyProvider<>& key = RequiredKey(key_);
+    const KeyOfType key = RequiredTypedKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
-    const VariableValueAccess& access = AccessOf(key);
-    std::shared_ptr<IVariable<>> variable = RequiredLookup(blackboard, key, access);
-    access.read(*variable, out);
+    key.access->readHolder(RequiredHolder(blackboard, key), out);
 }
 
 // --- SetIVariableValue
@@ -84,11 +102,9 @@ void SetIVariableValue::RegisterPorts() {
 }
 
 void SetIVariableValue::Set(engine::Flow& flow) {
-    const IVariableKeyProvider<>& key = RequiredKey(key_);
+    const KeyOfType key = RequiredTypedKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
-    const VariableValueAccess& access = AccessOf(key);
-    std::shared_ptr<IVariable<>> variable = RequiredLookup(blackboard, key, access);
-    access.writeFrom(*variable, *value_);
+    key.access->writeHolder(RequiredHolder(blackboard, key), *value_);
     outSet_.Call(flow);
 }
 

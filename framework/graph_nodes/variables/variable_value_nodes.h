@@ -47,6 +47,16 @@ protected:
     // The access of the key's value type; NodeFault when the form has none.
     const VariableValueAccess& AccessOf(const IVariableKeyProvider<>& key) const;
     const VariableValueAccess& AccessOf(const IVariable<>& variable) const;
+    // A key with its typed view and its access (no cast for a typed form).
+    struct KeyOfType {
+        const IVariableKeyProvider<>* key = nullptr;
+        const void* typed = nullptr;
+        const VariableValueAccess* access = nullptr;
+    };
+    // The key input typed; NodeFault when it yields none or a key of another type.
+    KeyOfType RequiredTypedKey(const engine::ValueInputPort* port) const;
+    // The blackboard's holder of the key's variable; NodeFault on a miss.
+    static const void* RequiredHolder(IVariableBlackboard& blackboard, const KeyOfType& key);
     // The key's variable in the blackboard; NodeFault on a miss.
     std::shared_ptr<IVariable<>> RequiredLookup(IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key,
                                                 const VariableValueAccess& access) const;
