@@ -7,6 +7,7 @@
 #include "framework/actors/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
+#include "framework/graph_nodes/delegations/delegation_nodes.h"
 #include "framework/graph_nodes/flow/switch_object.h"
 #include "framework/graph_nodes/levels/blackboard_data_nodes.h"
 #include "framework/graph_nodes/levels/level_nodes.h"
@@ -80,6 +81,20 @@ void RegisterLevelNodes() {
     NodeClassRegistry::Register<WriteGlobalBlackboardDataNode>("WriteGlobalBlackboardDataNode");
 }
 
+void RegisterDelegationNodes() {
+    using engine::NodeClassRegistry;
+    engine::RegisterType<DelegationListenerNode>("DelegationListenerNode");
+    engine::RegisterType<DelegationCondition>("DelegationCondition");
+    NodeClassRegistry::Register<StartDelegationNode>("StartDelegationNode");
+    NodeClassRegistry::Register<CancelDelegationNode>("CancelDelegationNode");
+    NodeClassRegistry::Register<DelegationCompletedListenerNode>("DelegationCompletedListenerNode");
+    NodeClassRegistry::Register<DelegationCancelledListenerNode>("DelegationCancelledListenerNode");
+    NodeClassRegistry::Register<EventDelegatorNode>("EventDelegatorNode");
+    NodeClassRegistry::Register<StartEventDelegationAction>("StartEventDelegationAction");
+    NodeClassRegistry::Register<EventDelegationCompleteCondition>("EventDelegationCompleteCondition");
+    NodeClassRegistry::Register<EventDelegationCancelledCondition>("EventDelegationCancelledCondition");
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -97,6 +112,7 @@ void RegisterGraphNodeTypes() {
     RegisterSignalNodes();
     RegisterLookupNodes();
     RegisterLevelNodes();
+    RegisterDelegationNodes();
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
     RegisterListNodes();

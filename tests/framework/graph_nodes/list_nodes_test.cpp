@@ -72,7 +72,7 @@ TEST_F(ListNodesTest, NoListEndsTheFlowBeforeItsOutput) {
     engine::LogCapture log;
     owner->SendEvent("AddNowhere");
     EXPECT_TRUE(Trace().empty());
-    EXPECT_EQ(log.Texts(), Lines({"Flow aborted in the event of On Event [AddNowhere] (node onNowhere): no list"}));
+    EXPECT_EQ(log.Texts(), Lines({"Flow aborted in the event of On Event [AddNowhere] (node onNowhere) at IList - Add Element (node nowhere): no list"}));
 }
 
 TEST_F(ListNodesTest, TheUnregisterLeavesTheListItSubscribedTo) {
