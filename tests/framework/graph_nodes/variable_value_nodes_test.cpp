@@ -132,7 +132,7 @@ TEST_P(PortTable, PortsAreRegisteredUnderTheirNamesInOrder) {
     const PortCase& c = GetParam();
     const engine::NodeClassRegistry::Entry* entry = engine::NodeClassRegistry::Find(c.name, c.type);
     ASSERT_NE(entry, nullptr) << c.name << " " << c.type;
-    std::shared_ptr<void> made = entry->create();
+    std::shared_ptr<void> made = entry->Make();
     engine::FlowNode* node = entry->asNode(made.get());
     node->RunPortRegistration();
     EXPECT_EQ(PortNames(*node), c.ports);
