@@ -4,6 +4,7 @@
 #include "engine/rope/rope_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/app/actor_demo.h"
+#include "game/app/content_operations.h"
 #include "game/app/demo_components.h"
 #include "game/app/example_components.h"
 #include "game/app/level_flow_demo.h"
@@ -26,6 +27,7 @@ void RegisterAllTypes() {
     engine::RegisterCameraTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
+    RegisterContentOperations();
     RegisterGameTypes();
 }
 
