@@ -5,6 +5,7 @@
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_collision_material.h"
 #include "engine/rope/rope_cursor.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/rope/rope_solver.h"
@@ -32,6 +33,7 @@ void RegisterRopeTypes() {
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
     RegisterType<RopeExtrudedRenderer>();
+    RegisterType<RopeCollisionMaterialAsset>();
 
     RegisterInvokable<Rope>("Tear", &Rope::Tear, 0.0f);
     RegisterInvokable<RopeCursor>("ChangeLength", &RopeCursor::ChangeLength);
