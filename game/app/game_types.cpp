@@ -3,6 +3,7 @@
 #include "engine/cameras/camera_types.h"
 #include "engine/rope/rope_types.h"
 #include "framework/registration/framework_types.h"
+#include "game/app/content_operations.h"
 #include "game/app/level_flow_demo.h"
 #include "game/demo/demo_types.h"
 #include "game/rope/drawing/rope_game_types.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes() {
     engine::RegisterCameraTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
+    RegisterContentOperations();
     RegisterGameTypes();
 }
 

@@ -113,6 +113,7 @@ void DemoScriptedWin::Describe(engine::TypeBuilder<DemoScriptedWin>& t) {
     using S = DemoScriptedWin;
     t.Base<kestrun::ZidazizGameModeBehaviour>()
         .Field<&S::seconds_>("_seconds", FieldAccess::Private)
+        .NotNegative()
         .Field<&S::outcome_>("_outcome", FieldAccess::Private)
         .Field<&S::win_>("_win", FieldAccess::Private)
         .Field<&S::stopRequest_>("_stopRequest", FieldAccess::Private)

@@ -39,6 +39,7 @@ void ExampleTicker::Describe(engine::TypeBuilder<ExampleTicker>& t) {
     t.Base<engine::Component>()
         .Field<&ExampleTicker::tick>("tick")
         .Field<&ExampleTicker::interval>("interval")
+        .NotNegative()
         .Field<&ExampleTicker::times>("times");
 }
 

@@ -13,8 +13,9 @@ bool TimeInStateTransition::OnEvaluate(kestrun::IMainBehaviour* main) {
 }
 
 void TimeInStateTransition::Describe(engine::TypeBuilder<TimeInStateTransition>& t) {
-    t.Base<kestrun::ActorStateTransition>().Field<&TimeInStateTransition::seconds_>("_seconds",
-                                                                                    engine::FieldAccess::Private);
+    t.Base<kestrun::ActorStateTransition>()
+        .Field<&TimeInStateTransition::seconds_>("_seconds", engine::FieldAccess::Private)
+        .NotNegative();
 }
 
 void RegisterMachineDemoTypes() { engine::RegisterType<TimeInStateTransition>(); }

@@ -53,6 +53,9 @@ void RegisterActorCoreTypes() {
     RegisterType<ActorGroup>();
     RegisterType<MainBehaviourGroup>();
     RegisterType<ActorGroupActivationState>();
+    engine::RegisterEnum<ActorGroupThresholdSetBoolState::CompareMode>(
+        {{"LessThan", 0}, {"LessThanOrEqual", 1}, {"Equal", 2}, {"MoreThan", 3}, {"MoreThanOrEqual", 4}},
+        "ActorGroupThresholdSetBoolState.CompareMode");
     RegisterType<ActorGroupThresholdSetBoolState>();
     RegisterType<ActorStopOnFloatState>();
     RegisterType<EventSignalTrigger>();

@@ -81,6 +81,7 @@ void StateMachineComponent::Describe(engine::TypeBuilder<StateMachineComponent>&
         .Field<&StateMachineComponent::_actorStateMachine>("_actorStateMachine", FieldAccess::Private)
         .Field<&StateMachineComponent::_isManualUpdate>("_isManualUpdate", FieldAccess::Private)
         .Field<&StateMachineComponent::_evaluateWaitTime>("_evaluateWaitTime", FieldAccess::Private)
+        .NotNegative()
         .Field<&StateMachineComponent::_parallelStates>("_parallelStates", FieldAccess::Private);
 }
 

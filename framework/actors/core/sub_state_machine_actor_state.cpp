@@ -6,8 +6,30 @@
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
+namespace {
+
+// A machine whose states include itself (authored in content) would enter
+// clone within clone without end; past this nesting it is refused.
+constexpr int kMaxNesting = 64;
+int gNesting = 0;
+
+struct Nested {
+    Nested() { ++gNesting; }
+    ~Nested() { --gNesting; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+};
+
+} // namespace
 
 void SubStateMachineActorState::OnActorEnter() {
+    if (gNesting >= kMaxNesting) {
+        engine::Debug::LogError("Sub-state machine " + name() + " is nested more than " + std::to_string(kMaxNesting) +
+                                    " machines deep (does it contain itself?); not entered",
+                                this);
+        return;
+    }
+    const Nested nested;
     _soPool = nullptr;
     if (const IScriptableObjectPoolCVK* key = _soPoolCVK.get())
         if (auto variable = key->Get(VariableBlackboard())) _soPool = variable->Value().get();
@@ -50,6 +72,7 @@ void SubStateMachineActorState::Describe(engine::TypeBuilder<SubStateMachineActo
         .Field<&SubStateMachineActorState::_soPoolCVK>("_soPoolCVK", FieldAccess::Private)
         .Field<&SubStateMachineActorState::_actorStateMachine>("_actorStateMachine", FieldAccess::Private)
         .Field<&SubStateMachineActorState::_evaluateWaitTime>("_evaluateWaitTime", FieldAccess::Private)
+        .NotNegative()
         .Field<&SubStateMachineActorState::_parallelStates>("_parallelStates", FieldAccess::Private);
 }
 

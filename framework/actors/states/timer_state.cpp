@@ -33,6 +33,7 @@ void TimerState::Describe(engine::TypeBuilder<TimerState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
         .Field<&TimerState::duration_>("_duration", FieldAccess::Private)
+        .NotNegative()
         .Field<&TimerState::timer_>("_timer", FieldAccess::Private);
 }
 

@@ -9,6 +9,9 @@
 #include "framework/actors/states/state_finished_flag_state.h"
 #include "framework/actors/core/sub_state_machine_actor_state.h"
 #include "framework/actors/core/zidaziz_sub_state_machine_state.h"
+#include "engine/core/interface_ref.h"
+#include "framework/blackboards/variable_blackboard.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
 #include "../machine_test_support.h"
 
 namespace kestrun {
@@ -51,6 +54,27 @@ TEST(ZidazizStates, SubMachineIsEvaluatedEachFrameOnlyWhileEntered) {
     EXPECT_FALSE(sub.StateMachine().IsRunning());
     EXPECT_FALSE(parallel.IsRunning());
     EXPECT_FALSE(hero->onUpdate.HasSubscribers());
+}
+
+// Content can make a machine whose initial state is the machine itself:
+// each clone would enter the next without end. Past 64 nested machines the
+// next one is refused with an error, and the stack holds.
+TEST(SubStateMachineActorStateTest, AMachineThatContainsItselfIsRefusedPastTheNestingLimit) {
+    test_support::MachineWorld world;
+    auto* poolKey = test_support::MakeKey<IScriptableObjectPoolCVK>("pool");
+    auto* board = dynamic_cast<VariableBlackboard*>(world.actor->VariableBlackboard());
+    ASSERT_NE(board, nullptr);
+    board->InitializeStandard();
+    board->SetValueOrCreateNewAndSet(*poolKey, engine::Boxed::Of(engine::InterfaceRef<IScriptableObjectPool>(world.pool)));
+    auto* asset = engine::DataAsset::Create<SubStateMachineActorState>();
+    asset->SetName("Loop");
+    asset->SetPoolKey(poolKey);
+    asset->Runnable().Data().InitialState = asset;
+    engine::LogCapture log;
+    asset->CheckoutEnter(world.actor);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsSubstring("is nested more than 64 machines deep (does it contain itself?); not entered"));
+    asset->CheckoutExit();
 }
 
 TEST(SubStateMachineActorStateTest, CountdownEvaluatesOnTheFirstFrameThenAfterTheWaitCarryingOver) {
