@@ -13,6 +13,7 @@
 #include "framework/detection/queries/overlap_sphere_detection.h"
 #include "framework/detection/queries/visual_field_of_view.h"
 #include "framework/detection/queries/visual_field_of_view_detection.h"
+#include "framework/detection/sweeps/frame_detection_factory.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -49,6 +50,13 @@ void RegisterDetectionTypes() {
     RegisterType<OverlapSphereDetection>();
     RegisterType<VisualFieldOfView>();
     RegisterType<VisualFieldOfViewDetection>();
+    RegisterType<BoxFrameHitDetection>();
+    RegisterType<SphereFrameHitDetection>();
+    RegisterType<ConeFrameHitDetection>();
+    RegisterType<FrameDetectionFactory>();
+    RegisterType<BoxFrameHitDetectionFactory>();
+    RegisterType<SphereFrameHitDetectionFactory>();
+    RegisterType<ConeFrameHitDetectionFactory>();
 }
 
 } // namespace kestrun
