@@ -4,6 +4,8 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "framework/actors/actor_types.h"
+#include "framework/detection/awareness/vesk_awareness_states.h"
+#include "framework/detection/detection_keys.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -57,6 +59,10 @@ void RegisterDetectionTypes() {
     RegisterType<BoxFrameHitDetectionFactory>();
     RegisterType<SphereFrameHitDetectionFactory>();
     RegisterType<ConeFrameHitDetectionFactory>();
+    RegisterDetectionKeys();
+    RegisterType<AwarenessStateCore>();
+    RegisterType<VeskHearDetectionState>();
+    RegisterType<VeskSeeingDetectionState>();
 }
 
 } // namespace kestrun

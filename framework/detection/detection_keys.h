@@ -1,0 +1,22 @@
+#pragma once
+// Key classes of the detection layer's types, one line each; they are
+// registered in detection_keys.cpp only.
+
+#include "engine/core/object.h"
+#include "framework/detection/queries/detection_component.h"
+#include "framework/detection/triggers/trigger_detector_list.h"
+#include "framework/variables/custom_variable_key.h"
+#include "framework/variables/key_class_macros.h"
+
+namespace kestrun {
+
+#define KESTRUN_DETECTION_KEYS(X)                                                 \
+    X(DetectionComponentCVK, PLAIN, engine::Ref<DetectionComponent>)             \
+    X(TriggerDetectorListCVK, PLAIN, engine::Ref<TriggerDetectorList>)
+
+KESTRUN_DETECTION_KEYS(KESTRUN_DECLARE_KEY)
+
+// Registers the key classes and their variable classes.
+void RegisterDetectionKeys();
+
+} // namespace kestrun
