@@ -3,8 +3,10 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 #include "framework/actors/actor_types.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
+#include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
@@ -28,6 +30,7 @@ void RegisterDetectionTypes() {
     using engine::RegisterType;
     RegisterActorTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterUiTypes();
     RegisterType<ColliderHandler>();
     RegisterType<ColliderOwnerPointer>();
     RegisterType<CharacterBodyPart>();
@@ -63,6 +66,7 @@ void RegisterDetectionTypes() {
     RegisterType<AwarenessStateCore>();
     RegisterType<VeskHearDetectionState>();
     RegisterType<VeskSeeingDetectionState>();
+    RegisterType<VeskDetectionPercentageAgainstPlayer>();
 }
 
 } // namespace kestrun

@@ -7,6 +7,7 @@
 #include "framework/actors/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
+#include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/queries/overlap_sphere_detection.h"
 #include "framework/variables/custom_variable.h"
@@ -226,6 +227,77 @@ TEST_F(AwarenessTest, AStoppedMainIsRemovedAtOnceAndExitFreezesTheRecords) {
     thief->StopIfNot();
     EXPECT_FALSE(Value(*heard, thief));
     EXPECT_FALSE(Count(thief));
+}
+
+} // namespace
+} // namespace kestrun::test
+
+namespace kestrun::test {
+namespace {
+
+TEST_F(AwarenessTest, ThePlayerDisplayAddsBothPercentagesFadesAndRaisesOncePerFullDetection) {
+    TestMain* player = MakeMain("Player");
+    auto* playerKey = MakeKey<IMainBehaviourCVK>("player");
+    auto* detectingKey = MakeKey<IMainBehaviourCVK>("detecting");
+    Put(playerKey, engine::InterfaceRef<IMainBehaviour>(player));
+    Put(detectingKey, engine::InterfaceRef<IMainBehaviour>());
+    Put(heardKey, heard);
+    Put(seenKey, seen);
+    auto* event = engine::DataAsset::Create<EventSignalContainer<>>();
+    int raised = 0;
+    event->Register([&] { ++raised; });
+
+    engine::SceneObject* hud = engine::SceneObject::Create("Hud");
+    auto* group = hud->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    auto* fill = hud->AddComponent<engine::Image>();
+    auto* display = hud->AddComponent<VeskDetectionPercentageAgainstPlayer>();
+    display->Player().Key = playerKey;
+    display->SeeingProcessDictionary().Key = seenKey;
+    display->HearingProcessDictionary().Key = heardKey;
+    display->SetDetectingMainCharacter().Key = detectingKey;
+    display->SetView(group, fill);
+    display->SetOnFullyDetectedPlayerEvent(event);
+    display->CheckoutEnter(guard);
+
+    const engine::InterfaceRef<IMainBehaviour> key(player);
+    (*seen)[key] = 0.6f;
+    Frame();
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.25f) << "fades in over 0.5 s";
+    EXPECT_EQ(raised, 0);
+    (*heard)[key] = 0.5f;
+    Frame(4);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_EQ(raised, 1) << "once per full detection";
+    EXPECT_TRUE(display->CompletelyDetectedPlayer());
+    (*heard)[key] = 0.0f;
+    Frame();
+    (*heard)[key] = 0.5f;
+    Frame();
+    EXPECT_EQ(raised, 2) << "re-armed below 1";
+    seen->Clear();
+    heard->Clear();
+    Frame(4);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f) << "fades out once both are absent";
+}
+
+TEST_F(AwarenessTest, WithoutAnEventReachingOneOnlyMarksFullDetection) {
+    TestMain* player = MakeMain("Player");
+    auto* playerKey = MakeKey<IMainBehaviourCVK>("player");
+    Put(playerKey, engine::InterfaceRef<IMainBehaviour>(player));
+    Put(heardKey, heard);
+    Put(seenKey, seen);
+    auto* display = engine::SceneObject::Create("Hud")->AddComponent<VeskDetectionPercentageAgainstPlayer>();
+    display->Player().Key = playerKey;
+    display->SeeingProcessDictionary().Key = seenKey;
+    display->HearingProcessDictionary().Key = heardKey;
+    display->CheckoutEnter(guard);
+    (*seen)[engine::InterfaceRef<IMainBehaviour>(player)] = 1.0f;
+    Frame();
+    EXPECT_TRUE(display->CompletelyDetectedPlayer());
 }
 
 } // namespace
