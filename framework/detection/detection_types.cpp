@@ -8,6 +8,8 @@
 #include "framework/detection/awareness/vesk_awareness_states.h"
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 #include "framework/detection/detection_keys.h"
+#include "framework/detection/evaluators/actor_detector.h"
+#include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -67,6 +69,14 @@ void RegisterDetectionTypes() {
     RegisterType<VeskHearDetectionState>();
     RegisterType<VeskSeeingDetectionState>();
     RegisterType<VeskDetectionPercentageAgainstPlayer>();
+    RegisterType<EnterExitEvaluator>();
+    RegisterType<ANDFilterEEE>();
+    RegisterType<ORFilterEEE>();
+    RegisterType<MainTagContainerAnyTagEEE>();
+    RegisterType<ActorEEE>();
+    RegisterType<TagContainerFilterOnActorSceneObjectAEEE>();
+    RegisterType<ActorDetector>();
+    RegisterType<ActorDetectorState>();
 }
 
 } // namespace kestrun
