@@ -1,4 +1,4 @@
-#include "game/rope/drawing/rope_game_types.h"
+#include "game/rope/rope_game_types.h"
 
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
@@ -13,8 +13,38 @@
 #include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/drawing/s_layer.h"
+#include "game/rope/hazards/car_stop_target.h"
+#include "game/rope/hazards/stop_target.h"
+#include "game/rope/hazards/velocity_change_handler.h"
+#include "game/rope/hazards/velocity_change_listeners.h"
+#include "game/rope/targets/hit_target.h"
+#include "game/rope/targets/hit_targets_manager.h"
 
 namespace game {
+
+namespace {
+
+void RegisterHazardTypes() {
+    using engine::RegisterType;
+    RegisterType<StopTarget>();
+    RegisterType<CarStopTarget>();
+    RegisterType<VelocityChangeHandler>();
+    RegisterType<VelocityChangeFilter>();
+    RegisterType<TransformDirectionVCF>();
+    RegisterType<VelocityChangeListener>();
+    RegisterType<RagdollVelocityChangeListener>();
+    RegisterType<ParticleSystemVelocityChangeListener>();
+    RegisterType<HapticVelocityChangeListener>();
+}
+
+void RegisterTargetTypes() {
+    using engine::RegisterType;
+    RegisterType<HitTarget>();
+    RegisterType<SimpleHitTarget>();
+    RegisterType<HitTargetsManager>();
+}
+
+} // namespace
 
 void RegisterRopeGameTypes() {
     using engine::RegisterType;
@@ -34,6 +64,8 @@ void RegisterRopeGameTypes() {
     RegisterType<TevColliderDictionary>();
     RegisterType<GenericRopeCreator>();
     engine::NodeClassRegistry::Register<GenerateRopes>("GenerateRopes");
+    RegisterHazardTypes();
+    RegisterTargetTypes();
 }
 
 } // namespace game
