@@ -19,6 +19,7 @@
 #include "game/rope/hazards/velocity_change_listeners.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
+#include "game/rope/targets/moving_hit_targets.h"
 
 namespace game {
 
@@ -42,6 +43,10 @@ void RegisterTargetTypes() {
     RegisterType<HitTarget>();
     RegisterType<SimpleHitTarget>();
     RegisterType<HitTargetsManager>();
+    RegisterType<CarHitTarget>();
+    RegisterType<AirPlaneHitTarget>();
+    RegisterType<BoatHitTarget>();
+    RegisterType<GlassHitTarget>();
 }
 
 } // namespace
