@@ -17,6 +17,7 @@
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
+#include "game/rope/hazards/vehicle_stop_targets.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
 #include "game/rope/targets/moving_hit_targets.h"
@@ -29,6 +30,9 @@ void RegisterHazardTypes() {
     using engine::RegisterType;
     RegisterType<StopTarget>();
     RegisterType<CarStopTarget>();
+    RegisterType<TrainStopTarget>();
+    RegisterType<BoatStopTarget>();
+    RegisterType<AirPlaneStopTarget>();
     RegisterType<VelocityChangeHandler>();
     RegisterType<VelocityChangeFilter>();
     RegisterType<TransformDirectionVCF>();

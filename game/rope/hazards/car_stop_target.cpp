@@ -21,6 +21,38 @@ void VehicleMotion::SlowSideways(engine::Rigidbody& body, const engine::Transfor
     body.SetVelocity(v - frame.right() * (sideways * h * slowing));
 }
 
+namespace {
+engine::Routine BecomeDynamicAfter(engine::Ref<engine::Rigidbody> body, float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    if (engine::Rigidbody* b = body.get()) b->isKinematic = false;
+}
+} // namespace
+
+void VehicleMotion::SlideIn(StopTarget& host, engine::Transform* model, engine::Vector3 velocity, float duration,
+                            bool animate) {
+    engine::Rigidbody* body = host.body();
+    if (body == nullptr) return;
+    body->isKinematic = true;
+    engine::Ref<engine::Rigidbody> held(body);
+    if (!animate || model == nullptr) {
+        host.StartRoutine(BecomeDynamicAfter(held, duration));
+        return;
+    }
+    const engine::Vector3 rest = model->localPosition();
+    model->SetPosition(host.transform()->position() + rest - velocity * duration);
+    engine::Tweens::LocalMove(model, rest, duration).SetEase(engine::Ease::Linear).OnComplete([held] {
+        if (engine::Rigidbody* b = held.get()) b->isKinematic = false;
+    });
+}
+
+void VehicleMotion::TakeLook(StopTarget& host, engine::Ref<engine::Transform>& model) {
+    engine::SceneObject* look = host.VisualInstance();
+    if (look == nullptr) return;
+    if (engine::Transform* authored = model.get(); authored != nullptr && authored->sceneObject() != look)
+        engine::Object::Destroy(authored->sceneObject());
+    model = look->transform();
+}
+
 void CarStopTarget::Awake() {
     StopTarget::Awake();
     if (engine::Transform* model = Model.get()) zScale_ = model->localScale().z;
@@ -29,36 +61,12 @@ void CarStopTarget::Awake() {
 
 void CarStopTarget::OnEnable() {
     StopTarget::OnEnable();
-    if (engine::SceneObject* look = visualInstance.get()) {
-        if (engine::Transform* model = Model.get(); model != nullptr && model->sceneObject() != look)
-            engine::Object::Destroy(model->sceneObject());
-        Model = look->transform();
-    }
+    VehicleMotion::TakeLook(*this, Model);
 }
 
 void CarStopTarget::OnPrepareToSimulation(engine::Boxed payload) {
     StopTarget::OnPrepareToSimulation(payload);
-    engine::Rigidbody* body = rigidbody.get();
-    if (body == nullptr) return;
-    body->isKinematic = true;
-    engine::Transform* model = Model.get();
-    if (!movingAnimation || model == nullptr) {
-        StartRoutine(BecomeDynamicAfter(PrepareAnimationDuration));
-        return;
-    }
-    const engine::Vector3 rest = model->localPosition();
-    model->SetPosition(transform()->position() + rest - StartVelocity * PrepareAnimationDuration);
-    engine::Ref<engine::Rigidbody> held(body);
-    engine::Tweens::LocalMove(model, rest, PrepareAnimationDuration)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([held] {
-            if (engine::Rigidbody* b = held.get()) b->isKinematic = false;
-        });
-}
-
-engine::Routine CarStopTarget::BecomeDynamicAfter(float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    if (engine::Rigidbody* body = rigidbody.get()) body->isKinematic = false;
+    VehicleMotion::SlideIn(*this, Model.get(), StartVelocity, PrepareAnimationDuration, movingAnimation);
 }
 
 void CarStopTarget::Move() {

@@ -22,6 +22,13 @@ struct VehicleMotion {
     static float KineticEnergy(float mass, engine::Vector3 velocity) {
         return 0.5f * mass * velocity.SqrMagnitude();
     }
+    // The preparation: the body is held kinematic while the model glides in
+    // from where it was `duration` ago at `velocity` (or, without the
+    // animation, for `duration`), then turns dynamic.
+    static void SlideIn(StopTarget& host, engine::Transform* model, engine::Vector3 velocity, float duration,
+                        bool animate);
+    // The authored model gives way to the store look, when one was made.
+    static void TakeLook(StopTarget& host, engine::Ref<engine::Transform>& model);
 };
 
 class CarStopTarget : public StopTarget {
@@ -51,8 +58,6 @@ public:
     static void Describe(engine::TypeBuilder<CarStopTarget>& t);
 
 private:
-    engine::Routine BecomeDynamicAfter(float seconds);
-
     float zScale_ = 1.0f;
     engine::Vector3 lastVelocity_{};
     engine::Vector3 localVelocityVector_{};
