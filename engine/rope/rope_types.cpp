@@ -1,5 +1,6 @@
 #include "engine/rope/rope_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
@@ -14,11 +15,17 @@ namespace engine {
 void RegisterRopeTypes() {
     RegisterType<RopeSolver>();
     RegisterType<Rope>();
+    RegisterType<RopeControlPoint>("RopeControlPoint");
+    RegisterType<RopePath>("RopePath");
+    RegisterType<RopePinConstraint>("RopePinConstraint");
     RegisterType<RopeBlueprint>();
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
     RegisterType<RopeExtrudedRenderer>();
     RegisterType<RopeCollisionMaterialAsset>();
+
+    RegisterInvokable<Rope>("Tear", &Rope::Tear, 0.0f);
+    RegisterInvokable<RopeCursor>("ChangeLength", &RopeCursor::ChangeLength);
 }
 
 } // namespace engine
