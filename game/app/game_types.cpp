@@ -6,7 +6,7 @@
 #include "game/app/content_operations.h"
 #include "game/app/level_flow_demo.h"
 #include "game/demo/demo_types.h"
-#include "game/rope/drawing/rope_game_types.h"
+#include "game/rope/rope_game_types.h"
 #include "studio/registration/studio_types.h"
 
 namespace game {
