@@ -4,6 +4,7 @@
 #include "engine/core/core_types.h"
 #include "framework/actors/actor_types.h"
 #include "framework/animation/animation_types.h"
+#include "framework/effects/effects_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/action_key_listener.h"
@@ -33,6 +34,7 @@ void RegisterFrameworkTypes() {
     RegisterActorTypes();
     RegisterUIPanelTypes();
     RegisterAnimationLayerTypes();
+    RegisterEffectsLayerTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();

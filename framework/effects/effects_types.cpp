@@ -1,0 +1,81 @@
+#include "framework/effects/effects_types.h"
+
+#include "engine/core/invokable.h"
+#include "engine/core/type_registry.h"
+#include "framework/animation/animation_types.h"
+#include "framework/foundation/events/event_types.h"
+#include "framework/effects/state_library/boolean_state_activator_state.h"
+#include "framework/effects/state_library/compare_states.h"
+#include "framework/effects/state_library/event_trigger_states.h"
+#include "framework/effects/state_library/float_reactive_states.h"
+#include "framework/effects/state_library/list_states.h"
+#include "framework/effects/state_library/relation_setup_states.h"
+#include "framework/effects/state_library/scene_object_states.h"
+#include "framework/effects/state_library/setter_states.h"
+#include "framework/effects/state_library/timing_states.h"
+#include "framework/effects/state_library/vector_states.h"
+
+namespace kestrun {
+
+namespace {
+
+void RegisterVariableOperationStates() {
+    using engine::RegisterType;
+    engine::RegisterEnum<CompareType>({{"None", 0}, {"Bigger", 2}, {"Equal", 4}, {"Smaller", 8}}, "CompareType");
+    engine::RegisterEnum<Operation>({{"Multiply", 0}, {"Divide", 1}, {"Subtract", 2}, {"Add", 3}}, "Operation");
+    RegisterType<IntValueCompareState>();
+    RegisterType<FloatFlagState>();
+    RegisterType<FloatThresholdSetBoolState>();
+    RegisterType<ClampDelegator>();
+    RegisterType<FloatClampState>();
+    RegisterType<FloatVariableOperatorRunningState>();
+    RegisterType<SelfFloatModifyUpdateState>();
+    RegisterType<BooleanStateActivatorState>();
+    RegisterType<OnEnterSetBoolState>();
+    RegisterType<OnExitSetBoolState>();
+    RegisterType<OnEnterSetBoolVariableFieldState>();
+    RegisterType<OnEnterSetFloatState>();
+    RegisterType<OnEnterSetFloatListState>();
+    RegisterType<OnEnterSetGenericKeyState>();
+    RegisterType<UpdatedVectorState>();
+    RegisterType<NormalizeVector3State>();
+    RegisterType<SubtractVector3FromVector3State>();
+    RegisterType<SetVector3ToVector3State>();
+}
+
+void RegisterWiringStates() {
+    using engine::RegisterType;
+    RegisterType<LocalEventTriggerSetup>();
+    RegisterType<LocalEventTriggerState>();
+    RegisterType<GlobalEventTriggerState>();
+    RegisterType<OnEnterRaiseEventSignalState>();
+    RegisterType<SetupRelationsState::Setup>();
+    RegisterType<SetupRelationsState>();
+    RegisterType<SetRelationsState>();
+    RegisterType<OnEnterSetRelationFloatListState>();
+    RegisterType<OnEnterSetRelationIntListState>();
+    RegisterType<RelativeActorTagToBooleanState>();
+    RegisterType<ActorListState>();
+    RegisterType<OnEnterAddActorToListState>();
+    RegisterType<OnEnterRemoveActorFromListState>();
+    RegisterType<OnEnterAddRemoveFromSignalingList>();
+    RegisterType<OnEnterAddColliderState>();
+    RegisterType<OnEnterSetActiveSceneObject>();
+    RegisterType<OnEnterSetActiveSceneObjectList>();
+    RegisterType<OnEnterSetActiveSceneObjectVariable>();
+    RegisterType<WaitAndFinishState>();
+    RegisterType<OnEnterDebugState>();
+    engine::RegisterInvokable<OnEnterDebugState>("LogMessage", &OnEnterDebugState::LogMessage);
+}
+
+} // namespace
+
+void RegisterEffectsLayerTypes() {
+    RegisterAnimationLayerTypes();
+    // The event assets the wiring states listen to and raise.
+    RegisterEventTypes();
+    RegisterVariableOperationStates();
+    RegisterWiringStates();
+}
+
+} // namespace kestrun
