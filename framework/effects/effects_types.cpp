@@ -4,8 +4,11 @@
 #include "engine/core/type_registry.h"
 #include "framework/animation/animation_types.h"
 #include "framework/foundation/events/event_types.h"
+#include "framework/foundation/scene/toolbox_types.h"
 #include "framework/effects/state_library/boolean_state_activator_state.h"
 #include "framework/effects/state_library/compare_states.h"
+#include "framework/effects/state_library/display_states.h"
+#include "framework/effects/state_library/motion_states.h"
 #include "framework/effects/state_library/event_trigger_states.h"
 #include "framework/effects/state_library/float_reactive_states.h"
 #include "framework/effects/state_library/list_states.h"
@@ -68,14 +71,46 @@ void RegisterWiringStates() {
     engine::RegisterInvokable<OnEnterDebugState>("LogMessage", &OnEnterDebugState::LogMessage);
 }
 
+void RegisterMotionAndDisplayStates() {
+    using engine::RegisterType;
+    engine::RegisterEnum<UpdateType>({{"Update", 0}, {"FixedUpdate", 1}, {"LateUpdate", 2}}, "UpdateType");
+    RegisterType<TransformReadState>();
+    RegisterType<GetTransformPositionState>();
+    RegisterType<GetTransformForwardState>();
+    RegisterType<RigidbodyReadState>();
+    RegisterType<GetRigidbodyVelocityState>();
+    RegisterType<GetRigidbodySpeedState>();
+    RegisterType<ScaleByValueState>();
+    RegisterType<SyncTransformState>();
+    RegisterType<SetRotationByDirectionState>();
+    RegisterType<PercentageDisplayState>();
+    RegisterType<FloatPercentageSliderDisplayState>();
+    RegisterType<FloatPercentageTextDisplayState>();
+    RegisterType<AngleBased3DPercentageDisplayState>();
+    RegisterType<ChangeableArgument<bool>>();
+    RegisterType<ChangeableArgument<float>>();
+    RegisterType<ChangeableArgument<engine::Color>>();
+    RegisterType<ChangeableArgument<engine::Ref<engine::Sprite>>>();
+    RegisterType<OnEnterSetValuesCanvasGroupList>();
+    RegisterType<OnEnterSetValuesImageList>();
+    RegisterType<ActivationParticleState>();
+    RegisterType<ActivationPlayParticleState>();
+    RegisterType<OnEnterPlayAudioState>();
+    RegisterType<AnimatorSetTriggerOnEnter>();
+    RegisterType<OnEnterSetTriggerAnimatorState>();
+}
+
 } // namespace
 
 void RegisterEffectsLayerTypes() {
     RegisterAnimationLayerTypes();
-    // The event assets the wiring states listen to and raise.
+    // The event assets the wiring states listen to and raise, and the
+    // engine's UI, render, audio and physics parts the states drive.
     RegisterEventTypes();
+    RegisterToolboxTypes();
     RegisterVariableOperationStates();
     RegisterWiringStates();
+    RegisterMotionAndDisplayStates();
 }
 
 } // namespace kestrun
