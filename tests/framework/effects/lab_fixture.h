@@ -22,9 +22,10 @@ namespace kestrun::test_support {
 
 class LabTest : public testing::Test {
 protected:
+    explicit LabTest(const char* sceneName = "Lab") : sceneName_(sceneName) {}
     void SetUp() override {
         engine::Resources::Initialize("tests/framework/effects/data");
-        engine::Scene* scene = engine::SceneManager::LoadScene("Lab");
+        engine::Scene* scene = engine::SceneManager::LoadScene(sceneName_);
         ASSERT_NE(scene, nullptr);
         ASSERT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Texts().front();
         lab = scene->GetRootGameObjects().front();
@@ -52,6 +53,7 @@ protected:
         for (int i = 0; i < count; ++i) engine::Application::Step(delta);
     }
 
+    const char* sceneName_;
     engine::LogCapture log;
     engine::SceneObject* lab = nullptr;
     MonoActor* actor = nullptr;
