@@ -6,7 +6,9 @@
 #include "framework/animation/animation_types.h"
 #include "framework/effects/effects_types.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
+#include "framework/graph_nodes/graph_node_types.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/editor/developer_tools.h"
 #include "framework/foundation/events/event_types.h"
@@ -33,8 +35,10 @@ void RegisterFrameworkTypes() {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterDetectionTypes();
     RegisterAnimationLayerTypes();
     RegisterEffectsLayerTypes();
+    RegisterGraphNodeTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();

@@ -8,11 +8,13 @@
 #include "game/app/example_components.h"
 #include "game/app/level_flow_demo.h"
 #include "game/app/machine_demo.h"
+#include "game/rope/drawing/rope_game_types.h"
 #include "studio/studio_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
+    RegisterRopeGameTypes();
     RegisterDemoTypes();
     RegisterActorDemoTypes();
     RegisterExampleTypes();
