@@ -5,10 +5,12 @@
 #include "framework/animation/animation_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
+#include "framework/variables/variable_types.h"
 #include "framework/effects/state_library/boolean_state_activator_state.h"
 #include "framework/effects/state_library/compare_states.h"
 #include "framework/effects/state_library/display_states.h"
 #include "framework/effects/state_library/motion_states.h"
+#include "framework/effects/state_library/physics_states.h"
 #include "framework/effects/state_library/event_trigger_states.h"
 #include "framework/effects/state_library/float_reactive_states.h"
 #include "framework/effects/state_library/list_states.h"
@@ -92,17 +94,27 @@ void RegisterMotionAndDisplayStates() {
     RegisterType<ChangeableArgument<engine::Color>>();
     RegisterType<ChangeableArgument<engine::Ref<engine::Sprite>>>();
     RegisterType<OnEnterSetValuesCanvasGroupList>();
+    RegisterType<VarFieldList<CanvasGroupCVK>>();
+    RegisterType<OnEventSetValuesCanvasGroupList>();
     RegisterType<OnEnterSetValuesImageList>();
     RegisterType<ActivationParticleState>();
     RegisterType<ActivationPlayParticleState>();
     RegisterType<OnEnterPlayAudioState>();
     RegisterType<AnimatorSetTriggerOnEnter>();
     RegisterType<OnEnterSetTriggerAnimatorState>();
+    RegisterType<GroundDetectionArgCVK>();
+    RegisterType<GroundDetectionState>();
+    RegisterType<PhysicalMovementState>();
+    RegisterType<RotateRigidbodyTowardState>();
+    RegisterType<RotateRigidbodyToTransformDirectionState>();
+    RegisterType<ScaleWithValueState>();
 }
 
 } // namespace
 
 void RegisterEffectsLayerTypes() {
+    // First: the variable layer describes the layer mask the ground probe authors.
+    RegisterVariableTypes();
     RegisterAnimationLayerTypes();
     // The event assets the wiring states listen to and raise, and the
     // engine's UI, render, audio and physics parts the states drive.

@@ -116,6 +116,61 @@ void OnEnterSetValuesCanvasGroupList::Describe(engine::TypeBuilder<OnEnterSetVal
         .Field<&S::blocksRaycast_>("_blocksRaycast", FieldAccess::Private);
 }
 
+// --- OnEventSetValuesCanvasGroupList
+
+void OnEventSetValuesCanvasGroupList::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    canvasGroupList_.Get(VariableBlackboard());
+    Release();
+    if (EventSignalContainer<>* signal = event_.get()) {
+        signal->Register(Action<>(this, &OnEventSetValuesCanvasGroupList::OnRaised));
+        registeredOn_ = signal;
+    }
+}
+
+void OnEventSetValuesCanvasGroupList::Apply(engine::CanvasGroup& group) const {
+    group.interactable = isInteractable_.Get(group.interactable);
+    group.SetAlpha(alpha_.Get(group.alpha()));
+    group.blocksRaycasts = blocksRaycast_.Get(group.blocksRaycasts);
+    group.ignoreParentGroups = ignoreParentGroups_.Get(group.ignoreParentGroups);
+}
+
+void OnEventSetValuesCanvasGroupList::OnRaised() {
+    for (const auto& group : canvasGroups_)
+        if (engine::CanvasGroup* live = group.get()) Apply(*live);
+    for (const auto& field : canvasGroupList_.List)
+        if (engine::CanvasGroup* live = field.Value().get()) Apply(*live);
+}
+
+void OnEventSetValuesCanvasGroupList::Release() {
+    if (EventSignalContainer<>* signal = registeredOn_.get())
+        signal->Unregister(Action<>(this, &OnEventSetValuesCanvasGroupList::OnRaised));
+    registeredOn_ = nullptr;
+}
+
+void OnEventSetValuesCanvasGroupList::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    Release();
+}
+
+void OnEventSetValuesCanvasGroupList::OnDestroy(bool applicationQuitting) {
+    Release();
+    MonoStateComponent::OnDestroy(applicationQuitting);
+}
+
+void OnEventSetValuesCanvasGroupList::Describe(engine::TypeBuilder<OnEventSetValuesCanvasGroupList>& t) {
+    using engine::FieldAccess;
+    using S = OnEventSetValuesCanvasGroupList;
+    t.Base<MonoStateComponent>()
+        .Field<&S::event_>("_event", FieldAccess::Private)
+        .Field<&S::canvasGroups_>("_canvasGroups", FieldAccess::Private)
+        .Field<&S::canvasGroupList_>("_canvasGroupList", FieldAccess::Private)
+        .Field<&S::isInteractable_>("_isInteractable", FieldAccess::Private)
+        .Field<&S::alpha_>("_alpha", FieldAccess::Private)
+        .Field<&S::blocksRaycast_>("_blocksRaycast", FieldAccess::Private)
+        .Field<&S::ignoreParentGroups_>("_ignoreParentGroups", FieldAccess::Private);
+}
+
 void OnEnterSetValuesImageList::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     for (const auto& image : images_) {

@@ -25,6 +25,8 @@
 #include "framework/actors/mono_state_component.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/var_field.h"
+#include "framework/fields/var_field_list.h"
+#include "framework/foundation/events/event_signal_container.h"
 #include "framework/fields/variable_field.h"
 #include "framework/foundation/events/changeable_argument.h"
 #include "framework/variables/engine_keys.h"
@@ -111,6 +113,32 @@ private:
     ChangeableArgument<bool> isInteractable_;
     ChangeableArgument<float> alpha_;
     ChangeableArgument<bool> blocksRaycast_;
+};
+
+// Sets the canvas groups (its own and those held in variables) each time
+// its event is raised while it is entered.
+class OnEventSetValuesCanvasGroupList : public MonoStateComponent {
+public:
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<OnEventSetValuesCanvasGroupList>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void Apply(engine::CanvasGroup& group) const;
+    void OnRaised();
+    void Release();
+
+    engine::Ref<EventSignalContainer<>> event_;
+    std::vector<engine::Ref<engine::CanvasGroup>> canvasGroups_;
+    VarFieldList<CanvasGroupCVK> canvasGroupList_;
+    ChangeableArgument<bool> isInteractable_;
+    ChangeableArgument<float> alpha_;
+    ChangeableArgument<bool> blocksRaycast_;
+    ChangeableArgument<bool> ignoreParentGroups_;
+    engine::Ref<EventSignalContainer<>> registeredOn_;
 };
 
 class OnEnterSetValuesImageList : public MonoStateComponent {

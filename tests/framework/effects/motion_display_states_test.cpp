@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "framework/foundation/events/event_signal_container.h"
 #include "lab_fixture.h"
 
 namespace kestrun {
@@ -79,6 +80,21 @@ TEST_F(YardTest, TheSwitchesChangeOnlyWhatMayChange) {
     State("Images")->CheckoutEnter(actor);
     EXPECT_FLOAT_EQ(image->color.r, 1.0f);
     EXPECT_FLOAT_EQ(image->color.a, 0.5f);
+}
+
+TEST_F(YardTest, TheEventSwitchActsOnEachRaiseWhileEnteredAndLeavesUnchangeableFlags) {
+    auto* group = Child("Panel")->GetComponent<engine::CanvasGroup>();
+    auto* flash = engine::Resources::Load<EventSignalContainer<>>("events/Flash.asset.json");
+    MonoStateComponent* state = State("FlashGroups");
+    state->CheckoutEnter(actor);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f); // nothing before a raise
+    flash->Raise();
+    EXPECT_FLOAT_EQ(group->alpha(), 0.75f);
+    EXPECT_FALSE(group->ignoreParentGroups);
+    state->CheckoutExit();
+    group->SetAlpha(1.0f);
+    flash->Raise();
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
 } // namespace
