@@ -51,6 +51,9 @@ void RegisterAnimationLayerTypes() {
     RegisterType<ClipTransitionVBOList>();
     RegisterType<KinoraPlayDataSetupEntry>();
     RegisterType<KinoraPlayDataVBOList>();
+    RegisterType<LocomotionActorVBO>();
+    RegisterType<Locomotion2DActorVBO>();
+    RegisterType<MovementActorVBO>();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
