@@ -15,6 +15,7 @@
 #include "game/level_flow/game_mode/hypercasual_status_provider.h"
 #include "game/level_flow/game_mode/slot_states.h"
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
+#include "game/level_flow/progression/progression_overriders.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void RegisterLevelWiring() {
 void RegisterLevelFlowTypes() {
     RegisterGameModeTypes();
     RegisterConditionTypes();
+    RegisterProgressionTypes();
     RegisterLevelWiring();
 }
 
