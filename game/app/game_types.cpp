@@ -6,7 +6,6 @@
 #include "game/app/actor_demo.h"
 #include "game/app/demo_components.h"
 #include "game/app/example_components.h"
-#include "game/app/level_flow_demo.h"
 #include "game/app/machine_demo.h"
 #include "game/level_flow/level_flow_types.h"
 #include "studio/studio_types.h"
@@ -18,7 +17,6 @@ void RegisterGameTypes() {
     RegisterDemoTypes();
     RegisterActorDemoTypes();
     RegisterExampleTypes();
-    RegisterLevelFlowDemoTypes();
     RegisterMachineDemoTypes();
 }
 
