@@ -16,6 +16,7 @@
 #include "game/level_flow/game_mode/slot_states.h"
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
 #include "game/level_flow/progression/progression_overriders.h"
+#include "game/level_flow/results/result_services.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void RegisterLevelFlowTypes() {
     RegisterConditionTypes();
     RegisterProgressionTypes();
     RegisterLevelWiring();
+    engine::AddResetHook(&ResultServices::Reset);
 }
 
 } // namespace game
