@@ -17,6 +17,7 @@
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
+#include "game/level_flow/results/result_tasks.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void RegisterLevelFlowTypes() {
     RegisterGameModeTypes();
     RegisterConditionTypes();
     RegisterProgressionTypes();
+    RegisterResultTypes();
     RegisterLevelWiring();
     engine::AddResetHook(&ResultServices::Reset);
 }
