@@ -4,8 +4,8 @@
 #include "engine/rope/rope_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/app/content_operations.h"
-#include "game/app/level_flow_demo.h"
 #include "game/demo/demo_types.h"
+#include "game/level_flow/level_flow_types.h"
 #include "game/rope/rope_game_types.h"
 #include "studio/registration/studio_types.h"
 
@@ -13,8 +13,8 @@ namespace game {
 
 void RegisterGameTypes() {
     RegisterRopeGameTypes();
+    RegisterLevelFlowTypes();
     RegisterGameDemoTypes();
-    RegisterLevelFlowDemoTypes();
 }
 
 void RegisterAllTypes() {

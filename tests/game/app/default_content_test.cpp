@@ -1,6 +1,7 @@
 // The default content's main road, loaded and run as the app runs it: the
-// application starts up, loads the first level, plays it to a scripted win,
-// advances and plays the second, and wraps round to the first.
+// application starts up, loads the first level, plays it through the game's
+// slot states to a win decided by its conditions, advances and plays the
+// second, and wraps round to the first.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ std::vector<std::string> Matching(const engine::LogCapture& log, const std::stri
     return found;
 }
 
-TEST(LevelFlowDemo, TheDefaultContentPlaysAndAdvancesLevels) {
+TEST(DefaultContent, TheRealSlotStatesPlayEachLevelToAWinAndAdvance) {
     engine::Resources::Initialize("content");
     engine::LogCapture log;
     const auto& scenes = engine::SceneManager::buildScenes();
@@ -33,19 +34,19 @@ TEST(LevelFlowDemo, TheDefaultContentPlaysAndAdvancesLevels) {
     engine::Application::Run(300, 1.0f / 60.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
-    EXPECT_EQ(Matching(log, "SCRIPTED WIN"), (std::vector<std::string>{"SCRIPTED WIN = Level1", "SCRIPTED WIN = Level2"}));
-    EXPECT_EQ(Matching(log, "Game Mode Level Loaded").size(), 3u) << "the third load wraps round to the first level";
-    const std::vector<std::string> phases = Matching(log, "GAME MODE PHASE");
+    // One level's road: loaded, cleared, prepared, started, won by its timer
+    // condition, stopped and ended; then the next level loads.
     const std::vector<std::string> oneLevel = {
-        "GAME MODE PHASE = GameMode_WaitForInjection", "GAME MODE PHASE = GameMode_Clear",
-        "GAME MODE PHASE = GameMode_Prepare",          "GAME MODE PHASE = GameMode_Greet",
-        "GAME MODE PHASE = GameMode_Start",            "GAME MODE PHASE = GameMode_Running",
-        "GAME MODE PHASE = GameMode_Stopped",          "GAME MODE PHASE = GameMode_Ending",
-        "GAME MODE PHASE = GameMode_Ended",            "GAME MODE PHASE = GameMode_Finalizing",
-        "GAME MODE PHASE = GameMode_Finalized"};
-    ASSERT_GE(phases.size(), 2 * oneLevel.size());
-    EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), phases.begin()));
-    EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), phases.begin() + static_cast<long>(oneLevel.size())));
+        "Kestrun Main : Starting Load Operations...", "Game Mode Level Loaded", "Game Mode Clear",
+        "Game Mode Prepared!", "OnGameModeStart", "Listeners Invoked", "Game Mode Win", "OnGameModeStopped"};
+    std::vector<std::string> road;
+    for (const std::string& text : log.Texts())
+        if (std::find(oneLevel.begin(), oneLevel.end(), text) != oneLevel.end()) road.push_back(text);
+    ASSERT_GE(road.size(), 2 * oneLevel.size());
+    EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), road.begin()));
+    EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), road.begin() + static_cast<long>(oneLevel.size())));
+    EXPECT_EQ(Matching(log, "Game Mode Win").size(), 2u);
+    EXPECT_EQ(Matching(log, "Game Mode Level Loaded").size(), 3u) << "the third load wraps round to the first level";
     EXPECT_NE(engine::SceneManager::GetSceneByName("Level1"), nullptr);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Level2"), nullptr) << "the level left is unloaded";
     engine::Application::Quit();
