@@ -17,8 +17,8 @@
 
 #include "engine/core/inspector_event.h"
 #include "engine/core/object.h"
-#include "studio/game_event.h"
-#include "studio/singleton_behaviour.h"
+#include "studio/events/game_event.h"
+#include "studio/scene/singleton_behaviour.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/core/type_registry.h"
-#include "studio/pool_manager.h"
+#include "studio/pools/pool_manager.h"
 
 namespace game {
 

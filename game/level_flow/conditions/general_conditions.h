@@ -15,9 +15,9 @@
 
 #include "engine/core/object.h"
 #include "game/level_flow/conditions/ending_condition.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
-#include "studio/physics_interaction_filter.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
+#include "studio/interaction/physics_interaction_filter.h"
 
 namespace game {
 

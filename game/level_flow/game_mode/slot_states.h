@@ -27,7 +27,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_delegation_container.h"
 #include "framework/foundation/events/event_signal_container.h"

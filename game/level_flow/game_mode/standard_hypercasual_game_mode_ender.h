@@ -11,7 +11,7 @@
 // it can still be continued.
 
 #include "engine/core/object.h"
-#include "framework/actors/game_mode_listener.h"
+#include "framework/actors/flow/game_mode_listener.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"

@@ -15,7 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/payload_signals.h"

@@ -11,7 +11,7 @@
 // increment request.
 
 #include "engine/core/object.h"
-#include "framework/actors/application_listener.h"
+#include "framework/actors/flow/application_listener.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/variables/scalar_keys.h"

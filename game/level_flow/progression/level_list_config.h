@@ -14,7 +14,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/inspector_event.h"
 #include "engine/core/serialization_callbacks.h"
-#include "framework/actors/application_level_list.h"
+#include "framework/actors/flow/application_level_list.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 //   DifficultyVBO      the difficulty factor and its inverse (floats)
 
 #include "engine/core/interface_ref.h"
-#include "framework/actors/application_flow_keys.h"
+#include "framework/actors/flow/application_flow_keys.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/fields/variable_create_field.h"
 #include "framework/variables/scalar_keys.h"

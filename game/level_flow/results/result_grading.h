@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "studio/data_assets.h"
+#include "studio/data/data_assets.h"
 
 namespace game {
 

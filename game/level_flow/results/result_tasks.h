@@ -16,7 +16,7 @@
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/scalar_keys.h"
 #include "game/level_flow/results/level_coins.h"
-#include "studio/data_assets.h"
+#include "studio/data/data_assets.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "framework/actors/actor_types.h"
 #include "game/level_flow/level_flow_types.h"
-#include "studio/studio_types.h"
+#include "studio/registration/studio_types.h"
 #include "test_setup.h"
 
 namespace {

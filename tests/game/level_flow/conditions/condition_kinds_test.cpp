@@ -9,7 +9,7 @@
 #include "engine/core/debug.h"
 #include "game/level_flow/conditions/condition_target.h"
 #include "game/level_flow/conditions/general_conditions.h"
-#include "studio/pool_manager.h"
+#include "studio/pools/pool_manager.h"
 
 namespace game {
 namespace {

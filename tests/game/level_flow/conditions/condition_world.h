@@ -14,7 +14,7 @@
 #include "engine/core/time.h"
 #include "game/level_flow/conditions/ending_condition.h"
 #include "game/level_flow/conditions/game_condition_manager.h"
-#include "studio/game_event.h"
+#include "studio/events/game_event.h"
 
 namespace game::test_support {
 
