@@ -1,8 +1,37 @@
 #include "engine/animation/animation_player.h"
 
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/debug.h"
+#include "engine/core/player_loop.h"
 #include "engine/core/time.h"
 
 namespace engine {
+
+namespace {
+
+// The enabled players, in enable order; a destroyed one reads null.
+std::vector<Ref<AnimationPlayer>>& Enabled() {
+    static std::vector<Ref<AnimationPlayer>> players;
+    static const bool hooked = [] {
+        AddResetHook([] { Enabled().clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return players;
+}
+
+void Forget(const AnimationPlayer* player) {
+    auto& players = Enabled();
+    for (auto it = players.begin(); it != players.end(); ++it)
+        if (it->get() == player) {
+            players.erase(it);
+            return;
+        }
+}
+
+} // namespace
 
 template <class S, class Make>
 S* AnimationPlayer::StateFor(const void* key, Make make) {
@@ -13,9 +42,22 @@ S* AnimationPlayer::StateFor(const void* key, Make make) {
     return static_cast<S*>(states_.back().get());
 }
 
+AnimationState* AnimationPlayer::Keep(std::shared_ptr<AnimationState> state, int layer) {
+    if (!state) return nullptr;
+    state->layerIndex_ = layer;
+    states_.push_back(std::move(state));
+    return states_.back().get();
+}
+
+bool AnimationPlayer::Holds(const AnimationState& state) const {
+    for (const std::shared_ptr<AnimationState>& kept : states_)
+        if (kept.get() == &state) return true;
+    return false;
+}
+
 void AnimationPlayer::Begin(AnimationState& state, float fadeDuration, FadeMode mode) {
     for (const std::shared_ptr<AnimationState>& other : states_)
-        if (other.get() != &state) other->FadeOut(fadeDuration);
+        if (other.get() != &state && other->layerIndex_ == state.layerIndex_) other->FadeOut(fadeDuration);
     state.Start(fadeDuration, mode == FadeMode::FromStart);
     current_ = state.weak_from_this();
 }
@@ -43,9 +85,28 @@ LinearMixerState* AnimationPlayer::Play(const LinearMixerTransition& transition)
     return state;
 }
 
+AnimationState* AnimationPlayer::Play(const AnimationTransition& transition) { return Layer(0)->Play(transition); }
+
+AnimationLayer* AnimationPlayer::Layer(int index) {
+    if (index < 0) {
+        Debug::LogError("Animation player " + name() + ": no layer " + std::to_string(index), this);
+        return nullptr;
+    }
+    while (static_cast<int>(layers_.size()) <= index)
+        layers_.push_back(std::make_unique<AnimationLayer>(*this, static_cast<int>(layers_.size())));
+    return layers_[static_cast<size_t>(index)].get();
+}
+
 AnimationState* AnimationPlayer::TryGetState(const void* key) const {
     for (const std::shared_ptr<AnimationState>& state : states_)
         if (state->key() == key) return state.get();
+    return nullptr;
+}
+
+AnimationState* AnimationPlayer::TryGetKeyedState(std::string_view keyText) const {
+    if (keyText.empty()) return nullptr;
+    for (const std::shared_ptr<AnimationState>& state : states_)
+        if (state->keyText() == keyText) return state.get();
     return nullptr;
 }
 
@@ -61,6 +122,28 @@ void AnimationPlayer::Advance(float deltaTime) {
     }
 }
 
-void AnimationPlayer::Update() { Advance(Time::deltaTime()); }
+void AnimationPlayer::OnEnable() {
+    Forget(this);
+    Enabled().emplace_back(this);
+    PlayerLoop::AddUpdateHook(&AnimationPlayer::StepAll);
+}
+
+void AnimationPlayer::OnDisable() {
+    Forget(this);
+    Stop();
+}
+
+void AnimationPlayer::OnDestroy(bool applicationQuitting) {
+    Forget(this);
+    Component::OnDestroy(applicationQuitting);
+}
+
+void AnimationPlayer::StepAll() {
+    // A listener may enable or disable players: walk a snapshot.
+    const std::vector<Ref<AnimationPlayer>> players = Enabled();
+    const float delta = Time::deltaTime();
+    for (const Ref<AnimationPlayer>& player : players)
+        if (AnimationPlayer* live = player.get()) live->Advance(delta);
+}
 
 } // namespace engine

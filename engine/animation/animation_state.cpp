@@ -61,11 +61,15 @@ void AnimationState::FadeOut(float fadeDuration) {
 void AnimationState::Advance(float deltaTime) {
     if (!playing_) return;
     float len = length();
+    const float before = normalized_;
     if (len > 0.0f) {
         normalized_ += deltaTime * speed / len;
     } else if (speed != 0.0f) {
         normalized_ = speed > 0.0f ? 1.0f : 0.0f;
     }
+    // Only forward passes tell named events.
+    events_.TellPassed(before, normalized_);
+    if (!playing_) return; // a named event stopped it
     if (!reachedEnd_ && AtEnd()) {
         reachedEnd_ = true;
         onEnd.Invoke();
@@ -119,6 +123,38 @@ float LinearMixerState::length() const {
     float total = 0.0f;
     for (int i = 0; i < childCount(); ++i) {
         const AnimationClip* clip = children_[i].clip.get();
+        if (clip != nullptr) total += ChildWeight(i) * clip->length;
+    }
+    return total;
+}
+
+CartesianMixerState::CartesianMixerState(const MixerTransition2D& transition)
+    : AnimationState(&transition), parameter_(transition.defaultParameter) {
+    for (const MixerChild2D& child : transition.children) children_.push_back(Child{child.clip, child.position});
+}
+
+float CartesianMixerState::ChildWeight(int index) const {
+    const int count = childCount();
+    if (index < 0 || index >= count) return 0.0f;
+    float total = 0.0f;
+    float own = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const float dx = children_[static_cast<size_t>(i)].position.x - parameter_.x;
+        const float dy = children_[static_cast<size_t>(i)].position.y - parameter_.y;
+        const float distanceSquared = dx * dx + dy * dy;
+        // A child at the point plays alone (the first such child).
+        if (distanceSquared == 0.0f) return i == index ? 1.0f : 0.0f;
+        const float weight = 1.0f / distanceSquared;
+        total += weight;
+        if (i == index) own = weight;
+    }
+    return total > 0.0f ? own / total : 0.0f;
+}
+
+float CartesianMixerState::length() const {
+    float total = 0.0f;
+    for (int i = 0; i < childCount(); ++i) {
+        const AnimationClip* clip = children_[static_cast<size_t>(i)].clip.get();
         if (clip != nullptr) total += ChildWeight(i) * clip->length;
     }
     return total;

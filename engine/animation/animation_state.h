@@ -1,16 +1,22 @@
 #pragma once
-// One thing an animation player plays: its time, speed and weight, and its
-// end. Headless runs pose nothing: time advances by the player's delta x
-// speed, and the state ends when it has played its length (length / speed
-// seconds), when stopped, or when its fade-out completes.
+// One thing an animation player plays: its time, speed and weight, its
+// named events and its end. Headless runs pose nothing: time advances by
+// the player's delta x speed, read anew at every step, and the state ends
+// when it has played its length (length / speed seconds), when stopped, or
+// when its fade-out completes. Normalized time is not wrapped: it goes on
+// past 1 while the state keeps playing, so readers can tell a pass from
+// the next.
 //
 //   AnimationState* state = player->Play(clip, 0.25f);
 //   co_await state->WaitForEnd();    // in a routine: resumes at the end
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animation_events.h"
 #include "engine/animation/animation_transition.h"
 #include "engine/core/inspector_event.h"
 #include "engine/core/object.h"
@@ -23,10 +29,19 @@ public:
     virtual ~AnimationState() = default;
 
     float speed = 1.0f;
-    // Told once each time the state reaches its end while playing.
+    // The end callback: told once each time the state reaches its end
+    // while playing (not on every later step), in the player's animation
+    // step after the frame's updates.
     InspectorEvent<> onEnd;
 
     const void* key() const { return key_; }
+    // The key text a transition gave it (empty for a state played by clip).
+    const std::string& keyText() const { return keyText_; }
+    void SetKeyText(std::string key) { keyText_ = std::move(key); }
+    // The player layer it belongs to.
+    int layerIndex() const { return layerIndex_; }
+    const AnimationEventSequence& events() const { return events_; }
+    void SetEvents(AnimationEventSequence events) { events_ = std::move(events); }
     virtual float length() const = 0;
     float time() const { return normalized_ * length(); }
     void SetTime(float seconds);
@@ -48,6 +63,7 @@ protected:
 
 private:
     friend class AnimationPlayer;
+    friend class AnimationLayer;
     void Start(float fadeDuration, bool fromStart);
     void FadeOut(float fadeDuration);
     // Time, end and weights; a completed fade-out stops the state.
@@ -55,6 +71,9 @@ private:
     bool AtEnd() const;
 
     const void* key_;
+    std::string keyText_;
+    int layerIndex_ = 0;
+    AnimationEventSequence events_;
     float normalized_ = 0.0f;
     float weight_ = 0.0f;
     float targetWeight_ = 0.0f;
@@ -93,6 +112,30 @@ private:
     };
     std::vector<Child> children_;
     float parameter_ = 0.0f;
+};
+
+// Blends children placed on a plane by the point (ParameterX, ParameterY):
+// by inverse squared distance, a child at the point alone. Its length is
+// the weighted sum of the children's lengths.
+class CartesianMixerState final : public AnimationState {
+public:
+    explicit CartesianMixerState(const MixerTransition2D& transition);
+
+    float parameterX() const { return parameter_.x; }
+    float parameterY() const { return parameter_.y; }
+    void SetParameterX(float value) { parameter_.x = value; }
+    void SetParameterY(float value) { parameter_.y = value; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    float ChildWeight(int index) const;
+    float length() const override;
+
+private:
+    struct Child {
+        Ref<AnimationClip> clip;
+        Vector2 position;
+    };
+    std::vector<Child> children_;
+    Vector2 parameter_{};
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/avatar.h"
+#include "engine/animation/avatar_mask.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -34,9 +35,15 @@ void RegisterAnimationTypes() {
     RegisterType<Avatar>();
     RegisterType<Animator>();
     RegisterType<AnimationClip>();
+    RegisterType<AnimationTransition>();
     RegisterType<ClipTransition>();
     RegisterType<MixerChild>();
+    RegisterType<AnimationEventMarker>();
     RegisterType<LinearMixerTransition>();
+    RegisterType<MixerChild2D>();
+    RegisterType<MixerTransition2D>();
+    RegisterType<TransitionAsset>();
+    RegisterType<AvatarMask>();
     RegisterType<AnimationPlayer>();
 }
 

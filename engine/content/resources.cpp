@@ -10,6 +10,7 @@
 #include "engine/content/content_file.h"
 #include "engine/content/content_loader.h"
 #include "engine/core/application.h"
+#include "engine/core/debug.h"
 #include "engine/core/scene.h"
 #include "engine/serialization/asset_resolver.h"
 
@@ -176,6 +177,13 @@ std::string Resources::PathOf(const Object& object) {
 }
 
 std::optional<std::string> Resources::ScenePath(std::string_view name) {
+    // A scene name is content, as a save name is: it may not leave the folder.
+    const std::optional<std::string> normal = NormalizeContentPath(name);
+    if (!normal || *normal != name || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        Debug::LogError("Scene name '" + std::string(name) + "' is not a name inside the content folder; not loaded");
+        return std::nullopt;
+    }
     const std::string fileName = std::string(name) + std::string(kSceneSuffix);
     const std::string usual = "scenes/" + fileName;
     if (ContentFileExists(Root(), usual)) return usual;

@@ -1,6 +1,8 @@
 #include "engine/core/core_types.h"
 
+#include "engine/core/component.h"
 #include "engine/core/data_asset.h"
+#include "engine/core/invokable.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
@@ -32,6 +34,9 @@ void RegisterCoreTypes() {
     RegisterType<RectTransform>("RectTransform");
     RegisterType<SceneObject>("SceneObject", [](TypeBuilder<SceneObject>& t) { t.Base<Object>(); });
     RegisterType<DataAsset>("DataAsset", [](TypeBuilder<DataAsset>& t) { t.Base<Object>(); });
+
+    RegisterInvokable<SceneObject>("SetActive", &SceneObject::SetActive);
+    RegisterInvokable<Component>("SetEnabled", &Component::SetEnabled);
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/field_json.h"
+#include "engine/core/nearest_names.h"
+#include "engine/core/type_registry.h"
 
 namespace engine {
 namespace {
@@ -13,12 +15,16 @@ void LogSkipped(const PersistentCall& call, const Object* target, const std::str
     Debug::LogError(text + ": " + reason, target);
 }
 
-// The constant when the call has one, else the event's own argument.
+// The constants when the call has them, else the event's own argument.
 bool CallWithArgument(const Invokable& invokable, Object& target, const PersistentCall& call,
                       const detail::EventArgument* eventArgument) {
-    if (!std::holds_alternative<std::monostate>(call.argument)) return invokable.callWithConstant(target, call.argument);
-    if (eventArgument == nullptr) return false;
-    if (eventArgument->type == invokable.argumentType) {
+    if (!std::holds_alternative<std::monostate>(call.argument)) {
+        std::vector<InvokeArgument> constants{call.argument};
+        constants.insert(constants.end(), call.more.begin(), call.more.end());
+        return invokable.callWithConstants(target, constants);
+    }
+    if (eventArgument == nullptr) return invokable.callWithConstants(target, {});
+    if (eventArgument->type == invokable.argumentType && invokable.call) {
         invokable.call(target, eventArgument->value);
         return true;
     }
@@ -37,7 +43,7 @@ void RunCall(const PersistentCall& call, const detail::EventArgument* eventArgum
         return;
     }
     try {
-        if (!invokable->takesArgument()) {
+        if (invokable->parameters.empty()) {
             invokable->call(*target, nullptr);
         } else if (!CallWithArgument(*invokable, *target, call, eventArgument)) {
             LogSkipped(call, target, "the argument does not fit the operation");
@@ -59,18 +65,29 @@ private:
     JsonReadContext& ctx_;
 };
 
-// The constant's kind follows the operation's argument where the target is
-// known: a string names an asset only for an object argument.
-InvokeArgument ReadArgument(const nlohmann::json& value, const Invokable* invokable, JsonReadContext& ctx) {
-    PathPart part(ctx, "argument");
-    const bool objectArgument = invokable != nullptr ? invokable->argumentIsObject : value.is_object();
+// The constant's kind follows the operation's parameter where the target is
+// known: a string names an asset only for an object parameter.
+InvokeArgument ReadArgument(const nlohmann::json& value, const InvokeParameter* parameter, JsonReadContext& ctx) {
+    const bool objectArgument = parameter != nullptr ? parameter->isObject : value.is_object();
     if (objectArgument || value.is_null()) return Ref<Object>(ctx.ReadObjectReference(value, TypeOf<Object>()));
     if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_number_integer() && value >= INT32_MIN && value <= INT32_MAX) return value.get<int>();
     if (value.is_number()) return value.get<float>();
     if (value.is_string()) return value.get<std::string>();
     ctx.Error("expected a bool, number, string or reference");
     return std::monostate{};
+}
+
+const InvokeParameter* ParameterAt(const Invokable* invokable, size_t i) {
+    return invokable != nullptr && i < invokable->parameters.size() ? &invokable->parameters[i] : nullptr;
+}
+
+std::string UnknownOperation(const PersistentCall& call, const Object& target) {
+    std::string text = "'" + call.method + "' is not an invokable operation of " + std::string(target.TypeName());
+    if (const TypeInfo* type = TypeRegistry::Find(typeid(target))) {
+        text += NearestSuffix(Invokables::NearestNames(*type, call.method));
+    }
+    return text;
 }
 
 bool ReadCall(const nlohmann::json& value, PersistentCall& call, JsonReadContext& ctx) {
@@ -79,7 +96,8 @@ bool ReadCall(const nlohmann::json& value, PersistentCall& call, JsonReadContext
         return false;
     }
     for (auto it = value.begin(); it != value.end(); ++it)
-        if (it.key() != "target" && it.key() != "method" && it.key() != "argument") ctx.Error("unknown key '" + it.key() + "'");
+        if (it.key() != "target" && it.key() != "method" && it.key() != "argument" && it.key() != "arguments")
+            ctx.Error("unknown key '" + it.key() + "'");
     if (auto it = value.find("target"); it != value.end()) {
         PathPart part(ctx, "target");
         call.target = Ref<Object>(ctx.ReadObjectReference(*it, TypeOf<Object>()));
@@ -96,10 +114,33 @@ bool ReadCall(const nlohmann::json& value, PersistentCall& call, JsonReadContext
         invokable = Invokables::Find(*target, call.method);
         if (invokable == nullptr) {
             PathPart part(ctx, "method");
-            ctx.Error("'" + call.method + "' is not an invokable operation of " + std::string(target->TypeName()));
+            ctx.Error(UnknownOperation(call, *target));
         }
     }
-    if (auto it = value.find("argument"); it != value.end()) call.argument = ReadArgument(*it, invokable, ctx);
+    if (auto it = value.find("argument"); it != value.end()) {
+        PathPart part(ctx, "argument");
+        call.argument = ReadArgument(*it, ParameterAt(invokable, 0), ctx);
+    }
+    if (auto it = value.find("arguments"); it != value.end()) {
+        PathPart part(ctx, "arguments");
+        if (!it->is_array()) {
+            ctx.Error("expected an array of arguments");
+        } else {
+            for (size_t i = 0; i < it->size(); ++i) {
+                PathPart item(ctx, "[" + std::to_string(i) + "]");
+                InvokeArgument argument = ReadArgument((*it)[i], ParameterAt(invokable, i), ctx);
+                if (i == 0) call.argument = std::move(argument);
+                else call.more.push_back(std::move(argument));
+            }
+        }
+    }
+    if (invokable != nullptr) {
+        const size_t given = std::holds_alternative<std::monostate>(call.argument) ? 0 : 1 + call.more.size();
+        if (given > invokable->parameters.size()) {
+            ctx.Error("'" + call.method + "' takes " + std::to_string(invokable->parameters.size()) + " arguments: " +
+                      invokable->Signature());
+        }
+    }
     return true;
 }
 
@@ -144,7 +185,13 @@ void InspectorEventBase::WriteJson(const InspectorEventBase& event, nlohmann::js
     nlohmann::json calls = nlohmann::json::array();
     for (const PersistentCall& call : event.calls_) {
         nlohmann::json entry = {{"target", ctx.WriteObjectReference(call.target.get())}, {"method", call.method}};
-        if (!std::holds_alternative<std::monostate>(call.argument)) entry["argument"] = WriteArgument(call.argument, ctx);
+        if (!call.more.empty()) {
+            nlohmann::json arguments = nlohmann::json::array({WriteArgument(call.argument, ctx)});
+            for (const InvokeArgument& argument : call.more) arguments.push_back(WriteArgument(argument, ctx));
+            entry["arguments"] = std::move(arguments);
+        } else if (!std::holds_alternative<std::monostate>(call.argument)) {
+            entry["argument"] = WriteArgument(call.argument, ctx);
+        }
         calls.push_back(std::move(entry));
     }
     out = {{"calls", std::move(calls)}};

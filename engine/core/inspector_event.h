@@ -33,11 +33,13 @@ namespace engine {
 
 class Component;
 
-// One authored call. argument is monostate when none was written.
+// One authored call. argument is monostate when none was written; more
+// holds the constants after the first, for operations of several parameters.
 struct PersistentCall {
     Ref<Object> target;
     std::string method;
     InvokeArgument argument;
+    std::vector<InvokeArgument> more;
 };
 
 // Identifies a run-time listener so that RemoveListener finds it.
@@ -98,7 +100,7 @@ public:
     void SetPersistentCalls(std::vector<PersistentCall> calls) { calls_ = std::move(calls); }
 
     // The content form: {"calls": [{"target": <ref>, "method": "Name", "argument": <value>}]},
-    // "argument" optional. Installed as the JSON form of every event type.
+    // "argument" optional; "arguments": [<value>, ...] for several parameters. Installed as the JSON form of every event type.
     static bool ReadJson(InspectorEventBase& event, const nlohmann::json& value, JsonReadContext& ctx);
     static void WriteJson(const InspectorEventBase& event, nlohmann::json& out, JsonWriteContext& ctx);
 
@@ -252,6 +254,8 @@ struct RefVisitor<InspectorEvent<Args...>> {
         for (PersistentCall& call : calls) {
             RefVisitor<Ref<Object>>::Remap(call.target, remap);
             if (auto* ref = std::get_if<Ref<Object>>(&call.argument)) RefVisitor<Ref<Object>>::Remap(*ref, remap);
+            for (InvokeArgument& argument : call.more)
+                if (auto* ref = std::get_if<Ref<Object>>(&argument)) RefVisitor<Ref<Object>>::Remap(*ref, remap);
         }
         event.SetPersistentCalls(std::move(calls));
     }

@@ -135,10 +135,15 @@ Scene* LoadNow(std::string_view name, LoadSceneMode mode) {
 } // namespace
 
 void Scene::AddRoot(SceneObject* object) {
-    if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
+    if (rootSet_.insert(object).second) roots_.push_back(object);
 }
 
-void Scene::RemoveRoot(SceneObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+void Scene::RemoveRoot(SceneObject* object) {
+    if (rootSet_.erase(object) == 0) return;
+    // Recent roots go first as a rule (unloads walk from the back).
+    auto found = std::find(roots_.rbegin(), roots_.rend(), object);
+    if (found != roots_.rend()) roots_.erase(std::next(found).base());
+}
 
 Scene* SceneManager::CreateScene(std::string name) {
     Manager& m = M();

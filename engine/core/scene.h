@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,8 @@ private:
 
     std::string name_;
     std::vector<SceneObject*> roots_;
+    // Membership of roots_, so that adding many roots is not quadratic.
+    std::unordered_set<const SceneObject*> rootSet_;
     int buildIndex_ = -1;
     int handle_ = 0;
     bool loaded_ = false;

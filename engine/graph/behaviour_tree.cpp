@@ -5,6 +5,7 @@
 #include "engine/content/content_error.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_record.h"
 
 namespace engine {
 
@@ -17,19 +18,28 @@ struct BehaviourTree::Node {
     bool started = false; // the action runs in this activation
 };
 
-BehaviourTree::BehaviourTree(const nlohmann::json& root, Graph& graph) : root_(Parse(root, graph, "tree")) {}
+BehaviourTree::BehaviourTree(const nlohmann::json& root, Graph& graph) : root_(Parse(root, graph, "tree", 0)) {}
 BehaviourTree::~BehaviourTree() = default;
 
 std::unique_ptr<BehaviourTree::Node> BehaviourTree::Parse(const nlohmann::json& record, Graph& graph,
-                                                          const std::string& where) {
+                                                          const std::string& where, int depth) {
+    // Nesting deeper than this is made by a generator gone wrong, and would
+    // run the tick out of stack.
+    constexpr int kMaxDepth = 64;
     auto node = std::make_unique<Node>();
-    const std::string type = record.is_object() ? record.value("type", std::string()) : std::string();
+    bool ok = true;
+    const std::string type = GraphText(record, "type", graph.asset().path(), where, ok);
+    if (!ok) return nullptr;
     if (type == "Sequence" || type == "Selector") {
+        if (depth >= kMaxDepth) {
+            LogContentError(graph.asset().path(), where, "nested deeper than " + std::to_string(kMaxDepth) + " composites; skipped");
+            return nullptr;
+        }
         node->kind = type == "Sequence" ? Node::Kind::Sequence : Node::Kind::Selector;
-        if (auto children = record.find("children"); children != record.end() && children->is_array())
-            for (size_t i = 0; i < children->size(); ++i)
-                if (auto child = Parse((*children)[i], graph, where + ".children[" + std::to_string(i) + "]"))
-                    node->children.push_back(std::move(child));
+        const nlohmann::json& children = GraphArray(record, "children", graph.asset().path(), where);
+        for (size_t i = 0; i < children.size(); ++i)
+            if (auto child = Parse(children[i], graph, where + ".children[" + std::to_string(i) + "]", depth + 1))
+                node->children.push_back(std::move(child));
         return node;
     }
     if (type == "Action" || type == "Condition") {

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Node;
-    std::unique_ptr<Node> Parse(const nlohmann::json& record, Graph& graph, const std::string& where);
+    std::unique_ptr<Node> Parse(const nlohmann::json& record, Graph& graph, const std::string& where, int depth);
     TaskStatus Tick(Node& node);
     void Reset(Node& node);
 

@@ -1,6 +1,8 @@
 #include "engine/graph/builtin_nodes.h"
 
+#include "engine/content/content_error.h"
 #include "engine/graph/graph.h"
+#include "engine/graph/graph_asset.h"
 
 namespace engine {
 
@@ -43,6 +45,15 @@ void BranchNode::In(Flow& flow) { (condition_.Value() ? true_ : false_).Call(flo
 void SequenceNode::RegisterPorts() {
     AddFlowInput<&SequenceNode::In>("In");
     outs_.clear();
+    if (count < 0 || count > kMaxOutputs) {
+        const int clamped = count < 0 ? 0 : kMaxOutputs;
+        const std::string file = graph() != nullptr ? graph()->asset().path() : std::string("?");
+        LogContentError(file, "node " + id() + ".count",
+                        std::to_string(count) + " outputs is outside 0.." + std::to_string(kMaxOutputs) + "; using " +
+                            std::to_string(clamped));
+        count = clamped;
+    }
+    outs_.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) outs_.push_back(AddFlowOutput(std::to_string(i)));
 }
 

@@ -5,7 +5,7 @@
 //   "OnEvent"     event: field "eventName"; "Out" when that named event is
 //                 sent, with the payload stored in "Value" (any object)
 //   "Branch"      "In", "Condition" (bool), then "True" or "False"
-//   "Sequence"    "In", then "0", "1", ... ("count" outputs) in order
+//   "Sequence"    "In", then "0", "1", ... ("count" outputs, at most 256) in order
 
 #include <string>
 #include <vector>
@@ -85,6 +85,8 @@ public:
     void RegisterPorts() override;
 
     int count = 2;
+    // More outputs than anyone wires by hand; a larger count is clamped.
+    static constexpr int kMaxOutputs = 256;
     static void Describe(TypeBuilder<SequenceNode>& t) { t.Base<FlowNode>().Field<&SequenceNode::count>("count"); }
 
 private:

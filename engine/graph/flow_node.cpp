@@ -6,6 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/graph.h"
+#include "engine/graph/node_fault.h"
 #include "engine/graph/node_routines.h"
 
 namespace engine {
@@ -50,16 +51,14 @@ void FlowNode::RunPortRegistration() {
     flowInputs_.clear();
     flowOutputs_.clear();
     order_.clear();
+    names_.clear();
     RegisterPorts();
 }
 
-bool FlowNode::Taken(const std::string& name) const {
-    for (const PortEntry& entry : order_)
-        if (PortName(entry) == name) {
-            Debug::LogWarning("Port \"" + name + "\" of " + Title() + " is registered twice; the first one is kept");
-            return true;
-        }
-    return false;
+bool FlowNode::Taken(const std::string& name) {
+    if (names_.insert(name).second) return false;
+    Debug::LogWarning("Port \"" + name + "\" of " + Title() + " is registered twice; the first one is kept");
+    return true;
 }
 
 ValueInputPort* FlowNode::AddValueInputPort(const std::string& name, const TypeInfo& type) {
@@ -78,6 +77,7 @@ void FlowNode::AddValueOutputPort(const std::string& name, const TypeInfo& type,
     auto port = std::make_unique<ValueOutputPort>();
     port->name = name;
     port->type = &type;
+    port->node = this;
     port->get = std::move(get);
     order_.push_back({PortKind::ValueOutput, valueOutputs_.size()});
     valueOutputs_.push_back(std::move(port));
@@ -89,6 +89,7 @@ void FlowNode::AddFlowInputPort(const std::string& name, void* self, void (*call
     port->name = name;
     port->self = self;
     port->call = call;
+    port->node = this;
     order_.push_back({PortKind::FlowInput, flowInputs_.size()});
     flowInputs_.push_back(std::move(port));
 }
@@ -99,6 +100,7 @@ void FlowNode::AddFlowInput(const std::string& name, std::function<void(Flow&)> 
     port->name = name;
     port->handler = std::move(handler);
     port->self = port.get();
+    port->node = this;
     port->call = [](void* self, Flow& flow) { static_cast<FlowInputPort*>(self)->handler(flow); };
     order_.push_back({PortKind::FlowInput, flowInputs_.size()});
     flowInputs_.push_back(std::move(port));
@@ -121,8 +123,11 @@ void FlowNode::StartFlow(const FlowOutput& output) {
 }
 
 void FlowNode::ReportFault(const char* entry, const std::exception& fault) const {
-    Debug::LogError(std::string("Flow aborted in the ") + entry + " of " + Title() + " (node " + id_ +
-                    "): " + fault.what());
+    std::string where = Title() + " (node " + id_ + ")";
+    if (const auto* located = dynamic_cast<const NodeFault*>(&fault); located != nullptr && !located->origin().empty() &&
+                                                                      located->origin() != where)
+        where += " at " + located->origin();
+    Debug::LogError(std::string("Flow aborted in the ") + entry + " of " + where + ": " + fault.what());
 }
 
 RoutineHandle FlowNode::StartRoutine(std::function<RoutineStep()> step) {

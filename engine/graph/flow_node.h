@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/type_builder.h"
@@ -99,6 +100,10 @@ protected:
     }
     void AddFlowInput(const std::string& name, std::function<void(Flow&)> handler);
     FlowOutput AddFlowOutput(const std::string& name);
+    // The untyped forms, for node families whose port types are chosen at
+    // run time (one class over an erased core instead of one per type).
+    ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
+    void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
 
     // Starts a new flow at output, as an event callback does.
     void StartFlow(const FlowOutput& output);
@@ -111,6 +116,12 @@ protected:
 
 private:
     friend class Graph;
+    friend struct ValueInputPort;
+    friend struct FlowOutputPort;
+    // Runs body as this node entered (graph_ports.cpp): the loop guard and
+    // the fault's origin.
+    template <class Body>
+    static void Entered(FlowNode* node, Body&& body);
     template <class M>
     struct MemberClass;
     template <class C>
@@ -118,10 +129,8 @@ private:
         using type = C;
     };
 
-    ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
-    void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
     void AddFlowInputPort(const std::string& name, void* self, void (*call)(void*, Flow&));
-    bool Taken(const std::string& name) const;
+    bool Taken(const std::string& name);
 
     std::string id_;
     Graph* graph_ = nullptr;
@@ -130,6 +139,8 @@ private:
     std::vector<std::unique_ptr<FlowInputPort>> flowInputs_;
     std::vector<std::unique_ptr<FlowOutputPort>> flowOutputs_;
     std::vector<PortEntry> order_;
+    std::unordered_set<std::string> names_;
+    int entered_ = 0; // times running in the current call chain
 };
 
 // Family markers: a node that starts flows from callbacks, and a node of

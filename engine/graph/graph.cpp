@@ -14,6 +14,7 @@
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"
+#include "engine/graph/graph_record.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
 #include "engine/graph/state_machine.h"
@@ -33,15 +34,10 @@ struct Graph::Constant {
 
 namespace {
 
-std::string Text(const nlohmann::json& record, const char* key) {
-    auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-const nlohmann::json& Array(const nlohmann::json& data, const char* key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    auto found = data.find(key);
-    return found != data.end() && found->is_array() ? *found : empty;
+bool NotObject(const nlohmann::json& record, const std::string& file, const std::string& where) {
+    if (record.is_object()) return false;
+    LogContentError(file, where, std::string("expected an object, found ") + record.type_name());
+    return true;
 }
 
 } // namespace
@@ -50,7 +46,8 @@ Graph::Graph(const GraphAsset& asset, GraphOwner* owner, GraphBlackboard* blackb
     : asset_(asset), owner_(owner), blackboard_(blackboard) {
     LoadVariables();
     LoadNodes();
-    for (auto& node : nodes_) node->RunPortRegistration();
+    for (auto& node : nodes_)
+        node->Guarded("port registration", [&] { node->RunPortRegistration(); });
     BindAll();
     LoadHost();
 }
@@ -79,58 +76,94 @@ FlowNode* Graph::FindNode(const std::string& id) const {
 }
 
 void Graph::LoadVariables() {
-    const auto& records = Array(asset_.data(), "variables");
+    const std::string& file = asset_.path();
+    const auto& records = GraphArray(asset_.data(), "variables", file, "");
     if (records.empty()) return;
     if (blackboard_ == nullptr) {
-        LogContentError(asset_.path(), "variables", "the graph owner has no graph blackboard");
+        LogContentError(file, "variables", "the graph owner has no graph blackboard");
         return;
     }
     for (size_t i = 0; i < records.size(); ++i) {
+        const nlohmann::json& record = records[i];
         const std::string where = "variables[" + std::to_string(i) + "]";
-        const TypeInfo* type = TypeRegistry::FindByName(Text(records[i], "type"));
+        if (NotObject(record, file, where)) continue;
+        bool ok = true;
+        const std::string name = GraphText(record, "name", file, where, ok);
+        const std::string typeName = GraphText(record, "type", file, where, ok);
+        if (!ok) continue;
+        const TypeInfo* type = TypeRegistry::FindByName(typeName);
         if (type == nullptr) {
-            LogContentError(asset_.path(), where, "unknown value type '" + Text(records[i], "type") + "'");
+            LogContentError(file, where, "unknown value type '" + typeName + "'");
             continue;
         }
-        GraphVariableBase* variable = blackboard_->AddVariable(Text(records[i], "name"), *type);
-        auto value = records[i].find("value");
-        if (variable == nullptr || value == records[i].end()) continue;
+        if (GraphVariableBase* existing = blackboard_->FindVariable(name); existing != nullptr && &existing->valueType() != type) {
+            LogContentError(file, where, "the variable '" + name + "' already holds " + existing->valueType().name +
+                                             ", not " + type->name + "; skipped");
+            continue;
+        }
+        GraphVariableBase* variable = blackboard_->AddVariable(name, *type);
+        auto value = record.find("value");
+        if (variable == nullptr || value == record.end()) continue;
         Boxed boxed = Boxed::Create(*type);
-        ContentReadContext context(asset_.path());
+        ContentReadContext context(file);
         context.path.push_back(where + ".value");
-        if (ReadJson(*type, boxed.address(), *value, context)) variable->WriteBoxed(boxed);
+        if (!ReadJson(*type, boxed.address(), *value, context)) continue;
+        try {
+            variable->WriteBoxed(boxed);
+        } catch (const std::exception& error) {
+            LogContentError(file, where + ".value", error.what());
+        }
     }
 }
 
 void Graph::LoadNodes() {
-    const auto& records = Array(asset_.data(), "nodes");
+    const std::string& file = asset_.path();
+    const auto& records = GraphArray(asset_.data(), "nodes", file, "");
     for (size_t i = 0; i < records.size(); ++i) {
         const nlohmann::json& record = records[i];
         const std::string where = "nodes[" + std::to_string(i) + "]";
-        const std::string className = Text(record, "class");
-        const NodeClassRegistry::Entry* entry = NodeClassRegistry::Find(className, Text(record, "type"));
+        if (NotObject(record, file, where)) continue;
+        bool ok = true;
+        const std::string id = GraphText(record, "id", file, where, ok);
+        const std::string className = GraphText(record, "class", file, where, ok);
+        const std::string typeArgument = GraphText(record, "type", file, where, ok);
+        if (!ok) continue;
+        const NodeClassRegistry::Entry* entry = NodeClassRegistry::Find(className, typeArgument);
         if (entry == nullptr || entry->asNode == nullptr) {
-            LogContentError(asset_.path(), where, "unknown node class '" + className + "'");
+            LogContentError(file, where, NodeClassRegistry::UnknownNodeMessage(className, typeArgument));
+            continue;
+        }
+        if (!id.empty() && FindNode(id) != nullptr) {
+            LogContentError(file, where + ".id", "a second node '" + id + "'; skipped");
             continue;
         }
         std::shared_ptr<void> made = entry->create();
         std::shared_ptr<FlowNode> node(made, entry->asNode(made.get()));
-        node->id_ = Text(record, "id");
+        node->id_ = id;
         node->graph_ = this;
         if (auto fields = record.find("fields"); fields != record.end()) {
-            ContentReadContext context(asset_.path());
+            ContentReadContext context(file);
             context.path.push_back(where + ".fields");
             ReadFields(*entry->type, made.get(), *fields, context);
         }
-        if (auto stored = record.find("constants"); stored != record.end() && stored->is_object())
-            for (auto it = stored->begin(); it != stored->end(); ++it)
-                constants_.push_back({node->id_, it.key(), it.value()});
+        if (auto stored = record.find("constants"); stored != record.end()) {
+            if (stored->is_object())
+                for (auto it = stored->begin(); it != stored->end(); ++it) constants_.push_back({node->id_, it.key(), it.value()});
+            else LogContentError(file, where + ".constants", "expected an object of port names");
+        }
         nodes_.push_back(std::move(node));
         made_.push_back({std::move(made), entry->type});
     }
-    for (const nlohmann::json& record : Array(asset_.data(), "connections"))
-        connections_.push_back(
-            {Text(record, "from"), Text(record, "output"), Text(record, "to"), Text(record, "input")});
+    const auto& connections = GraphArray(asset_.data(), "connections", file, "");
+    for (size_t i = 0; i < connections.size(); ++i) {
+        const nlohmann::json& record = connections[i];
+        const std::string where = "connections[" + std::to_string(i) + "]";
+        if (NotObject(record, file, where)) continue;
+        bool ok = true;
+        Connection connection{GraphText(record, "from", file, where, ok), GraphText(record, "output", file, where, ok),
+                              GraphText(record, "to", file, where, ok), GraphText(record, "input", file, where, ok)};
+        if (ok) connections_.push_back(std::move(connection));
+    }
 }
 
 void Graph::LoadHost() {

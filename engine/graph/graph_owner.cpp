@@ -55,6 +55,14 @@ void GraphOwner::SendEvent(const std::string& name, const Boxed& payload) {
     if (IsRunning()) running_->SendEvent(name, payload);
 }
 
+void GraphOwner::OnEnable() {
+    if (startOnEnable_) StartGraph();
+}
+
+void GraphOwner::OnDisable() {
+    if (startOnEnable_) StopGraph(false);
+}
+
 void GraphOwner::Update() {
     if (running_ != nullptr && running_->Update()) StopGraph(running_->succeeded());
 }
@@ -69,7 +77,8 @@ void GraphOwner::OnDestroy(bool) {
 void GraphOwner::Describe(TypeBuilder<GraphOwner>& t) {
     t.Base<Component>()
         .Field<&GraphOwner::graph_>("graph", FieldAccess::Private)
-        .Field<&GraphOwner::blackboard_>("blackboard", FieldAccess::Private);
+        .Field<&GraphOwner::blackboard_>("blackboard", FieldAccess::Private)
+        .Field<&GraphOwner::startOnEnable_>("startOnEnable", FieldAccess::Private);
 }
 
 } // namespace engine

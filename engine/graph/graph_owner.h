@@ -54,6 +54,13 @@ public:
 
     Graph* graph() const { return running_.get(); }
 
+    // With startOnEnable the graph starts whenever the owner is enabled
+    // (first at load) and stops when it is disabled.
+    bool startOnEnable() const { return startOnEnable_; }
+    void SetStartOnEnable(bool start) { startOnEnable_ = start; }
+
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy(bool applicationQuitting) override;
 
@@ -64,6 +71,7 @@ private:
     Ref<GraphBlackboard> blackboard_;
     std::unique_ptr<Graph> running_;
     bool initialized_ = false;
+    bool startOnEnable_ = false;
     bool lastSuccess_ = false;
 };
 

@@ -1,27 +1,62 @@
 #include "engine/graph/graph_ports.h"
 
+#include <string>
+
 #include "engine/graph/flow_node.h"
 #include "engine/graph/node_fault.h"
 #include "engine/graph/port_conversion.h"
 
 namespace engine {
 
+namespace {
+
+std::string Origin(const FlowNode& node) { return node.Title() + " (node " + node.id() + ")"; }
+
+} // namespace
+
+// Counts the node as entered for body; a fault leaving it is located there.
+template <class Body>
+void FlowNode::Entered(FlowNode* node, Body&& body) {
+    if (node == nullptr) return body();
+    if (node->entered_ > kMaxReentry)
+        throw NodeFault("a loop: entered again more than " + std::to_string(kMaxReentry) + " times in one flow",
+                        Origin(*node));
+    ++node->entered_;
+    try {
+        body();
+    } catch (const NodeFault& fault) {
+        --node->entered_;
+        if (!fault.origin().empty()) throw;
+        throw NodeFault(fault.what(), Origin(*node));
+    } catch (const std::exception& fault) {
+        --node->entered_;
+        throw NodeFault(fault.what(), Origin(*node));
+    }
+    --node->entered_;
+}
+
 void ValueInputPort::Pull(void* out) const {
     if (source != nullptr) {
-        if (source->type == type) {
-            source->get(out);
-            return;
-        }
-        std::shared_ptr<void> pulled = source->type->createShared();
-        source->get(pulled.get());
-        ConvertPortValue(*source->type, pulled.get(), *type, out);
+        FlowNode::Entered(source->node, [&] {
+            if (source->type == type) {
+                source->get(out);
+                return;
+            }
+            std::shared_ptr<void> pulled = source->type->createShared();
+            source->get(pulled.get());
+            ConvertPortValue(*source->type, pulled.get(), *type, out);
+        });
         return;
     }
     if (constant != nullptr) type->assign(out, constant.get());
 }
 
+void FlowOutputPort::Enter(const Target& target, Flow& flow) {
+    FlowNode::Entered(target.node, [&] { target.call(target.self, flow); });
+}
+
 void FlowOutputPort::Connect(const FlowInputPort& input) {
-    const Target target{input.call, input.self};
+    const Target target{input.call, input.self, input.node};
     if (first.call == nullptr) first = target;
     else more.push_back(target);
 }

@@ -21,9 +21,14 @@ class FlowNode;
 
 enum class PortKind : uint8_t { ValueInput, ValueOutput, FlowInput, FlowOutput };
 
+// How often one node may be entered again while it is already running in
+// the same call chain (flow or value pull) before the chain is a loop.
+inline constexpr int kMaxReentry = 64;
+
 struct ValueOutputPort {
     std::string name;
     const TypeInfo* type = nullptr;
+    FlowNode* node = nullptr;
     // Writes the current value into out, a T of type.
     std::function<void(void* out)> get;
 };
@@ -47,29 +52,33 @@ struct FlowInputPort {
     std::string name;
     void (*call)(void* self, Flow& flow) = nullptr;
     void* self = nullptr;
+    FlowNode* node = nullptr;
     std::function<void(Flow&)> handler; // for handlers given as functions
 };
 
 struct FlowOutputPort {
     std::string name;
     // The connected inputs' handlers in connection order. The first is kept
-    // in place, so a single connection (the usual case) costs one load and
-    // a tail call: a long chain of through nodes does not grow the stack.
+    // in place, so a single connection (the usual case) costs no list walk.
     struct Target {
         void (*call)(void* self, Flow& flow) = nullptr;
         void* self = nullptr;
+        FlowNode* node = nullptr;
     };
     Target first;
     std::vector<Target> more;
 
+    // Each target runs entered: a node entered again inside its own flow
+    // more than kMaxReentry times (a loop in the wiring) faults the flow,
+    // and a fault leaving a handler names that handler's node.
     void Call(Flow& flow) const {
         if (first.call == nullptr) return;
-        if (more.empty()) return first.call(first.self, flow);
-        first.call(first.self, flow);
-        for (const Target& target : more) target.call(target.self, flow);
+        Enter(first, flow);
+        for (const Target& target : more) Enter(target, flow);
     }
     bool IsConnected() const { return first.call != nullptr; }
     void Connect(const FlowInputPort& input);
+    static void Enter(const Target& target, Flow& flow);
     void Disconnect() {
         first = {};
         more.clear();

@@ -10,11 +10,30 @@ std::unordered_map<const TypeInfo*, GraphVariableTable::Maker>& Makers() {
     return makers;
 }
 
+std::vector<const TypeInfo*>& Order() {
+    static std::vector<const TypeInfo*> order;
+    return order;
+}
+
+void Remember(const TypeInfo& valueType) {
+    for (const TypeInfo* known : Order())
+        if (known == &valueType) return;
+    Order().push_back(&valueType);
+}
+
 } // namespace
 
-void GraphVariableTable::Add(const TypeInfo& valueType, Maker maker) { Makers()[&valueType] = maker; }
+void GraphVariableTable::Add(const TypeInfo& valueType, Maker maker) {
+    Makers()[&valueType] = maker;
+    Remember(valueType);
+}
 
-void GraphVariableTable::AddIfMissing(const TypeInfo& valueType, Maker maker) { Makers().emplace(&valueType, maker); }
+void GraphVariableTable::AddIfMissing(const TypeInfo& valueType, Maker maker) {
+    Makers().emplace(&valueType, maker);
+    Remember(valueType);
+}
+
+std::vector<const TypeInfo*> GraphVariableTable::ValueTypes() { return Order(); }
 
 std::shared_ptr<GraphVariableBase> GraphVariableTable::Create(const TypeInfo& valueType, std::string name) {
     auto found = Makers().find(&valueType);

@@ -7,6 +7,7 @@
 // variable interfaces, replace the plain ones whatever the order).
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/core/type_registry.h"
@@ -32,6 +33,8 @@ public:
     // A new variable of valueType holding its default; null when no class
     // is registered for it.
     static std::shared_ptr<GraphVariableBase> Create(const TypeInfo& valueType, std::string name);
+    // The value types a graph variable may hold, in registration order.
+    static std::vector<const TypeInfo*> ValueTypes();
 };
 
 } // namespace engine

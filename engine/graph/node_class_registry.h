@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/type_registry.h"
 
@@ -46,6 +47,17 @@ public:
 
     // Null when no class is registered under the name and type argument.
     static const Entry* Find(std::string_view name, std::string_view typeArgument = {});
+
+    struct Listed {
+        std::string name, typeArgument;
+        const Entry* entry = nullptr;
+    };
+    // Every registered class, by name, then type argument.
+    static std::vector<Listed> All();
+    // "unknown node class 'X' (nearest: ...)", or the type arguments a known
+    // class takes when only the argument is wrong.
+    static std::string UnknownNodeMessage(std::string_view name, std::string_view typeArgument);
+    static std::string UnknownTaskMessage(std::string_view name);
 
 private:
     static void Add(std::string_view name, std::string_view typeArgument, Entry entry);

@@ -5,27 +5,18 @@
 #include "engine/content/content_error.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_record.h"
 
 namespace engine {
-namespace {
-
-const nlohmann::json& List(const nlohmann::json& data, const char* key) {
-    static const nlohmann::json empty = nlohmann::json::array();
-    auto found = data.is_object() ? data.find(key) : data.end();
-    return data.is_object() && found != data.end() && found->is_array() ? *found : empty;
-}
-
-std::string TextOf(const nlohmann::json& data, const char* key) {
-    return data.is_object() ? data.value(key, std::string()) : std::string();
-}
-
-} // namespace
-
 StateMachine::StateMachine(const nlohmann::json& data, Graph& graph) {
-    const auto& states = List(data, "states");
+    const std::string& file = graph.asset().path();
+    const auto& states = GraphArray(data, "states", file, "stateMachine");
     for (size_t i = 0; i < states.size(); ++i) {
-        State state{TextOf(states[i], "name"), {}, {}};
-        const auto& actions = List(states[i], "actions");
+        const std::string at = "stateMachine.states[" + std::to_string(i) + "]";
+        bool ok = true;
+        State state{GraphText(states[i], "name", file, at, ok), {}, {}};
+        if (!ok) continue;
+        const auto& actions = GraphArray(states[i], "actions", file, at);
         for (size_t a = 0; a < actions.size(); ++a) {
             const std::string where = "stateMachine.states[" + std::to_string(i) + "].actions[" + std::to_string(a) + "]";
             GraphTask* task = MakeTask(actions[a], graph, where);
@@ -34,11 +25,13 @@ StateMachine::StateMachine(const nlohmann::json& data, Graph& graph) {
         }
         states_.push_back(std::move(state));
     }
-    const auto& transitions = List(data, "transitions");
+    const auto& transitions = GraphArray(data, "transitions", file, "stateMachine");
     for (size_t i = 0; i < transitions.size(); ++i) {
         const std::string where = "stateMachine.transitions[" + std::to_string(i) + "]";
-        const size_t from = IndexOf(TextOf(transitions[i], "from"));
-        const std::string to = TextOf(transitions[i], "to");
+        bool ok = true;
+        const size_t from = IndexOf(GraphText(transitions[i], "from", file, where, ok));
+        const std::string to = GraphText(transitions[i], "to", file, where, ok);
+        if (!ok) continue;
         const size_t target = to.empty() ? states_.size() : IndexOf(to);
         if (from == states_.size() || (!to.empty() && target == states_.size())) {
             LogContentError(graph.asset().path(), where, "names a state the machine does not have");
@@ -51,7 +44,8 @@ StateMachine::StateMachine(const nlohmann::json& data, Graph& graph) {
         }
         states_[from].transitions.push_back(transition);
     }
-    const std::string start = TextOf(data, "start");
+    bool ok = true;
+    const std::string start = GraphText(data, "start", file, "stateMachine", ok);
     start_ = start.empty() ? 0 : IndexOf(start);
     if (start_ == states_.size() && !states_.empty())
         LogContentError(graph.asset().path(), "stateMachine.start", "no state named '" + start + "'");

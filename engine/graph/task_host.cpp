@@ -8,15 +8,18 @@
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_task.h"
+#include "engine/graph/graph_record.h"
 #include "engine/graph/node_class_registry.h"
 
 namespace engine {
 
 GraphTask* TaskHost::MakeTask(const nlohmann::json& record, Graph& graph, const std::string& where) {
-    const std::string className = record.is_object() ? record.value("class", std::string()) : std::string();
+    bool ok = true;
+    const std::string className = GraphText(record, "class", graph.asset().path(), where, ok);
+    if (!ok) return nullptr;
     const NodeClassRegistry::Entry* entry = NodeClassRegistry::Find(className);
     if (entry == nullptr || entry->asTask == nullptr) {
-        LogContentError(graph.asset().path(), where, "unknown task class '" + className + "'");
+        LogContentError(graph.asset().path(), where, NodeClassRegistry::UnknownTaskMessage(className));
         return nullptr;
     }
     MadeTask made{entry->create(), entry->type};

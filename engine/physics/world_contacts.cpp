@@ -154,7 +154,69 @@ void ContactSet::Drop(PairKey key) {
         if (c.key == key) c.dropped = true;
 }
 
+namespace {
+
+// Pairs with points, touching or not, and the velocity each had before the
+// solver first acted on it: the speed an impact is reported with.
+void TrackApproaches(WorldState& w) {
+    std::vector<Approach>& seen = w.approachScratch;
+    seen.clear();
+    btCollisionDispatcher& dispatcher = *w.dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const Proxy* p0 = ProxyOf(m->getBody0());
+        const Proxy* p1 = ProxyOf(m->getBody1());
+        if (p0 == nullptr || p1 == nullptr) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& point = m->getContactPoint(j);
+            const ColliderSlot* s0 = SlotOf(*p0, point.m_index0);
+            const ColliderSlot* s1 = SlotOf(*p1, point.m_index1);
+            if (s0 == nullptr || s1 == nullptr || s0 == s1 || s0->trigger || s1->trigger) continue;
+            bool flip = s0->id > s1->id;
+            PairKey key = flip ? PairKey{s1->id, s0->id} : PairKey{s0->id, s1->id};
+            bool acted = point.getAppliedImpulse() > 0.0f || point.getDistance() <= kTouchDistance;
+            if (!seen.empty() && seen.back().key == key) {
+                seen.back().frozen = seen.back().frozen || acted;
+                continue;
+            }
+            Vector3 relative = flip ? VelocityOf(*p0) - VelocityOf(*p1) : VelocityOf(*p1) - VelocityOf(*p0);
+            seen.push_back({key, relative, acted});
+        }
+    }
+    std::sort(seen.begin(), seen.end(), [](const Approach& a, const Approach& b) { return a.key < b.key; });
+    // Merge with the last step's: a pair the solver already acted on keeps the velocity from then.
+    size_t k = 0, out = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (out > 0 && seen[out - 1].key == seen[i].key) {
+            seen[out - 1].frozen = seen[out - 1].frozen || seen[i].frozen;
+            continue;
+        }
+        Approach a = seen[i];
+        while (k < w.approaches.size() && w.approaches[k].key < a.key) ++k;
+        if (k < w.approaches.size() && w.approaches[k].key == a.key && w.approaches[k].frozen) a = w.approaches[k];
+        seen[out++] = a;
+    }
+    seen.resize(out);
+    std::swap(w.approaches, seen);
+}
+
+// The enter record's velocity: the approach, not what is left after the solver stopped the pair.
+Vector3 EnterVelocity(const WorldState& w, PairKey key, Vector3 now) {
+    auto it = std::lower_bound(w.approaches.begin(), w.approaches.end(), key,
+                               [](const Approach& a, PairKey k) { return a.key < k; });
+    return it != w.approaches.end() && it->key == key ? it->velocity : now;
+}
+
+bool WasTouching(const WorldState& w, PairKey key) {
+    const auto& pairs = w.previousContacts.pairs;
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Contact& c, PairKey k) { return c.key < k; });
+    return it != pairs.end() && it->key == key && !it->dropped;
+}
+
+} // namespace
+
 void CollectContacts(WorldState& w) {
+    TrackApproaches(w);
     std::swap(w.contacts, w.previousContacts);
     ContactSet& now = w.contacts;
     now.Clear();
@@ -198,7 +260,9 @@ void CollectContacts(WorldState& w) {
             c.trigger = head.trigger;
             c.aIsPart = IsPart(*head.a);
             c.bIsPart = IsPart(*head.b);
-            c.relativeVelocity = head.relativeVelocity;
+            c.relativeVelocity = head.trigger || WasTouching(w, run.key)
+                                     ? head.relativeVelocity
+                                     : EnterVelocity(w, run.key, head.relativeVelocity);
             c.firstPoint = static_cast<uint32_t>(now.points.size());
             now.pairs.push_back(std::move(c));
         }

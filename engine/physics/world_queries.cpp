@@ -113,6 +113,101 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderSlot*> found;
 };
 
+// The library casts rays against round shapes as convex hulls with a
+// margin: a sphere or capsule hit is solved again exactly, in doubles.
+struct Dvec {
+    double x, y, z;
+    Dvec operator+(Dvec o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Dvec operator-(Dvec o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Dvec operator*(double k) const { return {x * k, y * k, z * k}; }
+};
+double Dot(Dvec a, Dvec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Dvec D(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+// Entry distance of a ray (unit direction) into a ball, or -1.
+double RayBall(Dvec origin, Dvec direction, Dvec centre, double radius) {
+    Dvec oc = origin - centre;
+    double b = Dot(oc, direction), c = Dot(oc, oc) - radius * radius;
+    double h = b * b - c;
+    if (h < 0.0) return -1.0;
+    return -b - std::sqrt(h);
+}
+
+// Entry distance into the capsule around segment a-b, or -1.
+double RayCapsule(Dvec origin, Dvec direction, Dvec a, Dvec b, double radius) {
+    Dvec ba = b - a, oa = origin - a;
+    double baba = Dot(ba, ba), bard = Dot(ba, direction), baoa = Dot(ba, oa);
+    double k2 = baba - bard * bard;
+    if (baba > 0.0 && k2 > 1e-12 * baba) {
+        double k1 = baba * Dot(oa, direction) - baoa * bard;
+        double k0 = baba * Dot(oa, oa) - baoa * baoa - radius * radius * baba;
+        double h = k1 * k1 - k2 * k0;
+        if (h < 0.0) return -1.0;
+        double t = (-k1 - std::sqrt(h)) / k2;
+        double y = baoa + t * bard;
+        if (y > 0.0 && y < baba) return t; // the side
+    }
+    double ta = RayBall(origin, direction, a, radius), tb = RayBall(origin, direction, b, radius);
+    if (ta < 0.0) return tb;
+    if (tb < 0.0) return ta;
+    return std::min(ta, tb);
+}
+
+// The library's pose of the slot's shape: its own object, or its child in its body's compound.
+btTransform ShapePose(const ColliderSlot& slot) {
+    const Proxy& p = *slot.proxy;
+    btTransform pose = p.object->getWorldTransform();
+    if (!p.compound) return pose;
+    for (size_t i = 0; i < p.colliders.size(); ++i)
+        if (p.colliders[i] == &slot)
+            return pose * static_cast<const btCompoundShape*>(p.object->getCollisionShape())->getChildTransform(static_cast<int>(i));
+    return pose;
+}
+
+// Solves a hit on a sphere or capsule exactly; false when the exact shape is missed.
+bool Refine(CastHit& h, Vector3 origin, Vector3 direction, float length) {
+    const ColliderSlot& slot = *h.slot;
+    ColliderShapeType type = slot.shape.type;
+    if ((type != ColliderShapeType::Sphere && type != ColliderShapeType::Capsule) || slot.proxy == nullptr ||
+        slot.proxy->object == nullptr)
+        return true;
+    btTransform pose = ShapePose(slot);
+    Dvec o{origin.x, origin.y, origin.z}, d{direction.x, direction.y, direction.z};
+    Dvec centre = D(pose.getOrigin());
+    Vector3 scale{std::fabs(slot.scale.x), std::fabs(slot.scale.y), std::fabs(slot.scale.z)};
+    double t = -1.0;
+    Dvec a = centre, b = centre;
+    double radius = 0.0;
+    if (type == ColliderShapeType::Sphere) {
+        radius = std::fabs(slot.shape.radius) * std::max(scale.x, std::max(scale.y, scale.z));
+        t = RayBall(o, d, centre, radius);
+    } else {
+        int axis = std::clamp(slot.shape.direction, 0, 2);
+        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
+                                                                           : std::max(scale.x, scale.y);
+        radius = std::fabs(slot.shape.radius) * across;
+        double height = std::max(static_cast<double>(std::fabs(slot.shape.height) * scale[axis]), 2.0 * radius);
+        double half = 0.5 * height - radius;
+        Dvec along = D(pose.getBasis().getColumn(axis)) * half;
+        a = centre - along;
+        b = centre + along;
+        t = RayCapsule(o, d, a, b, radius);
+    }
+    if (t < 0.0) return h.fraction <= 0.0f; // from inside, keep the library's answer
+    if (t > length) return false;
+    Dvec p = o + d * t;
+    Dvec ab = b - a;
+    double ab2 = Dot(ab, ab);
+    double s = ab2 > 0.0 ? std::clamp(Dot(p - a, ab) / ab2, 0.0, 1.0) : 0.0;
+    Dvec n = p - (a + ab * s);
+    double len = std::sqrt(Dot(n, n));
+    if (len > 0.0) h.normal = {static_cast<float>(n.x / len), static_cast<float>(n.y / len), static_cast<float>(n.z / len)};
+    h.fraction = static_cast<float>(t / length);
+    h.point = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+    h.exact = true;
+    return true;
+}
+
 // Nearest first, then collider order; one hit per collider.
 std::vector<CastHit> Sorted(std::vector<CastHit> hits) {
     std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
@@ -127,7 +222,7 @@ std::vector<CastHit> Sorted(std::vector<CastHit> hits) {
 RaycastHit ToHit(const CastHit& h, Vector3 origin, Vector3 direction, float length, bool sweep) {
     RaycastHit hit;
     hit.distance = h.fraction * length;
-    hit.point = sweep ? h.point : origin + direction * hit.distance;
+    hit.point = sweep || h.exact ? h.point : origin + direction * hit.distance;
     hit.normal = Vector3::Normalize(h.normal);
     hit.collider = h.slot->collider;
     return hit;
@@ -159,6 +254,7 @@ std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDist
     Vector3 end = origin + direction * length;
     RayHits cb(MakeFilter(w, mask, triggers), all);
     w.world->rayTest(ToBt(origin), ToBt(end), cb);
+    std::erase_if(cb.hits, [&](CastHit& h) { return !Refine(h, origin, direction, length); });
     std::vector<RaycastHit> out;
     for (const CastHit& h : Sorted(cb.hits)) out.push_back(ToHit(h, origin, direction, length, false));
     if (!all && out.size() > 1) out.resize(1);

@@ -19,6 +19,7 @@ struct CastHit {
     float fraction;
     Vector3 normal;
     Vector3 point;
+    bool exact = false; // point solved on the exact shape
 };
 
 std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,

@@ -130,6 +130,14 @@ struct ContactSet {
     void Drop(PairKey key);
 };
 
+// A pair the solver may be about to resolve: its relative velocity before the
+// solver first pushed the two apart (speculative contacts act before they touch).
+struct Approach {
+    PairKey key;
+    Vector3 velocity;
+    bool frozen = false; // the solver has acted: velocity is the one before
+};
+
 struct WorldState {
     std::unique_ptr<btCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -143,6 +151,8 @@ struct WorldState {
     std::vector<std::unique_ptr<JointSlot>> joints;
     ContactSet contacts;         // touching after the last step
     ContactSet previousContacts; // the step before, read while reporting exits
+    std::vector<Approach> approaches; // sorted by key; pairs with manifold points only
+    std::vector<Approach> approachScratch;
     std::vector<Phase> phaseScratch;
     bool structureChanged = false; // colliders or bodies came or went since the last build
 

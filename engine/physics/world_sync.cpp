@@ -505,7 +505,15 @@ void SyncColliders(WorldState& w) {
 }
 
 void SyncForQueries(WorldState& w) {
-    if (w.structureChanged) SyncColliders(w);
+    // A size, centre, scale or mesh changed since the last build is seen by
+    // this query, not only after the next step.
+    bool changed = w.structureChanged;
+    for (size_t i = 0; i < w.colliders.size() && !changed; ++i) {
+        const ColliderSlot& slot = *w.colliders[i];
+        changed = !slot.built || !SameShape(slot.collider->shape(), slot.shape) ||
+                  !Exact(slot.collider->transform()->lossyScale(), slot.scale);
+    }
+    if (changed) SyncColliders(w);
 }
 
 void SyncBodies(WorldState& w, float dt) {

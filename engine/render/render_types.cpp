@@ -2,8 +2,11 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/core/application.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -25,6 +28,13 @@ void RegisterRenderTypes() {
     RegisterType<MaterialFloat>("MaterialFloat");
     RegisterType<Material>();
     RegisterType<ParticleSystem>();
+    RegisterType<MeshRenderer>();
+    RegisterType<Light>();
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        AddResetHook(&RenderSettings::Reset);
+    }
 }
 
 } // namespace engine

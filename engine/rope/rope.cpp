@@ -27,7 +27,9 @@ void Rope::Describe(TypeBuilder<Rope>& t) {
         .Field<&Rope::bendCompliance>("bendCompliance")
         .Field<&Rope::stretchCompliance>("stretchCompliance")
         .Field<&Rope::maxCompression>("maxCompression")
-        .Field<&Rope::stretchingScale>("stretchingScale");
+        .Field<&Rope::stretchingScale>("stretchingScale")
+        .Field<&Rope::blueprint_>("blueprint", FieldAccess::Private)
+        .Field<&Rope::pins_>("pins", FieldAccess::Private);
 }
 
 RopeBlueprint* Rope::blueprint() const { return blueprint_.get(); }
@@ -289,10 +291,6 @@ template <bool Held>
 inline void Rope::ProjectLink(RopeSolver& s, size_t e, float alpha, float invH2, float h) {
     const Link& link = links_[e];
     int a = link.a, b = link.b;
-    float wa = Held ? s.WorkingInvMass(a) : s.invMasses[static_cast<size_t>(a)];
-    float wb = Held ? s.WorkingInvMass(b) : s.invMasses[static_cast<size_t>(b)];
-    float w = wa + wb;
-    if (w <= 0.0f) return;
     Vector3 d = s.positions[static_cast<size_t>(b)] - s.positions[static_cast<size_t>(a)];
     float len2 = d.SqrMagnitude();
     // Within [shortest, rest] an element carries no force.
@@ -301,6 +299,10 @@ inline void Rope::ProjectLink(RopeSolver& s, size_t e, float alpha, float invH2,
     if (len < 1e-9f) return;
     float c = len > link.rest ? len - link.rest : (len < link.shortest ? len - link.shortest : 0.0f);
     if (c == 0.0f) return;
+    float wa = Held ? s.WorkingInvMass(a, d / len) : s.invMasses[static_cast<size_t>(a)];
+    float wb = Held ? s.WorkingInvMass(b, d / len) : s.invMasses[static_cast<size_t>(b)];
+    float w = wa + wb;
+    if (w <= 0.0f) return;
     // One division: k is the multiplier over the length, d * k the move per unit inverse mass.
     float k = c / ((w + alpha) * len);
     Vector3 dk = d * k;
@@ -347,13 +349,13 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
         float len = std::sqrt(len2);
         float c = len - reach;
         if (c <= 0.0f || len < 1e-9f) continue;
-        float wa = Held ? s.WorkingInvMass(bend.a) : s.invMasses[static_cast<size_t>(bend.a)];
-        float wb = Held ? s.WorkingInvMass(bend.b) : s.invMasses[static_cast<size_t>(bend.b)];
-        float wc = Held ? s.WorkingInvMass(bend.c) : s.invMasses[static_cast<size_t>(bend.c)];
+        Vector3 n = dev * (1.0f / len);
+        float wa = Held ? s.WorkingInvMass(bend.a, n) : s.invMasses[static_cast<size_t>(bend.a)];
+        float wb = Held ? s.WorkingInvMass(bend.b, n) : s.invMasses[static_cast<size_t>(bend.b)];
+        float wc = Held ? s.WorkingInvMass(bend.c, n) : s.invMasses[static_cast<size_t>(bend.c)];
         float w = wb + 0.25f * (wa + wc);
         if (w <= 0.0f) continue;
         float k = c / (w + alpha);
-        Vector3 n = dev * (1.0f / len);
         if (Held) {
             s.MoveParticle(bend.b, -wb * k * n, h);
             s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
@@ -384,13 +386,14 @@ void Rope::BreakOverloadedPins() {
 }
 
 void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {
-    (void)dt;
     BreakOverloadedPins();
     if (!tearingEnabled || substepsThisStep_ == 0) return;
     // Force: the element's mean tension over the step, past its threshold for
-    // kTearSteps steps in a row (one step's spike, as when the length jumps,
-    // does not tear). One tear per rope and step, at the most loaded element.
-    constexpr uint8_t kTearSteps = 1;
+    // kTearSeconds in a row (a spike of a step or two, as when the length
+    // jumps or the rope spawns, does not tear). One tear per rope and step,
+    // at the most loaded element.
+    constexpr float kTearSeconds = 0.1f;
+    const int kTearSteps = std::clamp(static_cast<int>(std::ceil(kTearSeconds / std::max(dt, 1e-4f) - 1e-3f)), 2, 255);
     int worst = -1;
     float worstRatio = 1.0f, worstForce = 0.0f;
     for (size_t e = 0; e < elements_.size(); ++e) {

@@ -36,6 +36,19 @@ struct RopePinConstraint {
     float linearCompliance = 0.0f;
     float rotationalCompliance = 0.0f;
     float breakThreshold = std::numeric_limits<float>::infinity();
+
+    // Content: "particle" is the blueprint slot (0 = the path's start),
+    // "collider" a {"ref": id} of a RopeCollider, "offset" in its local space.
+    static void Describe(TypeBuilder<RopePinConstraint>& t) {
+        t.ValueType()
+            .Field<&RopePinConstraint::particle>("particle")
+            .Field<&RopePinConstraint::collider>("collider")
+            .Field<&RopePinConstraint::offset>("offset")
+            .Field<&RopePinConstraint::restRotation>("restRotation")
+            .Field<&RopePinConstraint::linearCompliance>("linearCompliance")
+            .Field<&RopePinConstraint::rotationalCompliance>("rotationalCompliance")
+            .Field<&RopePinConstraint::breakThreshold>("breakThreshold");
+    }
 };
 
 struct RopeTearInfo {

@@ -101,4 +101,8 @@ Routine RopeBlueprint::Generate() {
     self->FinishGeneration();
 }
 
+void RopeBlueprint::OnAfterDeserialize() {
+    if (path.points().size() >= 2) GenerateImmediate();
+}
+
 } // namespace engine

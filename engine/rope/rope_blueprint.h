@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/color.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -27,6 +28,22 @@ struct RopeControlPoint {
     float thickness = 1.0f;
     int32_t filter = static_cast<int32_t>(0xFFFF0000u | 1u);
     Color color{1, 1, 1, 1};
+
+    // Content: position in the rope object's local space; each tangent is
+    // relative to its own point (the Bezier handles sit at position + tangent).
+    static void Describe(TypeBuilder<RopeControlPoint>& t) {
+        t.ValueType()
+            .Field<&RopeControlPoint::name>("name")
+            .Field<&RopeControlPoint::position>("position")
+            .Field<&RopeControlPoint::inTangent>("inTangent")
+            .Field<&RopeControlPoint::outTangent>("outTangent")
+            .Field<&RopeControlPoint::normal>("normal")
+            .Field<&RopeControlPoint::mass>("mass")
+            .Field<&RopeControlPoint::rotationalMass>("rotationalMass")
+            .Field<&RopeControlPoint::thickness>("thickness")
+            .Field<&RopeControlPoint::filter>("filter")
+            .Field<&RopeControlPoint::color>("color");
+    }
 };
 
 // The path of a blueprint; changes are announced by FlushEvents.
@@ -39,12 +56,18 @@ public:
     const std::vector<RopeControlPoint>& points() const { return points_; }
     uint32_t version() const { return version_; }
 
+    static void Describe(TypeBuilder<RopePath>& t) {
+        t.ValueType().Field<&RopePath::points_>("points", FieldAccess::Private);
+    }
+
 private:
     std::vector<RopeControlPoint> points_;
     uint32_t version_ = 0;
 };
 
-class RopeBlueprint final : public DataAsset {
+// Read from content ("path": {"points": [...]}), a blueprint with two or
+// more control points generates its particles once its fields are set.
+class RopeBlueprint final : public DataAsset, public ISerializationCallbackReceiver {
 public:
     float thickness = 0.05f;
     float resolution = 0.2f;
@@ -74,8 +97,11 @@ public:
         t.Base<DataAsset>()
             .Field<&RopeBlueprint::thickness>("thickness")
             .Field<&RopeBlueprint::resolution>("resolution")
-            .Field<&RopeBlueprint::pooledParticles>("pooledParticles");
+            .Field<&RopeBlueprint::pooledParticles>("pooledParticles")
+            .Field<&RopeBlueprint::path>("path");
     }
+    void OnBeforeSerialize() override {}
+    void OnAfterDeserialize() override;
 
 private:
     void BeginGeneration();

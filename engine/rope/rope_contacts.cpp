@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope.h"
@@ -73,6 +74,19 @@ inline Vector3 Slip(Vector3 rel, Vector3 normal, float pen, float muS, float muD
 }
 
 } // namespace
+
+float RopeSolver::SurfaceDistance(const StepCollider& c, Vector3 x) const {
+    Frame frame;
+    frame.Set(c.q1);
+    Vector3 q = frame.InverseRotate(x - c.p1) - c.centre;
+    Vector3 point, normal;
+    switch (c.type) {
+    case ColliderShapeType::Box: return BoxDistance(q, c.half, 1e30f, point, normal);
+    case ColliderShapeType::Sphere: return BallDistance(q, Vector3::Zero(), c.radius, point, normal);
+    case ColliderShapeType::Capsule: return CapsuleDistance(q, c.axis, c.halfLine, c.radius, point, normal);
+    default: return 0.0f;
+    }
+}
 
 void RopeSolver::SolveContacts(size_t rope, float h) {
     Range range = pairRanges_[rope];
@@ -178,16 +192,11 @@ void RopeSolver::SolveContact(ContactPair& pair, float h) {
         return;
     }
     BodyProxy& proxy = proxies_[static_cast<size_t>(c.proxy)];
-    float wb = proxy.invMass;
+    float wb = proxy.InvMassAt(point, normal);
     float k = pen / (wp + wb);
     Vector3 lambda = normal * k - slip / (wp + wb);
     positions[i] += wp * lambda;
-    proxy.offset -= wb * lambda;
-    proxy.velocity -= wb * lambda / h;
-    proxy.impulse -= lambda / h;
-    float w = (lambda / h).Magnitude();
-    proxy.pointSum += point * w;
-    proxy.pointWeight += w;
+    proxy.Push(point, -lambda, h);
     if (heldBy_[i] < 0) {
         held_.push_back(pair.particle);
         heldBy_[i] = c.proxy;
@@ -196,15 +205,14 @@ void RopeSolver::SolveContact(ContactPair& pair, float h) {
     Record(pair, point, normal, dist - radius, k / h);
 }
 
-void RopeSolver::ApplyBodyImpulses() {
-    for (const StepCollider& c : colliders_) {
-        if (c.proxy < 0) continue;
-        const BodyProxy& proxy = proxies_[static_cast<size_t>(c.proxy)];
-        RopeCollider* rc = c.rope.get();
-        Rigidbody* body = rc != nullptr ? rc->dynamicBody() : nullptr;
-        if (body == nullptr || proxy.impulse.SqrMagnitude() == 0.0f) continue;
-        Vector3 at = proxy.pointWeight > 0.0f ? proxy.pointSum / proxy.pointWeight : body->worldCenterOfMass();
-        body->AddForceAtPosition(proxy.impulse, at, ForceMode::Impulse);
+// Each moving body the rope touched takes the pose and the velocity it ended
+// the substeps with, once: the physics world reads both at its next step.
+void RopeSolver::WriteBodies() {
+    for (const BodyProxy& b : proxies_) {
+        if (!b.touched || b.body == nullptr) continue;
+        b.body->transform()->SetPositionAndRotation(b.com1 + b.offset, Quaternion::Normalize(b.turn * b.q1));
+        b.body->SetVelocity(b.body->velocity() + b.velocity);
+        b.body->SetAngularVelocity(b.body->angularVelocity() + b.angularVelocity);
     }
 }
 

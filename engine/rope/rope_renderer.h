@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/type_builder.h"
+#include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class RopeExtrudedRenderer final : public Component {
 public:
     float thicknessScale = 1.0f;
+    Color color{0.86f, 0.62f, 0.32f, 1.0f}; // the tube a window draws
 
     // Points of the rope in order, world space; a torn rope gives its pieces
     // one after the other (see pieceStarts).
@@ -21,7 +23,9 @@ public:
     float thickness() const;
 
     static void Describe(TypeBuilder<RopeExtrudedRenderer>& t) {
-        t.Base<Component>().Field<&RopeExtrudedRenderer::thicknessScale>("thicknessScale");
+        t.Base<Component>()
+            .Field<&RopeExtrudedRenderer::thicknessScale>("thicknessScale")
+            .Field<&RopeExtrudedRenderer::color>("color");
     }
 };
 

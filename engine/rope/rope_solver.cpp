@@ -55,8 +55,21 @@ void RopeSolver::UnsubscribeContacts(int id) {
 }
 
 RopeCollider* RopeSolver::colliderAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(colliders_.size())) return nullptr;
-    return colliders_[static_cast<size_t>(index)].rope.get();
+    if (index < 0 || index >= static_cast<int>(known_.size())) return nullptr;
+    return known_[static_cast<size_t>(index)].get();
+}
+
+int RopeSolver::LastingIndex(RopeCollider& rope) {
+    std::pair<int, int> key{rope.GetInstanceID(), 0};
+    auto it = std::lower_bound(knownIndex_.begin(), knownIndex_.end(), key,
+                               [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (it != knownIndex_.end() && it->first == key.first && known_[static_cast<size_t>(it->second)] == &rope)
+        return it->second;
+    int index = static_cast<int>(known_.size());
+    known_.emplace_back(&rope);
+    if (it != knownIndex_.end() && it->first == key.first) it->second = index;
+    else knownIndex_.insert(it, {key.first, index});
+    return index;
 }
 
 void RopeSolver::OnEnable() {
@@ -82,16 +95,79 @@ void RopeSolver::OnDestroy(bool) {
     handlers_.clear();
 }
 
-void RopeSolver::MoveHeld(int i, Vector3 delta, float h) {
+namespace {
+
+// The rotation by a rotation vector (axis times angle in radians).
+Quaternion Turn(Vector3 theta) {
+    float angle = theta.Magnitude();
+    if (angle < 1e-12f) return Quaternion::Identity();
+    float s = std::sin(0.5f * angle) / angle;
+    return {theta.x * s, theta.y * s, theta.z * s, std::cos(0.5f * angle)};
+}
+
+} // namespace
+
+float RopeSolver::BodyProxy::InvMassAt(Vector3 x, Vector3 n) const {
+    Vector3 rn = Vector3::Cross(x - com, n);
+    return invMass * Vector3::Dot(n, Vector3::Scale(linearFactor, n)) + Vector3::Dot(rn, InvInertia(rn));
+}
+
+// The body moves at once, and keeps the velocity the move implies for the
+// rest of the step (v = dx / h, as the particles' velocities are read).
+void RopeSolver::BodyProxy::Push(Vector3 x, Vector3 p, float h) {
+    Vector3 r = x - com;
+    Vector3 dx = Vector3::Scale(linearFactor, p) * invMass;
+    offset += dx;
+    velocity += dx / h;
+    com += dx;
+    Vector3 dtheta = InvInertia(Vector3::Cross(r, p));
+    if (dtheta.SqrMagnitude() > 0.0f) {
+        angularVelocity += dtheta / h;
+        Quaternion q = Turn(dtheta);
+        turn = Quaternion::Normalize(q * turn);
+        rotation = Quaternion::Normalize(q * rotation);
+        frame.Set(rotation);
+    }
+    impulse += p / h;
+    touched = true;
+}
+
+float RopeSolver::WorkingInvMass(int i, Vector3 direction) const {
     int b = heldBy_[static_cast<size_t>(i)];
-    BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
-    Vector3 impulse = delta / (WorkingInvMass(i) * h);
-    proxy.offset += impulse * (proxy.invMass * h);
-    proxy.velocity += impulse * proxy.invMass;
-    proxy.impulse += impulse;
-    float w = impulse.Magnitude();
-    proxy.pointSum += positions[static_cast<size_t>(i)] * w;
-    proxy.pointWeight += w;
+    if (b < 0) return invMasses[static_cast<size_t>(i)];
+    const BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
+    return proxy.InvMassAt(positions[static_cast<size_t>(i)], direction) * static_cast<float>(proxy.held);
+}
+
+// A held particle stands for its share of the body: the body's point there
+// moves by the particle's move over the number of particles it holds.
+void RopeSolver::MoveHeld(int i, Vector3 delta, float h) {
+    float len = delta.Magnitude();
+    if (len <= 0.0f) return;
+    float w = WorkingInvMass(i, delta / len);
+    if (w <= 0.0f) return;
+    proxies_[static_cast<size_t>(heldBy_[static_cast<size_t>(i)])].Push(positions[static_cast<size_t>(i)], delta / w, h);
+}
+
+// Particles pinned to a moving body are held by it through the whole step.
+void RopeSolver::HoldPinned() {
+    for (const BodyPin& pin : bodyPins_) {
+        size_t i = static_cast<size_t>(pin.particle);
+        if (heldBy_[i] >= 0) continue;
+        int proxy = colliders_[static_cast<size_t>(pin.collider)].proxy;
+        heldBy_[i] = proxy;
+        held_.push_back(pin.particle);
+        ++proxies_[static_cast<size_t>(proxy)].held;
+    }
+}
+
+// A particle rigidly pinned to a moving body goes where the body's point
+// goes, not where its own velocity would take it: it is part of the body.
+void RopeSolver::CarryBodyPins() {
+    for (const BodyPin& pin : bodyPins_) {
+        const RopePinConstraint& p = ropes_[static_cast<size_t>(pin.rope)]->pins()[static_cast<size_t>(pin.pin)];
+        if (p.linearCompliance == 0.0f) positions[static_cast<size_t>(pin.particle)] = PinTarget(p, pin.collider);
+    }
 }
 
 void RopeSolver::Step(float dt) {
@@ -106,12 +182,13 @@ void RopeSolver::Step(float dt) {
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     GatherColliders(dt);
+    HoldPinned();
     contacts_.clear();
     int n = std::max(1, substeps);
     float h = dt / static_cast<float>(n);
     for (int s = 0; s < n; ++s)
         Substep(h, static_cast<float>(s) / static_cast<float>(n), static_cast<float>(s + 1) / static_cast<float>(n));
-    ApplyBodyImpulses();
+    WriteBodies();
     std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
     std::vector<RopeTearInfo> ropeTears;
     for (Rope* r : ropes_) {
@@ -155,13 +232,17 @@ void RopeSolver::Integrate(float h) {
 void RopeSolver::Substep(float h, float t0, float t1) {
     PlaceColliders(t0, t1, h);
     Integrate(h);
+    CarryBodyPins();
     // Constraints see the bodies that held particles at the end of the last
     // substep; contacts come last so particles end each substep outside.
     int passes = std::max(1, iterations);
     for (int it = 0; it < passes; ++it) ProjectConstraints(h);
+    // The constraints moved the bodies: contacts see them where they are now.
+    if (!proxies_.empty()) FollowBodies();
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     for (BodyProxy& proxy : proxies_) proxy.held = 0;
+    HoldPinned();
     for (size_t r = 0; r < ropes_.size(); ++r)
         if (ropes_[r] != nullptr) SolveContacts(r, h);
     size_t count = positions.size();
@@ -193,7 +274,11 @@ void RopeSolver::ProjectConstraints(float h) {
 
 Vector3 RopeSolver::PinTarget(const RopePinConstraint& pin, int collider) const {
     const StepCollider& c = colliders_[static_cast<size_t>(collider)];
-    return c.p + c.frame.Rotate(Vector3::Scale(c.scale, pin.offset));
+    Vector3 local = Vector3::Scale(c.scale, pin.offset);
+    if (c.proxy < 0) return c.p + c.frame.Rotate(local);
+    // Under a moving body: where the body is now, within the substep.
+    const BodyProxy& b = proxies_[static_cast<size_t>(c.proxy)];
+    return b.com + b.frame.Rotate(c.bodyP + c.bodyQ * local);
 }
 
 void RopeSolver::ProjectTethers(size_t rope, float h) {
@@ -234,7 +319,7 @@ void RopeSolver::ProjectTethersWith(Rope& rope, float h) {
         Vector3 move = d * (-excess / len);
         float mass = t.mass;
         if (Held) {
-            float w = WorkingInvMass(t.particle);
+            float w = WorkingInvMass(t.particle, d / len);
             if (w <= 0.0f) continue;
             MoveParticle(t.particle, move, h);
             mass = 1.0f / w;
@@ -262,21 +347,15 @@ void RopeSolver::ProjectPins(size_t rope, float h) {
         Vector3 target = PinTarget(pin, col);
         float wp = invMasses[static_cast<size_t>(i)];
         BodyProxy* proxy = c.proxy >= 0 ? &proxies_[static_cast<size_t>(c.proxy)] : nullptr;
-        float wb = proxy != nullptr ? proxy->invMass : 0.0f;
+        Vector3 err = positions[static_cast<size_t>(i)] - target;
+        float len = err.Magnitude();
+        float wb = proxy != nullptr && len > 0.0f ? proxy->InvMassAt(target, err / len) : 0.0f;
         float alpha = pin.linearCompliance * 1e-4f / (h * h);
         if (wp + wb <= 0.0f) continue;
-        Vector3 err = positions[static_cast<size_t>(i)] - target;
         Vector3 lambda = err / (wp + wb + alpha);
         positions[static_cast<size_t>(i)] -= wp * lambda;
         r.AddPinForce(p - pins.begin, lambda.Magnitude() / (h * h));
-        if (proxy != nullptr) {
-            proxy->offset += wb * lambda;
-            proxy->velocity += wb * lambda / h;
-            proxy->impulse += lambda / h;
-            float w = (lambda / h).Magnitude();
-            proxy->pointSum += target * w;
-            proxy->pointWeight += w;
-        }
+        if (proxy != nullptr) proxy->Push(target, lambda, h);
     }
 }
 

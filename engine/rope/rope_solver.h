@@ -19,6 +19,7 @@ namespace engine {
 class Rope;
 class RopeCollider;
 class Collider;
+class Rigidbody;
 struct RopeTearInfo;
 struct RopePinConstraint;
 
@@ -52,21 +53,25 @@ public:
     int SubscribeContacts(ContactHandler handler);
     void UnsubscribeContacts(int id);
     const std::vector<RopeContact>& contacts() const { return contacts_; }
-    // The rope collider a contact's bodyB names (null once it is gone).
+    // The rope collider a contact's bodyB names (null once it is gone). A
+    // collider keeps its index for the solver's life and no other collider
+    // is given it, so a kept index never names another collider.
     RopeCollider* colliderAt(int index) const;
 
     // One fixed step of every rope (the physics step calls it).
     void Step(float dt);
 
-    // Inside a substep: a particle touching a moving body is held by it, and
-    // constraints see the body's inverse mass there; moving a held particle
-    // moves the body's proxy and becomes an impulse on the body.
-    // The body's mass is shared among the particles it holds.
+    // Inside a substep: a particle touching a moving body, or pinned to one,
+    // is held by it, and constraints see the body's inverse mass there
+    // (linear and angular, along the move); moving a held particle moves the
+    // body. The body's mass is shared among the particles it holds.
+    // Without a direction: the linear part only.
     float WorkingInvMass(int i) const {
         int b = heldBy_[static_cast<size_t>(i)];
         return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
                       : invMasses[static_cast<size_t>(i)];
     }
+    float WorkingInvMass(int i, Vector3 direction) const;
     // No particle is held by a body this substep: constraints may skip the body's side.
     bool noneHeld() const { return held_.empty(); }
     void MoveParticle(int i, Vector3 delta, float h) {
@@ -87,21 +92,41 @@ protected:
     void OnDestroy(bool applicationQuitting) override;
 
 private:
-    struct BodyProxy {
-        float invMass = 0.0f;
-        Vector3 offset{};   // displacement the rope gave the body this step
-        Vector3 velocity{}; // velocity change the rope gave the body this step
-        Vector3 impulse{};  // N s
-        Vector3 pointSum{};
-        float pointWeight = 0.0f;
-        int held = 0; // particles it holds this substep
-    };
     // A rotation as three rows: cheaper to apply than the quaternion in the contact loop.
     struct Frame {
         Vector3 r0{1, 0, 0}, r1{0, 1, 0}, r2{0, 0, 1};
         void Set(Quaternion q);
         Vector3 Rotate(Vector3 v) const { return {Vector3::Dot(r0, v), Vector3::Dot(r1, v), Vector3::Dot(r2, v)}; }
         Vector3 InverseRotate(Vector3 v) const { return r0 * v.x + r1 * v.y + r2 * v.z; }
+    };
+    // A moving body as the substeps see it: the pose the physics step gave
+    // it, replayed over the substeps, plus what the rope did to it since.
+    // At the end of the step the body is given the resulting pose and
+    // velocity once.
+    struct BodyProxy {
+        Rigidbody* body = nullptr;
+        float invMass = 0.0f;
+        Vector3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+        Vector3 invInertia{}; // local diagonal
+        Frame axes;           // the body's rotation at the end of the step, for its inertia
+        Vector3 com0{}, com1{};
+        Quaternion q0, q1;
+        Vector3 com{};        // this substep
+        Quaternion rotation;  // this substep
+        Frame frame;
+        Vector3 offset{};                         // displacement the rope gave the body this step
+        Quaternion turn = Quaternion::Identity(); // rotation the rope gave it about its centre
+        Vector3 velocity{}, angularVelocity{};    // velocity changes the rope gave it this step
+        Vector3 impulse{};                        // N s
+        int held = 0;                             // particles it holds this substep
+        bool touched = false;
+        Vector3 InvInertia(Vector3 v) const {
+            return Vector3::Scale(angularFactor, axes.Rotate(Vector3::Scale(invInertia, axes.InverseRotate(v))));
+        }
+        // Inverse mass of the body's point at x along unit n.
+        float InvMassAt(Vector3 x, Vector3 n) const;
+        // A positional impulse p (kg m) at x, within a substep of h.
+        void Push(Vector3 x, Vector3 p, float h);
     };
     struct StepCollider {
         Ref<RopeCollider> rope;
@@ -117,9 +142,12 @@ private:
         Quaternion q0, q1;
         Vector3 p{}, prevP{}; // this substep and the one before
         Frame frame, prevFrame;
+        Vector3 bodyP{}; // pose in its body's frame, under a moving body
+        Quaternion bodyQ;
         float staticFriction = 0.3f, dynamicFriction = 0.3f;
         bool moving = false; // moved this step, or under a moving body
         int proxy = -1;
+        int index = -1; // the collider's lasting index, see colliderAt
         uint32_t category = 0;
         Vector3 boundsMin{}, boundsMax{};
         void SetShape(const ColliderShape& shape);
@@ -136,6 +164,10 @@ private:
         int collider;
         int record;
     };
+    // A particle pinned to a moving body.
+    struct BodyPin {
+        int particle, rope, pin, collider;
+    };
     struct Range {
         int begin = 0, end = 0;
     };
@@ -143,8 +175,13 @@ private:
     void GatherColliders(float dt);
     void GatherPins();
     void GatherPairs(float dt);
+    // Signed distance from x to the collider's shape at its pose at the end of the step.
+    float SurfaceDistance(const StepCollider& c, Vector3 x) const;
     int FindCollider(const RopeCollider* rope) const;
+    int LastingIndex(RopeCollider& rope);
+    int ProxyFor(Rigidbody& body, StepCollider& c, float dt);
     void PlaceColliders(float t0, float t1, float h);
+    void FollowBodies();
     void Integrate(float h);
     void Substep(float h, float t0, float t1);
     void ProjectConstraints(float h);
@@ -155,7 +192,8 @@ private:
     void Record(ContactPair& pair, Vector3 point, Vector3 normal, float distance, float impulse) {
         if (pair.record < 0) {
             pair.record = static_cast<int>(contacts_.size());
-            contacts_.push_back({point, normal, distance, 0.0f, pair.particle, pair.collider});
+            contacts_.push_back({point, normal, distance, 0.0f, pair.particle,
+                                 colliders_[static_cast<size_t>(pair.collider)].index});
         }
         contacts_[static_cast<size_t>(pair.record)].normalImpulse += impulse;
     }
@@ -165,7 +203,9 @@ private:
     template <bool Held>
     void ProjectTethersWith(Rope& rope, float h);
     void MoveHeld(int i, Vector3 delta, float h);
-    void ApplyBodyImpulses();
+    void HoldPinned();
+    void CarryBodyPins();
+    void WriteBodies();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
 
@@ -181,10 +221,14 @@ private:
     std::vector<int> pinColliders_;  // per pin of every rope: its step collider, -1 for none
     std::vector<Range> pinRanges_;   // per rope, in pinColliders_
     std::vector<BodyProxy> proxies_;
+    std::vector<BodyPin> bodyPins_;
     std::vector<int> heldBy_;
     std::vector<int> held_;
     std::vector<Vector3> anchors_;
     std::vector<int> scratch_;
+    std::vector<std::pair<int, int>> nearPins_; // particle, collider: pairs left out beside a pin
+    std::vector<Ref<RopeCollider>> known_;          // by lasting index
+    std::vector<std::pair<int, int>> knownIndex_;   // instance id, lasting index; sorted
     std::vector<std::pair<int, ContactHandler>> handlers_;
     int nextHandler_ = 1;
     int hook_ = 0;

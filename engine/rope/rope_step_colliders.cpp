@@ -31,6 +31,14 @@ bool Overlaps(Vector3 lo, Vector3 hi, Vector3 otherLo, Vector3 otherHi) {
            hi.z >= otherLo.z;
 }
 
+// The rotation by a rotation vector (axis times angle in radians).
+Quaternion Turn(Vector3 theta) {
+    float angle = theta.Magnitude();
+    if (angle < 1e-12f) return Quaternion::Identity();
+    float s = std::sin(0.5f * angle) / angle;
+    return {theta.x * s, theta.y * s, theta.z * s, std::cos(0.5f * angle)};
+}
+
 constexpr auto kById = [](const auto& a, const auto& b) { return a.id < b.id; };
 
 } // namespace
@@ -77,6 +85,7 @@ void RopeSolver::GatherColliders(float dt) {
         c.rope = rc;
         c.collider = col;
         c.category = rc->category();
+        c.index = LastingIndex(*rc);
         Transform* t = col->transform();
         c.scale = t->lossyScale();
         c.SetShape(col->shape());
@@ -88,6 +97,8 @@ void RopeSolver::GatherColliders(float dt) {
         c.p0 = known ? last->p : c.p1;
         c.q0 = known ? last->q : c.q1;
         poses_.push_back({key.id, c.p1, c.q1});
+        if (Rigidbody* body = rc->dynamicBody(); body != nullptr && body->mass > 0.0f && body->isActiveAndEnabled())
+            c.proxy = ProxyFor(*body, c, dt);
         Bounds b = col->bounds();
         Vector3 moved = Abs(c.p1 - c.p0) + Vector3::One() * kMargin;
         c.boundsMin = b.min() - moved;
@@ -96,12 +107,7 @@ void RopeSolver::GatherColliders(float dt) {
             c.staticFriction = m->staticFriction;
             c.dynamicFriction = m->dynamicFriction;
         }
-        c.moving = !(c.p0 == c.p1) || !(c.q0 == c.q1);
-        if (Rigidbody* body = rc->dynamicBody(); body != nullptr && body->mass > 0.0f) {
-            c.moving = true;
-            c.proxy = static_cast<int>(proxies_.size());
-            proxies_.push_back({1.0f / body->mass});
-        }
+        c.moving = c.proxy >= 0 || !(c.p0 == c.p1) || !(c.q0 == c.q1);
         // Still colliders keep this pose for the whole step.
         c.p = c.prevP = c.p1;
         c.frame.Set(c.q1);
@@ -128,12 +134,23 @@ int RopeSolver::FindCollider(const RopeCollider* rope) const {
 
 void RopeSolver::GatherPins() {
     pinColliders_.clear();
+    bodyPins_.clear();
     pinRanges_.assign(ropes_.size(), {});
     for (size_t r = 0; r < ropes_.size(); ++r) {
         if (ropes_[r] == nullptr) continue;
         pinRanges_[r].begin = static_cast<int>(pinColliders_.size());
         for (const RopePinConstraint& pin : ropes_[r]->pins()) pinColliders_.push_back(FindCollider(pin.collider.get()));
         pinRanges_[r].end = static_cast<int>(pinColliders_.size());
+        const auto& slots = ropes_[r]->solverIndices();
+        for (int p = pinRanges_[r].begin; p < pinRanges_[r].end; ++p) {
+            int col = pinColliders_[static_cast<size_t>(p)];
+            int slot = ropes_[r]->pins()[static_cast<size_t>(p - pinRanges_[r].begin)].particle;
+            if (col < 0 || colliders_[static_cast<size_t>(col)].proxy < 0 || slot < 0 || slot >= static_cast<int>(slots.size()))
+                continue;
+            int i = slots[static_cast<size_t>(slot)];
+            if (i >= 0 && active[static_cast<size_t>(i)])
+                bodyPins_.push_back({i, static_cast<int>(r), p - pinRanges_[r].begin, col});
+        }
     }
 }
 
@@ -172,6 +189,20 @@ void RopeSolver::GatherPairs(float dt) {
                 travel = std::max(travel, moved);
                 reach = std::max(reach, thickest + moved);
             }
+        // Particles that cannot leave the collider their pin sits inside,
+        // being closer to the pin along the rope than the way out: touching
+        // it would only fight their own element.
+        nearPins_.clear();
+        for (int p = pins.begin; p < pins.end; ++p) {
+            int c = pinColliders_[static_cast<size_t>(p)];
+            if (c < 0) continue;
+            const StepCollider& sc = colliders_[static_cast<size_t>(c)];
+            Vector3 at = sc.p1 + sc.q1 * Vector3::Scale(sc.scale, rope->pins()[static_cast<size_t>(p - pins.begin)].offset);
+            float depth = std::max(0.0f, -SurfaceDistance(sc, at));
+            for (const Rope::Tether& t : rope->tethers())
+                if (t.pin == p - pins.begin && t.reach < depth + radii[static_cast<size_t>(t.particle)])
+                    nearPins_.emplace_back(t.particle, c);
+        }
         lo = lo - Vector3::One() * (reach + fall);
         hi = hi + Vector3::One() * (reach + fall);
         for (size_t c = 0; c < colliders_.size(); ++c) {
@@ -189,28 +220,100 @@ void RopeSolver::GatherPairs(float dt) {
                 for (int p = pins.begin; p < pins.end && !pinned; ++p)
                     pinned = pinColliders_[static_cast<size_t>(p)] == static_cast<int>(c) &&
                              rope->pins()[static_cast<size_t>(p - pins.begin)].particle == static_cast<int>(k);
-                if (!pinned) pairs_.push_back({i, static_cast<int>(c), -1});
+                if (pinned) continue;
+                std::pair<int, int> key{i, static_cast<int>(c)};
+                if (std::find(nearPins_.begin(), nearPins_.end(), key) != nearPins_.end()) continue;
+                pairs_.push_back({i, static_cast<int>(c), -1});
             }
         }
         pairRanges_[r].end = static_cast<int>(pairs_.size());
     }
 }
 
-void RopeSolver::PlaceColliders(float t0, float t1, float h) {
-    for (BodyProxy& proxy : proxies_) proxy.offset += proxy.velocity * h;
+// One proxy per body, however many of its colliders the rope sees; each
+// collider keeps its pose in the body's frame.
+// One proxy per body, however many of its colliders the rope sees; each
+// collider keeps its pose in the body's frame. The step's motion of the body
+// is taken back along its velocities (the physics step moved it by them), so
+// the substeps replay it however the body got where it started.
+int RopeSolver::ProxyFor(Rigidbody& body, StepCollider& c, float dt) {
+    Quaternion bodyRotation = body.rotation();
+    Quaternion inverse = Quaternion::Inverse(bodyRotation);
+    Vector3 com = body.worldCenterOfMass();
+    c.bodyP = inverse * (c.p1 - com);
+    c.bodyQ = inverse * c.q1;
+    size_t k = 0;
+    while (k < proxies_.size() && proxies_[k].body != &body) ++k;
+    if (k == proxies_.size()) {
+        BodyProxy& b = proxies_.emplace_back();
+        b.body = &body;
+        b.invMass = 1.0f / body.mass;
+        RigidbodyConstraints f = body.constraints;
+        b.linearFactor = {HasFlag(f, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                          HasFlag(f, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                          HasFlag(f, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
+        b.angularFactor = {HasFlag(f, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                           HasFlag(f, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                           HasFlag(f, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f};
+        Vector3 inertia = body.inertiaTensor();
+        auto invert = [](float v) { return v > 0.0f ? 1.0f / v : 0.0f; };
+        b.invInertia = {invert(inertia.x), invert(inertia.y), invert(inertia.z)};
+        b.axes.Set(bodyRotation);
+        b.com1 = com;
+        b.q1 = bodyRotation;
+        b.com0 = com - body.velocity() * dt;
+        b.q0 = Quaternion::Normalize(Turn(body.angularVelocity() * -dt) * bodyRotation);
+        b.com = b.com0;
+        b.rotation = b.q0;
+        b.frame.Set(b.q0);
+    }
+    const BodyProxy& b = proxies_[k];
+    c.p0 = b.com0 + b.q0 * c.bodyP;
+    c.q0 = Quaternion::Normalize(b.q0 * c.bodyQ);
+    return static_cast<int>(k);
+}
+
+void RopeSolver::FollowBodies() {
     for (int index : moving_) {
         StepCollider& c = colliders_[static_cast<size_t>(index)];
+        if (c.proxy < 0) continue;
+        const BodyProxy& b = proxies_[static_cast<size_t>(c.proxy)];
+        c.p = b.com + b.frame.Rotate(c.bodyP);
+        c.frame.Set(b.rotation * c.bodyQ);
+    }
+}
+
+void RopeSolver::PlaceColliders(float t0, float t1, float h) {
+    for (BodyProxy& b : proxies_) {
+        // What the rope gave the body so far carries on over this substep.
+        b.offset += b.velocity * h;
+        Vector3 spin = b.angularVelocity * h;
+        if (spin.SqrMagnitude() > 0.0f) b.turn = Quaternion::Normalize(Turn(spin) * b.turn);
+        b.com = Vector3::LerpUnclamped(b.com0, b.com1, t1) + b.offset;
+        b.rotation = Quaternion::Normalize(b.turn * Quaternion::Slerp(b.q0, b.q1, t1));
+        b.frame.Set(b.rotation);
+    }
+    for (int index : moving_) {
+        StepCollider& c = colliders_[static_cast<size_t>(index)];
+        if (c.proxy >= 0) {
+            const BodyProxy& b = proxies_[static_cast<size_t>(c.proxy)];
+            if (t0 > 0.0f) {
+                c.prevP = c.p;
+                c.prevFrame = c.frame;
+            } else {
+                c.prevP = c.p0;
+                c.prevFrame.Set(c.q0);
+            }
+            c.p = b.com + b.frame.Rotate(c.bodyP);
+            c.frame.Set(b.rotation * c.bodyQ);
+            continue;
+        }
         // The substep before ended where this one starts.
         if (t0 > 0.0f) c.prevFrame = c.frame;
         else c.prevFrame.Set(Quaternion::Slerp(c.q0, c.q1, t0));
         c.frame.Set(Quaternion::Slerp(c.q0, c.q1, t1));
         c.prevP = Vector3::LerpUnclamped(c.p0, c.p1, t0);
         c.p = Vector3::LerpUnclamped(c.p0, c.p1, t1);
-        if (c.proxy >= 0) {
-            const BodyProxy& proxy = proxies_[static_cast<size_t>(c.proxy)];
-            c.prevP += proxy.offset - proxy.velocity * h;
-            c.p += proxy.offset;
-        }
     }
 }
 

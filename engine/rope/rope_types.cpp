@@ -1,9 +1,11 @@
 #include "engine/rope/rope_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_collision_material.h"
 #include "engine/rope/rope_cursor.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/rope/rope_solver.h"
@@ -13,10 +15,17 @@ namespace engine {
 void RegisterRopeTypes() {
     RegisterType<RopeSolver>();
     RegisterType<Rope>();
+    RegisterType<RopeControlPoint>("RopeControlPoint");
+    RegisterType<RopePath>("RopePath");
+    RegisterType<RopePinConstraint>("RopePinConstraint");
     RegisterType<RopeBlueprint>();
     RegisterType<RopeCollider>();
     RegisterType<RopeCursor>();
     RegisterType<RopeExtrudedRenderer>();
+    RegisterType<RopeCollisionMaterialAsset>();
+
+    RegisterInvokable<Rope>("Tear", &Rope::Tear, 0.0f);
+    RegisterInvokable<RopeCursor>("ChangeLength", &RopeCursor::ChangeLength);
 }
 
 } // namespace engine

@@ -202,7 +202,7 @@ void EventSystem::DragStep(PointerEventData& data) {
             data.pointerPress = nullptr;
             data.eligibleForClick = false;
         }
-        return;
+        // The move that passed the threshold is the drag's first: it is sent now, not lost.
     }
     if (data.dragging && (data.delta.x != 0.0f || data.delta.y != 0.0f)) {
         if (SceneObject* still = data.pointerDrag.get()) PointerEvents::Drag(*still, data);

@@ -3,8 +3,11 @@
 #include "engine/animation/animation_types.h"
 #include "engine/core/core_types.h"
 #include "framework/actors/actor_types.h"
+#include "framework/animation/animation_types.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
+#include "framework/graph_nodes/graph_node_types.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/editor/developer_tools.h"
 #include "framework/foundation/events/event_types.h"
@@ -31,6 +34,9 @@ void RegisterFrameworkTypes() {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterDetectionTypes();
+    RegisterAnimationLayerTypes();
+    RegisterGraphNodeTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();
     AddResetHookOnce<&ResetPoolState>();

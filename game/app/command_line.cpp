@@ -20,9 +20,13 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) 
 } // namespace
 
 std::string_view Usage() {
-    return "usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]\n"
-           "  --frames N            frames to run headless (a whole number, 0 or more; 300 by default)\n"
+    return "usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]\n"
+           "                 [--list-types [FILTER]] [--help]\n"
+           "  --frames N            frames to run (a whole number, 0 or more; headless 300 by default,\n"
+           "                        a window until it is closed)\n"
            "  --content DIR         content root (\"content\" by default)\n"
+           "  --headless            run without a window, with the scripted player\n"
+           "  --screenshot FILE     write the last frame as a PNG (drawn off screen when headless)\n"
            "  --list-types [FILTER] print the registered types (content name, kind, base, authored\n"
            "                        fields), only those whose name contains FILTER, and exit\n"
            "  --help                print this and exit\n";
@@ -40,6 +44,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!hasValue) return {options, "--frames needs a count"};
             if (!ReadCount(args[++i], options.frames))
                 return {options, "--frames needs a whole number of 0 or more, not '" + std::string(args[i]) + "'"};
+            options.framesGiven = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--screenshot") {
+            if (!hasValue || IsOption(args[i + 1])) return {options, "--screenshot needs a file"};
+            options.screenshot = std::string(args[++i]);
         } else if (arg == "--content") {
             if (!hasValue || IsOption(args[i + 1])) return {options, "--content needs a folder"};
             options.content = std::string(args[++i]);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line, read without side effects so tests can call it.
-// Usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]
+// Usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]
+//                  [--list-types [FILTER]] [--help]
 
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@ namespace game {
 
 struct CommandLine {
     int frames = 300;
+    // A window runs until it is closed unless a count was given.
+    bool framesGiven = false;
+    bool headless = false;
+    // Written as a PNG of the last frame.
+    std::optional<std::string> screenshot;
     std::string content = "content";
     bool help = false;
     // Set by --list-types; empty lists every type.

@@ -8,11 +8,13 @@
 #include "game/app/example_components.h"
 #include "game/app/machine_demo.h"
 #include "game/level_flow/level_flow_types.h"
+#include "game/rope/drawing/rope_game_types.h"
 #include "studio/studio_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
+    RegisterRopeGameTypes();
     RegisterLevelFlowTypes();
     RegisterDemoTypes();
     RegisterActorDemoTypes();

@@ -1,23 +1,72 @@
-// The game's entry point: runs the loop headless on the content folder,
-// starting with the first scene of "build.json" ("Demo" when none is listed).
-// Usage: rope_game [--frames N] [--content DIR] [--list-types [FILTER]] [--help]
+// The game's entry point: runs the loop on the content folder, starting with
+// the first scene of "build.json" ("Demo" when none is listed), in a window
+// when a display is there and headless with the scripted player otherwise.
+// Usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]
+//                  [--list-types [FILTER]] [--help]
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "engine/render/screenshots.h"
+#include "engine/window/window_host.h"
 #include "game/app/command_line.h"
 #include "game/app/game_types.h"
 #include "game/app/type_listing.h"
 
 namespace {
 
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+// A window when asked for one (the default with a display, or a screenshot,
+// which is drawn off screen); null means headless.
+std::unique_ptr<engine::WindowHost> OpenWindow(const game::CommandLine& options) {
+    const char* display = std::getenv("DISPLAY");
+    const bool hasDisplay = (display != nullptr && *display != '\0') || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (options.headless && !options.screenshot) return nullptr;
+    if (!hasDisplay) return nullptr;
+    return engine::WindowHost::Open({.visible = !options.headless});
+}
+
+// Frames with a window: a visible one is paced to real time and runs until
+// it closes unless a count was given; a hidden one runs the count. The
+// screenshot is of the last frame. Returns the frames run.
+int RunWindowed(engine::WindowHost& host, const game::CommandLine& options, bool visible) {
+    using Clock = std::chrono::steady_clock;
+    const int limit = visible && !options.framesGiven ? -1 : options.frames;
+    auto next = Clock::now();
+    int frame = 0;
+    for (; limit < 0 || frame < limit; ++frame) {
+        if (!host.PumpEvents()) break;
+        engine::Application::Step(kFrameTime);
+        if (options.screenshot && frame + 1 == limit) engine::Screenshots::CaptureScreenshot(*options.screenshot);
+        host.Render();
+        if (visible) {
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return frame;
+}
+
 int Run(const game::CommandLine& options) {
+    std::unique_ptr<engine::WindowHost> host = OpenWindow(options);
+    const bool visible = host != nullptr && !options.headless;
+    if (visible) engine::Debug::Log("Running in a window: drag from pin to pin to draw a rope");
+    else engine::Debug::Log("Running headless with the scripted player");
+    if (options.screenshot && host == nullptr) {
+        engine::Debug::LogError("A screenshot needs a display to draw on (run it under xvfb-run)");
+        return 1;
+    }
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
     const auto& scenes = engine::SceneManager::buildScenes();
@@ -26,9 +75,20 @@ int Run(const game::CommandLine& options) {
         engine::Application::Quit();
         return 1;
     }
-    engine::Application::Run(options.frames, 1.0f / 60.0f);
+    int frames = options.frames;
+    if (host != nullptr) {
+        frames = RunWindowed(*host, options, visible);
+        if (options.screenshot && frames == 0) {
+            engine::Screenshots::CaptureScreenshot(*options.screenshot);
+            host->Render();
+        }
+    } else {
+        engine::Application::Run(options.frames, kFrameTime);
+    }
+    // Closing the window quits through the same path as the end of a run.
     engine::Application::Quit();
-    engine::Debug::Log("Stopped after " + std::to_string(options.frames) + " frames");
+    host.reset();
+    engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames");
     return 0;
 }
 

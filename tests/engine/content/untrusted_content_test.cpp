@@ -72,5 +72,19 @@ TEST_F(UntrustedContentTest, IdsBeyondTheIntRangeAreRefusedNotWrapped) {
     EXPECT_EQ(mover->partner.get(), nullptr);
 }
 
+// A scene name is confined to the content folder, as a save name is.
+TEST_F(UntrustedContentTest, SceneNamesThatLeaveTheContentFolderAreRefused) {
+    fs::create_directories(root_ / "scenes");
+    Write("scenes/Inside.scene.json", R"({"objects": [{"id": 1, "name": "inside"}]})");
+    std::ofstream(root_.parent_path() / "evil.scene.json") << R"({"objects": [{"id": 1, "name": "evil"}]})";
+    for (const char* name : {"../evil", "../../evil", "/tmp/evil", "scenes/../../evil", "C:evil", "a\\..\\evil"}) {
+        LogCapture log;
+        EXPECT_EQ(SceneManager::LoadScene(name), nullptr) << name;
+        EXPECT_TRUE(log.ContainsSubstring("Scene name '" + std::string(name) + "' is not a name inside the content folder; not loaded")) << name;
+    }
+    EXPECT_NE(SceneManager::LoadScene("Inside"), nullptr);
+    fs::remove(root_.parent_path() / "evil.scene.json");
+}
+
 } // namespace
 } // namespace engine::test

@@ -156,7 +156,7 @@ TEST_F(GraphFixture, AMissingRequiredInputAbortsItsFlowAndKeepsStoredOutputs) {
     LogCapture log;
     owner->StartGraph(); // the source holds no transform
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(log.ContainsSubstring("Flow aborted in the event of On Start (node start): required input \"Target\" of Required is none"));
+    EXPECT_TRUE(log.ContainsSubstring("Flow aborted in the event of On Start (node start) at Required (node req): required input \"Target\" of Required is none"));
     EXPECT_EQ(Trace(), (Lines{"h started"})); // no output ran; the graph runs on
     EXPECT_TRUE(owner->IsRunning());
     auto& sink = static_cast<SinkNode&>(*owner->graph()->FindNode("sink"));

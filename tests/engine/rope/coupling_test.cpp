@@ -133,5 +133,28 @@ TEST_F(RopeCouplingTest, TheContactReportResolvesToRopeColliders) {
     EXPECT_EQ(calls, before);
 }
 
+TEST_F(RopeCouplingTest, AKeptColliderIndexNamesNoOtherColliderOnceItsColliderIsGone) {
+    RopeSolver* solver = MakeSolver();
+    RopeCollider* floor = MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    MakeRope(solver, MakePin({0, 0.5f, 0}), MakePin({4, 0.5f, 0}), 5.0f);
+    RunSteps(50);
+    int kept = -1;
+    for (const RopeContact& c : solver->contacts())
+        if (solver->colliderAt(c.bodyB) == floor) kept = c.bodyB;
+    ASSERT_GE(kept, 0);
+    Object::Destroy(floor->sceneObject());
+    RopeCollider* next = MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    RunSteps(5);
+    EXPECT_EQ(solver->colliderAt(kept), nullptr);
+    bool touchesNext = false;
+    for (const RopeContact& c : solver->contacts()) {
+        EXPECT_NE(c.bodyB, kept);
+        touchesNext = touchesNext || solver->colliderAt(c.bodyB) == next;
+    }
+    EXPECT_TRUE(touchesNext) << "the new floor has an index of its own";
+    EXPECT_EQ(solver->colliderAt(-1), nullptr);
+    EXPECT_EQ(solver->colliderAt(1 << 20), nullptr);
+}
+
 } // namespace
 } // namespace engine::test

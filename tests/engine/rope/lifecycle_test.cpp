@@ -40,7 +40,8 @@ TEST_F(RopeLifecycleTest, TearingOnlyWhenOnAndTheEventComesOncePerTear) {
         RunSteps(20);
         EXPECT_TRUE(tears.empty()) << "its own weight does not tear it";
         Rigidbody* weight = DropWeight(2000.0f);
-        RunSteps(150);
+        // Tearing needs the load held for a tenth of a second, not one impact.
+        RunSteps(250);
         if (!tearing) {
             EXPECT_TRUE(tears.empty());
             EXPECT_EQ(rope->elements().size(), elements);

@@ -2,6 +2,7 @@
 // Small rope scenes: a solver, pins, and ropes drawn between them.
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
@@ -56,9 +57,10 @@ inline void PinEnds(Rope* rope, RopeCollider* from, RopeCollider* to) {
     rope->SetPinConstraintsDirty();
 }
 
-// A rope drawn from one pin to another, lengthened to length, pinned at both ends.
-inline Rope* MakeRope(RopeSolver* solver, RopeCollider* from, RopeCollider* to, float length,
-                      int32_t filter = kRopeFilter, int pooled = 50) {
+// A rope drawn from one pin to a point of another (endOffset in its local
+// space), lengthened to length, pinned at both ends.
+inline Rope* MakeRopeTo(RopeSolver* solver, RopeCollider* from, RopeCollider* to, Vector3 endOffset, float length,
+                        int32_t filter = kRopeFilter, int pooled = 50) {
     SceneObject* o = SceneObject::Create("solver");
     o->transform()->SetParent(solver->transform());
     o->transform()->SetPosition(from->transform()->position());
@@ -66,7 +68,7 @@ inline Rope* MakeRope(RopeSolver* solver, RopeCollider* from, RopeCollider* to, 
     RopeCursor* cursor = o->AddComponent<RopeCursor>();
     auto* bp = DataAsset::Create<RopeBlueprint>();
     bp->pooledParticles = pooled;
-    Vector3 local = o->transform()->InverseTransformPoint(to->transform()->position());
+    Vector3 local = o->transform()->InverseTransformPoint(to->transform()->TransformPoint(endOffset));
     Vector3 dir = Vector3::Normalize(local);
     bp->path.Clear();
     bp->path.AddControlPoint({}, -0.05f * dir, 0.05f * dir, Vector3::Up(), 0.1f, 0.1f, 1, filter, Color{1, 1, 1, 1}, "Hook start");
@@ -75,8 +77,21 @@ inline Rope* MakeRope(RopeSolver* solver, RopeCollider* from, RopeCollider* to, 
     bp->GenerateImmediate();
     rope->SetBlueprint(bp);
     PinEnds(rope, from, to);
+    if (!(endOffset == Vector3::Zero())) {
+        std::vector<RopePinConstraint> pins(rope->pins().begin(), rope->pins().end());
+        pins[1].offset = endOffset;
+        rope->ClearPinConstraints();
+        rope->AddPinBatch(pins);
+        rope->SetPinConstraintsDirty();
+    }
     cursor->ChangeLength(length);
     return rope;
+}
+
+// A rope drawn from one pin to another, lengthened to length, pinned at both ends.
+inline Rope* MakeRope(RopeSolver* solver, RopeCollider* from, RopeCollider* to, float length,
+                      int32_t filter = kRopeFilter, int pooled = 50) {
+    return MakeRopeTo(solver, from, to, Vector3::Zero(), length, filter, pooled);
 }
 
 inline void RunSteps(int steps) {

@@ -183,7 +183,8 @@ TEST_F(PointerSystemTest, ADragBeginsPastTheThresholdThenMovesAndEnds) {
     MouseAt(530.0f, 500.0f);
     MouseAt(530.0f, 500.0f); // no movement, no drag
     Release();
-    EXPECT_EQ(journal, (std::vector<std::string>{"button enter", "button down", "button begin 512", "button drag 530",
+    EXPECT_EQ(journal, (std::vector<std::string>{"button enter", "button down", "button begin 512", "button drag 512",
+                                                 "button drag 530",
                                                  "button up", "button click", "button end 530"}));
 }
 
@@ -197,7 +198,7 @@ TEST_F(PointerSystemTest, ADragTakenByAParentEndsThePressWithoutAClick) {
     MouseAt(540.0f, 500.0f);
     Release();
     EXPECT_EQ(journal, (std::vector<std::string>{"button enter", "button down", "list begin 540", "button up",
-                                                 "list end 540"}));
+                                                 "list drag 540", "list end 540"}));
 }
 
 TEST_F(PointerSystemTest, AFingerIsOverTheElementFromItsPressToItsLift) {

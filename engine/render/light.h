@@ -1,0 +1,36 @@
+#pragma once
+// The scene's light: a directional light shines along its transform's
+// forward; the ambient colour lifts the side it does not reach.
+//
+//   auto* sun = object->AddComponent<engine::Light>();
+//   sun->color = {1, 0.95f, 0.9f, 1};
+//   engine::RenderSettings::ambientLight = {0.4f, 0.4f, 0.45f, 1};
+//
+// Headless runs draw nothing; a window host reads the first enabled light.
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/color.h"
+
+namespace engine {
+
+class Light final : public Component {
+public:
+    Color color = Color::White();
+    float intensity = 1.0f;
+
+    // The first enabled light of the loaded scenes, null when there is none.
+    static Light* main();
+
+    static void Describe(TypeBuilder<Light>& t) {
+        t.Base<Component>().Field<&Light::color>("color").Field<&Light::intensity>("intensity");
+    }
+};
+
+// Process-wide render settings, reset with the engine's state.
+struct RenderSettings {
+    static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1.0f};
+    static void Reset() { ambientLight = {0.4f, 0.4f, 0.4f, 1.0f}; }
+};
+
+} // namespace engine

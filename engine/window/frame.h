@@ -1,0 +1,93 @@
+#pragma once
+// One frame of what the render data holds, seen through a camera: plain
+// arrays a drawing back end walks, built without any graphics library.
+//
+//   engine::Frame frame;
+//   if (engine::BuildFrame(*engine::Camera::main(), 1280, 720, frame)) backend.Draw(frame);
+//
+// Building is kept apart from drawing so that what a window shows is
+// testable headless, and so the drawing side holds no state the simulation
+// could read.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Camera;
+
+enum class PrimitiveMesh { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+
+// Column-major 4x4, the order a shader reads.
+using Mat4 = std::array<float, 16>;
+
+struct FrameSolid {
+    PrimitiveMesh mesh = PrimitiveMesh::Cube;
+    Mat4 model{};
+    Color color{};
+};
+
+// A tube along a polyline (a rope, or one piece of a torn rope).
+struct FrameTube {
+    std::vector<Vector3> points;
+    float radius = 0.05f;
+    Color color{};
+};
+
+struct FrameLine {
+    std::vector<Vector3> points;
+    Color startColor{};
+    Color endColor{};
+};
+
+struct FramePoint {
+    Vector3 position{};
+    float size = 0.1f;
+    Color color{};
+};
+
+// A UI element in screen pixels, origin bottom left: a filled rectangle
+// (an image; a filled image only its filled share), or a text centred in
+// its rectangle.
+struct FrameUi {
+    float x = 0, y = 0, width = 0, height = 0;
+    Color color{};
+    bool isText = false;
+    std::string text;
+    float fontSize = 36.0f;
+};
+
+struct Frame {
+    int width = 0;
+    int height = 0;
+    Mat4 view{};
+    Mat4 projection{};
+    Color background{};
+    Vector3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels
+    Color lightColor{};
+    Color ambient{};
+    std::vector<FrameSolid> solids;
+    std::vector<FrameTube> tubes;
+    std::vector<FrameLine> lines;
+    std::vector<FramePoint> points;
+    // In drawing order: canvases by sorting order, then hierarchy order.
+    std::vector<FrameUi> ui;
+};
+
+// Fills out from the loaded scenes. False (out cleared) for a size below
+// one pixel.
+bool BuildFrame(const Camera& camera, int width, int height, Frame& out);
+
+// The mesh named by a renderer ("cube", "sphere", ...); false for a name it
+// does not know.
+bool ParsePrimitiveMesh(const std::string& name, PrimitiveMesh& out);
+
+// Where a world point lands in pixels (origin bottom left) under the
+// frame's camera; z is the depth along forward.
+Vector3 ProjectToPixels(const Frame& frame, Vector3 world);
+
+} // namespace engine

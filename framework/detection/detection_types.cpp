@@ -1,0 +1,54 @@
+#include "framework/detection/detection_types.h"
+
+#include "engine/core/type_registry.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "framework/actors/actor_types.h"
+#include "framework/detection/ownership/character_body_part.h"
+#include "framework/detection/ownership/collider_handler.h"
+#include "framework/detection/ownership/collider_owner_pointer.h"
+#include "framework/detection/ownership/collision_detectable.h"
+#include "framework/detection/queries/detection_component.h"
+#include "framework/detection/queries/detection_filters.h"
+#include "framework/detection/queries/overlap_sphere_detection.h"
+#include "framework/detection/queries/visual_field_of_view.h"
+#include "framework/detection/queries/visual_field_of_view_detection.h"
+#include "framework/detection/triggers/collision_detector.h"
+#include "framework/detection/triggers/trigger_detector.h"
+#include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
+#include "framework/detection/triggers/trigger_detector_list.h"
+#include "framework/detection/triggers/trigger_detector_list_filter.h"
+
+namespace kestrun {
+
+void RegisterDetectionTypes() {
+    using engine::RegisterType;
+    RegisterActorTypes();
+    engine::RegisterPhysicsTypes();
+    RegisterType<ColliderHandler>();
+    RegisterType<ColliderOwnerPointer>();
+    RegisterType<CharacterBodyPart>();
+    RegisterType<CollisionDetectable>();
+    RegisterType<BaseTriggerDetector>();
+    RegisterType<EventTriggerDetector>();
+    RegisterType<TriggerDetector>();
+    RegisterType<TriggerDetectorInverse>();
+    RegisterType<ParticleTriggerDetector>();
+    RegisterType<TriggerDetectorInverseNotifier>();
+    RegisterType<BaseCollisionDetector>();
+    RegisterType<CollisionDetector>();
+    RegisterType<CollisionEventSender>();
+    RegisterType<TriggerDetectorListFilter>();
+    RegisterType<TriggerDetectorList>();
+    RegisterType<ContinuousDetectionFilter>();
+    RegisterType<AngleFilterCDF>();
+    RegisterType<RayBlockFilterCDF>();
+    RegisterType<ColliderTagFilterCDF>();
+    RegisterType<MainTagFilterCDF>();
+    RegisterType<DetectionComponent>();
+    RegisterType<OverlapSphereDetection>();
+    RegisterType<VisualFieldOfView>();
+    RegisterType<VisualFieldOfViewDetection>();
+}
+
+} // namespace kestrun

@@ -1,0 +1,62 @@
+#pragma once
+// States that run a flow graph while they are entered:
+//
+//   FlowControllerState                  actor enter: initialise, start (unless
+//                                        running); actor exit: stop with success
+//   ActivationFlowScriptControllerState  exact mode: any enter starts _exactFlow,
+//                                        any exit stops it; variable mode: actor
+//                                        enter starts the owner held under
+//                                        _flowScriptControllerCVK in the state's
+//                                        blackboard (resolved anew each time),
+//                                        actor exit stops that one
+//
+// Stopping a graph that does not run does nothing, so the exits stop
+// without asking first.
+
+#include <memory>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "engine/graph/graph_owner.h"
+#include "framework/actors/mono_state_component.h"
+#include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
+
+namespace kestrun {
+
+class FlowControllerState : public MonoStateComponent {
+public:
+    void SetFlowScriptController(engine::GraphOwner* owner) { _flowScriptController = engine::Ref<engine::GraphOwner>(owner); }
+    static void Describe(engine::TypeBuilder<FlowControllerState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    engine::Ref<engine::GraphOwner> _flowScriptController;
+};
+
+class ActivationFlowScriptControllerState : public MonoStateComponent {
+public:
+    void SetExact(bool exact, engine::GraphOwner* owner) {
+        _useExact = exact;
+        _exactFlow = engine::Ref<engine::GraphOwner>(owner);
+    }
+    void SetKey(FlowScriptControllerCVK* key) { _flowScriptControllerCVK = engine::Ref<FlowScriptControllerCVK>(key); }
+    static void Describe(engine::TypeBuilder<ActivationFlowScriptControllerState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnAnyEnter() override;
+    void OnActorExit() override;
+    void OnAnyExit() override;
+
+private:
+    bool _useExact = false;
+    engine::Ref<engine::GraphOwner> _exactFlow;
+    engine::Ref<FlowScriptControllerCVK> _flowScriptControllerCVK;
+    // The variable resolved at the last actor enter in variable mode.
+    std::shared_ptr<IVariable<engine::Ref<engine::GraphOwner>>> _flowScriptController;
+};
+
+} // namespace kestrun

@@ -1,0 +1,78 @@
+#include "framework/graph_nodes/variables/variable_change_listener.h"
+
+#include "engine/graph/node_fault.h"
+#include "framework/foundation/events/action.h"
+
+namespace kestrun {
+
+OnIVariableChangedCore::~OnIVariableChangedCore() { Unsubscribe(); }
+
+void OnIVariableChangedCore::RegisterPorts() {
+    variable_ = AddValueInputPort("IVariable", form_.variablePort());
+    AddValueOutputPort("IVariable Value", form_.valuePort(), [this](void* out) {
+        std::shared_ptr<IVariable<>> variable = RequiredVariable(variable_);
+        AccessOf(*variable).read(*variable, out);
+    });
+    AddFlowInput<&OnIVariableChangedCore::StartListen>("Start Listen");
+    AddFlowInput<&OnIVariableChangedCore::StopListen>("Stop Listen");
+    outStart_ = AddFlowOutput("Out Start Listen");
+    outStop_ = AddFlowOutput("Out Stop Listen");
+    outChanged_ = AddFlowOutput("Out Changed");
+}
+
+void OnIVariableChangedCore::StartListen(engine::Flow& flow) {
+    if (isRegistered_) return;
+    Subscribe();
+    // A start that found no variable subscribed nothing: no output.
+    if (subscribed_ == nullptr) throw engine::NodeFault("no variable to listen to");
+    outStart_.Call(flow);
+}
+
+void OnIVariableChangedCore::StopListen(engine::Flow& flow) {
+    if (!isRegistered_) return;
+    EndListening();
+    outStop_.Call(flow);
+}
+
+void OnIVariableChangedCore::Subscribe() {
+    if (isRegistered_) return;
+    isRegistered_ = true;
+    std::shared_ptr<IVariable<>> variable = variable_ != nullptr ? form_.pullVariable(*variable_) : nullptr;
+    if (variable == nullptr) return;
+    subscribed_ = std::move(variable);
+    subscribed_->onVariableChanged() += Action<IVariable<>*>(this, &OnIVariableChangedCore::OnVariableChanged);
+}
+
+void OnIVariableChangedCore::EndListening() {
+    if (!isRegistered_) return;
+    isRegistered_ = false;
+    Unsubscribe();
+}
+
+void OnIVariableChangedCore::Unsubscribe() {
+    if (subscribed_ == nullptr) return;
+    std::shared_ptr<IVariable<>> variable = std::move(subscribed_);
+    subscribed_ = nullptr;
+    variable->onVariableChanged() -= Action<IVariable<>*>(this, &OnIVariableChangedCore::OnVariableChanged);
+}
+
+void OnIVariableChangedCore::OnVariableChanged(IVariable<>* variable) {
+    (void)variable;
+    Guarded("Out Changed", [this] { StartFlow(outChanged_); });
+}
+
+void OnIVariableChangedCore::OnGraphStopped() {
+    engine::FlowNode::OnGraphStopped();
+    if (!isRegistered_) return;
+    wasRegistered_ = true;
+    EndListening();
+}
+
+void OnIVariableChangedCore::OnGraphStarted() {
+    engine::FlowNode::OnGraphStarted();
+    if (!wasRegistered_) return;
+    wasRegistered_ = false;
+    Subscribe();
+}
+
+} // namespace kestrun

@@ -1,0 +1,55 @@
+#include "game/rope/drawing/level_solutions.h"
+
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "game/rope/drawing/rope_controller.h"
+#include "game/rope/drawing/rope_pin.h"
+
+namespace game {
+
+float SolutionCouple::GetCoupleLength(const PinDictionary& pinDictionary) const {
+    const engine::Ref<RopePin>* one = pinDictionary.Find(PinOne);
+    const engine::Ref<RopePin>* two = pinDictionary.Find(PinTwo);
+    const RopePin* first = one == nullptr ? nullptr : one->get();
+    const RopePin* second = two == nullptr ? nullptr : two->get();
+    if (first == nullptr || second == nullptr) {
+        engine::Debug::LogError("No pin with PinID " + std::to_string(first == nullptr ? PinOne : PinTwo) +
+                                " for the solution couple " + std::to_string(PinOne) + "-" + std::to_string(PinTwo));
+        return 0.0f;
+    }
+    return engine::Vector3::Distance(second->transform()->position(), first->transform()->position());
+}
+
+void SolutionCouple::Describe(engine::TypeBuilder<SolutionCouple>& t) {
+    t.ValueType().Field<&SolutionCouple::PinOne>("PinOne").Field<&SolutionCouple::PinTwo>("PinTwo");
+}
+
+void LevelSolution::Describe(engine::TypeBuilder<LevelSolution>& t) {
+    t.Field<&LevelSolution::SolutionCouples>("SolutionCouples");
+}
+
+void LevelSolutions::Awake() {
+    pinsDictionary_.Clear();
+    for (engine::SceneObject* holder : engine::SceneObject::FindGameObjectsWithTag(kAttachPointsTag))
+        for (RopePin* pin : holder->GetComponentsInChildren<RopePin>(false)) {
+            if (pinsDictionary_.Find(pin->PinID) != nullptr)
+                engine::Debug::LogError("Two pins carry PinID " + std::to_string(pin->PinID) + "; the first is kept",
+                                        pin);
+            else
+                pinsDictionary_.Insert(pin->PinID, engine::Ref<RopePin>(pin));
+        }
+}
+
+void LevelSolutions::Describe(engine::TypeBuilder<LevelSolutions>& t) {
+    t.Base<engine::Component>()
+        .Field<&LevelSolutions::PinsAsStringList>("PinsAsStringList")
+        .Field<&LevelSolutions::Solutions>("Solutions")
+        .Field<&LevelSolutions::ropeController>("ropeController")
+        .Field<&LevelSolutions::debugSolution>("debugSolution")
+        .Field<&LevelSolutions::debuggedSolutionIndex>("debuggedSolutionIndex");
+}
+
+} // namespace game

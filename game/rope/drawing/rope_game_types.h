@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the rope gameplay's components, assets, records and graph tasks.
+void RegisterRopeGameTypes();
+
+} // namespace game

@@ -1,0 +1,100 @@
+#include "engine/window/frame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+
+namespace engine {
+namespace {
+
+Camera* MakeCamera(Vector3 at, Quaternion rotation, bool orthographic) {
+    SceneObject* object = SceneObject::Create("camera");
+    object->SetTag(Camera::kMainCameraTag);
+    object->transform()->SetPosition(at);
+    object->transform()->SetRotation(rotation);
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographic = orthographic;
+    return camera;
+}
+
+// The frame's projection must agree with the camera's own maths, which the
+// game's pointer picking uses: what the player sees is what they touch.
+TEST(FrameTest, ProjectionAgreesWithTheCameraForBothProjections) {
+    for (bool orthographic : {false, true}) {
+        Camera* camera = MakeCamera({1, 2, -8}, Quaternion::Euler(12, -20, 0), orthographic);
+        camera->SetAspect(1280.0f / 720.0f);
+        Frame frame;
+        ASSERT_TRUE(BuildFrame(*camera, 1280, 720, frame));
+        for (Vector3 world : {Vector3{0, 0, 0}, Vector3{2, -1, 3}, Vector3{-3, 4, 10}}) {
+            const Vector3 viewport = camera->WorldToViewportPoint(world);
+            const Vector3 pixels = ProjectToPixels(frame, world);
+            EXPECT_NEAR(pixels.x, viewport.x * 1280.0f, 0.05f) << orthographic;
+            EXPECT_NEAR(pixels.y, viewport.y * 720.0f, 0.05f) << orthographic;
+            EXPECT_NEAR(pixels.z, viewport.z, 1e-3f) << orthographic;
+        }
+        Object::DestroyImmediate(camera->sceneObject());
+    }
+}
+
+TEST(FrameTest, HoldsTheSolidsLightAndBackgroundOfTheScene) {
+    Camera* camera = MakeCamera({0, 0, -10}, Quaternion::Identity(), false);
+    camera->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    auto* material = DataAsset::Create<Material>();
+    material->color = {1, 0, 0, 1};
+    auto* cube = SceneObject::Create("cube")->AddComponent<MeshRenderer>();
+    cube->SetMaterial(material);
+    SceneObject::Create("unknown")->AddComponent<MeshRenderer>()->mesh = "teapot";
+    auto* hidden = SceneObject::Create("hidden")->AddComponent<MeshRenderer>();
+    hidden->sceneObject()->SetActive(false);
+    auto* sun = SceneObject::Create("sun")->AddComponent<Light>();
+    sun->intensity = 0.5f;
+    sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+
+    Frame frame;
+    ASSERT_TRUE(BuildFrame(*camera, 640, 480, frame));
+    ASSERT_EQ(frame.solids.size(), 1u); // the unknown mesh and the inactive object draw nothing
+    EXPECT_EQ(frame.solids[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(frame.background, camera->backgroundColor);
+    EXPECT_NEAR(frame.lightDirection.y, -1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(frame.lightColor.r, 0.5f);
+    EXPECT_FALSE(BuildFrame(*camera, 0, 480, frame));
+}
+
+TEST(FrameTest, CanvasesDrawInSortingOrderWithFilledShares) {
+    Camera* camera = MakeCamera({0, 0, -10}, Quaternion::Identity(), false);
+    auto makeCanvas = [](int order) {
+        SceneObject* root = SceneObject::CreateUI("canvas");
+        root->AddComponent<Canvas>()->sortingOrder = order;
+        return root;
+    };
+    SceneObject* front = makeCanvas(5);
+    SceneObject* back = makeCanvas(1);
+    SceneObject* bar = SceneObject::CreateUI("bar");
+    bar->transform()->SetParent(back->transform());
+    auto* image = bar->AddComponent<Image>();
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->SetFillAmount(0.25f);
+    SceneObject* label = SceneObject::CreateUI("label");
+    label->transform()->SetParent(front->transform());
+    label->AddComponent<TextLabel>()->text = "75";
+
+    Frame frame;
+    ASSERT_TRUE(BuildFrame(*camera, 1080, 1920, frame));
+    ASSERT_EQ(frame.ui.size(), 2u);
+    EXPECT_FALSE(frame.ui[0].isText);
+    EXPECT_FLOAT_EQ(frame.ui[0].width, 25.0f); // a quarter of the 100-unit default width
+    EXPECT_TRUE(frame.ui[1].isText);
+    EXPECT_EQ(frame.ui[1].text, "75");
+}
+
+} // namespace
+} // namespace engine

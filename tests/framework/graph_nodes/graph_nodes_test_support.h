@@ -1,0 +1,72 @@
+#pragma once
+// What the graph-node tests share: the test data root, a recording node
+// that graphs route their flows into, and reads of a node's outputs.
+//
+//   {"id": "seen", "class": "Record", "fields": {"label": "set"}}   // "In" -> Trace() gets "set=<value>"
+//
+// Graphs, scenes, keys and event assets are content under data/.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/resources.h"
+#include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/graph/flow_node.h"
+#include "engine/graph/graph.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_object.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/math/vector3.h"
+
+namespace kestrun::graph_nodes_test {
+
+using Lines = std::vector<std::string>;
+Lines& Trace();
+
+// "In": appends its label, with "=" and the value of the first connected
+// value input, to Trace(); then "Out".
+class RecordNode : public engine::FlowNode {
+public:
+    void RegisterPorts() override;
+    std::string label;
+    static void Describe(engine::TypeBuilder<RecordNode>& t) { t.Base<engine::FlowNode>().Field<&RecordNode::label>("label"); }
+
+private:
+    void In(engine::Flow& flow);
+    engine::ValueInput<bool> bool_;
+    engine::ValueInput<int> int_;
+    engine::ValueInput<float> float_;
+    engine::ValueInput<engine::Vector3> vector3_;
+    engine::ValueInput<engine::GraphObject> object_;
+    engine::FlowOutput out_;
+};
+
+class GraphNodesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::Initialize("tests/framework/graph_nodes/data");
+        Trace().clear();
+    }
+    static engine::Scene* Load(const std::string& scene) { return engine::SceneManager::LoadScene(scene); }
+    // The graph owner on the scene object named object, running graph.
+    static engine::GraphOwner* OwnerOf(const std::string& object, const std::string& graph);
+    static engine::FlowNode& Node(engine::GraphOwner* owner, const std::string& id);
+
+    // A value output of node, pulled now.
+    template <class T>
+    static T Pull(engine::FlowNode& node, const std::string& port) {
+        T out{};
+        const engine::ValueOutputPort* output = node.FindValueOutput(port);
+        EXPECT_NE(output, nullptr) << port;
+        if (output != nullptr) output->get(&out);
+        return out;
+    }
+    // The names of node's ports in registration order.
+    static Lines PortNames(const engine::FlowNode& node);
+};
+
+} // namespace kestrun::graph_nodes_test

@@ -1,0 +1,26 @@
+// Registrations for the rope gameplay's test binary: what a level scene uses.
+
+#include "engine/graph/graph_types.h"
+#include "engine/haptics/haptics_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
+#include "framework/registration/framework_types.h"
+#include "game/rope/drawing/rope_game_types.h"
+#include "studio/studio_types.h"
+#include "test_setup.h"
+
+namespace {
+
+const test::Setup setup([] {
+    engine::RegisterRenderTypes();
+    engine::RegisterPhysicsTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterHapticsTypes();
+    engine::RegisterGraphTypes();
+    kestrun::RegisterFrameworkTypes();
+    velmor::RegisterStudioTypes();
+    game::RegisterRopeGameTypes();
+});
+
+} // namespace
