@@ -61,8 +61,9 @@ void EC_HitTarget::Describe(engine::TypeBuilder<EC_HitTarget>& t) {
 
 void EC_RopeStatus::Start() {
     EndingCondition::Start();
-    engine::Component* controller = RopeController.get();
-    if (controller != nullptr) connectionController = controller->sceneObject()->GetComponent<IRopeConnectionsView>();
+    game::RopeController* controller = RopeController.get();
+    if (controller != nullptr)
+        connectionController = controller->sceneObject()->GetComponent<RopeConnectionController>();
     if (!connectionController)
         engine::Debug::LogError(name() + ": RopeController has no rope connection controller on its object; the "
                                          "condition never ends.",
@@ -92,10 +93,8 @@ void RegisterRopeConditionTypes() {
     using engine::RegisterType;
     RegisterType<IStopTargetView>();
     RegisterType<IHitTargetsView>();
-    RegisterType<IRopeConnectionsView>();
     RegisterType<engine::InterfaceRef<IStopTargetView>>();
     RegisterType<engine::InterfaceRef<IHitTargetsView>>();
-    RegisterType<engine::InterfaceRef<IRopeConnectionsView>>();
     RegisterType<EC_StopTarget>();
     RegisterType<EC_HitTarget>();
     RegisterType<EC_RopeStatus>();

@@ -7,8 +7,9 @@
 //   EC_SpinTarget  every person of the spinning level is dead
 //
 // Each is all-or-nothing (progress 1 once completed) and only reads; a
-// level places them as success or fail conditions. The classes read are
-// named through the views of rope_views.h.
+// level places them as success or fail conditions. The ropes are read from
+// the rope gameplay's own classes; the hazards, protected targets and
+// spinning people through the views of rope_views.h.
 
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "engine/core/interface_ref.h"
 #include "game/level_flow/conditions/ending_condition.h"
 #include "game/level_flow/conditions/rope_views.h"
+// The rope headers name the rope collider without defining it.
+#include "engine/rope/rope_collider.h"
+#include "game/rope/drawing/rope_connection_controller.h"
+#include "game/rope/drawing/rope_controller.h"
 
 namespace game {
 
@@ -46,8 +51,8 @@ public:
 class EC_RopeStatus : public EndingCondition {
 public:
     // The level's rope controller; its object carries the connection controller.
-    engine::Ref<engine::Component> RopeController;
-    engine::InterfaceRef<IRopeConnectionsView> connectionController;
+    engine::Ref<game::RopeController> RopeController;
+    engine::Ref<RopeConnectionController> connectionController;
 
     void Start() override;
     bool CheckEnded() override { return connectionController && connectionController->AreRopesStable(); }

@@ -4,7 +4,6 @@
 //
 //   IStopTargetView       a hazard: IsStopped()                 (StopTarget)
 //   IHitTargetsView       the protected targets: DidFailed()   (HitTargetsManager)
-//   IRopeConnectionsView  the ropes: AreRopesStable()          (RopeConnectionController)
 //   ISpinPersonView       a spinning person: IsDead()          (HumanSpinLevelStopTarget)
 //   ISpinMapView          the spinning level's people          (SpinMapData's StopTargets)
 //
@@ -31,14 +30,6 @@ public:
     // Some protected target has been hit.
     virtual bool DidFailed() const = 0;
     static void Describe(engine::TypeBuilder<IHitTargetsView>& t) { t.Interface(); }
-};
-
-class IRopeConnectionsView {
-public:
-    virtual ~IRopeConnectionsView() = default;
-    // No intact rope is left (also before any rope was built).
-    virtual bool AreRopesStable() const = 0;
-    static void Describe(engine::TypeBuilder<IRopeConnectionsView>& t) { t.Interface(); }
 };
 
 class ISpinPersonView {

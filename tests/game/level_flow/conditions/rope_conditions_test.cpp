@@ -6,6 +6,8 @@
 #include "condition_world.h"
 #include "engine/core/debug.h"
 #include "game/level_flow/conditions/rope_conditions.h"
+#include "engine/input/input.h"
+#include "../../rope/drawing/rope_level.h"
 
 namespace game {
 namespace {
@@ -24,13 +26,6 @@ public:
     bool hit = false;
     bool DidFailed() const override { return hit; }
     static void Describe(engine::TypeBuilder<Protected>& t) { t.Base<engine::Component>(); }
-};
-
-class Ropes : public engine::Component, public IRopeConnectionsView {
-public:
-    int intact = 0;
-    bool AreRopesStable() const override { return intact == 0; }
-    static void Describe(engine::TypeBuilder<Ropes>& t) { t.Base<engine::Component>(); }
 };
 
 class Person : public engine::Component, public ISpinPersonView {
@@ -53,7 +48,6 @@ struct RopeConditions : test_support::ConditionWorld, ::testing::Test {
     RopeConditions() {
         engine::RegisterType<Hazard>("HazardDouble");
         engine::RegisterType<Protected>("ProtectedDouble");
-        engine::RegisterType<Ropes>("RopesDouble");
         engine::RegisterType<Person>("PersonDouble");
         engine::RegisterType<SpinMap>("SpinMapDouble");
     }
@@ -112,19 +106,21 @@ TEST_F(RopeConditions, AHitTargetConditionEndsOnceAProtectedTargetWasHit) {
     EXPECT_EQ(*fails, 1);
 }
 
-TEST_F(RopeConditions, RopeStatusFindsTheConnectionsOnTheControllersObjectAndEndsWithNoIntactRope) {
-    auto* controllerObject = engine::SceneObject::Create("RopeController");
-    auto* controller = controllerObject->AddComponent<Hazard>(); // any component standing for the controller
-    auto* ropes = controllerObject->AddComponent<Ropes>();
+TEST_F(RopeConditions, RopeStatusEndsWhenNoIntactRopeIsLeftAlsoBeforeAnyRope) {
+    test::RopeLevel level;
+    level.connection->tearOnce = true;
     auto* condition = Add<EC_RopeStatus>("Ropes");
-    condition->RopeController = controller;
-    Frames(1);
-    EXPECT_EQ(condition->connectionController.get(), ropes);
-    EXPECT_TRUE(condition->CheckEnded()) << "also before any rope was built";
-    ropes->intact = 2;
+    condition->RopeController = level.controller;
+    level.Step(1);
+    EXPECT_EQ(condition->connectionController.get(), level.connection) << "found on the controller's object";
+    EXPECT_TRUE(condition->CheckEnded()) << "no rope built yet";
+    level.Draw(3, 5);
+    ASSERT_EQ(level.controller->Ropes().size(), 1u);
     EXPECT_FALSE(condition->CheckEnded());
-    ropes->intact = 0;
-    EXPECT_TRUE(condition->CheckEnded());
+    level.prepareSimulation->Raise();
+    level.connection->TearAllRopes();
+    level.Step(2);
+    EXPECT_TRUE(condition->CheckEnded()) << "every rope has torn";
 }
 
 TEST_F(RopeConditions, RopeStatusWithoutConnectionsLogsAndNeverEnds) {
