@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/core/core_types.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_types.h"
 #include "framework/effects/effects_types.h"
 #include "framework/blackboards/blackboard_types.h"

@@ -6,7 +6,7 @@
 //   _boolean "isAiming", _monoStateComponents [AimLine, SlowWalk]
 
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/actor_state.h"
 #include "framework/fields/variable_field.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/variables/scalar_keys.h"
 

@@ -22,7 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/var_field.h"
 #include "framework/fields/var_field_list.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/float_operator_keys.h"

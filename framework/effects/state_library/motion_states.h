@@ -15,7 +15,7 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/relation_variable_field.h"

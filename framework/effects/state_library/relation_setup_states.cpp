@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/fields/relation_object.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/fields/variable_field.h"
 #include "framework/variables/framework_keys.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 
 namespace kestrun {
 

@@ -8,7 +8,7 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/var_field.h"

@@ -11,7 +11,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "framework/actors/mono_actor.h"
+#include "framework/actors/core/mono_actor.h"
 #include "framework/animation/animation_overriders.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/play_data_states.h"

@@ -14,7 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/mono_actor.h"
+#include "framework/actors/core/mono_actor.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/scalar_keys.h"
 

@@ -13,8 +13,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "framework/actors/mono_actor.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_actor.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/scalar_keys.h"
 

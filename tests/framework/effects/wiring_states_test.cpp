@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "lab_fixture.h"
 

@@ -104,7 +104,7 @@ TEST_F(CustomVariableNodesTest, TitlesNameTheValueTypeAndTheKey) {
 }
 
 TEST_F(CustomVariableNodesTest, ChangingTheModeRegistersThePortsAgain) {
-    auto& get = static_cast<GetCustomVariableCore&>(Node(owner, "getEnabled"));
+    auto& get = static_cast<GetCustomVariable&>(Node(owner, "getEnabled"));
     get.SetIsGlobal(true);
     EXPECT_EQ(PortNames(get), Lines({"Blackboard Key", "Key", "Variable", "Value"}));
     get.SetIsGlobal(false);
