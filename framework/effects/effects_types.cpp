@@ -35,6 +35,8 @@ void RegisterVariableOperationStates() {
     RegisterType<FloatClampState>();
     RegisterType<FloatVariableOperatorRunningState>();
     RegisterType<SelfFloatModifyUpdateState>();
+    // Named by what it holds, as the other collections.
+    RegisterType<ComponentList<MonoStateComponent>>("ComponentList<MonoStateComponent>");
     RegisterType<BooleanStateActivatorState>();
     RegisterType<OnEnterSetBoolState>();
     RegisterType<OnExitSetBoolState>();
