@@ -61,7 +61,8 @@ TEST_F(CustomVariableNodesTest, SetValueOfAMissingKeyAddsNothingAndRunsNoOutput)
     EXPECT_TRUE(Trace().empty());
     EXPECT_FALSE(board->HasKey(*lives, true));
     EXPECT_EQ(log.Texts(), Lines({"Key = lives not contained in Hero (VariableBlackboard) this was a required Get() operation.",
-                                  "Flow aborted in the event of On Event [SetLives] (node onSetLives): no variable lives in Hero"}));
+                                  "Flow aborted in the event of On Event [SetLives] (node onSetLives) at Set [Int32]\n[lives] (node setLives): "
+                                  "no variable lives in Hero"}));
 }
 
 TEST_F(CustomVariableNodesTest, SetOrCreateCreatesOnceThenOnlySets) {

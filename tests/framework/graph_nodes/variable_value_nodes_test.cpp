@@ -90,7 +90,7 @@ TEST_F(VariableNodesTest, AMissingKeyRunsNoOutAndAddsNothing) {
     EXPECT_FALSE(board->HasKey(*lives, true));
     // The blackboard's miss, then the aborted flow.
     EXPECT_EQ(log.Texts(), Lines({"Key = lives not contained in Hero (VariableBlackboard) this was a required Get() operation.",
-                                  "Flow aborted in the event of On Event [Set] (node onSet): no variable lives in Hero"}));
+                                  "Flow aborted in the event of On Event [Set] (node onSet) at Set IVariable Value (node set): no variable lives in Hero"}));
 }
 
 TEST_F(VariableNodesTest, StoredVariablesAreNoneBeforeTheFirstIn) {
