@@ -3,8 +3,8 @@
 #include "engine/core/boxed.h"
 #include "engine/core/invokable.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "studio/game_event.h"
-#include "studio/ui_animatable.h"
+#include "studio/events/game_event.h"
+#include "studio/widgets/ui_animatable.h"
 
 namespace game {
 

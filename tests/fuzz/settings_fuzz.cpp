@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "fuzz_input.h"
 #include "fuzz_types.h"
-#include "studio/i18n.h"
+#include "studio/localisation/i18n.h"
 
 namespace {
 

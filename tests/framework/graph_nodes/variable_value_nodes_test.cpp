@@ -11,8 +11,8 @@
 #include "engine/core/debug.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/actor.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/variables/engine_keys.h"
@@ -132,7 +132,7 @@ TEST_P(PortTable, PortsAreRegisteredUnderTheirNamesInOrder) {
     const PortCase& c = GetParam();
     const engine::NodeClassRegistry::Entry* entry = engine::NodeClassRegistry::Find(c.name, c.type);
     ASSERT_NE(entry, nullptr) << c.name << " " << c.type;
-    std::shared_ptr<void> made = entry->create();
+    std::shared_ptr<void> made = entry->Make();
     engine::FlowNode* node = entry->asNode(made.get());
     node->RunPortRegistration();
     EXPECT_EQ(PortNames(*node), c.ports);
