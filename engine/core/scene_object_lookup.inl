@@ -59,8 +59,12 @@ T* FindFirstObjectOfType(bool includeInactive) {
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         Scene* scene = SceneManager::GetSceneAt(i);
         if (!scene->isLoaded()) continue;
-        for (SceneObject* root : scene->GetRootGameObjects())
+        for (SceneObject* root : scene->GetRootGameObjects()) {
+            // A root in the middle of its destruction (an engine reset frees
+            // objects one by one) has components already gone.
+            if (root->IsBeingDestroyed()) continue;
             if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        }
     }
     return nullptr;
 }
