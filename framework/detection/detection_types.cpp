@@ -10,6 +10,8 @@
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/evaluators/actor_detector.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
+#include "framework/detection/main_states/collision_main_detection_state.h"
+#include "framework/detection/main_states/trigger_main_detection_state.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -77,6 +79,11 @@ void RegisterDetectionTypes() {
     RegisterType<TagContainerFilterOnActorSceneObjectAEEE>();
     RegisterType<ActorDetector>();
     RegisterType<ActorDetectorState>();
+    RegisterType<TriggerMainDetectionState>();
+    RegisterType<ZoneTriggerMainDetectionState>();
+    RegisterType<BaseCollisionMainDetectionState>();
+    RegisterType<CollisionMainDetectionState>();
+    RegisterType<SingularCollisionMainDetectionState>();
 }
 
 } // namespace kestrun
