@@ -22,6 +22,7 @@
 #include "framework/detection/queries/visual_field_of_view.h"
 #include "framework/detection/queries/visual_field_of_view_detection.h"
 #include "framework/detection/sweeps/frame_detection_factory.h"
+#include "framework/detection/sweeps/frame_detection_worker.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -66,6 +67,7 @@ void RegisterDetectionTypes() {
     RegisterType<BoxFrameHitDetectionFactory>();
     RegisterType<SphereFrameHitDetectionFactory>();
     RegisterType<ConeFrameHitDetectionFactory>();
+    RegisterType<HitDetectionState>();
     RegisterDetectionKeys();
     RegisterType<AwarenessStateCore>();
     RegisterType<VeskHearDetectionState>();
