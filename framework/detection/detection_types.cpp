@@ -4,7 +4,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 #include "framework/detection/detection_keys.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/fields/var_field.h"
 #include "framework/variables/collection_key_classes.h"

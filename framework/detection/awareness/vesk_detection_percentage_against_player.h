@@ -11,7 +11,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/relation_stack_definition.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
-#include "framework/actors/actor.h"
-#include "framework/actors/actor_lookups.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_lookups.h"
 #include "framework/detection/ownership/k_collider_extension.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"

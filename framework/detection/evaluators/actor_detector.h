@@ -18,7 +18,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ordered_set.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/actor_enter_exit_evaluator.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"

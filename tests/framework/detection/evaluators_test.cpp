@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/evaluators/actor_detector.h"
