@@ -15,8 +15,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/actor_keys.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/main_states/keyed_detection_book.h"
 #include "framework/detection/triggers/trigger_event_args.h"

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/detection/sweeps/detection_runner.h"
 #include "framework/detection/sweeps/frame_detection_factory.h"
 #include "framework/fields/relation_variable_field.h"

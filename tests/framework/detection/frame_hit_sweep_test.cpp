@@ -230,7 +230,7 @@ TEST(FrameHitSweep, FactoriesGiveEachUserItsOwnInstance) {
 } // namespace
 } // namespace kestrun::test
 
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/sweeps/frame_detection_worker.h"
 #include "framework/foundation/services/static_updater.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/actor.h"
-#include "framework/actors/relation_object_component.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/relation_object_component.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
