@@ -10,6 +10,8 @@
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/evaluators/actor_detector.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
+#include "framework/detection/main_states/collision_main_detection_state.h"
+#include "framework/detection/main_states/trigger_main_detection_state.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -20,6 +22,7 @@
 #include "framework/detection/queries/visual_field_of_view.h"
 #include "framework/detection/queries/visual_field_of_view_detection.h"
 #include "framework/detection/sweeps/frame_detection_factory.h"
+#include "framework/detection/sweeps/frame_detection_worker.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -64,6 +67,7 @@ void RegisterDetectionTypes() {
     RegisterType<BoxFrameHitDetectionFactory>();
     RegisterType<SphereFrameHitDetectionFactory>();
     RegisterType<ConeFrameHitDetectionFactory>();
+    RegisterType<HitDetectionState>();
     RegisterDetectionKeys();
     RegisterType<AwarenessStateCore>();
     RegisterType<VeskHearDetectionState>();
@@ -77,6 +81,11 @@ void RegisterDetectionTypes() {
     RegisterType<TagContainerFilterOnActorSceneObjectAEEE>();
     RegisterType<ActorDetector>();
     RegisterType<ActorDetectorState>();
+    RegisterType<TriggerMainDetectionState>();
+    RegisterType<ZoneTriggerMainDetectionState>();
+    RegisterType<BaseCollisionMainDetectionState>();
+    RegisterType<CollisionMainDetectionState>();
+    RegisterType<SingularCollisionMainDetectionState>();
 }
 
 } // namespace kestrun

@@ -229,3 +229,50 @@ TEST(FrameHitSweep, FactoriesGiveEachUserItsOwnInstance) {
 
 } // namespace
 } // namespace kestrun::test
+
+#include "framework/actors/core/actor.h"
+#include "framework/blackboards/variable_blackboard.h"
+#include "framework/detection/sweeps/frame_detection_worker.h"
+#include "framework/foundation/services/static_updater.h"
+#include "framework/variables/custom_variable.h"
+
+namespace kestrun::test {
+namespace {
+
+TEST(FrameDetectionWorkerTest, OnePassAtEnterThenEveryFrameUntilExit) {
+    auto* actor = engine::SceneObject::Create("Swordsman")->AddComponent<StrippedActor>();
+    auto* board = actor->sceneObject()->AddComponent<VariableBlackboard>();
+    board->InitializeStandard();
+    actor->SetBlackboard(board);
+    engine::Transform* tip = engine::SceneObject::Create("Tip")->transform();
+    auto* tipKey = engine::DataAsset::Create<TransformCVK>();
+    tipKey->SetOwnID("tip");
+    auto tipVariable = std::make_shared<CustomVariable<engine::Ref<engine::Transform>>>();
+    tipVariable->SetValue(tip);
+    board->ReplaceOrCreateAdd(*tipKey, tipVariable);
+
+    auto* factory = engine::DataAsset::Create<SphereFrameHitDetectionFactory>();
+    Configure(factory->frameHitDetection(), 0.1f);
+    factory->frameHitDetection().Radius.SetDefaultValue(0.5f);
+    MakeSphere("Near", {0.3f, 0, 0}, 0.1f);
+    MakeSphere("Far", {3, 0, 0}, 0.1f);
+
+    FrameDetectionWorker worker;
+    worker.DetectionPoint().Key = tipKey;
+    worker.SetFactory(factory);
+    worker.OnFirstEnable();
+    Lines hits;
+    worker.onHit.Subscribe([&](const DetectionEventArg& e) { hits.push_back(e.Collider->name()); });
+    worker.EnterIfNot(StaticUpdater::Instance(), board, actor);
+    EXPECT_EQ(hits, (Lines{"Near"})) << "one pass inside the enter";
+    tip->SetPosition({3, 0, 0});
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(hits, (Lines{"Near", "Far"}));
+    worker.ExitIfNot();
+    tip->SetPosition({0, 0, 0});
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(hits.size(), 2u) << "no passes after the exit";
+}
+
+} // namespace
+} // namespace kestrun::test
