@@ -105,11 +105,6 @@ protected:
     ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
     void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
 
-    // The untyped forms, for nodes whose value type is known at run time;
-    // get writes into a value of type.
-    ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
-    void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
-
     // Starts a new flow at output, as an event callback does.
     void StartFlow(const FlowOutput& output);
 
