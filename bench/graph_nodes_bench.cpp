@@ -1,11 +1,15 @@
 // A flow through a chain of variable set nodes, beside the same writes
 // made directly.
-//   BM_VariableSetChain/N:      a flow entering the first of N SetIVariableValue
-//                               nodes (float), each looking its key's variable
-//                               up in a blackboard, writing it and passing the
-//                               flow on; loaded from a graph file's JSON.
-//   BM_VariableSetChainFloor/N: the same N lookups and ordinary writes as
-//                               direct calls (key->Get(blackboard)->SetValue).
+//   BM_VariableSetChain/N:       a flow entering the first of N SetIVariableValue
+//                                nodes (float), each looking its key's variable
+//                                up in the blackboard its input holds, writing
+//                                it and passing the flow on; loaded from a
+//                                graph file's JSON.
+//   BM_VariableSetChainLookup/N: the same with every node pulling its
+//                                blackboard from a GetGlobalVariableBlackboard
+//                                node (the registry asked once per set).
+//   BM_VariableSetChainFloor/N:  the same N lookups and ordinary writes as
+//                                direct calls (key->Get(blackboard)->SetValue).
 // The figure is the ratio of the two (interleave repetitions:
 // --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true).
 
@@ -73,20 +77,23 @@ Board MakeBoard(int count) {
 // The bench's keys are made in code and have no content path, so the graph
 // file leaves the key inputs unset and the bench stores them as the nodes'
 // constants once the graph is bound.
-std::string ChainJson(int count) {
+std::string ChainJson(int count, bool lookup) {
     std::string nodes = R"({"id": "board", "class": "GetGlobalVariableBlackboard"})";
-    std::string connections;
+    std::vector<std::string> connections;
     for (int i = 0; i < count; ++i) {
         const std::string id = "s" + std::to_string(i);
         nodes += R"(, {"id": ")" + id + R"(", "class": "SetIVariableValue", "type": "Single", "constants": {"Value": )" +
                  std::to_string(i) + "}}";
-        connections += std::string(i ? "," : "") + R"({"from": "board", "output": "IVariableBlackboard", "to": ")" + id +
-                       R"(", "input": "Variable Blackboard"})";
+        if (lookup)
+            connections.push_back(R"({"from": "board", "output": "IVariableBlackboard", "to": ")" + id +
+                                  R"(", "input": "Variable Blackboard"})");
         if (i > 0)
-            connections += R"(, {"from": "s)" + std::to_string(i - 1) + R"(", "output": "Out", "to": ")" + id +
-                           R"(", "input": "Set"})";
+            connections.push_back(R"({"from": "s)" + std::to_string(i - 1) + R"(", "output": "Out", "to": ")" + id +
+                                  R"(", "input": "Set"})");
     }
-    return R"({"nodes": [)" + nodes + R"(], "connections": [)" + connections + "]}";
+    std::string joined;
+    for (const std::string& connection : connections) joined += (joined.empty() ? "" : ",") + connection;
+    return R"({"nodes": [)" + nodes + R"(], "connections": [)" + joined + "]}";
 }
 
 template <class T>
@@ -95,17 +102,21 @@ void SetConstant(engine::FlowNode& node, const std::string& port, const T& value
     input->constant = std::make_shared<T>(value);
 }
 
-void BM_VariableSetChain(benchmark::State& state) {
+void RunChain(benchmark::State& state, bool lookup) {
     const int count = static_cast<int>(state.range(0));
     Board board = MakeBoard(count);
     auto* owner = engine::SceneObject::Create("chain")->AddComponent<engine::GraphOwner>();
-    owner->SetGraphAsset(engine::GraphAsset::Parse(ChainJson(count), "chain.graph.json"));
+    owner->SetGraphAsset(engine::GraphAsset::Parse(ChainJson(count, lookup), "chain.graph.json"));
     owner->StartGraph();
     engine::Graph& graph = *owner->graph();
     SetConstant(*graph.FindNode("board"), "Key", engine::Ref<kestrun::BlackboardKey>(board.key));
-    for (int i = 0; i < count; ++i)
-        SetConstant(*graph.FindNode("s" + std::to_string(i)), "Custom Variable Key",
+    for (int i = 0; i < count; ++i) {
+        engine::FlowNode& node = *graph.FindNode("s" + std::to_string(i));
+        SetConstant(node, "Custom Variable Key",
                     engine::InterfaceRef<kestrun::IVariableKeyProvider<float>>(board.keys[static_cast<size_t>(i)]));
+        if (!lookup)
+            SetConstant(node, "Variable Blackboard", engine::InterfaceRef<kestrun::IVariableBlackboard>(board.blackboard));
+    }
     const engine::FlowInputPort& entry = *graph.FindNode("s0")->FindFlowInput("Set");
     const long allocations = bench::AllocationCount();
     for (auto _ : state) {
@@ -117,7 +128,11 @@ void BM_VariableSetChain(benchmark::State& state) {
     auto last = board.keys.back()->Get(board.blackboard);
     if (last == nullptr || last->Value() != static_cast<float>(count - 1)) state.SkipWithError("the chain did not write");
 }
+
+void BM_VariableSetChain(benchmark::State& state) { RunChain(state, false); }
 BENCHMARK(BM_VariableSetChain)->Arg(100);
+void BM_VariableSetChainLookup(benchmark::State& state) { RunChain(state, true); }
+BENCHMARK(BM_VariableSetChainLookup)->Arg(100);
 
 void BM_VariableSetChainFloor(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

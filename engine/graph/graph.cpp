@@ -137,7 +137,7 @@ void Graph::LoadNodes() {
             LogContentError(file, where + ".id", "a second node '" + id + "'; skipped");
             continue;
         }
-        std::shared_ptr<void> made = entry->create();
+        std::shared_ptr<void> made = entry->Make();
         std::shared_ptr<FlowNode> node(made, entry->asNode(made.get()));
         node->id_ = id;
         node->graph_ = this;

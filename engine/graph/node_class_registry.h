@@ -5,6 +5,7 @@
 //   NodeClassRegistry::Register<BranchNode>("Branch");
 //   NodeClassRegistry::Register<GetVariable<float>>("GetVariable", "Single");  // a generic family member
 //   NodeClassRegistry::Register<SendGraphEventTask>("SendGraphEvent");           // a task
+//   NodeClassRegistry::RegisterMember<Core>("GetValue", "Single", &form, &Make); // a member of a one-class family
 //
 // Registering also registers the class's run-time type, whose described
 // fields a graph file restores.
@@ -33,6 +34,11 @@ public:
         std::shared_ptr<void> (*create)() = nullptr;
         FlowNode* (*asNode)(void* made) = nullptr;
         GraphTask* (*asTask)(void* made) = nullptr;
+        // A family member: made from argument instead (see RegisterMember).
+        std::shared_ptr<void> (*createFrom)(const void* argument) = nullptr;
+        const void* argument = nullptr;
+
+        std::shared_ptr<void> Make() const { return createFrom != nullptr ? createFrom(argument) : create(); }
     };
 
     template <class T>
@@ -42,6 +48,22 @@ public:
             entry.asNode = [](void* made) -> FlowNode* { return static_cast<T*>(made); };
         else
             entry.asTask = [](void* made) -> GraphTask* { return static_cast<T*>(made); };
+        Add(name, typeArgument, entry);
+    }
+
+    // A member of a node family whose members share one class T, told apart
+    // by argument (what T's constructor takes: the member's port types and
+    // value functions), so a family costs one class, not one per type:
+    //
+    //   NodeClassRegistry::RegisterMember<GetValueCore>("GetValue", "Single", &kFloatForm, &MakeGetValue);
+    //
+    // T's own type is registered by its library; its fields are restored.
+    template <class T>
+    static void RegisterMember(std::string_view name, std::string_view typeArgument, const void* argument,
+                               std::shared_ptr<void> (*create)(const void* argument)) {
+        static_assert(std::is_base_of_v<FlowNode, T>, "family members are flow nodes");
+        Entry entry{&TypeOf<T>(), nullptr, [](void* made) -> FlowNode* { return static_cast<T*>(made); }, nullptr,
+                    create, argument};
         Add(name, typeArgument, entry);
     }
 

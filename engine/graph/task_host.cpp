@@ -22,7 +22,7 @@ GraphTask* TaskHost::MakeTask(const nlohmann::json& record, Graph& graph, const 
         LogContentError(graph.asset().path(), where, NodeClassRegistry::UnknownTaskMessage(className));
         return nullptr;
     }
-    MadeTask made{entry->create(), entry->type};
+    MadeTask made{entry->Make(), entry->type};
     made.task = entry->asTask(made.object.get());
     made.task->SetGraph(&graph);
     if (auto fields = record.find("fields"); fields != record.end()) {

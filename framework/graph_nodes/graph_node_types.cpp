@@ -4,9 +4,15 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
+#include "framework/graph_nodes/delegations/delegation_nodes.h"
+#include "framework/graph_nodes/flow/switch_object.h"
+#include "framework/graph_nodes/levels/blackboard_data_nodes.h"
+#include "framework/graph_nodes/levels/level_nodes.h"
+#include "framework/graph_nodes/levels/scene_nodes.h"
+#include "framework/graph_nodes/lists/list_node_types.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
@@ -35,14 +41,14 @@ void FeedsInterface() {
 
 void RegisterCores() {
     engine::RegisterType<InOutFlowNode>("InOutFlowNode");
-    engine::RegisterType<GetIVariableValueCore>("GetIVariableValueCore");
-    engine::RegisterType<SetIVariableValueCore>("SetIVariableValueCore");
-    engine::RegisterType<SetIVariableValueExactCore>("SetIVariableValueExactCore");
-    engine::RegisterType<GetVariableFromActorCore>("GetVariableFromActorCore");
-    engine::RegisterType<CastVariableCore>("CastVariableCore");
-    engine::RegisterType<OnIVariableChangedCore>("OnIVariableChangedCore");
-    engine::RegisterType<GetCustomVariableCore>("GetCustomVariableCore");
-    engine::RegisterType<SetCustomVariableCore>("SetCustomVariableCore");
+    engine::RegisterType<GetIVariableValue>("GetIVariableValue");
+    engine::RegisterType<SetIVariableValue>("SetIVariableValue");
+    engine::RegisterType<SetIVariableValueExact>("SetIVariableValueExact");
+    engine::RegisterType<GetVariableFromActor>("GetVariableFromActor");
+    engine::RegisterType<CastVariable>("CastVariable");
+    engine::RegisterType<OnIVariableChanged>("OnIVariableChanged");
+    engine::RegisterType<GetCustomVariable>("GetCustomVariable");
+    engine::RegisterType<SetCustomVariable>("SetCustomVariable");
     engine::RegisterType<TypedListenerCore>("TypedListenerCore");
 }
 
@@ -61,6 +67,34 @@ void RegisterSignalNodes() {
     NodeClassRegistry::Register<EventSignalCondition>("EventSignalCondition");
 }
 
+void RegisterLevelNodes() {
+    using engine::NodeClassRegistry;
+    engine::RegisterType<SceneOperationNode>("SceneOperationNode");
+    NodeClassRegistry::Register<GetLevelNode>("GetLevelNode");
+    NodeClassRegistry::Register<IncreaseLevelNode>("IncreaseLevelNode");
+    NodeClassRegistry::Register<DecreaseLevelNode>("DecreaseLevelNode");
+    NodeClassRegistry::Register<DetectAttemptNode>("DetectAttemptNode");
+    NodeClassRegistry::Register<LoadSceneAdditiveNode>("LoadSceneAdditiveNode");
+    NodeClassRegistry::Register<UnloadSceneAdditiveNode>("UnloadSceneAdditiveNode");
+    NodeClassRegistry::Register<WaitForCondition>("WaitForCondition");
+    NodeClassRegistry::Register<ReadGlobalBlackboardDataNode>("ReadGlobalBlackboardDataNode");
+    NodeClassRegistry::Register<WriteGlobalBlackboardDataNode>("WriteGlobalBlackboardDataNode");
+}
+
+void RegisterDelegationNodes() {
+    using engine::NodeClassRegistry;
+    engine::RegisterType<DelegationListenerNode>("DelegationListenerNode");
+    engine::RegisterType<DelegationCondition>("DelegationCondition");
+    NodeClassRegistry::Register<StartDelegationNode>("StartDelegationNode");
+    NodeClassRegistry::Register<CancelDelegationNode>("CancelDelegationNode");
+    NodeClassRegistry::Register<DelegationCompletedListenerNode>("DelegationCompletedListenerNode");
+    NodeClassRegistry::Register<DelegationCancelledListenerNode>("DelegationCancelledListenerNode");
+    NodeClassRegistry::Register<EventDelegatorNode>("EventDelegatorNode");
+    NodeClassRegistry::Register<StartEventDelegationAction>("StartEventDelegationAction");
+    NodeClassRegistry::Register<EventDelegationCompleteCondition>("EventDelegationCompleteCondition");
+    NodeClassRegistry::Register<EventDelegationCancelledCondition>("EventDelegationCancelledCondition");
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -77,7 +111,11 @@ void RegisterGraphNodeTypes() {
     RegisterCores();
     RegisterSignalNodes();
     RegisterLookupNodes();
+    RegisterLevelNodes();
+    RegisterDelegationNodes();
     RegisterVariableNodeFamilies();
+    RegisterSwitchObjects();
+    RegisterListNodes();
     engine::RegisterType<GameModeGraphOwner>("GameModeGraphOwner");
     engine::RegisterType<FlowControllerState>("FlowControllerState");
     engine::RegisterType<ActivationFlowScriptControllerState>("ActivationFlowScriptControllerState");

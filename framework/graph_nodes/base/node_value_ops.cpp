@@ -18,6 +18,11 @@ std::shared_ptr<IVariable<>> FindVariable(IVariableBlackboard& blackboard, const
     return holder == nullptr ? nullptr : access.fromHolder(holder);
 }
 
+const void* FindHolder(IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key, const void* typedKey,
+                       const VariableValueAccess& access) {
+    return blackboard.FindTyped(TypedKey{key, typedKey, *access.kind}, false);
+}
+
 namespace detail {
 
 void ThrowWrongVariable(const IVariable<>& variable, const engine::TypeInfo& expected) {
@@ -41,6 +46,10 @@ const IVariableKeyProvider<>* PullObjectKey(const engine::ValueInputPort& port) 
     engine::InterfaceRef<IVariableKeyProvider<>> key;
     port.Pull(&key);
     return key.get();
+}
+const void* PullObjectKeyTyped(const engine::ValueInputPort& port, const IVariableKeyProvider<>*& key) {
+    key = PullObjectKey(port);
+    return nullptr;
 }
 
 std::shared_ptr<IVariable<>> PullObjectVariable(const engine::ValueInputPort& port) {
@@ -66,9 +75,9 @@ void AddObjectAccess(const engine::TypeInfo& valueType, const VariableValueAcces
     ObjectAccesses()[&valueType] = access;
 }
 
-const NodeValueForm kObjectForm{&ObjectValuePort,    &ObjectVariablePort, {&ObjectKeyPort, &PullObjectKey},
+const NodeValueForm kObjectForm{&ObjectValuePort,    &ObjectVariablePort, {&ObjectKeyPort, &PullObjectKey, &PullObjectKeyTyped},
                                 &PullObjectVariable, &PutObjectVariable,  &ObjectAccessFor,
-                                &ObjectName};
+                                &ObjectName,         nullptr};
 
 } // namespace detail
 

@@ -3,9 +3,9 @@
 // tables, so that each family is one class over an erased core and a value
 // type adds only these tables and a constructor:
 //
-//   class GetIVariableValueCore : public FlowNode { ... const NodeValueForm& form_; };
-//   template <class T> class GetIVariableValue final : public GetIVariableValueCore {
-//   public: GetIVariableValue() : GetIVariableValueCore(NodeValueFormOf<T>()) {}
+//   class GetIVariableValue : public FlowNode { ... const NodeValueForm& form_; };
+//   template <class T> class GetIVariableValue final : public GetIVariableValue {
+//   public: GetIVariableValue() : GetIVariableValue(NodeValueFormOf<T>()) {}
 //   };
 //
 // A form says which port types a family member shows (the value, the key,
@@ -40,6 +40,10 @@ struct VariableValueAccess {
     std::shared_ptr<IVariable<>> (*fromHolder)(const void* holder) = nullptr;
     // The port's value, boxed as the value type.
     engine::Boxed (*pullBoxed)(const engine::ValueInputPort& port) = nullptr;
+    // The same moves through a blackboard's kept holder of the variable
+    // (what its typed core answered), with no cast.
+    void (*readHolder)(const void* holder, void* out) = nullptr;
+    void (*writeHolder)(const void* holder, const engine::ValueInputPort& port) = nullptr;
 };
 
 // How a family member's key input reads its key.
@@ -47,6 +51,9 @@ struct NodeKeyPort {
     const engine::TypeInfo& (*type)() = nullptr;
     // Null when the input yields none.
     const IVariableKeyProvider<>* (*pull)(const engine::ValueInputPort& port) = nullptr;
+    // The same, and the key as IVariableKeyProvider<T> when the port holds
+    // it typed (null for the object form's untyped keys).
+    const void* (*pullTyped)(const engine::ValueInputPort& port, const IVariableKeyProvider<>*& key) = nullptr;
 };
 
 struct NodeValueForm {
@@ -61,6 +68,8 @@ struct NodeValueForm {
     const VariableValueAccess* (*accessFor)(const engine::TypeInfo& valueType) = nullptr;
     // The name of the value type in titles ("Single"; "Object" for the object form).
     const char* (*valueName)() = nullptr;
+    // The access of a typed form (null for the object form).
+    const VariableValueAccess* fixed = nullptr;
 };
 
 // The typed form of T, whose key port takes IVariableKeyProvider<T>.
@@ -74,5 +83,9 @@ const NodeValueForm& CustomKeyFormOf();
 // adding it; null on a miss (which the blackboard reports as it does).
 std::shared_ptr<IVariable<>> FindVariable(IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key,
                                           const VariableValueAccess& access);
+// The same as the blackboard's kept holder, for a key already typed; null
+// on a miss. Valid until the blackboard changes: use it at once.
+const void* FindHolder(IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key, const void* typedKey,
+                       const VariableValueAccess& access);
 
 } // namespace kestrun

@@ -71,11 +71,41 @@ inline engine::Boxed PullBoxedObject(const engine::ValueInputPort& port) {
 }
 
 template <class T>
-inline const VariableValueAccess kTypedAccess{&kVariableValueKind<T>, &ReadValue<T>, &WriteValueFrom<T>,
-                                              &FromHolder<T>, &PullBoxed<T>};
+const std::shared_ptr<IVariable<T>>& Held(const void* holder) {
+    return *static_cast<const std::shared_ptr<IVariable<T>>*>(holder);
+}
 template <class T>
-inline const VariableValueAccess kObjectAccess{&kVariableValueKind<T>, &ReadObject<T>, &WriteObjectFrom<T>,
-                                               &FromHolder<T>, &PullBoxedObject};
+void ReadHolder(const void* holder, void* out) {
+    *static_cast<T*>(out) = Held<T>(holder)->Value();
+}
+// The variable is kept for the write: a handler it runs may change the
+// blackboard that held it.
+template <class T>
+void WriteHolder(const void* holder, const engine::ValueInputPort& port) {
+    T value{};
+    port.Pull(&value);
+    std::shared_ptr<IVariable<T>> variable = Held<T>(holder);
+    variable->SetValue(std::move(value));
+}
+template <class T>
+void ReadObjectHolder(const void* holder, void* out) {
+    *static_cast<engine::GraphObject*>(out) = engine::GraphObject(engine::Boxed::Of(Held<T>(holder)->Value()));
+}
+template <class T>
+void WriteObjectHolder(const void* holder, const engine::ValueInputPort& port) {
+    engine::GraphObject value;
+    port.Pull(&value);
+    std::shared_ptr<IVariable<T>> variable = Held<T>(holder);
+    variable->SetValue(value.IsNone() ? T{} : value.boxed().template Unbox<T>());
+}
+
+template <class T>
+inline const VariableValueAccess kTypedAccess{&kVariableValueKind<T>, &ReadValue<T>, &WriteValueFrom<T>, &FromHolder<T>,
+                                              &PullBoxed<T>,          &ReadHolder<T>, &WriteHolder<T>};
+template <class T>
+inline const VariableValueAccess kObjectAccess{&kVariableValueKind<T>, &ReadObject<T>,       &WriteObjectFrom<T>,
+                                               &FromHolder<T>,         &PullBoxedObject,     &ReadObjectHolder<T>,
+                                               &WriteObjectHolder<T>};
 
 template <class T>
 const engine::TypeInfo& VariablePortOf() {
@@ -91,6 +121,14 @@ const IVariableKeyProvider<>* PullKey(const engine::ValueInputPort& port) {
     port.Pull(&key);
     return key.get();
 }
+template <class T>
+const void* PullKeyTyped(const engine::ValueInputPort& port, const IVariableKeyProvider<>*& untyped) {
+    engine::InterfaceRef<IVariableKeyProvider<T>> key;
+    port.Pull(&key);
+    const IVariableKeyProvider<T>* typed = key.get();
+    untyped = typed;
+    return typed;
+}
 template <class TKey>
 const engine::TypeInfo& KeyClassPortOf() {
     return engine::TypeOf<engine::Ref<TKey>>();
@@ -100,6 +138,14 @@ const IVariableKeyProvider<>* PullKeyClass(const engine::ValueInputPort& port) {
     engine::Ref<TKey> key;
     port.Pull(&key);
     return key.get();
+}
+template <class TKey>
+const void* PullKeyClassTyped(const engine::ValueInputPort& port, const IVariableKeyProvider<>*& untyped) {
+    engine::Ref<TKey> key;
+    port.Pull(&key);
+    const IVariableKeyProvider<typename TKey::ValueT>* typed = key.get();
+    untyped = typed;
+    return typed;
 }
 template <class T>
 std::shared_ptr<IVariable<>> PullVariable(const engine::ValueInputPort& port) {
@@ -121,16 +167,16 @@ const char* ValueNameOf() {
 }
 
 template <class T, class KeyPort>
-inline const NodeValueForm kTypedForm{&engine::TypeOf<T>, &VariablePortOf<T>, KeyPort::Get(), &PullVariable<T>,
-                                      &PutVariable<T>,    &TypedAccessFor<T>, &ValueNameOf<T>};
+inline const NodeValueForm kTypedForm{&engine::TypeOf<T>, &VariablePortOf<T>, KeyPort::Get(),  &PullVariable<T>,
+                                      &PutVariable<T>,    &TypedAccessFor<T>, &ValueNameOf<T>, &kTypedAccess<T>};
 
 template <class T>
 struct KeyInterfacePort {
-    static constexpr NodeKeyPort Get() { return {&KeyPortOf<T>, &PullKey<T>}; }
+    static constexpr NodeKeyPort Get() { return {&KeyPortOf<T>, &PullKey<T>, &PullKeyTyped<T>}; }
 };
 template <class TKey>
 struct KeyClassPort {
-    static constexpr NodeKeyPort Get() { return {&KeyClassPortOf<TKey>, &PullKeyClass<TKey>}; }
+    static constexpr NodeKeyPort Get() { return {&KeyClassPortOf<TKey>, &PullKeyClass<TKey>, &PullKeyClassTyped<TKey>}; }
 };
 
 } // namespace detail

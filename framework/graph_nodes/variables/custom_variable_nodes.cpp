@@ -32,9 +32,9 @@ IVariableBlackboard* Pulled(const engine::ValueInputPort* port) {
 
 // --- GetCustomVariable
 
-std::string GetCustomVariableCore::Title() const { return TitleOf("Get ", form_, key_); }
+std::string GetCustomVariable::Title() const { return TitleOf("Get ", form_, key_); }
 
-void GetCustomVariableCore::RegisterPorts() {
+void GetCustomVariable::RegisterPorts() {
     blackboardKey_ = blackboard_ = nullptr;
     if (IsGlobal) blackboardKey_ = AddValueInputPort("Blackboard Key", engine::TypeOf<engine::Ref<BlackboardKey>>());
     else blackboard_ = AddValueInputPort("IVariableBlackboard", BlackboardPort());
@@ -43,14 +43,14 @@ void GetCustomVariableCore::RegisterPorts() {
     AddValueOutputPort("Value", form_.valuePort(), [this](void* out) { GetValue(out); });
 }
 
-void GetCustomVariableCore::SetIsGlobal(bool global) {
+void GetCustomVariable::SetIsGlobal(bool global) {
     if (IsGlobal == global) return;
     IsGlobal = global;
     if (graph() != nullptr) graph()->Reregister(*this);
     else RunPortRegistration();
 }
 
-IVariableBlackboard* GetCustomVariableCore::UsedBlackboard() const {
+IVariableBlackboard* GetCustomVariable::UsedBlackboard() const {
     if (!IsGlobal) return Pulled(blackboard_);
     engine::Ref<BlackboardKey> key;
     if (blackboardKey_ != nullptr) blackboardKey_->Pull(&key);
@@ -59,7 +59,7 @@ IVariableBlackboard* GetCustomVariableCore::UsedBlackboard() const {
     return GlobalBlackboardKeeper::Contains(key.get()) ? GlobalBlackboardKeeper::Get(key.get()) : nullptr;
 }
 
-void GetCustomVariableCore::GetVariable(void* out) {
+void GetCustomVariable::GetVariable(void* out) {
     IVariableBlackboard* blackboard = UsedBlackboard();
     if (blackboard != nullptr) {
         const IVariableKeyProvider<>& key = RequiredKey(key_);
@@ -68,7 +68,7 @@ void GetCustomVariableCore::GetVariable(void* out) {
     form_.putVariable(out, variable_);
 }
 
-void GetCustomVariableCore::GetValue(void* out) {
+void GetCustomVariable::GetValue(void* out) {
     IVariableBlackboard* blackboard = UsedBlackboard();
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     if (blackboard == nullptr) throw NodeFault("no blackboard to read " + key.StringID() + " from");
@@ -80,17 +80,17 @@ void GetCustomVariableCore::GetValue(void* out) {
 
 // --- SetCustomVariable
 
-std::string SetCustomVariableCore::Title() const { return TitleOf("Set ", form_, key_); }
+std::string SetCustomVariable::Title() const { return TitleOf("Set ", form_, key_); }
 
-void SetCustomVariableCore::RegisterPorts() {
+void SetCustomVariable::RegisterPorts() {
     outSetValue_ = AddFlowOutput("Out Set Value");
     outSetVariable_ = AddFlowOutput("Out Set Variable");
     outSetOrCreate_ = AddFlowOutput("Out Set Or Create");
     valueSet_ = AddValueInputPort("Value Set", form_.valuePort());
     variableSet_ = AddValueInputPort("Variable Set", form_.variablePort());
-    AddFlowInput<&SetCustomVariableCore::SetValue>("Set Value");
-    AddFlowInput<&SetCustomVariableCore::SetVariable>("Set Variable");
-    AddFlowInput<&SetCustomVariableCore::SetOrCreate>("Set Or Create");
+    AddFlowInput<&SetCustomVariable::SetValue>("Set Value");
+    AddFlowInput<&SetCustomVariable::SetVariable>("Set Variable");
+    AddFlowInput<&SetCustomVariable::SetOrCreate>("Set Or Create");
     blackboard_ = AddValueInputPort("IVariableBlackboard", BlackboardPort());
     key_ = AddValueInputPort("Key", form_.key.type());
     AddValueOutputPort("Variable", form_.variablePort(), [this](void* out) {
@@ -105,7 +105,7 @@ void SetCustomVariableCore::RegisterPorts() {
     });
 }
 
-std::shared_ptr<IVariable<>> SetCustomVariableCore::Lookup() {
+std::shared_ptr<IVariable<>> SetCustomVariable::Lookup() {
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     variable_ = FindVariable(blackboard, key, AccessOf(key));
@@ -113,13 +113,13 @@ std::shared_ptr<IVariable<>> SetCustomVariableCore::Lookup() {
     return variable_;
 }
 
-void SetCustomVariableCore::SetValue(engine::Flow& flow) {
+void SetCustomVariable::SetValue(engine::Flow& flow) {
     std::shared_ptr<IVariable<>> variable = Lookup();
     AccessOf(*variable).writeFrom(*variable, *valueSet_);
     outSetValue_.Call(flow);
 }
 
-void SetCustomVariableCore::SetVariable(engine::Flow& flow) {
+void SetCustomVariable::SetVariable(engine::Flow& flow) {
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     std::shared_ptr<IVariable<>> variable = form_.pullVariable(*variableSet_);
@@ -127,7 +127,7 @@ void SetCustomVariableCore::SetVariable(engine::Flow& flow) {
     outSetVariable_.Call(flow);
 }
 
-void SetCustomVariableCore::SetOrCreate(engine::Flow& flow) {
+void SetCustomVariable::SetOrCreate(engine::Flow& flow) {
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     // The value passes untyped.

@@ -15,7 +15,7 @@
 // registers the ports again.
 //
 // Both families are one class over the erased form; a key class adds only
-// its constructor (custom_variable_node_types.cpp).
+// its form and one registration line (node_families.cpp).
 
 #include <memory>
 #include <string>
@@ -28,8 +28,9 @@ namespace kestrun {
 
 class BlackboardKey;
 
-class GetCustomVariableCore : public engine::FlowNode, protected VariableNodeForm {
+class GetCustomVariable : public engine::FlowNode, protected VariableNodeForm {
 public:
+    explicit GetCustomVariable(const NodeValueForm& form) : VariableNodeForm(form) {}
     // "Get [Single]", then "\n[" + the key's id + "]" when "Key" yields one.
     std::string Title() const override;
     void RegisterPorts() override;
@@ -41,12 +42,9 @@ public:
     void SetIsGlobal(bool global);
 
     bool IsGlobal = false;
-    static void Describe(engine::TypeBuilder<GetCustomVariableCore>& t) {
-        t.Base<engine::FlowNode>().Field<&GetCustomVariableCore::IsGlobal>("IsGlobal");
+    static void Describe(engine::TypeBuilder<GetCustomVariable>& t) {
+        t.Base<engine::FlowNode>().Field<&GetCustomVariable::IsGlobal>("IsGlobal");
     }
-
-protected:
-    explicit GetCustomVariableCore(const NodeValueForm& form) : VariableNodeForm(form) {}
 
 private:
     void GetVariable(void* out);
@@ -58,8 +56,9 @@ private:
     std::shared_ptr<IVariable<>> variable_;
 };
 
-class SetCustomVariableCore : public engine::FlowNode, protected VariableNodeForm {
+class SetCustomVariable : public engine::FlowNode, protected VariableNodeForm {
 public:
+    explicit SetCustomVariable(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override;
     void RegisterPorts() override;
 
@@ -67,10 +66,7 @@ public:
     void SetVariable(engine::Flow& flow);
     void SetOrCreate(engine::Flow& flow);
 
-    static void Describe(engine::TypeBuilder<SetCustomVariableCore>& t) { t.Base<engine::FlowNode>(); }
-
-protected:
-    explicit SetCustomVariableCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<SetCustomVariable>& t) { t.Base<engine::FlowNode>(); }
 
 private:
     // Looks the variable up and keeps it; NodeFault on a miss.
@@ -82,20 +78,6 @@ private:
     const engine::ValueInputPort* blackboard_ = nullptr;
     const engine::ValueInputPort* key_ = nullptr;
     std::shared_ptr<IVariable<>> variable_;
-};
-
-// A node class per key class: only a constructor.
-template <class TKey>
-class GetCustomVariable : public GetCustomVariableCore {
-public:
-    GetCustomVariable();
-    static void Describe(engine::TypeBuilder<GetCustomVariable>& t) { t.template Base<GetCustomVariableCore>(); }
-};
-template <class TKey>
-class SetCustomVariable : public SetCustomVariableCore {
-public:
-    SetCustomVariable();
-    static void Describe(engine::TypeBuilder<SetCustomVariable>& t) { t.template Base<SetCustomVariableCore>(); }
 };
 
 } // namespace kestrun

@@ -1,6 +1,6 @@
-// The members of the variable node families, made here once: per value
-// type a constructor each and the value tables behind them, and their
-// registration under the family's name and the value type's name.
+// The members of the variable node families, registered here once: per
+// value type its form (the value tables behind it) and one line per family
+// naming the family's class with that form.
 
 #include "framework/graph_nodes/variables/node_families.h"
 
@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/physics/raycast_hit.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/graph_nodes/base/node_value_tables.h"
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 #include "framework/graph_nodes/variables/variable_change_listener.h"
@@ -34,18 +34,18 @@ namespace kestrun {
 #define KESTRUN_VARIABLE_FAMILIES(X) \
     X(GetIVariableValue) X(SetIVariableValue) X(SetIVariableValueExact) X(GetVariableFromActor) X(CastVariable) X(OnIVariableChanged)
 
-#define KESTRUN_FAMILY_CONSTRUCTOR(Family) \
-    template <class T>                     \
-    Family<T>::Family() : Family##Core(NodeValueFormOf<T>()) {}
-KESTRUN_VARIABLE_FAMILIES(KESTRUN_FAMILY_CONSTRUCTOR)
-#undef KESTRUN_FAMILY_CONSTRUCTOR
-
-template <class TKey>
-GetCustomVariable<TKey>::GetCustomVariable() : GetCustomVariableCore(CustomKeyFormOf<TKey>()) {}
-template <class TKey>
-SetCustomVariable<TKey>::SetCustomVariable() : SetCustomVariableCore(CustomKeyFormOf<TKey>()) {}
-
 namespace {
+
+// A member: the family's class made with a value type's form.
+template <class Family>
+std::shared_ptr<void> MakeMember(const void* form) {
+    return std::make_shared<Family>(*static_cast<const NodeValueForm*>(form));
+}
+
+template <class Family>
+void RegisterMember(const char* name, const char* typeArgument, const NodeValueForm& form) {
+    engine::NodeClassRegistry::RegisterMember<Family>(name, typeArgument, &form, &MakeMember<Family>);
+}
 
 template <class T>
 const char* ArgumentOf() {
@@ -55,7 +55,7 @@ const char* ArgumentOf() {
 
 template <class T>
 void RegisterMembersOf() {
-#define KESTRUN_REGISTER_MEMBER(Family) engine::NodeClassRegistry::Register<Family<T>>(#Family, ArgumentOf<T>());
+#define KESTRUN_REGISTER_MEMBER(Family) RegisterMember<Family>(#Family, ArgumentOf<T>(), NodeValueFormOf<T>());
     KESTRUN_VARIABLE_FAMILIES(KESTRUN_REGISTER_MEMBER)
 #undef KESTRUN_REGISTER_MEMBER
 }
@@ -91,12 +91,12 @@ void RegisterVariableNodeFamilies() {
     KESTRUN_NODE_VALUE_TYPES(KESTRUN_REGISTER_VALUE_TYPE)
 #undef KESTRUN_REGISTER_VALUE_TYPE
 
-#define KESTRUN_REGISTER_CUSTOM(Getter, Setter, Key)                         \
-    engine::NodeClassRegistry::Register<GetCustomVariable<Key>>(#Getter); \
-    engine::NodeClassRegistry::Register<SetCustomVariable<Key>>(#Setter);
+#define KESTRUN_REGISTER_CUSTOM(Getter, Setter, Key)                 \
+    RegisterMember<GetCustomVariable>(#Getter, "", CustomKeyFormOf<Key>()); \
+    RegisterMember<SetCustomVariable>(#Setter, "", CustomKeyFormOf<Key>());
     KESTRUN_CUSTOM_VARIABLE_NODES(KESTRUN_REGISTER_CUSTOM)
 #undef KESTRUN_REGISTER_CUSTOM
-#define KESTRUN_REGISTER_GETTER(Getter, Key) engine::NodeClassRegistry::Register<GetCustomVariable<Key>>(#Getter);
+#define KESTRUN_REGISTER_GETTER(Getter, Key) RegisterMember<GetCustomVariable>(#Getter, "", CustomKeyFormOf<Key>());
     KESTRUN_CUSTOM_GETTERS_ONLY(KESTRUN_REGISTER_GETTER)
 #undef KESTRUN_REGISTER_GETTER
 

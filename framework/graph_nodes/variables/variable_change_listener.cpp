@@ -5,22 +5,22 @@
 
 namespace kestrun {
 
-OnIVariableChangedCore::~OnIVariableChangedCore() { Unsubscribe(); }
+OnIVariableChanged::~OnIVariableChanged() { Unsubscribe(); }
 
-void OnIVariableChangedCore::RegisterPorts() {
+void OnIVariableChanged::RegisterPorts() {
     variable_ = AddValueInputPort("IVariable", form_.variablePort());
     AddValueOutputPort("IVariable Value", form_.valuePort(), [this](void* out) {
         std::shared_ptr<IVariable<>> variable = RequiredVariable(variable_);
         AccessOf(*variable).read(*variable, out);
     });
-    AddFlowInput<&OnIVariableChangedCore::StartListen>("Start Listen");
-    AddFlowInput<&OnIVariableChangedCore::StopListen>("Stop Listen");
+    AddFlowInput<&OnIVariableChanged::StartListen>("Start Listen");
+    AddFlowInput<&OnIVariableChanged::StopListen>("Stop Listen");
     outStart_ = AddFlowOutput("Out Start Listen");
     outStop_ = AddFlowOutput("Out Stop Listen");
     outChanged_ = AddFlowOutput("Out Changed");
 }
 
-void OnIVariableChangedCore::StartListen(engine::Flow& flow) {
+void OnIVariableChanged::StartListen(engine::Flow& flow) {
     if (isRegistered_) return;
     Subscribe();
     // A start that found no variable subscribed nothing: no output.
@@ -28,47 +28,47 @@ void OnIVariableChangedCore::StartListen(engine::Flow& flow) {
     outStart_.Call(flow);
 }
 
-void OnIVariableChangedCore::StopListen(engine::Flow& flow) {
+void OnIVariableChanged::StopListen(engine::Flow& flow) {
     if (!isRegistered_) return;
     EndListening();
     outStop_.Call(flow);
 }
 
-void OnIVariableChangedCore::Subscribe() {
+void OnIVariableChanged::Subscribe() {
     if (isRegistered_) return;
     isRegistered_ = true;
     std::shared_ptr<IVariable<>> variable = variable_ != nullptr ? form_.pullVariable(*variable_) : nullptr;
     if (variable == nullptr) return;
     subscribed_ = std::move(variable);
-    subscribed_->onVariableChanged() += Action<IVariable<>*>(this, &OnIVariableChangedCore::OnVariableChanged);
+    subscribed_->onVariableChanged() += Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
 }
 
-void OnIVariableChangedCore::EndListening() {
+void OnIVariableChanged::EndListening() {
     if (!isRegistered_) return;
     isRegistered_ = false;
     Unsubscribe();
 }
 
-void OnIVariableChangedCore::Unsubscribe() {
+void OnIVariableChanged::Unsubscribe() {
     if (subscribed_ == nullptr) return;
     std::shared_ptr<IVariable<>> variable = std::move(subscribed_);
     subscribed_ = nullptr;
-    variable->onVariableChanged() -= Action<IVariable<>*>(this, &OnIVariableChangedCore::OnVariableChanged);
+    variable->onVariableChanged() -= Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
 }
 
-void OnIVariableChangedCore::OnVariableChanged(IVariable<>* variable) {
+void OnIVariableChanged::OnVariableChanged(IVariable<>* variable) {
     (void)variable;
     Guarded("Out Changed", [this] { StartFlow(outChanged_); });
 }
 
-void OnIVariableChangedCore::OnGraphStopped() {
+void OnIVariableChanged::OnGraphStopped() {
     engine::FlowNode::OnGraphStopped();
     if (!isRegistered_) return;
     wasRegistered_ = true;
     EndListening();
 }
 
-void OnIVariableChangedCore::OnGraphStarted() {
+void OnIVariableChanged::OnGraphStarted() {
     engine::FlowNode::OnGraphStarted();
     if (!wasRegistered_) return;
     wasRegistered_ = false;

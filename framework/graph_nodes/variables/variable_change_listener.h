@@ -11,9 +11,9 @@
 // that one (also when it is destroyed), so its callback never outlives it
 // on a variable the input no longer yields.
 //
-// One class over the erased form (the change is heard through the
-// variable's untyped changed event, raised with every value change); the
-// members per value type are constructors made in node_families.cpp.
+// One class over the erased form for every value type (the change is heard
+// through the variable's untyped changed event, raised with every value
+// change); its members are registered in node_families.cpp.
 
 #include <memory>
 
@@ -23,9 +23,10 @@
 
 namespace kestrun {
 
-class OnIVariableChangedCore : public engine::FlowNode, protected VariableNodeForm {
+class OnIVariableChanged : public engine::FlowNode, protected VariableNodeForm {
 public:
-    ~OnIVariableChangedCore() override;
+    explicit OnIVariableChanged(const NodeValueForm& form) : VariableNodeForm(form) {}
+    ~OnIVariableChanged() override;
 
     std::string Title() const override { return "On IVariable Changed"; }
     void OnGraphStarted() override;
@@ -37,10 +38,7 @@ public:
     bool IsRegistered() const { return isRegistered_; }
     bool WasRegistered() const { return wasRegistered_; }
 
-    static void Describe(engine::TypeBuilder<OnIVariableChangedCore>& t) { t.Base<engine::FlowNode>(); }
-
-protected:
-    explicit OnIVariableChangedCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<OnIVariableChanged>& t) { t.Base<engine::FlowNode>(); }
 
 private:
     void Subscribe();
@@ -53,13 +51,6 @@ private:
     std::shared_ptr<IVariable<>> subscribed_;
     bool isRegistered_ = false;
     bool wasRegistered_ = false;
-};
-
-template <class T>
-class OnIVariableChanged final : public OnIVariableChangedCore {
-public:
-    OnIVariableChanged();
-    static void Describe(engine::TypeBuilder<OnIVariableChanged>& t) { t.template Base<OnIVariableChangedCore>(); }
 };
 
 } // namespace kestrun

@@ -53,48 +53,64 @@ std::shared_ptr<IVariable<>> VariableNodeForm::RequiredLookup(IVariableBlackboar
     return variable;
 }
 
+VariableNodeForm::KeyOfType VariableNodeForm::RequiredTypedKey(const engine::ValueInputPort* port) const {
+    KeyOfType key;
+    if (port != nullptr) key.typed = form_.key.pullTyped(*port, key.key);
+    if (key.key == nullptr) throw NodeFault("no key");
+    if (key.typed != nullptr && form_.fixed != nullptr) {
+        key.access = form_.fixed;
+        return key;
+    }
+    key.access = &AccessOf(*key.key);
+    key.typed = key.access->kind->castKey(key.key);
+    if (key.typed == nullptr) throw NodeFault("key " + key.key->StringID() + " is not a key of " + form_.valueName());
+    return key;
+}
+
+const void* VariableNodeForm::RequiredHolder(IVariableBlackboard& blackboard, const KeyOfType& key) {
+    const void* holder = FindHolder(blackboard, *key.key, key.typed, *key.access);
+    if (holder == nullptr) throw NodeFault("no variable " + key.key->StringID() + " in " + blackboard.Name());
+    return holder;
+}
+
 namespace {
 const engine::TypeInfo& BlackboardPort() { return engine::TypeOf<engine::InterfaceRef<IVariableBlackboard>>(); }
 } // namespace
 
 // --- GetIVariableValue
 
-void GetIVariableValueCore::RegisterPorts() {
+void GetIVariableValue::RegisterPorts() {
     blackboard_ = AddValueInputPort("Variable Blackboard", BlackboardPort());
     key_ = AddValueInputPort("Custom Variable Key", form_.key.type());
     AddValueOutputPort("Value", form_.valuePort(), [this](void* out) { Getter(out); });
 }
 
-void GetIVariableValueCore::Getter(void* out) const {
-    const IVariableKeyProvider<>& key = RequiredKey(key_);
+void GetIVariableValue::Getter(void* out) const {
+    const KeyOfType key = RequiredTypedKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
-    const VariableValueAccess& access = AccessOf(key);
-    std::shared_ptr<IVariable<>> variable = RequiredLookup(blackboard, key, access);
-    access.read(*variable, out);
+    key.access->readHolder(RequiredHolder(blackboard, key), out);
 }
 
 // --- SetIVariableValue
 
-void SetIVariableValueCore::RegisterPorts() {
+void SetIVariableValue::RegisterPorts() {
     blackboard_ = AddValueInputPort("Variable Blackboard", BlackboardPort());
     key_ = AddValueInputPort("Custom Variable Key", form_.key.type());
     value_ = AddValueInputPort("Value", form_.valuePort());
-    AddFlowInput<&SetIVariableValueCore::Set>("Set");
+    AddFlowInput<&SetIVariableValue::Set>("Set");
     outSet_ = AddFlowOutput("Out");
 }
 
-void SetIVariableValueCore::Set(engine::Flow& flow) {
-    const IVariableKeyProvider<>& key = RequiredKey(key_);
+void SetIVariableValue::Set(engine::Flow& flow) {
+    const KeyOfType key = RequiredTypedKey(key_);
     IVariableBlackboard& blackboard = RequiredBlackboard(blackboard_);
-    const VariableValueAccess& access = AccessOf(key);
-    std::shared_ptr<IVariable<>> variable = RequiredLookup(blackboard, key, access);
-    access.writeFrom(*variable, *value_);
+    key.access->writeHolder(RequiredHolder(blackboard, key), *value_);
     outSet_.Call(flow);
 }
 
 // --- SetIVariableValueExact
 
-void SetIVariableValueExactCore::RegisterPorts() {
+void SetIVariableValueExact::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     variable_ = AddValueInputPort("IVariable", form_.variablePort());
     value_ = AddValueInputPort("Value", form_.valuePort());
@@ -104,7 +120,7 @@ void SetIVariableValueExactCore::RegisterPorts() {
     });
 }
 
-void SetIVariableValueExactCore::In(engine::Flow& flow) {
+void SetIVariableValueExact::In(engine::Flow& flow) {
     std::shared_ptr<IVariable<>> variable = RequiredVariable(variable_);
     AccessOf(*variable).writeFrom(*variable, *value_);
     out_.Call(flow);
@@ -112,14 +128,14 @@ void SetIVariableValueExactCore::In(engine::Flow& flow) {
 
 // --- GetVariableFromActor
 
-void GetVariableFromActorCore::RegisterPorts() {
+void GetVariableFromActor::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     actor_ = AddValueInputPort("IActor", engine::TypeOf<engine::InterfaceRef<IActor>>());
     key_ = AddValueInputPort("Key", form_.key.type());
     AddValueOutputPort("Variable", form_.variablePort(), [this](void* out) { form_.putVariable(out, variable_); });
 }
 
-void GetVariableFromActorCore::In(engine::Flow& flow) {
+void GetVariableFromActor::In(engine::Flow& flow) {
     engine::InterfaceRef<IActor> actor;
     actor_->Pull(&actor);
     if (actor.get() == nullptr) throw NodeFault("no actor");
@@ -132,14 +148,14 @@ void GetVariableFromActorCore::In(engine::Flow& flow) {
 
 // --- CastVariable
 
-void CastVariableCore::RegisterPorts() {
+void CastVariable::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
     boxed_ = AddValueInputPort("IVariable Boxed", engine::TypeOf<std::shared_ptr<IVariable<>>>());
     key_ = AddValueInputPort("Casted Key", form_.key.type());
     AddValueOutputPort("Variable", form_.variablePort(), [this](void* out) { form_.putVariable(out, variable_); });
 }
 
-void CastVariableCore::In(engine::Flow& flow) {
+void CastVariable::In(engine::Flow& flow) {
     const IVariableKeyProvider<>& key = RequiredKey(key_);
     std::shared_ptr<IVariable<>> variable;
     boxed_->Pull(&variable);

@@ -16,9 +16,9 @@
 // logs it once); a write to a locked variable is the variable's own
 // business and "Out" still runs.
 //
-// Each family is one class over an erased core (NodeValueForm); the
-// members per value type are constructors made in node_families.cpp, and
-// "Object" is the one member shared by every reference type.
+// Each family is one class over an erased core: a member is the class made
+// with the form of its value type (NodeValueForm), registered in
+// node_families.cpp; "Object" is the one member of every reference type.
 
 #include <memory>
 
@@ -47,6 +47,16 @@ protected:
     // The access of the key's value type; NodeFault when the form has none.
     const VariableValueAccess& AccessOf(const IVariableKeyProvider<>& key) const;
     const VariableValueAccess& AccessOf(const IVariable<>& variable) const;
+    // A key with its typed view and its access (no cast for a typed form).
+    struct KeyOfType {
+        const IVariableKeyProvider<>* key = nullptr;
+        const void* typed = nullptr;
+        const VariableValueAccess* access = nullptr;
+    };
+    // The key input typed; NodeFault when it yields none or a key of another type.
+    KeyOfType RequiredTypedKey(const engine::ValueInputPort* port) const;
+    // The blackboard's holder of the key's variable; NodeFault on a miss.
+    static const void* RequiredHolder(IVariableBlackboard& blackboard, const KeyOfType& key);
     // The key's variable in the blackboard; NodeFault on a miss.
     std::shared_ptr<IVariable<>> RequiredLookup(IVariableBlackboard& blackboard, const IVariableKeyProvider<>& key,
                                                 const VariableValueAccess& access) const;
@@ -54,14 +64,12 @@ protected:
     const NodeValueForm& form_;
 };
 
-class GetIVariableValueCore : public engine::FlowNode, protected VariableNodeForm {
+class GetIVariableValue : public engine::FlowNode, protected VariableNodeForm {
 public:
+    explicit GetIVariableValue(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override { return "Get IVariable Value"; }
     void RegisterPorts() override;
-    static void Describe(engine::TypeBuilder<GetIVariableValueCore>& t) { t.Base<engine::FlowNode>(); }
-
-protected:
-    explicit GetIVariableValueCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<GetIVariableValue>& t) { t.Base<engine::FlowNode>(); }
 
 private:
     void Getter(void* out) const;
@@ -69,15 +77,13 @@ private:
     const engine::ValueInputPort* key_ = nullptr;
 };
 
-class SetIVariableValueCore : public engine::FlowNode, protected VariableNodeForm {
+class SetIVariableValue : public engine::FlowNode, protected VariableNodeForm {
 public:
+    explicit SetIVariableValue(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override { return "Set IVariable Value"; }
     void RegisterPorts() override;
     void Set(engine::Flow& flow);
-    static void Describe(engine::TypeBuilder<SetIVariableValueCore>& t) { t.Base<engine::FlowNode>(); }
-
-protected:
-    explicit SetIVariableValueCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<SetIVariableValue>& t) { t.Base<engine::FlowNode>(); }
 
 private:
     const engine::ValueInputPort* blackboard_ = nullptr;
@@ -86,30 +92,26 @@ private:
     engine::FlowOutput outSet_;
 };
 
-class SetIVariableValueExactCore : public InOutFlowNode, protected VariableNodeForm {
+class SetIVariableValueExact : public InOutFlowNode, protected VariableNodeForm {
 public:
+    explicit SetIVariableValueExact(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override { return "Set IVariable Value"; }
     void RegisterPorts() override;
     void In(engine::Flow& flow) override;
-    static void Describe(engine::TypeBuilder<SetIVariableValueExactCore>& t) { t.Base<InOutFlowNode>(); }
-
-protected:
-    explicit SetIVariableValueExactCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<SetIVariableValueExact>& t) { t.Base<InOutFlowNode>(); }
 
 private:
     const engine::ValueInputPort* variable_ = nullptr;
     const engine::ValueInputPort* value_ = nullptr;
 };
 
-class GetVariableFromActorCore : public InOutFlowNode, protected VariableNodeForm {
+class GetVariableFromActor : public InOutFlowNode, protected VariableNodeForm {
 public:
+    explicit GetVariableFromActor(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override { return "Get Variable From Actor"; }
     void RegisterPorts() override;
     void In(engine::Flow& flow) override;
-    static void Describe(engine::TypeBuilder<GetVariableFromActorCore>& t) { t.Base<InOutFlowNode>(); }
-
-protected:
-    explicit GetVariableFromActorCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<GetVariableFromActor>& t) { t.Base<InOutFlowNode>(); }
 
 private:
     const engine::ValueInputPort* actor_ = nullptr;
@@ -117,35 +119,18 @@ private:
     std::shared_ptr<IVariable<>> variable_;
 };
 
-class CastVariableCore : public InOutFlowNode, protected VariableNodeForm {
+class CastVariable : public InOutFlowNode, protected VariableNodeForm {
 public:
+    explicit CastVariable(const NodeValueForm& form) : VariableNodeForm(form) {}
     std::string Title() const override { return "Cast Variable"; }
     void RegisterPorts() override;
     void In(engine::Flow& flow) override;
-    static void Describe(engine::TypeBuilder<CastVariableCore>& t) { t.Base<InOutFlowNode>(); }
-
-protected:
-    explicit CastVariableCore(const NodeValueForm& form) : VariableNodeForm(form) {}
+    static void Describe(engine::TypeBuilder<CastVariable>& t) { t.Base<InOutFlowNode>(); }
 
 private:
     const engine::ValueInputPort* boxed_ = nullptr;
     const engine::ValueInputPort* key_ = nullptr;
     std::shared_ptr<IVariable<>> variable_;
 };
-
-// The members: a constructor each, made once in node_families.cpp.
-#define KESTRUN_VARIABLE_NODE_MEMBER(Family)                                                                \
-    template <class T>                                                                                    \
-    class Family final : public Family##Core {                                                            \
-    public:                                                                                               \
-        Family();                                                                                         \
-        static void Describe(engine::TypeBuilder<Family>& t) { t.template Base<Family##Core>(); }         \
-    };
-KESTRUN_VARIABLE_NODE_MEMBER(GetIVariableValue)
-KESTRUN_VARIABLE_NODE_MEMBER(SetIVariableValue)
-KESTRUN_VARIABLE_NODE_MEMBER(SetIVariableValueExact)
-KESTRUN_VARIABLE_NODE_MEMBER(GetVariableFromActor)
-KESTRUN_VARIABLE_NODE_MEMBER(CastVariable)
-#undef KESTRUN_VARIABLE_NODE_MEMBER
 
 } // namespace kestrun

@@ -24,8 +24,8 @@
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/engine_keys.h"
 #include "game/rope/hazards/store_look.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/render/particle_system.h"
 #include "game/rope/hazards/velocity_change_handler.h"
-#include "studio/ragdoll_controller.h"
+#include "studio/scene/ragdoll_controller.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "studio/interaction_controller.h"
+#include "studio/interaction/interaction_controller.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/collision.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "studio/game_event.h"
+#include "studio/events/game_event.h"
 
 namespace engine {
 class Transform;

@@ -15,8 +15,8 @@
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
 #include "engine/physics/collision.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
 
 namespace game {
 

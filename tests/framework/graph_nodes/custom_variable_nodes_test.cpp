@@ -61,7 +61,7 @@ TEST_F(CustomVariableNodesTest, SetValueOfAMissingKeyAddsNothingAndRunsNoOutput)
     EXPECT_TRUE(Trace().empty());
     EXPECT_FALSE(board->HasKey(*lives, true));
     EXPECT_EQ(log.Texts(), Lines({"Key = lives not contained in Hero (VariableBlackboard) this was a required Get() operation.",
-                                  "Flow aborted in the event of On Event [SetLives] (node onSetLives): no variable lives in Hero"}));
+                                  "Flow aborted in the event of On Event [SetLives] (node onSetLives) at Set [Int32]\n[lives] (node setLives): no variable lives in Hero"}));
 }
 
 TEST_F(CustomVariableNodesTest, SetOrCreateCreatesOnceThenOnlySets) {
@@ -104,7 +104,7 @@ TEST_F(CustomVariableNodesTest, TitlesNameTheValueTypeAndTheKey) {
 }
 
 TEST_F(CustomVariableNodesTest, ChangingTheModeRegistersThePortsAgain) {
-    auto& get = static_cast<GetCustomVariableCore&>(Node(owner, "getEnabled"));
+    auto& get = static_cast<GetCustomVariable&>(Node(owner, "getEnabled"));
     get.SetIsGlobal(true);
     EXPECT_EQ(PortNames(get), Lines({"Blackboard Key", "Key", "Variable", "Value"}));
     get.SetIsGlobal(false);

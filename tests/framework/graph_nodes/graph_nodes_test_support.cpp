@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/graph/node_class_registry.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/event_types.h"
@@ -48,9 +48,21 @@ const test::Setup setup([] {
     RegisterUIPanelTypes();
     RegisterGraphNodeTypes();
     engine::NodeClassRegistry::Register<RecordNode>("Record");
+    engine::NodeClassRegistry::Register<IntListSourceNode>("IntListSource");
+    engine::RegisterType<TestLevelList>("TestLevelList");
 });
 
 } // namespace
+
+std::function<void(const std::string&)>& OnRecord() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::shared_ptr<ICallbackedList<int>>& IntListSourceNode::Source() {
+    static std::shared_ptr<ICallbackedList<int>> list;
+    return list;
+}
 
 void RecordNode::RegisterPorts() {
     AddFlowInput<&RecordNode::In>("In");
@@ -73,6 +85,7 @@ void RecordNode::In(engine::Flow& flow) {
     } else if (vector3_.IsConnected()) line += "=" + Text(vector3_.Value());
     else if (object_.IsConnected()) line += "=" + Text(object_.Value());
     Trace().push_back(line);
+    if (OnRecord()) OnRecord()(line);
     out_.Call(flow);
 }
 

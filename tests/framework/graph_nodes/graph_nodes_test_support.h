@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,27 @@
 #include "engine/graph/graph_object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/math/vector3.h"
+#include "engine/core/data_asset.h"
+#include "framework/actors/flow/application_level_list.h"
+#include "framework/foundation/collections/callbacked_list.h"
 
 namespace kestrun::graph_nodes_test {
 
 using Lines = std::vector<std::string>;
 Lines& Trace();
+// Called with every line a RecordNode appends (tests that act inside a flow).
+std::function<void(const std::string&)>& OnRecord();
+
+// A level list authored as a data asset: {"type": "TestLevelList", "fields": {"levels": [...]}}.
+class TestLevelList : public engine::DataAsset, public ILevelListConfig {
+public:
+    int TotalLevelCount() const override { return static_cast<int>(levels.size()); }
+    std::string GetLevel(int index) const override { return levels.at(static_cast<size_t>(index)); }
+    std::vector<std::string> levels;
+    static void Describe(engine::TypeBuilder<TestLevelList>& t) {
+        t.Base<engine::DataAsset>().Field<&TestLevelList::levels>("levels");
+    }
+};
 
 // "In": appends its label, with "=" and the value of the first connected
 // value input, to Trace(); then "Out".
@@ -45,11 +62,27 @@ private:
     engine::FlowOutput out_;
 };
 
+// "List": the list a test hands its graph (Source() holds it).
+class IntListSourceNode : public engine::FlowNode {
+public:
+    static std::shared_ptr<ICallbackedList<int>>& Source();
+    void RegisterPorts() override {
+        AddValueOutput<std::shared_ptr<ICallbackedList<int>>>("List", [] { return Source(); });
+    }
+    static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
 class GraphNodesTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::Initialize("tests/framework/graph_nodes/data");
         Trace().clear();
+        IntListSourceNode::Source() = nullptr;
+        OnRecord() = nullptr;
+    }
+    void TearDown() override {
+        IntListSourceNode::Source() = nullptr;
+        OnRecord() = nullptr;
     }
     static engine::Scene* Load(const std::string& scene) { return engine::SceneManager::LoadScene(scene); }
     // The graph owner on the scene object named object, running graph.

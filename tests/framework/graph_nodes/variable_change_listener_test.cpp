@@ -16,7 +16,7 @@ protected:
         VariableNodesTest::SetUp();
         owner = Run("graphs/listener.graph.json");
     }
-    OnIVariableChangedCore& Listener() { return static_cast<OnIVariableChangedCore&>(Node(owner, "listen")); }
+    OnIVariableChanged& Listener() { return static_cast<OnIVariableChanged&>(Node(owner, "listen")); }
     engine::GraphOwner* owner = nullptr;
 };
 

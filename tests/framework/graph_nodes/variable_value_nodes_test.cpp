@@ -11,8 +11,8 @@
 #include "engine/core/debug.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/actor.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/variables/engine_keys.h"
@@ -90,7 +90,7 @@ TEST_F(VariableNodesTest, AMissingKeyRunsNoOutAndAddsNothing) {
     EXPECT_FALSE(board->HasKey(*lives, true));
     // The blackboard's miss, then the aborted flow.
     EXPECT_EQ(log.Texts(), Lines({"Key = lives not contained in Hero (VariableBlackboard) this was a required Get() operation.",
-                                  "Flow aborted in the event of On Event [Set] (node onSet): no variable lives in Hero"}));
+                                  "Flow aborted in the event of On Event [Set] (node onSet) at Set IVariable Value (node set): no variable lives in Hero"}));
 }
 
 TEST_F(VariableNodesTest, StoredVariablesAreNoneBeforeTheFirstIn) {
@@ -132,7 +132,7 @@ TEST_P(PortTable, PortsAreRegisteredUnderTheirNamesInOrder) {
     const PortCase& c = GetParam();
     const engine::NodeClassRegistry::Entry* entry = engine::NodeClassRegistry::Find(c.name, c.type);
     ASSERT_NE(entry, nullptr) << c.name << " " << c.type;
-    std::shared_ptr<void> made = entry->create();
+    std::shared_ptr<void> made = entry->Make();
     engine::FlowNode* node = entry->asNode(made.get());
     node->RunPortRegistration();
     EXPECT_EQ(PortNames(*node), c.ports);

@@ -17,8 +17,8 @@
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
-#include "studio/collector.h"
-#include "studio/interaction_controller.h"
+#include "studio/interaction/collector.h"
+#include "studio/interaction/interaction_controller.h"
 
 namespace game::test {
 
