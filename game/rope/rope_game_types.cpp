@@ -20,6 +20,7 @@
 #include "game/rope/hazards/vehicle_stop_targets.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
+#include "game/rope/targets/human_hit_target.h"
 #include "game/rope/targets/moving_hit_targets.h"
 
 namespace game {
@@ -51,6 +52,7 @@ void RegisterTargetTypes() {
     RegisterType<AirPlaneHitTarget>();
     RegisterType<BoatHitTarget>();
     RegisterType<GlassHitTarget>();
+    RegisterType<HumanHitTarget>();
 }
 
 } // namespace

@@ -17,13 +17,10 @@
 #include "engine/core/routine.h"
 #include "engine/core/type_builder.h"
 #include "engine/rope/rope.h"
-
-namespace engine {
-class RopeBlueprint;
-class RopeCollider;
-class RopeCollisionMaterialAsset;
-class RopeSolver;
-} // namespace engine
+#include "engine/rope/rope_blueprint.h"
+#include "engine/rope/rope_collider.h"
+#include "engine/rope/rope_collision_material.h"
+#include "engine/rope/rope_solver.h"
 
 namespace game {
 

@@ -24,17 +24,13 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/rope/rope.h"
+#include "engine/rope/rope_collider.h"
 #include "engine/rope/rope_solver.h"
+#include "game/rope/drawing/rope_configuration.h"
 #include "framework/foundation/events/multicast_action.h"
-
-namespace engine {
-class RopeCollider;
-class RopeSolver;
-} // namespace engine
 
 namespace game {
 
-class RopeConfiguration;
 class RopePack;
 class RopePin;
 

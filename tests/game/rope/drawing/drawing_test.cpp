@@ -70,6 +70,32 @@ TEST(RopeDrawing, APressOnPin3DraggedAndReleasedOnPin5ConnectsThemWithinTheBudge
     EXPECT_EQ(level.Pin(3)->ConnectedPins, (std::vector<int>{5, 7}));
 }
 
+// A listener that leaves while the connection is announced (a tutorial step
+// done) does not keep the listeners after it from hearing it.
+struct OneShotListener {
+    RopeConnectionController* connection = nullptr;
+    int heard = 0;
+    void OnPins(RopePin*, RopePin*, engine::Rope*) {
+        ++heard;
+        connection->OnRopeConnectedToBothPins -=
+            kestrun::Action<RopePin*, RopePin*, engine::Rope*>(this, &OneShotListener::OnPins);
+    }
+};
+
+TEST(RopeDrawing, AListenerLeavingDuringTheConnectionLeavesTheOthersCalled) {
+    RopeLevel level;
+    OneShotListener once{level.connection};
+    int after = 0;
+    level.connection->OnRopeConnectedToBothPins +=
+        kestrun::Action<RopePin*, RopePin*, engine::Rope*>(&once, &OneShotListener::OnPins);
+    level.connection->OnRopeConnectedToBothPins +=
+        kestrun::Action<RopePin*, RopePin*, engine::Rope*>([&](RopePin*, RopePin*, engine::Rope*) { ++after; });
+    level.Draw(3, 5);
+    level.Draw(3, 7);
+    EXPECT_EQ(once.heard, 1);
+    EXPECT_EQ(after, 2);
+}
+
 TEST(RopeDrawing, TheDragHapticTicksEachTwentiethOfTheBudget) {
     RopeLevel level;
     engine::Haptics::SetActive(true);

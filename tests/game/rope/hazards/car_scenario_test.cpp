@@ -19,6 +19,7 @@ struct DriveResult {
     float stopTime = 0.0f;
     float stopZ = 0.0f;
     float peakForce = 0.0f; // N, the rope's pull on the car
+    float contactZ = 0.0f;  // the car's centre when the rope first slowed it
     int tears = 0;
 };
 
@@ -29,10 +30,18 @@ DriveResult DriveIntoTheRope(HazardLevel& level) {
     level.Prepare();
     level.Start();
     Vector3 last = level.carBody->velocity();
+    bool caught = false;
+    float previousZ = level.carBody->position().z;
     for (int i = 1; i <= 150; ++i) {
         RopeLevel::Step(1);
         Vector3 v = level.carBody->velocity();
-        run.peakForce = std::max(run.peakForce, level.carBody->mass * (v - last).Magnitude() / kFrame);
+        const float pull = level.carBody->mass * (v - last).Magnitude() / kFrame;
+        if (!caught && pull > 1.0f) {
+            caught = true;
+            run.contactZ = previousZ; // where the step that first slowed it began
+        }
+        previousZ = level.carBody->position().z;
+        run.peakForce = std::max(run.peakForce, pull);
         last = v;
         if (!run.stopped && level.carTarget->IsStopped()) {
             run.stopped = true;
@@ -63,9 +72,9 @@ TEST(CarScenario, ARopeAcrossTheRoadStopsTheCarWithoutTearing) {
     EXPECT_FALSE(level.connection->AreRopesStable()) << "the rope is intact";
     EXPECT_FALSE(level.protectedTarget->DidHit());
     EXPECT_TRUE(level.hitPoints.empty());
-    std::printf("[ figures  ] 1 kg car at 5 m/s: stopped after %.2f s, front at z = %.3f (rope line z = 0, "
-                "%.3f m past it), peak pull on the car %.1f N\n",
-                run.stopTime, front, front, run.peakForce);
+    std::printf("[ figures  ] 1 kg car at 5 m/s: stopped %.2f s after the start, %.3f m after the rope first "
+                "slowed it, front at z = %.3f (rope line z = 0); peak pull on the car %.1f N\n",
+                run.stopTime, run.stopZ - run.contactZ, front, run.peakForce);
 }
 
 TEST(CarScenario, WithoutARopeTheCarHitsTheProtectedTargetOnce) {

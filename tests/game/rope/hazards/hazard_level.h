@@ -12,6 +12,7 @@
 
 #include "../drawing/rope_level.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/targets/hit_target.h"
