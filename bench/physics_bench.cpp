@@ -3,6 +3,14 @@
 //   BM_PhysicsStepBullet/N: the same scene stepped by the library directly (the floor:
 //                           our step should stay within 1.2x of it).
 //   BM_Raycast/N:           one ray against N static colliders.
+//   BM_RaycastNonAlloc/N:   RaycastNonAlloc through the same colliders into a buffer
+//                           (allocations per call counted: none once warm).
+//   BM_PhysicsStepStatics/N:     one step among N static colliders with a pooled body idle.
+//   BM_EnableBodyAmongStatics/N: enable the pooled body, then one step (the body is
+//                                put back while the clock is stopped). Target: at most 2x
+//                                BM_PhysicsStepStatics/N.
+//   BM_ContactHeavyStep/N:  N boxes resting on the floor, each with a handler that hears
+//                           its stays: one step with its deliveries (allocations counted).
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +19,14 @@
 #include <memory>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/core/application.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/math/ray.h"
 
 namespace {
 
@@ -105,5 +116,96 @@ void BM_Raycast(benchmark::State& state) {
     ResetEngineState();
 }
 BENCHMARK(BM_Raycast)->Arg(200);
+
+void BM_RaycastNonAlloc(benchmark::State& state) {
+    using namespace engine;
+    ResetEngineState();
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->transform()->SetPosition(BoxPosition(i) + Vector3{0.0f, static_cast<float>(i % 7) * 0.1f, 0.0f});
+        box->AddComponent<BoxCollider>();
+    }
+    Physics::Simulate(kStep);
+    RaycastHit hits[32];
+    Ray ray({-40, 0.5f, -15}, {1, 0, 0});
+    Physics::RaycastNonAlloc(ray, hits); // warm
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        int n = Physics::RaycastNonAlloc(ray, hits);
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["allocs/call"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    ResetEngineState();
+}
+BENCHMARK(BM_RaycastNonAlloc)->Arg(200);
+
+// N static boxes in a grid, and one pooled body above them, inactive.
+engine::SceneObject* StaticsWithPooledBody(int count) {
+    using namespace engine;
+    ResetEngineState();
+    for (int i = 0; i < count; ++i) {
+        SceneObject* box = SceneObject::Create("Static");
+        box->transform()->SetPosition({static_cast<float>(i % 40) * 2.0f, 0.0f, static_cast<float>(i / 40) * 2.0f});
+        box->AddComponent<BoxCollider>();
+    }
+    SceneObject* pooled = SceneObject::Create("Pooled");
+    pooled->transform()->SetPosition({0, 50, 0});
+    pooled->AddComponent<BoxCollider>();
+    pooled->AddComponent<Rigidbody>()->useGravity = false;
+    pooled->SetActive(false);
+    for (int i = 0; i < 5; ++i) Physics::Simulate(kStep);
+    return pooled;
+}
+
+void BM_PhysicsStepStatics(benchmark::State& state) {
+    StaticsWithPooledBody(static_cast<int>(state.range(0)));
+    for (auto _ : state) engine::Physics::Simulate(kStep);
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_PhysicsStepStatics)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_EnableBodyAmongStatics(benchmark::State& state) {
+    engine::SceneObject* pooled = StaticsWithPooledBody(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        pooled->SetActive(true);
+        engine::Physics::Simulate(kStep);
+        state.PauseTiming();
+        pooled->SetActive(false);
+        engine::Physics::Simulate(kStep);
+        state.ResumeTiming();
+    }
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_EnableBodyAmongStatics)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Hears every stay of its box.
+class StayCounter final : public engine::Component {
+public:
+    long stays = 0;
+    void OnCollisionStay(const engine::Collision& c) override { stays += c.contactCount(); }
+};
+
+void BM_ContactHeavyStep(benchmark::State& state) {
+    using namespace engine;
+    ResetEngineState();
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>()->size = {100, 1, 100};
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->transform()->SetPosition(BoxPosition(i));
+        box->AddComponent<BoxCollider>();
+        box->AddComponent<Rigidbody>();
+        box->AddComponent<StayCounter>();
+    }
+    for (int i = 0; i < kSettleSteps; ++i) Physics::Simulate(kStep);
+    const long before = bench::AllocationCount();
+    for (auto _ : state) Physics::Simulate(kStep);
+    state.counters["allocs/step"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    ResetEngineState();
+}
+BENCHMARK(BM_ContactHeavyStep)->Arg(200);
 
 } // namespace

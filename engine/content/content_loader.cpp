@@ -7,6 +7,7 @@
 #include "engine/content/content_read_context.h"
 #include "engine/content/hierarchy_reader.h"
 #include "engine/content/object_factory.h"
+#include "engine/core/content_origin.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/serialization_callbacks.h"
@@ -46,6 +47,7 @@ const TypeInfo* ReadAssetType(const nlohmann::json& document, ContentReadContext
 bool LoadSceneFile(const std::string& root, const std::string& path, Scene& scene) {
     nlohmann::json document;
     if (!ReadContentFile(root, path, document)) return false;
+    SetSceneOrigin(scene, path);
     ContentReadContext context(path);
     CheckKeys(document, {"objects"}, context);
     HierarchyReader reader(context);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/content_origin.h"
 #include "engine/core/debug.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/object.h"
@@ -138,6 +139,7 @@ void ResetEngineState() {
     ObjectRegistry::DestroyAllForReset();
     PlayerLoop::ResetState();
     SceneManager::ResetState();
+    ResetContentOrigins();
     Time::ResetState();
     Random::ResetState();
     Debug::ResetState();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/content_origin.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ void Debug::LogWarning(std::string_view text, const Object* context) { Write(Log
 void Debug::LogError(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
 
 void Debug::LogException(const std::exception& error, const Object* context) {
-    Write(LogLevel::Error, std::string("Exception: ") + error.what(), context);
+    // An object made from content names its file, so that the author finds it.
+    const std::string origin = ContentOriginOf(context);
+    Write(LogLevel::Error, std::string("Exception: ") + error.what() + (origin.empty() ? "" : " (in " + origin + ")"), context);
 }
 
 void Debug::LogCurrentException(const Object* context) {
@@ -54,7 +57,8 @@ void Debug::LogCurrentException(const Object* context) {
     } catch (const std::exception& error) {
         LogException(error, context);
     } catch (...) {
-        Write(LogLevel::Error, "Exception: unknown", context);
+        const std::string origin = ContentOriginOf(context);
+        Write(LogLevel::Error, "Exception: unknown" + (origin.empty() ? std::string() : " (in " + origin + ")"), context);
     }
 }
 

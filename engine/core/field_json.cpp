@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/json_input.h"
+#include "engine/core/nearest_names.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -281,11 +283,24 @@ std::shared_ptr<void> MakeTemporary(const TypeInfo& type, JsonReadContext& ctx) 
     return type.createShared != nullptr ? type.createShared() : nullptr;
 }
 
+// More elements than any authored list holds; a longer one (a generator gone
+// wrong, a damaged file) is cut there with an error instead of filling memory.
+constexpr size_t kMaxElements = 100'000;
+
+// The number of elements to read: all, or the first kMaxElements (logged).
+size_t ElementsToRead(const json& value, JsonReadContext& ctx) {
+    if (value.size() <= kMaxElements) return value.size();
+    Fail(ctx, std::to_string(value.size()) + " elements is more than " + std::to_string(kMaxElements) +
+                  "; the rest are left out");
+    return kMaxElements;
+}
+
 bool ReadList(const TypeInfo& type, void* address, const json& value, JsonReadContext& ctx) {
     if (!value.is_array()) return Expected(ctx, "an array", value);
     type.ops.clear(address);
     bool ok = true;
-    for (size_t i = 0; i < value.size(); ++i) {
+    const size_t count = ElementsToRead(value, ctx);
+    for (size_t i = 0; i < count; ++i) {
         PathScope scope(ctx, "[" + std::to_string(i) + "]");
         ok &= ReadJson(*type.elementType, type.ops.appendDefault(address), value[i], ctx);
     }
@@ -308,7 +323,8 @@ bool ReadSet(const TypeInfo& type, void* address, const json& value, JsonReadCon
     if (!value.is_array()) return Expected(ctx, "an array", value);
     type.ops.clear(address);
     bool ok = true;
-    for (size_t i = 0; i < value.size(); ++i) {
+    const size_t count = ElementsToRead(value, ctx);
+    for (size_t i = 0; i < count; ++i) {
         PathScope scope(ctx, "[" + std::to_string(i) + "]");
         std::shared_ptr<void> element = MakeTemporary(*type.elementType, ctx);
         if (element == nullptr) return false;
@@ -340,7 +356,8 @@ bool ReadDictionary(const TypeInfo& type, void* address, const json& value, Json
     }
     if (!value.is_array()) return Expected(ctx, "an array of [key, value] pairs", value);
     type.ops.clear(address);
-    for (size_t i = 0; i < value.size(); ++i) {
+    const size_t count = ElementsToRead(value, ctx);
+    for (size_t i = 0; i < count; ++i) {
         PathScope scope(ctx, "[" + std::to_string(i) + "]");
         const json& pair = value[i];
         if (!pair.is_array() || pair.size() != 2) {
@@ -452,6 +469,48 @@ void WriteJson(const TypeInfo& type, const void* address, json& out, JsonWriteCo
     else WriteFields(type, address, out, ctx);
 }
 
+namespace {
+
+std::vector<std::string> SerializedFieldNames(const TypeInfo& type) {
+    std::vector<std::string> names;
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base)
+        for (const FieldInfo& field : t->fields)
+            if (field.serialized) names.push_back(field.name);
+    return names;
+}
+
+template <class N>
+std::string NumberText(N value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A number outside the field's range becomes the nearest value the field
+// means something by (0, or the smallest step above it), with an error.
+template <class N>
+void ClampNumber(N& value, FieldRange range, JsonReadContext& ctx) {
+    const bool positive = range == FieldRange::Positive;
+    const N floor = positive ? (std::numeric_limits<N>::is_integer ? N(1) : N(0.001)) : N(0);
+    const bool bad = positive ? !(value >= floor) : !(value >= N(0)); // NaN is bad too
+    if (!bad) return;
+    ctx.Error(NumberText(value) + (positive ? " is not above 0" : " is negative") + "; using " + NumberText(floor));
+    value = floor;
+}
+
+void CheckRange(const FieldInfo& field, void* address, JsonReadContext& ctx) {
+    if (field.range == FieldRange::Any) return;
+    switch (field.fieldType->primitive) {
+    case PrimitiveKind::Single: ClampNumber(*static_cast<float*>(address), field.range, ctx); break;
+    case PrimitiveKind::Double: ClampNumber(*static_cast<double*>(address), field.range, ctx); break;
+    case PrimitiveKind::Int32: ClampNumber(*static_cast<int32_t*>(address), field.range, ctx); break;
+    case PrimitiveKind::Int64: ClampNumber(*static_cast<int64_t*>(address), field.range, ctx); break;
+    default: break;
+    }
+}
+
+} // namespace
+
 bool ReadFields(const TypeInfo& type, void* object, const json& fields, JsonReadContext& ctx) {
     if (!fields.is_object()) return Expected(ctx, "an object", fields);
     bool ok = true;
@@ -459,11 +518,13 @@ bool ReadFields(const TypeInfo& type, void* object, const json& fields, JsonRead
         if (!name.empty() && name[0] == '$') continue; // "$type" and the like belong to the holder
         auto [field, owner] = FindSerializedField(type, object, name);
         if (field == nullptr) {
-            ok = Fail(ctx, "unknown field '" + name + "'");
+            ok = Fail(ctx, "unknown field '" + name + "'" + NearestSuffix(NearestNames(name, SerializedFieldNames(type))));
             continue;
         }
         PathScope scope(ctx, name);
-        ok &= ReadJson(*field->fieldType, field->address(owner), value, ctx);
+        const bool read = ReadJson(*field->fieldType, field->address(owner), value, ctx);
+        if (read) CheckRange(*field, field->address(owner), ctx);
+        ok &= read;
     }
     return ok;
 }

@@ -45,6 +45,10 @@ void TypeBuilderBase::AddField(std::string_view name, const TypeInfo& fieldType,
     info_.fields.push_back(std::move(field));
 }
 
+void TypeBuilderBase::SetLastFieldRange(FieldRange range) {
+    if (!info_.fields.empty()) info_.fields.back().range = range;
+}
+
 namespace detail {
 
 std::shared_ptr<void> ShareValue(void* value, void (*destroy)(void*)) { return std::shared_ptr<void>(value, destroy); }

@@ -459,6 +459,7 @@ protected:
     void SetBase(const TypeInfo& base, void* (*toBase)(void*));
     void AddInterface(const TypeInfo& type, void* (*cast)(void*));
     void AddField(std::string_view name, const TypeInfo& fieldType, size_t offset, FieldAccess access, bool serialized);
+    void SetLastFieldRange(FieldRange range);
 
 private:
     TypeInfo& info_;
@@ -512,6 +513,17 @@ public:
         using Pointer = detail::MemberPointer<decltype(Member)>;
         static_assert(std::is_same_v<typename Pointer::Class, T>, "describe a field on the class that declares it");
         AddField(name, TypeOf<typename Pointer::Type>(), detail::MemberOffset(Member), access, serialized);
+        return *this;
+    }
+
+    // The last described number field: a duration, wait or length that
+    // means nothing below zero (or at zero, for Positive).
+    TypeBuilder& NotNegative() {
+        SetLastFieldRange(FieldRange::NotNegative);
+        return *this;
+    }
+    TypeBuilder& Positive() {
+        SetLastFieldRange(FieldRange::Positive);
         return *this;
     }
 

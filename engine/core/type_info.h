@@ -98,6 +98,10 @@ struct CollectionOps {
     void (*clear)(void* collection) = nullptr;
 };
 
+// The values a number field gives a meaning to; content outside them is
+// logged with the file and field and clamped to the nearest one.
+enum class FieldRange : uint8_t { Any, NotNegative, Positive };
+
 struct FieldInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -114,6 +118,8 @@ struct FieldInfo {
     bool serialized = true;
     // The field type maps engine-object references (fieldType->remapRefs).
     bool hasRefs = false;
+    // Checked where content is read (number fields only).
+    FieldRange range = FieldRange::Any;
 
     // owner is a pointer to the declaring type.
     void* address(void* owner) const { return static_cast<char*>(owner) + offset; }

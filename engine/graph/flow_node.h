@@ -100,8 +100,8 @@ protected:
     }
     void AddFlowInput(const std::string& name, std::function<void(Flow&)> handler);
     FlowOutput AddFlowOutput(const std::string& name);
-    // The untyped forms, for nodes whose value type is known at run time;
-    // get writes into a value of type.
+    // The untyped forms, for node families whose port types are chosen at
+    // run time (one class over an erased core instead of one per type).
     ValueInputPort* AddValueInputPort(const std::string& name, const TypeInfo& type);
     void AddValueOutputPort(const std::string& name, const TypeInfo& type, std::function<void(void*)> get);
 

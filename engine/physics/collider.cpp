@@ -223,4 +223,28 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
     ++version_;
 }
 
+ScaledShape ScaleShape(const ColliderShape& shape, Vector3 scale) {
+    ScaledShape out;
+    out.type = shape.type;
+    out.center = Vector3::Scale(shape.center, scale);
+    Vector3 a{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+    switch (shape.type) {
+    case ColliderShapeType::Box:
+        out.halfExtents = Vector3::Scale(Vector3{std::fabs(shape.size.x), std::fabs(shape.size.y), std::fabs(shape.size.z)}, a) * 0.5f;
+        break;
+    case ColliderShapeType::Sphere: out.radius = std::fabs(shape.radius) * std::max(a.x, std::max(a.y, a.z)); break;
+    case ColliderShapeType::Capsule: {
+        out.axis = std::clamp(shape.direction, 0, 2);
+        float along = a[out.axis];
+        float across = out.axis == 0 ? std::max(a.y, a.z) : out.axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y);
+        out.radius = std::fabs(shape.radius) * across;
+        float height = std::max(std::fabs(shape.height) * along, 2.0f * out.radius);
+        out.halfSegment = 0.5f * height - out.radius;
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
 } // namespace engine

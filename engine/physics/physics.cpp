@@ -73,10 +73,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    auto hits = physics_detail::CastRay(origin, direction, maxDistance, layerMask, triggers, false);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return physics_detail::CastRayInto(origin, direction, maxDistance, layerMask, triggers, false,
+                                       std::span<RaycastHit>(&hit, 1)) > 0;
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -91,7 +89,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
-    return CopyInto(RaycastAll(ray, maxDistance, layerMask, triggers), results);
+    return physics_detail::CastRayInto(ray.origin(), ray.direction(), maxDistance, layerMask, triggers, true, results);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

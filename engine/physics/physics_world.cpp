@@ -90,8 +90,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
     proxy->body = &body;
     physics_detail::Access::Of(body).proxy = proxy.get();
     state_->bodies.push_back(std::move(proxy));
-    // Colliders under it now belong to it.
-    for (auto& slot : state_->colliders) slot->built = false;
+    // Colliders under it now belong to it; the rest keep what they built.
+    for (auto& slot : state_->colliders)
+        if (slot->collider->attachedRigidbody() == &body) slot->built = false;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -135,11 +136,19 @@ void PhysicsWorld::Step(float dt) {
     physics_detail::CollectContacts(w);
     std::vector<Ref<Joint>> broken = physics_detail::FindBrokenJoints(w);
 
-    // Hooks may add or remove hooks: run the ones present at the start.
-    auto hooks = w.afterStepHooks;
-    for (auto& [id, hook] : hooks) hook(dt);
+    // Hooks may add or remove hooks: run the ones present at the start and
+    // still there, each called from a copy (the list may grow under it).
+    w.hookIds.clear();
+    for (const auto& entry : w.afterStepHooks) w.hookIds.push_back(entry.first);
+    for (size_t k = 0; k < w.hookIds.size(); ++k) {
+        auto it = std::find_if(w.afterStepHooks.begin(), w.afterStepHooks.end(),
+                               [id = w.hookIds[k]](const auto& entry) { return entry.first == id; });
+        if (it == w.afterStepHooks.end()) continue;
+        std::function<void(float)> hook = it->second;
+        hook(dt);
+        if (Existing() != this) return; // a hook reset the engine
+    }
     physics_detail::DeliverJointBreaks(broken);
-    // The world may be gone if a hook reset the engine.
     if (Existing() == this) physics_detail::DeliverContacts(*state_);
 }
 

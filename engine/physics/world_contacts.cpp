@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
@@ -56,16 +57,26 @@ bool Heard(const ColliderSlot& s, bool trigger) {
 
 Vector3 VelocityOf(const Proxy& p) { return p.kind == ProxyKind::Body ? p.stepVelocity : Vector3::Zero(); }
 
-void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, const Proxy& p1,
-              const btManifoldPoint& point) {
+// A heard point: its pair's approach (collision pairs, touching or not yet),
+// and the point itself once the two touch.
+void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, std::vector<Approach>& seen, const Proxy& p0,
+              const Proxy& p1, const btManifoldPoint& point) {
     const ColliderSlot* s0 = SlotOf(p0, point.m_index0);
     const ColliderSlot* s1 = SlotOf(p1, point.m_index1);
     if (s0 == nullptr || s1 == nullptr || s0 == s1 || !w.Interact(*s0, *s1)) return;
     bool trigger = s0->trigger || s1->trigger;
-    if (point.getDistance() > (trigger ? 0.0f : kTouchDistance)) return;
+    bool touching = point.getDistance() <= (trigger ? 0.0f : kTouchDistance);
+    // Points the solver has not acted on yet tell nothing.
+    if (!touching && (trigger || point.getAppliedImpulse() <= 0.0f)) return;
     if (!Heard(*s0, trigger) && !Heard(*s1, trigger)) return;
     // The library's normal points from body 1 toward body 0.
     bool flip = s0->id > s1->id;
+    if (!trigger) {
+        PairKey key = flip ? PairKey{s1->id, s0->id} : PairKey{s0->id, s1->id};
+        if (seen.empty() || !(seen.back().key == key))
+            seen.push_back({key, flip ? VelocityOf(p0) - VelocityOf(p1) : VelocityOf(p1) - VelocityOf(p0), true});
+    }
+    if (!touching) return;
     Vector3 normal = FromBt(point.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
     Vector3 at = (FromBt(point.getPositionWorldOnA()) + FromBt(point.getPositionWorldOnB())) * 0.5f;
     Vector3 relative = flip ? VelocityOf(p0) - VelocityOf(p1) : VelocityOf(p1) - VelocityOf(p0);
@@ -74,11 +85,21 @@ void AddPoint(const WorldState& w, std::vector<RawPoint>& raw, const Proxy& p0, 
     raw.push_back({{a->id, b->id}, a, b, trigger, relative, at, normal, point.getDistance(), point.getAppliedImpulse()});
 }
 
+// The components a delivery walks, for every delivery under way (a handler
+// may cause another): kept, so deliveries allocate nothing once warm.
+std::vector<Ref<Component>>& Walk() {
+    static thread_local std::vector<Ref<Component>> walk;
+    return walk;
+}
+
 template <class Hook>
 void Send(SceneObject* object, const Hook& hook) {
-    std::vector<Ref<Component>> components(object->components().begin(), object->components().end());
-    for (const Ref<Component>& ref : components) {
-        Component* c = ref.get();
+    std::vector<Ref<Component>>& walk = Walk();
+    size_t from = walk.size();
+    for (Component* c : object->components()) walk.emplace_back(c);
+    size_t to = walk.size();
+    for (size_t k = from; k < to; ++k) {
+        Component* c = walk[k].get();
         if (c == nullptr) continue;
         try {
             hook(*c);
@@ -86,11 +107,12 @@ void Send(SceneObject* object, const Hook& hook) {
             Debug::LogException(e, c);
         }
     }
+    walk.resize(from);
 }
 
 // The record one side gets: the other collider, contacts seen from this side.
-Collision RecordFor(const Contact& c, const ContactSet& set, bool forA) {
-    Collision record;
+void RecordFor(Collision& record, const Contact& c, const ContactSet& set, bool forA) {
+    record.contacts.clear();
     record.collider = forA ? c.b : c.a;
     record.rigidbody = record.collider ? record.collider->attachedRigidbody() : nullptr;
     record.relativeVelocity = forA ? c.relativeVelocity : -c.relativeVelocity;
@@ -100,8 +122,16 @@ Collision RecordFor(const Contact& c, const ContactSet& set, bool forA) {
         if (forA) record.contacts.push_back(p);
         else record.contacts.push_back({p.point, -p.normal, p.separation, p.otherCollider, p.thisCollider});
     }
-    return record;
 }
+
+// Records for the deliveries under way, one per depth: kept, so their
+// contact lists keep their room.
+Collision& RecordAt(size_t depth) {
+    static thread_local std::vector<std::unique_ptr<Collision>> records;
+    while (records.size() <= depth) records.push_back(std::make_unique<Collision>());
+    return *records[depth];
+}
+thread_local size_t deliveryDepth = 0;
 
 ContactHook HookFor(Phase phase, bool trigger) {
     int base = trigger ? static_cast<int>(ContactHook::TriggerEnter) : static_cast<int>(ContactHook::CollisionEnter);
@@ -122,12 +152,15 @@ void DeliverTo(SceneObject* object, Phase phase, const Contact& c, const Contact
         });
         return;
     }
-    Collision record = RecordFor(c, set, forA);
+    Collision& record = RecordAt(deliveryDepth);
+    RecordFor(record, c, set, forA);
+    ++deliveryDepth;
     Send(object, [&](Component& k) {
         if (phase == Phase::Enter) k.OnCollisionEnter(record);
         else if (phase == Phase::Stay) k.OnCollisionStay(record);
         else k.OnCollisionExit(record);
     });
+    --deliveryDepth;
 }
 
 void SendTo(const Contact& c, const ContactSet& set, Phase phase, bool forA) {
@@ -156,35 +189,12 @@ void ContactSet::Drop(PairKey key) {
 
 namespace {
 
-// Pairs with points, touching or not, and the velocity each had before the
-// solver first acted on it: the speed an impact is reported with.
-void TrackApproaches(WorldState& w) {
+// Pairs with heard points, touching or not, and the velocity each had
+// before the solver first acted on it: the speed an impact is reported with.
+// A pair the solver already acted on keeps the velocity from then.
+void MergeApproaches(WorldState& w) {
     std::vector<Approach>& seen = w.approachScratch;
-    seen.clear();
-    btCollisionDispatcher& dispatcher = *w.dispatcher;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const Proxy* p0 = ProxyOf(m->getBody0());
-        const Proxy* p1 = ProxyOf(m->getBody1());
-        if (p0 == nullptr || p1 == nullptr) continue;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& point = m->getContactPoint(j);
-            const ColliderSlot* s0 = SlotOf(*p0, point.m_index0);
-            const ColliderSlot* s1 = SlotOf(*p1, point.m_index1);
-            if (s0 == nullptr || s1 == nullptr || s0 == s1 || s0->trigger || s1->trigger) continue;
-            bool flip = s0->id > s1->id;
-            PairKey key = flip ? PairKey{s1->id, s0->id} : PairKey{s0->id, s1->id};
-            bool acted = point.getAppliedImpulse() > 0.0f || point.getDistance() <= kTouchDistance;
-            if (!seen.empty() && seen.back().key == key) {
-                seen.back().frozen = seen.back().frozen || acted;
-                continue;
-            }
-            Vector3 relative = flip ? VelocityOf(*p0) - VelocityOf(*p1) : VelocityOf(*p1) - VelocityOf(*p0);
-            seen.push_back({key, relative, acted});
-        }
-    }
     std::sort(seen.begin(), seen.end(), [](const Approach& a, const Approach& b) { return a.key < b.key; });
-    // Merge with the last step's: a pair the solver already acted on keeps the velocity from then.
     size_t k = 0, out = 0;
     for (size_t i = 0; i < seen.size(); ++i) {
         if (out > 0 && seen[out - 1].key == seen[i].key) {
@@ -198,6 +208,7 @@ void TrackApproaches(WorldState& w) {
     }
     seen.resize(out);
     std::swap(w.approaches, seen);
+    seen.clear();
 }
 
 // The enter record's velocity: the approach, not what is left after the solver stopped the pair.
@@ -216,7 +227,6 @@ bool WasTouching(const WorldState& w, PairKey key) {
 } // namespace
 
 void CollectContacts(WorldState& w) {
-    TrackApproaches(w);
     std::swap(w.contacts, w.previousContacts);
     ContactSet& now = w.contacts;
     now.Clear();
@@ -239,7 +249,7 @@ void CollectContacts(WorldState& w) {
         if (p0 == nullptr || p1 == nullptr) continue;
         for (int j = 0; j < m->getNumContacts(); ++j) {
             size_t before = raw.size();
-            AddPoint(w, raw, *p0, *p1, m->getContactPoint(j));
+            AddPoint(w, raw, w.approachScratch, *p0, *p1, m->getContactPoint(j));
             if (raw.size() == before) continue;
             const RawPoint& r = raw.back();
             auto at = static_cast<uint32_t>(before);
@@ -247,6 +257,7 @@ void CollectContacts(WorldState& w) {
             else runs.push_back({r.key, at, 1});
         }
     }
+    MergeApproaches(w);
     std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) {
         return x.key != y.key ? x.key < y.key : x.first < y.first;
     });

@@ -52,8 +52,16 @@ ColliderSlot* HitSlot(const btCollisionObject* object, const btCollisionWorld::L
     return SlotOf(*p, p->compound && info != nullptr ? info->m_triangleIndex : 0);
 }
 
+// What a cast gathers into: kept between casts, so a cast allocates nothing
+// once the list has grown to what the scene needs.
+std::vector<CastHit>& Scratch() {
+    static thread_local std::vector<CastHit> hits;
+    hits.clear();
+    return hits;
+}
+
 struct RayHits final : btCollisionWorld::RayResultCallback {
-    RayHits(Filter f, bool all) : filter(f), all(all) {}
+    RayHits(Filter f, bool all) : filter(f), all(all), hits(Scratch()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -69,7 +77,7 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     }
     Filter filter;
     bool all;
-    std::vector<CastHit> hits;
+    std::vector<CastHit>& hits;
 };
 
 struct SweepHits final : btCollisionWorld::ConvexResultCallback {
@@ -174,21 +182,14 @@ bool Refine(CastHit& h, Vector3 origin, Vector3 direction, float length) {
     btTransform pose = ShapePose(slot);
     Dvec o{origin.x, origin.y, origin.z}, d{direction.x, direction.y, direction.z};
     Dvec centre = D(pose.getOrigin());
-    Vector3 scale{std::fabs(slot.scale.x), std::fabs(slot.scale.y), std::fabs(slot.scale.z)};
+    ScaledShape scaled = ScaleShape(slot.shape, slot.scale);
     double t = -1.0;
     Dvec a = centre, b = centre;
-    double radius = 0.0;
+    double radius = scaled.radius;
     if (type == ColliderShapeType::Sphere) {
-        radius = std::fabs(slot.shape.radius) * std::max(scale.x, std::max(scale.y, scale.z));
         t = RayBall(o, d, centre, radius);
     } else {
-        int axis = std::clamp(slot.shape.direction, 0, 2);
-        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                           : std::max(scale.x, scale.y);
-        radius = std::fabs(slot.shape.radius) * across;
-        double height = std::max(static_cast<double>(std::fabs(slot.shape.height) * scale[axis]), 2.0 * radius);
-        double half = 0.5 * height - radius;
-        Dvec along = D(pose.getBasis().getColumn(axis)) * half;
+        Dvec along = D(pose.getBasis().getColumn(scaled.axis)) * static_cast<double>(scaled.halfSegment);
         a = centre - along;
         b = centre + along;
         t = RayCapsule(o, d, a, b, radius);
@@ -208,15 +209,22 @@ bool Refine(CastHit& h, Vector3 origin, Vector3 direction, float length) {
     return true;
 }
 
-// Nearest first, then collider order; one hit per collider.
-std::vector<CastHit> Sorted(std::vector<CastHit> hits) {
+// Nearest first, then collider order; one hit per collider (its nearest). In place.
+void SortHits(std::vector<CastHit>& hits) {
+    auto bySlot = [](const CastHit& a, const CastHit& b) {
+        return a.slot->id != b.slot->id ? a.slot->id < b.slot->id : a.fraction < b.fraction;
+    };
+    std::sort(hits.begin(), hits.end(), bySlot);
+    hits.erase(std::unique(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) { return a.slot == b.slot; }),
+               hits.end());
     std::sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.slot->id < b.slot->id;
     });
-    std::vector<CastHit> out;
-    for (const CastHit& h : hits)
-        if (std::none_of(out.begin(), out.end(), [&](const CastHit& o) { return o.slot == h.slot; })) out.push_back(h);
-    return out;
+}
+
+std::vector<CastHit> Sorted(std::vector<CastHit> hits) {
+    SortHits(hits);
+    return hits;
 }
 
 RaycastHit ToHit(const CastHit& h, Vector3 origin, Vector3 direction, float length, bool sweep) {
@@ -244,20 +252,44 @@ std::vector<RaycastHit> Overlap(WorldState& w, btCollisionShape& shape, Vector3 
 
 } // namespace
 
-std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
-                                QueryTriggerInteraction triggers, bool all) {
+namespace {
+
+// The ray's hits, sorted, in the scratch list; length is the cast's length.
+std::vector<CastHit>* GatherRay(Vector3 origin, Vector3& direction, float maxDistance, int mask,
+                                QueryTriggerInteraction triggers, bool all, float& length) {
     WorldState& w = PhysicsWorld::State();
     SyncForQueries(w);
     direction = Vector3::Normalize(direction);
-    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
-    float length = CastLength(w, origin, maxDistance);
+    if (direction == Vector3::Zero() || !(maxDistance > 0.0f)) return nullptr;
+    length = CastLength(w, origin, maxDistance);
     Vector3 end = origin + direction * length;
     RayHits cb(MakeFilter(w, mask, triggers), all);
     w.world->rayTest(ToBt(origin), ToBt(end), cb);
     std::erase_if(cb.hits, [&](CastHit& h) { return !Refine(h, origin, direction, length); });
+    SortHits(cb.hits);
+    if (!all && cb.hits.size() > 1) cb.hits.resize(1);
+    return &cb.hits;
+}
+
+} // namespace
+
+int CastRayInto(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction triggers,
+                bool all, std::span<RaycastHit> out) {
+    float length = 0.0f;
+    const std::vector<CastHit>* hits = GatherRay(origin, direction, maxDistance, mask, triggers, all, length);
+    if (hits == nullptr) return 0;
+    size_t n = std::min(out.size(), hits->size());
+    for (size_t i = 0; i < n; ++i) out[i] = ToHit((*hits)[i], origin, direction, length, false);
+    return static_cast<int>(n);
+}
+
+std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                                QueryTriggerInteraction triggers, bool all) {
+    float length = 0.0f;
+    const std::vector<CastHit>* hits = GatherRay(origin, direction, maxDistance, mask, triggers, all, length);
     std::vector<RaycastHit> out;
-    for (const CastHit& h : Sorted(cb.hits)) out.push_back(ToHit(h, origin, direction, length, false));
-    if (!all && out.size() > 1) out.resize(1);
+    if (hits == nullptr) return out;
+    for (const CastHit& h : *hits) out.push_back(ToHit(h, origin, direction, length, false));
     return out;
 }
 

@@ -3,6 +3,7 @@
 // nearest first; overlaps give colliders in enable order, in hits with only
 // the collider set.
 
+#include <span>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -22,6 +23,10 @@ struct CastHit {
     bool exact = false; // point solved on the exact shape
 };
 
+// The ray query's core: writes up to out.size() hits (nearest first) and
+// returns their count; allocates nothing once warm.
+int CastRayInto(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction triggers,
+                bool all, std::span<RaycastHit> out);
 std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
                                 QueryTriggerInteraction triggers, bool all);
 std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,

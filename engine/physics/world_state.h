@@ -161,6 +161,7 @@ struct WorldState {
     uint32_t layerCollides[32];
     std::set<PairKey> ignoredPairs;
     std::vector<std::pair<int, std::function<void(float)>>> afterStepHooks;
+    std::vector<int> hookIds; // the step's snapshot of the hooks' ids
     int nextHookId = 1;
 
     WorldState();

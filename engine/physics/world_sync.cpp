@@ -36,7 +36,6 @@ bool SameShape(const ColliderShape& a, const ColliderShape& b) {
 }
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-float MaxOf(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
 
 // Library boxes round their edges by the margin: keep it small beside the box.
 void FitMargin(btConvexInternalShape& shape, Vector3 halfExtents) {
@@ -73,26 +72,21 @@ bool CopyMesh(const ColliderSlot& slot, Proxy& owner) {
 btCollisionShape* MakeShape(const ColliderSlot& slot, Proxy& owner, bool moving) {
     const ColliderShape& s = slot.shape;
     Vector3 scale = Abs(slot.scale);
+    ScaledShape scaled = ScaleShape(s, slot.scale);
     btCollisionShape* shape = nullptr;
     switch (s.type) {
     case ColliderShapeType::Box: {
-        Vector3 half = Vector3::Scale(Abs(s.size), scale) * 0.5f;
-        auto* box = new btBoxShape(ToBt(half));
-        FitMargin(*box, half);
+        auto* box = new btBoxShape(ToBt(scaled.halfExtents));
+        FitMargin(*box, scaled.halfExtents);
         shape = box;
         break;
     }
-    case ColliderShapeType::Sphere: shape = new btSphereShape(std::fabs(s.radius) * MaxOf(scale)); break;
+    case ColliderShapeType::Sphere: shape = new btSphereShape(scaled.radius); break;
     case ColliderShapeType::Capsule: {
-        int axis = std::clamp(s.direction, 0, 2);
-        float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                           : std::max(scale.x, scale.y);
-        float radius = std::fabs(s.radius) * across;
-        float height = std::max(std::fabs(s.height) * scale[axis], 2.0f * radius);
-        float cylinder = height - 2.0f * radius;
-        if (axis == 0) shape = new btCapsuleShapeX(radius, cylinder);
-        else if (axis == 1) shape = new btCapsuleShape(radius, cylinder);
-        else shape = new btCapsuleShapeZ(radius, cylinder);
+        float cylinder = 2.0f * scaled.halfSegment;
+        if (scaled.axis == 0) shape = new btCapsuleShapeX(scaled.radius, cylinder);
+        else if (scaled.axis == 1) shape = new btCapsuleShape(scaled.radius, cylinder);
+        else shape = new btCapsuleShapeZ(scaled.radius, cylinder);
         break;
     }
     case ColliderShapeType::Mesh: {
@@ -298,7 +292,8 @@ void BuildBody(WorldState& w, Proxy& p) {
     p.dirty = false;
     p.refilter = false;
     AddObject(w, p);
-    for (auto& joint : w.joints) joint->dirty = true;
+    // Joints naming the body lost their constraint with its old object and
+    // are made again by the joint step; others are left alone.
 }
 
 btVector3 LinearFactor(RigidbodyConstraints c) {
@@ -475,7 +470,6 @@ void DetachBody(WorldState& w, Proxy& proxy) {
             slot->proxy = nullptr;
             slot->built = false;
         }
-    for (auto& joint : w.joints) joint->dirty = true;
 }
 
 void SyncColliders(WorldState& w) {

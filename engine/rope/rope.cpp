@@ -75,6 +75,11 @@ void Rope::ReleaseParticles() {
     if (s != nullptr)
         for (int i : solverIndices_)
             if (i >= 0) s->FreeParticle(i);
+    if (s != nullptr && asleep_)
+        for (int i : solverIndices_)
+            if (i >= 0) s->asleep[static_cast<size_t>(i)] = 0;
+    asleep_ = false;
+    stillTime_ = 0.0f;
     solverIndices_.clear();
     slotActive_.clear();
     elements_.clear();
@@ -160,6 +165,7 @@ void Rope::RebuildConstraintsFromElements() {
 void Rope::AddPinBatch(std::span<const RopePinConstraint> batch) {
     pins_.insert(pins_.end(), batch.begin(), batch.end());
     pinsDirty_ = true;
+    wake_ = true;
 }
 
 void Rope::Tear(int element, float force) {
@@ -170,6 +176,7 @@ void Rope::Tear(int element, float force) {
     RopeTearInfo info{element, elements_[static_cast<size_t>(element)].particle1,
                       elements_[static_cast<size_t>(element)].particle2, force};
     elements_.erase(elements_.begin() + element);
+    wake_ = true;
     if (element < static_cast<int>(overloaded_.size())) overloaded_.erase(overloaded_.begin() + element);
     RebuildConstraintsFromElements();
     RaiseTorn(info);
@@ -208,6 +215,7 @@ int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
         s->velocities[i] = velocity;
         s->active[i] = 1;
         slotActive_[k] = 1;
+        wake_ = true;
         return static_cast<int>(k);
     }
     return -1;
@@ -216,6 +224,7 @@ int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
 void Rope::DeactivateParticle(int slot) {
     if (slot < 0 || slot >= static_cast<int>(slotActive_.size())) return;
     slotActive_[static_cast<size_t>(slot)] = 0;
+    wake_ = true;
     if (RopeSolver* s = solver_.get()) s->active[solverIndices_[static_cast<size_t>(slot)]] = 0;
 }
 
@@ -341,7 +350,11 @@ template <bool Held>
 void Rope::ProjectBends(RopeSolver& s, float h) {
     float alpha = bendCompliance * kComplianceUnit / (h * h);
     float slack = std::max(maxBending, 0.0f);
-    for (const Bend& bend : bends_) {
+    // With a body held, every other substep bends back to front: a one-way
+    // sweep of these soft constraints leans toward the rope's start.
+    bool back = Held && (substepsThisStep_ & 1) == 0;
+    for (size_t b = 0; b < bends_.size(); ++b) {
+        const Bend& bend = bends_[back ? bends_.size() - 1 - b : b];
         Vector3 mid = 0.5f * (s.positions[bend.a] + s.positions[bend.c]);
         Vector3 dev = s.positions[bend.b] - mid;
         float reach = slack * bend.rest, len2 = dev.SqrMagnitude();
@@ -366,6 +379,37 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
             s.positions[static_cast<size_t>(bend.c)] += 0.5f * wc * k * n;
         }
     }
+}
+
+void Rope::SetAsleep(bool asleep) {
+    asleep_ = asleep;
+    stillTime_ = 0.0f;
+    RopeSolver* s = solver_.get();
+    if (s == nullptr) return;
+    for (int i : solverIndices_) {
+        if (i < 0) continue;
+        s->asleep[static_cast<size_t>(i)] = asleep ? 1 : 0;
+        if (asleep) s->velocities[static_cast<size_t>(i)] = Vector3::Zero();
+    }
+}
+
+void Rope::UpdateRest(float dt, int pairs) {
+    RopeSolver* s = solver_.get();
+    if (s == nullptr) return;
+    bool changed = wake_ || (lastPairs_ >= 0 && pairs != lastPairs_);
+    wake_ = false;
+    lastPairs_ = pairs;
+    float fastest2 = 0.0f;
+    for (size_t k = 0; k < solverIndices_.size(); ++k)
+        if (int i = solverIndices_[k]; i >= 0 && slotActive_[k])
+            fastest2 = std::max(fastest2, s->velocities[static_cast<size_t>(i)].SqrMagnitude());
+    bool still = fastest2 < kSleepSpeed * kSleepSpeed && !changed;
+    if (asleep_) {
+        if (!still) SetAsleep(false);
+        return;
+    }
+    stillTime_ = still ? stillTime_ + dt : 0.0f;
+    if (stillTime_ >= kSleepSeconds) SetAsleep(true);
 }
 
 // A pin whose mean pull over the step passes its break threshold lets go:

@@ -14,11 +14,11 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "engine/rope/rope_collider.h" // a pin's collider is described with the pin
 
 namespace engine {
 
 class RopeBlueprint;
-class RopeCollider;
 class RopeSolver;
 
 struct RopeElement {
@@ -39,16 +39,7 @@ struct RopePinConstraint {
 
     // Content: "particle" is the blueprint slot (0 = the path's start),
     // "collider" a {"ref": id} of a RopeCollider, "offset" in its local space.
-    static void Describe(TypeBuilder<RopePinConstraint>& t) {
-        t.ValueType()
-            .Field<&RopePinConstraint::particle>("particle")
-            .Field<&RopePinConstraint::collider>("collider")
-            .Field<&RopePinConstraint::offset>("offset")
-            .Field<&RopePinConstraint::restRotation>("restRotation")
-            .Field<&RopePinConstraint::linearCompliance>("linearCompliance")
-            .Field<&RopePinConstraint::rotationalCompliance>("rotationalCompliance")
-            .Field<&RopePinConstraint::breakThreshold>("breakThreshold");
-    }
+    static void Describe(TypeBuilder<RopePinConstraint>& t); // rope_types.cpp
 };
 
 struct RopeTearInfo {
@@ -96,7 +87,10 @@ public:
     void RebuildElementsFromConstraints();
     void RebuildConstraintsFromElements();
 
-    void ClearPinConstraints() { pins_.clear(); }
+    void ClearPinConstraints() {
+        pins_.clear();
+        wake_ = true;
+    }
     void AddPinBatch(std::span<const RopePinConstraint> batch);
     void SetPinConstraintsDirty() { pinsDirty_ = true; }
     const std::vector<RopePinConstraint>& pins() const { return pins_; }
@@ -132,6 +126,15 @@ public:
     // The pull on a pin in one pass (N), from the pin itself and its tethers.
     void AddPinForce(int pin, float force) { pinImpulse_[static_cast<size_t>(pin)] += force; }
     void DetachFromSolver();
+    // Rest: a rope whose particles all stay slower than kSleepSpeed for
+    // kSleepSeconds sleeps (no gravity step, velocities zero) until a
+    // particle is moved faster than kSleepSpeed (a contact, a pin, a length
+    // change) or its pins, pairs or elements change. pairs: its
+    // particle-collider pairs this step.
+    static constexpr float kSleepSpeed = 0.02f;  // m/s
+    static constexpr float kSleepSeconds = 0.5f;
+    void UpdateRest(float dt, int pairs);
+    bool sleeping() const { return asleep_; }
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
     int ActivatePooledParticle(Vector3 position, Vector3 velocity);
@@ -181,6 +184,11 @@ private:
     int nextHandler_ = 1;
     int substepsThisStep_ = 0;
     bool pinsDirty_ = false;
+    bool asleep_ = false;
+    bool wake_ = false;
+    float stillTime_ = 0.0f;
+    int lastPairs_ = -1;
+    void SetAsleep(bool asleep);
 };
 
 } // namespace engine

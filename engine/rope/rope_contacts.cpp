@@ -196,12 +196,8 @@ void RopeSolver::SolveContact(ContactPair& pair, float h) {
     float k = pen / (wp + wb);
     Vector3 lambda = normal * k - slip / (wp + wb);
     positions[i] += wp * lambda;
-    proxy.Push(point, -lambda, h);
-    if (heldBy_[i] < 0) {
-        held_.push_back(pair.particle);
-        heldBy_[i] = c.proxy;
-        ++proxy.held;
-    }
+    PushBody(c.proxy, point, -lambda, h);
+    if (heldBy_[i] < 0) Hold(pair.particle, c.proxy, proxy.frame.InverseRotate(positions[i] - proxy.com));
     Record(pair, point, normal, dist - radius, k / h);
 }
 

@@ -23,13 +23,16 @@ int RopeSolver::AllocateParticle() {
     radii.push_back(0.0f);
     filters.push_back(0);
     active.push_back(0);
+    asleep.push_back(0);
     heldBy_.push_back(-1);
+    heldLocal_.emplace_back();
     return static_cast<int>(positions.size()) - 1;
 }
 
 void RopeSolver::FreeParticle(int index) {
     if (index < 0 || index >= static_cast<int>(active.size())) return;
     active[static_cast<size_t>(index)] = 0;
+    asleep[static_cast<size_t>(index)] = 0;
     freeList_.push_back(index);
 }
 
@@ -135,39 +138,51 @@ void RopeSolver::BodyProxy::Push(Vector3 x, Vector3 p, float h) {
 float RopeSolver::WorkingInvMass(int i, Vector3 direction) const {
     int b = heldBy_[static_cast<size_t>(i)];
     if (b < 0) return invMasses[static_cast<size_t>(i)];
-    const BodyProxy& proxy = proxies_[static_cast<size_t>(b)];
-    return proxy.InvMassAt(positions[static_cast<size_t>(i)], direction) * static_cast<float>(proxy.held);
+    return proxies_[static_cast<size_t>(b)].InvMassAt(positions[static_cast<size_t>(i)], direction);
 }
 
-// A held particle stands for its share of the body: the body's point there
-// moves by the particle's move over the number of particles it holds.
+// A held particle is a point of its body: its move is the body's move there.
 void RopeSolver::MoveHeld(int i, Vector3 delta, float h) {
     float len = delta.Magnitude();
     if (len <= 0.0f) return;
     float w = WorkingInvMass(i, delta / len);
     if (w <= 0.0f) return;
-    proxies_[static_cast<size_t>(heldBy_[static_cast<size_t>(i)])].Push(positions[static_cast<size_t>(i)], delta / w, h);
+    PushBody(heldBy_[static_cast<size_t>(i)], positions[static_cast<size_t>(i)] - delta, delta / w, h);
 }
 
-// Particles pinned to a moving body are held by it through the whole step.
+void RopeSolver::PushBody(int proxy, Vector3 x, Vector3 p, float h) {
+    proxies_[static_cast<size_t>(proxy)].Push(x, p, h);
+    PlaceHeld(proxy);
+}
+
+void RopeSolver::PlaceHeld(int proxy) {
+    const BodyProxy& b = proxies_[static_cast<size_t>(proxy)];
+    for (int i : held_)
+        if (heldBy_[static_cast<size_t>(i)] == proxy)
+            positions[static_cast<size_t>(i)] = b.com + b.frame.Rotate(heldLocal_[static_cast<size_t>(i)]);
+}
+
+void RopeSolver::Hold(int i, int proxy, Vector3 local) {
+    heldBy_[static_cast<size_t>(i)] = proxy;
+    heldLocal_[static_cast<size_t>(i)] = local;
+    held_.push_back(i);
+    ++proxies_[static_cast<size_t>(proxy)].held;
+}
+
+// Particles rigidly pinned to a moving body are held by it through the whole step.
 void RopeSolver::HoldPinned() {
     for (const BodyPin& pin : bodyPins_) {
-        size_t i = static_cast<size_t>(pin.particle);
-        if (heldBy_[i] >= 0) continue;
-        int proxy = colliders_[static_cast<size_t>(pin.collider)].proxy;
-        heldBy_[i] = proxy;
-        held_.push_back(pin.particle);
-        ++proxies_[static_cast<size_t>(proxy)].held;
+        if (heldBy_[static_cast<size_t>(pin.particle)] >= 0) continue;
+        const StepCollider& c = colliders_[static_cast<size_t>(pin.collider)];
+        const RopePinConstraint& p = ropes_[static_cast<size_t>(pin.rope)]->pins()[static_cast<size_t>(pin.pin)];
+        Hold(pin.particle, c.proxy, c.bodyP + c.bodyQ * Vector3::Scale(c.scale, p.offset));
     }
 }
 
-// A particle rigidly pinned to a moving body goes where the body's point
-// goes, not where its own velocity would take it: it is part of the body.
-void RopeSolver::CarryBodyPins() {
-    for (const BodyPin& pin : bodyPins_) {
-        const RopePinConstraint& p = ropes_[static_cast<size_t>(pin.rope)]->pins()[static_cast<size_t>(pin.pin)];
-        if (p.linearCompliance == 0.0f) positions[static_cast<size_t>(pin.particle)] = PinTarget(p, pin.collider);
-    }
+// Held particles go where their body's point goes, not where their own
+// velocity would take them: they are part of the body.
+void RopeSolver::CarryHeld() {
+    for (size_t b = 0; b < proxies_.size(); ++b) PlaceHeld(static_cast<int>(b));
 }
 
 void RopeSolver::Step(float dt) {
@@ -191,6 +206,8 @@ void RopeSolver::Step(float dt) {
     WriteBodies();
     std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
     std::vector<RopeTearInfo> ropeTears;
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k)
+        if (ropes_[k] != nullptr) ropes_[k]->UpdateRest(dt, pairRanges_[k].end - pairRanges_[k].begin);
     for (Rope* r : ropes_) {
         if (r == nullptr) continue;
         ropeTears.clear();
@@ -223,7 +240,7 @@ void RopeSolver::Integrate(float h) {
     for (size_t i = 0; i < count; ++i) {
         if (!active[i]) continue;
         previousPositions[i] = positions[i];
-        if (invMasses[i] <= 0.0f) continue;
+        if (invMasses[i] <= 0.0f || asleep[i]) continue;
         velocities[i] = (velocities[i] + g * h) * keep;
         positions[i] += velocities[i] * h;
     }
@@ -232,19 +249,26 @@ void RopeSolver::Integrate(float h) {
 void RopeSolver::Substep(float h, float t0, float t1) {
     PlaceColliders(t0, t1, h);
     Integrate(h);
-    CarryBodyPins();
+    CarryHeld();
     // Constraints see the bodies that held particles at the end of the last
     // substep; contacts come last so particles end each substep outside.
-    int passes = std::max(1, iterations);
-    for (int it = 0; it < passes; ++it) ProjectConstraints(h);
-    // The constraints moved the bodies: contacts see them where they are now.
-    if (!proxies_.empty()) FollowBodies();
-    for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
-    held_.clear();
-    for (BodyProxy& proxy : proxies_) proxy.held = 0;
-    HoldPinned();
-    for (size_t r = 0; r < ropes_.size(); ++r)
-        if (ropes_[r] != nullptr) SolveContacts(r, h);
+    // With a body in touch, a second round lets the rope's pull and the
+    // body's push settle together: a contact that pushed a particle past
+    // its rope's reach would otherwise leave that error to become the body's
+    // velocity in the next substep.
+    int rounds = proxies_.empty() ? 1 : 2;
+    for (int round = 0; round < rounds; ++round) {
+        int passes = std::max(1, iterations);
+        for (int it = 0; it < passes; ++it) ProjectConstraints(h);
+        // The constraints moved the bodies: contacts see them where they are now.
+        if (!proxies_.empty()) FollowBodies();
+        for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
+        held_.clear();
+        for (BodyProxy& proxy : proxies_) proxy.held = 0;
+        HoldPinned();
+        for (size_t r = 0; r < ropes_.size(); ++r)
+            if (ropes_[r] != nullptr) SolveContacts(r, h);
+    }
     size_t count = positions.size();
     for (size_t i = 0; i < count; ++i)
         if (active[i]) velocities[i] = (positions[i] - previousPositions[i]) / h;
@@ -355,7 +379,7 @@ void RopeSolver::ProjectPins(size_t rope, float h) {
         Vector3 lambda = err / (wp + wb + alpha);
         positions[static_cast<size_t>(i)] -= wp * lambda;
         r.AddPinForce(p - pins.begin, lambda.Magnitude() / (h * h));
-        if (proxy != nullptr) proxy->Push(target, lambda, h);
+        if (proxy != nullptr) PushBody(c.proxy, target, lambda, h);
     }
 }
 

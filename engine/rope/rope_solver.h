@@ -41,6 +41,8 @@ public:
     std::vector<float> radii;
     std::vector<int32_t> filters;
     std::vector<uint8_t> active;
+    // Particles of a sleeping rope: not moved by gravity or their velocity (see Rope::UpdateRest).
+    std::vector<uint8_t> asleep;
 
     int AllocateParticle();
     void FreeParticle(int index);
@@ -62,14 +64,13 @@ public:
     void Step(float dt);
 
     // Inside a substep: a particle touching a moving body, or pinned to one,
-    // is held by it, and constraints see the body's inverse mass there
-    // (linear and angular, along the move); moving a held particle moves the
-    // body. The body's mass is shared among the particles it holds.
+    // is held by it: it rides the body as a point of it, constraints see the
+    // body's inverse mass there (linear and angular, along the move), and
+    // moving it moves the body, which carries every particle it holds.
     // Without a direction: the linear part only.
     float WorkingInvMass(int i) const {
         int b = heldBy_[static_cast<size_t>(i)];
-        return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass * static_cast<float>(proxies_[static_cast<size_t>(b)].held)
-                      : invMasses[static_cast<size_t>(i)];
+        return b >= 0 ? proxies_[static_cast<size_t>(b)].invMass : invMasses[static_cast<size_t>(i)];
     }
     float WorkingInvMass(int i, Vector3 direction) const;
     // No particle is held by a body this substep: constraints may skip the body's side.
@@ -204,7 +205,11 @@ private:
     void ProjectTethersWith(Rope& rope, float h);
     void MoveHeld(int i, Vector3 delta, float h);
     void HoldPinned();
-    void CarryBodyPins();
+    void Hold(int i, int proxy, Vector3 local);
+    // A positional impulse on a body; the particles it holds go with it.
+    void PushBody(int proxy, Vector3 x, Vector3 p, float h);
+    void PlaceHeld(int proxy);
+    void CarryHeld();
     void WriteBodies();
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
@@ -224,6 +229,7 @@ private:
     std::vector<BodyPin> bodyPins_;
     std::vector<int> heldBy_;
     std::vector<int> held_;
+    std::vector<Vector3> heldLocal_; // per particle: where on its body, in the body's frame
     std::vector<Vector3> anchors_;
     std::vector<int> scratch_;
     std::vector<std::pair<int, int>> nearPins_; // particle, collider: pairs left out beside a pin

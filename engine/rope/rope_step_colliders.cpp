@@ -24,8 +24,6 @@ constexpr float kRopeReach = 0.25f;
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-float MaxAxis(Vector3 v) { return std::max(v.x, std::max(v.y, v.z)); }
-
 bool Overlaps(Vector3 lo, Vector3 hi, Vector3 otherLo, Vector3 otherHi) {
     return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
            hi.z >= otherLo.z;
@@ -50,26 +48,16 @@ void RopeSolver::Frame::Set(Quaternion q) {
     r2 = {c0.z, c1.z, c2.z};
 }
 
-// The shape in its object's frame with the object's scale applied, so the
-// contact loop reads ready numbers.
+// The shape in its object's frame with the object's scale applied (the
+// world's own scaling), so the contact loop reads ready numbers.
 void RopeSolver::StepCollider::SetShape(const ColliderShape& s) {
-    StepCollider& c = *this;
-    c.type = s.type;
-    c.centre = Vector3::Scale(s.center, c.scale);
-    Vector3 a = Abs(c.scale);
-    switch (s.type) {
-    case ColliderShapeType::Box: c.half = Abs(Vector3::Scale(s.size, c.scale)) * 0.5f; break;
-    case ColliderShapeType::Sphere: c.radius = s.radius * MaxAxis(a); break;
-    case ColliderShapeType::Capsule: {
-        c.axis = std::clamp(s.direction, 0, 2);
-        float along = c.axis == 0 ? a.x : (c.axis == 1 ? a.y : a.z);
-        float radial = c.axis == 0 ? std::max(a.y, a.z) : (c.axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y));
-        c.radius = s.radius * radial;
-        c.halfLine = std::max(0.0f, 0.5f * s.height * along - c.radius);
-        break;
-    }
-    default: break;
-    }
+    ScaledShape scaled = ScaleShape(s, scale);
+    type = s.type;
+    centre = scaled.center;
+    half = scaled.halfExtents;
+    radius = scaled.radius;
+    halfLine = scaled.halfSegment;
+    axis = scaled.axis;
 }
 
 void RopeSolver::GatherColliders(float dt) {
@@ -148,7 +136,9 @@ void RopeSolver::GatherPins() {
             if (col < 0 || colliders_[static_cast<size_t>(col)].proxy < 0 || slot < 0 || slot >= static_cast<int>(slots.size()))
                 continue;
             int i = slots[static_cast<size_t>(slot)];
-            if (i >= 0 && active[static_cast<size_t>(i)])
+            // Soft pins pull their body through the pin constraint only.
+            bool rigid = ropes_[r]->pins()[static_cast<size_t>(p - pinRanges_[r].begin)].linearCompliance == 0.0f;
+            if (i >= 0 && active[static_cast<size_t>(i)] && rigid)
                 bodyPins_.push_back({i, static_cast<int>(r), p - pinRanges_[r].begin, col});
         }
     }

@@ -12,6 +12,17 @@
 
 namespace engine {
 
+void RopePinConstraint::Describe(TypeBuilder<RopePinConstraint>& t) {
+    t.ValueType()
+        .Field<&RopePinConstraint::particle>("particle")
+        .Field<&RopePinConstraint::collider>("collider")
+        .Field<&RopePinConstraint::offset>("offset")
+        .Field<&RopePinConstraint::restRotation>("restRotation")
+        .Field<&RopePinConstraint::linearCompliance>("linearCompliance")
+        .Field<&RopePinConstraint::rotationalCompliance>("rotationalCompliance")
+        .Field<&RopePinConstraint::breakThreshold>("breakThreshold");
+}
+
 void RegisterRopeTypes() {
     RegisterType<RopeSolver>();
     RegisterType<Rope>();

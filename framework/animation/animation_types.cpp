@@ -3,7 +3,7 @@
 #include "engine/animation/animation_types.h"
 #include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/animation_overriders.h"
 #include "framework/animation/kinora_layer_player_state.h"
@@ -51,6 +51,9 @@ void RegisterAnimationLayerTypes() {
     RegisterType<ClipTransitionVBOList>();
     RegisterType<KinoraPlayDataSetupEntry>();
     RegisterType<KinoraPlayDataVBOList>();
+    RegisterType<LocomotionActorVBO>();
+    RegisterType<Locomotion2DActorVBO>();
+    RegisterType<MovementActorVBO>();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",

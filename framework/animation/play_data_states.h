@@ -18,7 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data_setup.h"
 #include "framework/fields/relation_variable_field.h"

@@ -3,7 +3,13 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
-#include "framework/actors/actor_types.h"
+#include "engine/ui/ui_types.h"
+#include "framework/actors/registration/actor_types.h"
+#include "framework/detection/awareness/vesk_awareness_states.h"
+#include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
+#include "framework/detection/detection_keys.h"
+#include "framework/detection/evaluators/actor_detector.h"
+#include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -13,6 +19,7 @@
 #include "framework/detection/queries/overlap_sphere_detection.h"
 #include "framework/detection/queries/visual_field_of_view.h"
 #include "framework/detection/queries/visual_field_of_view_detection.h"
+#include "framework/detection/sweeps/frame_detection_factory.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
@@ -25,6 +32,7 @@ void RegisterDetectionTypes() {
     using engine::RegisterType;
     RegisterActorTypes();
     engine::RegisterPhysicsTypes();
+    engine::RegisterUiTypes();
     RegisterType<ColliderHandler>();
     RegisterType<ColliderOwnerPointer>();
     RegisterType<CharacterBodyPart>();
@@ -49,6 +57,26 @@ void RegisterDetectionTypes() {
     RegisterType<OverlapSphereDetection>();
     RegisterType<VisualFieldOfView>();
     RegisterType<VisualFieldOfViewDetection>();
+    RegisterType<BoxFrameHitDetection>();
+    RegisterType<SphereFrameHitDetection>();
+    RegisterType<ConeFrameHitDetection>();
+    RegisterType<FrameDetectionFactory>();
+    RegisterType<BoxFrameHitDetectionFactory>();
+    RegisterType<SphereFrameHitDetectionFactory>();
+    RegisterType<ConeFrameHitDetectionFactory>();
+    RegisterDetectionKeys();
+    RegisterType<AwarenessStateCore>();
+    RegisterType<VeskHearDetectionState>();
+    RegisterType<VeskSeeingDetectionState>();
+    RegisterType<VeskDetectionPercentageAgainstPlayer>();
+    RegisterType<EnterExitEvaluator>();
+    RegisterType<ANDFilterEEE>();
+    RegisterType<ORFilterEEE>();
+    RegisterType<MainTagContainerAnyTagEEE>();
+    RegisterType<ActorEEE>();
+    RegisterType<TagContainerFilterOnActorSceneObjectAEEE>();
+    RegisterType<ActorDetector>();
+    RegisterType<ActorDetectorState>();
 }
 
 } // namespace kestrun

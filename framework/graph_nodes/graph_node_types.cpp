@@ -4,7 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/actions/action_nodes.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"

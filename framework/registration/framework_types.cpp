@@ -2,8 +2,9 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/core/core_types.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_types.h"
+#include "framework/effects/effects_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
@@ -36,6 +37,7 @@ void RegisterFrameworkTypes() {
     RegisterUIPanelTypes();
     RegisterDetectionTypes();
     RegisterAnimationLayerTypes();
+    RegisterEffectsLayerTypes();
     RegisterGraphNodeTypes();
     UseValueFormForActionKeys();
     AddResetHookOnce<&ResetEventState>();

@@ -1,6 +1,6 @@
 #include "framework/ui_panels/begin_ui_states.h"
 
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/ui_panels/panel_interfaces.h"
 #include "framework/ui_panels/panel_signal_set.h"
 #include "framework/ui_panels/ui_panel_command_keeper.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
-#include "framework/actors/main_behaviour.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/main_behaviour.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/variables/engine_keys.h"

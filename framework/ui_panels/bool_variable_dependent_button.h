@@ -8,7 +8,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "framework/actors/application_listener.h"
+#include "framework/actors/flow/application_listener.h"
 #include "framework/fields/var_field.h"
 #include "framework/variables/scalar_keys.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "framework/actors/actor_keys.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/relation_variable_field.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/collection_key_classes.h"

@@ -9,7 +9,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 
 namespace kestrun {
 

@@ -11,7 +11,7 @@
 
 #include "engine/graph/graph_variable.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/custom_variable_key.h"
 #include "framework/variables/scalar_keys.h"

@@ -14,8 +14,8 @@
 
 #include <vector>
 
-#include "framework/actors/actor.h"
-#include "framework/actors/actor_state_machine.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_state_machine.h"
 #include "framework/foundation/events/action_key.h"
 #include "framework/foundation/events/ui_panel_key.h"
 #include "framework/foundation/services/update_behaviour.h"

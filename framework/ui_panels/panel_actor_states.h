@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "framework/actors/actor_group.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/foundation/events/payload_signals.h"
 
 namespace kestrun {

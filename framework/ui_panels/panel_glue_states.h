@@ -10,9 +10,9 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/fields/variable_create_field.h"
 #include "framework/foundation/events/payload_signals.h"

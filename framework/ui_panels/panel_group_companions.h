@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/fields/var_field.h"
 #include "framework/fields/variable_create_field.h"

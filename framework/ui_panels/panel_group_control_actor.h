@@ -3,7 +3,7 @@
 // active state and then the running states, stop exits them. No machine
 // is evaluated; the update events serve the states' update providers.
 
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/debug.h"
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/foundation/events/ui_panel_key.h"
 #include "framework/ui_panels/panel_interfaces.h"
 #include "framework/ui_panels/panel_key_group.h"

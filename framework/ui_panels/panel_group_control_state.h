@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/core/ordered_set.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/foundation/events/event_handlers.h"
 #include "framework/foundation/events/payload_signals.h"

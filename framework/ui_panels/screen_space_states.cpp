@@ -5,7 +5,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/screen.h"
-#include "framework/actors/main_behaviour.h"
+#include "framework/actors/core/main_behaviour.h"
 
 namespace kestrun {
 

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
 #include "framework/fields/variable_field.h"
 #include "framework/variables/engine_keys.h"

@@ -5,8 +5,8 @@
 
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
 #include "framework/variables/engine_keys.h"
 #include "framework/variables/framework_keys.h"

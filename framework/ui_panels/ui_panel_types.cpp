@@ -4,7 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/blackboards/variable_class_table.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "engine/graph/node_class_registry.h"

@@ -14,8 +14,8 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/custom_main_behaviour.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/custom_main_behaviour.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/ui_panels/panel_interfaces.h"

@@ -3,23 +3,18 @@
 #include "engine/cameras/camera_types.h"
 #include "engine/rope/rope_types.h"
 #include "framework/registration/framework_types.h"
-#include "game/app/actor_demo.h"
-#include "game/app/demo_components.h"
-#include "game/app/example_components.h"
-#include "game/app/level_flow_demo.h"
-#include "game/app/machine_demo.h"
-#include "game/rope/drawing/rope_game_types.h"
-#include "studio/studio_types.h"
+#include "game/app/content_operations.h"
+#include "game/demo/demo_types.h"
+#include "game/level_flow/level_flow_types.h"
+#include "game/rope/rope_game_types.h"
+#include "studio/registration/studio_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     RegisterRopeGameTypes();
-    RegisterDemoTypes();
-    RegisterActorDemoTypes();
-    RegisterExampleTypes();
-    RegisterLevelFlowDemoTypes();
-    RegisterMachineDemoTypes();
+    RegisterLevelFlowTypes();
+    RegisterGameDemoTypes();
 }
 
 void RegisterAllTypes() {
@@ -28,6 +23,7 @@ void RegisterAllTypes() {
     engine::RegisterCameraTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
+    RegisterContentOperations();
     RegisterGameTypes();
 }
 

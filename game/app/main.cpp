@@ -107,8 +107,9 @@ int main(int argc, char** argv) {
     }
     game::RegisterAllTypes();
     if (parsed.options.listTypes) {
-        std::fputs(game::ListTypes(*parsed.options.listTypes).c_str(), stdout);
-        return 0;
+        const game::TypeListing listing = game::ListContentTypes(*parsed.options.listTypes);
+        std::fputs(listing.text.c_str(), listing.matched ? stdout : stderr);
+        return listing.matched ? 0 : 1;
     }
     return Run(parsed.options);
 }

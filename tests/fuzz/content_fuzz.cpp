@@ -1,6 +1,7 @@
 // Content files: the same bytes read as a scene, a template, a data asset and
-// the build order, with registered component and asset types, a sibling asset
-// to point at, and the template copied once it has loaded.
+// the build order, with every type of the game registered (engine packages,
+// framework, studio, game) besides the harness's own, a sibling asset to
+// point at, and the template copied once it has loaded.
 
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "fuzz_input.h"
 #include "fuzz_types.h"
+#include "game/app/game_types.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ constexpr char kSibling[] =
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::RegisterFuzzTypes();
+    game::RegisterAllTypes();
     Root() = fuzz::ScratchFolder("content");
     fuzz::WriteInputFile(Root() + "/rope.asset.json", reinterpret_cast<const std::uint8_t*>(kSibling),
                          sizeof kSibling - 1);

@@ -224,6 +224,15 @@ JSON_TOKENS = ['"{"', '"}"', '"["', '"]"', '":"', '","', '"true"', '"false"', '"
                '"2147483648"', '"\\"NaN\\""', '"\\"Infinity\\""', '"\\"-Infinity\\""']
 
 DICTIONARIES = {
+    "graph": ["variables", "nodes", "connections", "tree", "stateMachine", "id", "class", "type", "fields",
+              "constants", "from", "output", "to", "input", "name", "value", "children", "task", "start", "states",
+              "actions", "transitions", "condition", "OnStart", "OnUpdate", "OnEvent", "Branch", "Sequence", "Wait",
+              "Log", "GetVariable", "SetVariable", "SendGraphEvent", "Action", "Condition", "Selector", "In", "Out",
+              "True", "False", "Condition", "Time", "Value", "Text", "count", "unscaled", "eventName", "blackboard",
+              "Int32", "Single", "Boolean", "String", "Vector3"],
+    "settings": ["gravity", "queriesHitTriggers", "ignoreLayerCollisions", "x", "y", "z", "Default", "zero", "one",
+                 "other", "{0}", "{1}"],
+    "command_line": ["--frames", "--content", "--list-types", "--help", "\\n"],
     "content": ["objects", "root", "id", "name", "tag", "layer", "active", "transform", "position", "rotation",
                 "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
                 "ref", "FuzzComponent", "FuzzAsset", "Transform", "RectTransform", "rope.asset.json",
@@ -240,6 +249,99 @@ DICTIONARIES = {
 FIELD_NAMES = list(RECORD) + ["x", "y", "z"]
 
 
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def real_content(suffix):
+    """The project's own content files of a kind, as seeds."""
+    found = {}
+    for folder, _, files in os.walk(os.path.join(ROOT, "content")):
+        for name in sorted(files):
+            if name.endswith(suffix):
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as source:
+                    found["real-" + os.path.relpath(path, ROOT).replace(os.sep, "-")] = source.read()
+    return found
+
+
+def graph_node(nid, cls, **more):
+    node = {"id": nid, "class": cls}
+    node.update(more)
+    return node
+
+
+def link(a, out, b, inp):
+    return {"from": a, "output": out, "to": b, "input": inp}
+
+
+def graph_cases():
+    seeds = real_content(".graph.json")
+    seeds["flow.json"] = dumps({
+        "variables": [{"name": "n", "type": "Int32", "value": 1}, {"name": "f", "type": "Single"}],
+        "nodes": [graph_node("start", "OnStart"), graph_node("seq", "Sequence", fields={"count": 3}),
+                  graph_node("b", "Branch", constants={"Condition": True}),
+                  graph_node("w", "Wait", constants={"Time": 0.3}, fields={"unscaled": True}),
+                  graph_node("get", "GetVariable", type="Int32", fields={"name": "n"}),
+                  graph_node("set", "SetVariable", type="Int32", fields={"name": "n", "blackboard": ""}),
+                  graph_node("ev", "OnEvent", fields={"eventName": "Go"}), graph_node("log", "Log")],
+        "connections": [link("start", "Out", "seq", "In"), link("seq", "0", "b", "In"), link("b", "True", "w", "In"),
+                        link("w", "Out", "set", "In"), link("get", "Value", "set", "Value"),
+                        link("ev", "Out", "log", "In")]})
+    seeds["tree.json"] = dumps({"tree": {"type": "Sequence", "children": [
+        {"type": "Action", "task": {"class": "SendGraphEvent", "fields": {"eventName": "Go"}}}]}})
+    seeds["machine.json"] = dumps({"stateMachine": {"start": "A", "states": [
+        {"name": "A", "actions": [{"class": "SendGraphEvent", "fields": {"eventName": "Go"}}]}, {"name": "B"}],
+        "transitions": [{"from": "A", "to": "B"}, {"from": "B", "to": ""}]}})
+    regressions = {
+        # A JSON type_error escaped the readers.
+        "node-kinds.json": dumps({"nodes": [{"id": 1, "class": "Log"}, {"id": "x", "class": ["Log"], "type": {}}],
+                                  "connections": [{"from": 1, "output": None, "to": [], "input": 2}]}),
+        "tree-kinds.json": dumps({"tree": {"type": 7, "children": 3}}),
+        "machine-kinds.json": dumps({"stateMachine": {"start": 1, "states": [{"name": []}, 5],
+                                                      "transitions": [{"from": {}, "to": 2}, 3]}}),
+        # Two variables of one name and different types threw InvalidCastError.
+        "variable-clash.json": dumps({"variables": [{"name": "v", "type": "Int32", "value": 1},
+                                                    {"name": "v", "type": "String", "value": "x"}]}),
+        # Flow and value loops overflowed the stack.
+        "branch-loop.json": dumps({"nodes": [graph_node("s", "OnStart"), graph_node("b", "Branch", constants={"Condition": True})],
+                                   "connections": [link("s", "Out", "b", "In"), link("b", "True", "b", "In")]}),
+        "sequence-loop.json": dumps({"nodes": [graph_node("s", "OnStart"), graph_node("q", "Sequence", fields={"count": 1})],
+                                     "connections": [link("s", "Out", "q", "In"), link("q", "0", "q", "In")]}),
+        # A sequence of ten million outputs hung in quadratic port insertion.
+        "sequence-count.json": dumps({"nodes": [graph_node("q", "Sequence", fields={"count": 10000000}),
+                                                graph_node("n", "Sequence", fields={"count": -5})]}),
+        "deep-tree.json": '{"tree":' + '{"type":"Sequence","children":[' * 200 + '{}' + ']}' * 200 + '}',
+        "wait-negative.json": dumps({"nodes": [graph_node("s", "OnStart"), graph_node("w", "Wait", constants={"Time": -2})],
+                                     "connections": [link("s", "Out", "w", "In")]}),
+        "not-object.json": "[1, 2]",
+    }
+    return seeds, regressions
+
+
+def settings_cases():
+    seeds = real_content("physics_settings.json")
+    seeds.update({k: v for k, v in real_content(".json").items() if "Locales" in k})
+    seeds["physics.json"] = dumps({"gravity": {"x": 0, "y": -9.81, "z": 0}, "queriesHitTriggers": True,
+                                   "ignoreLayerCollisions": [[6, 16], ["Default", "Default"]]})
+    seeds["locale.json"] = dumps({"Play": "Jouer", "{0} stars": {"zero": "none", "one": "{0} star", "other": "{0} stars"}})
+    regressions = {
+        # Gravity past the float range, a layer past 32 bits.
+        "gravity-huge.json": dumps({"gravity": {"x": 0, "y": -1e39, "z": 0}}),
+        "layer-wraps.json": '{"ignoreLayerCollisions": [[4294967302, 1], [-1, 2]]}',
+        "locale-kinds.json": dumps({"Play": 3, "{0} stars": {"one": [], "other": None}, "{1}": "{9}{-1}{"}),
+        "not-object.json": "[]",
+    }
+    return seeds, regressions
+
+
+def command_line_cases():
+    seeds = {"frames.txt": "--frames\n200\n--content\ncontent/examples", "list.txt": "--list-types\nRope",
+             "help.txt": "--help"}
+    regressions = {"frames-negative.txt": "--frames\n-1", "frames-text.txt": "--frames\nabc",
+                   "list-long.txt": "--list-types\n" + "x" * 5000, "empty.txt": "", "dangling.txt": "--content"}
+    return seeds, regressions
+
+
 def write_dictionary(harness, words):
     os.makedirs(os.path.join(HERE, "dictionaries"), exist_ok=True)
     entries = list(JSON_TOKENS) + ['"\\"%s\\""' % w for w in words]
@@ -252,7 +354,8 @@ def write_dictionary(harness, words):
 
 def main():
     makers = {"content": content_cases, "value_form": value_form_cases, "save_files": save_files_cases,
-              "blackboard_save": blackboard_save_cases}
+              "blackboard_save": blackboard_save_cases, "graph": graph_cases, "settings": settings_cases,
+              "command_line": command_line_cases}
     for harness, make in makers.items():
         seeds, regressions = make()
         for name, text in seeds.items():

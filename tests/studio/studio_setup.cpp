@@ -3,7 +3,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "framework/blackboards/blackboard_types.h"
-#include "studio/studio_types.h"
+#include "studio/registration/studio_types.h"
 #include "test_setup.h"
 
 namespace {

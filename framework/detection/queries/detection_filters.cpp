@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/physics/physics.h"
+#include "framework/detection/detection_math.h"
 #include "framework/detection/queries/detection_component.h"
 
 namespace kestrun {
@@ -15,23 +16,13 @@ engine::Vector3 TargetPosition(const DetectionArgs& args) {
     return collider != nullptr ? collider->sceneObject()->transform()->position() : args.DetectionPoint;
 }
 
-// The angle in degrees between two vectors, in double precision.
-double AngleBetween(engine::Vector3 a, engine::Vector3 b) {
-    const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
-    const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-    const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
-    const double dot = ax * bx + ay * by + az * bz;
-    return std::atan2(cross, dot) * (180.0 / 3.14159265358979323846);
-}
-
 } // namespace
 
 bool AngleFilterCDF::Filter(DetectionComponent* component, const DetectionArgs& args) {
     const engine::Transform* own = component->transform();
     const engine::Vector3 toTarget = TargetPosition(args) - own->position();
-    const double angle = AngleBetween(own->forward(), toTarget);
-    if (std::fabs(angle - static_cast<double>(angle_)) <= kEqualAngle) return false;
-    return inverse_ ? angle > angle_ : angle < angle_;
+    return inverse_ ? KDetectionMath::IsStrictlyAboveAngle(own->forward(), toTarget, angle_)
+                    : KDetectionMath::IsStrictlyBelowAngle(own->forward(), toTarget, angle_);
 }
 
 void AngleFilterCDF::Describe(engine::TypeBuilder<AngleFilterCDF>& t) {

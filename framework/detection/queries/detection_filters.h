@@ -21,13 +21,10 @@
 namespace kestrun {
 
 // Passes an object within _angle degrees of the component's forward axis
-// (with _inverse, beyond it). An angle equal to _angle fails both ways; a
-// direction made of floats rarely lands exactly, so "equal" is within
-// kEqualAngle degrees.
+// (with _inverse, beyond it). An angle equal to _angle fails both ways
+// (equal as KDetectionMath measures it).
 class AngleFilterCDF : public ContinuousDetectionFilter {
 public:
-    static constexpr double kEqualAngle = 1e-4;
-
     bool Filter(DetectionComponent* component, const DetectionArgs& args) override;
     void Configure(float angle, bool inverse) {
         angle_ = angle;

@@ -94,6 +94,8 @@ public:
         if (!_instance && !isQuiting) CreatePersistentSingleton();
         return _instance.get();
     }
+    // The instance if there is one; never creates.
+    static T* existingInstance() { return _instance.get(); }
     // Creates when missing, quitting or not.
     static void CreateIfNotExists() {
         if (!_instance) CreatePersistentSingleton();

@@ -2,7 +2,7 @@
 
 #include "engine/core/interface_ref.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/application_level_list.h"
+#include "framework/actors/flow/application_level_list.h"
 
 namespace kestrun {
 

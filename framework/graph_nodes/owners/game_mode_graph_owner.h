@@ -17,7 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
 #include "engine/graph/graph_owner.h"
-#include "framework/actors/game_mode_listener.h"
+#include "framework/actors/flow/game_mode_listener.h"
 #include "framework/blackboards/weave_blackboard.h"
 #include "framework/variables/custom_variable_key.h"
 

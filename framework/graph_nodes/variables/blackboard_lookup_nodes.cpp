@@ -5,7 +5,7 @@
 #include "engine/core/interface_ref.h"
 #include "engine/core/scene_object.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard_owner.h"

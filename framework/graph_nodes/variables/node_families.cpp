@@ -13,7 +13,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/physics/raycast_hit.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/graph_nodes/base/node_value_tables.h"
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 #include "framework/graph_nodes/variables/variable_change_listener.h"

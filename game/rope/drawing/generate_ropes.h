@@ -14,8 +14,8 @@
 #include "engine/core/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/rope/rope_collider.h"
 #include "engine/rope/rope_solver.h"
-#include "studio/engine_serialized_dictionary.h"
+#include "studio/data/engine_serialized_dictionary.h"
 
 namespace game {
 

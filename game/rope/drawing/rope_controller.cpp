@@ -23,7 +23,7 @@
 #include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/drawing/s_layer.h"
-#include "studio/math3d.h"
+#include "studio/extensions/math3d.h"
 
 namespace game {
 

@@ -25,8 +25,8 @@
 #include "game/rope/drawing/extra_rope_amount_syncer.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "game/rope/drawing/rope_connection_controller.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
 
 namespace engine {
 class Camera;

@@ -18,7 +18,7 @@
 #include "engine/math/vector3.h"
 #include "engine/tween/ease.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "studio/data_assets.h"
+#include "studio/data/data_assets.h"
 
 namespace game {
 

@@ -163,7 +163,7 @@ TEST_F(ContentLoaderTest, BadContentIsReportedAndTheRestLoads) {
              EXPECT_FLOAT_EQ(OnlyMover()->speed, 3.0f);
          }},
         {"unknown field", [] { SceneManager::LoadScene("UnknownField"); },
-         "Content error in scenes/bad/UnknownField.scene.json at objects[0].components[0]: unknown field 'sped'",
+         "Content error in scenes/bad/UnknownField.scene.json at objects[0].components[0]: unknown field 'sped' (nearest: 'speed')",
          [] {
              ASSERT_NE(OnlyMover(), nullptr);
              EXPECT_FLOAT_EQ(OnlyMover()->speed, 3.0f);

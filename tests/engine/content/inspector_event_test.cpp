@@ -23,6 +23,10 @@ struct TestDoor : Component {
     void Greet(const std::string& text) { calls.push_back("Greet " + text); }
     void Watch(SceneObject* object) { calls.push_back("Watch " + (object ? object->name() : std::string("null"))); }
     void Heard(int value) { calls.push_back("Heard " + std::to_string(value)); }
+    void Move(int steps, float speed, const std::string& label) {
+        calls.push_back("Move " + std::to_string(steps) + " " + std::to_string(speed) + " " + label);
+    }
+    void Raise(const Boxed& payload = {}) { calls.push_back(payload.type() != nullptr ? "Raise " + payload.type()->name : "Raise none"); }
     static void Describe(TypeBuilder<TestDoor>& t) { t.Base<Component>(); }
 };
 
@@ -136,6 +140,40 @@ TEST_F(InspectorEventTest, CopyKeepsAuthoredCallsOnly) {
     EXPECT_EQ(copy.listenerCount(), 0);
     copy.Invoke(3);
     EXPECT_EQ(door->calls, (std::vector<std::string>{"SetCode 3"}));
+}
+
+// Any member whose parameters content can write registers; trailing
+// defaults fill what a call leaves out, and the event's own argument stands
+// in for the first parameter when the call writes none.
+TEST_F(InspectorEventTest, SeveralParametersAndDefaultsAreCallable) {
+    RegisterInvokable<TestDoor>("Move", &TestDoor::Move, 1.5f, std::string("slow"));
+    RegisterInvokable<TestDoor>("Raise", &TestDoor::Raise, Boxed{});
+    SceneManager::CreateScene("Play");
+    auto* door = SceneObject::Create("Door")->AddComponent<TestDoor>();
+    const Invokable* move = Invokables::Find(*door, "Move");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->Signature(), "Move(Int32, Single = default, String = default)");
+    EXPECT_EQ(Invokables::Find(*door, "Raise")->Signature(), "Raise(any = default)");
+
+    IntegerEvent event;
+    event.AddPersistentCall({Ref<Object>(door), "Move", 3});
+    event.AddPersistentCall({Ref<Object>(door), "Move", 3, {2.0f, std::string("fast")}});
+    event.AddPersistentCall({Ref<Object>(door), "Move", {}});       // the event's 7
+    event.AddPersistentCall({Ref<Object>(door), "Move", 1, {1.0f, std::string("x"), true}}); // one too many
+    event.AddPersistentCall({Ref<Object>(door), "Raise", {}});      // the event's 7, boxed
+    event.AddPersistentCall({Ref<Object>(door), "Raise", std::string("text")});
+    LogCapture log;
+    event.Invoke(7);
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"Move 3 1.500000 slow", "Move 3 2.000000 fast", "Move 7 1.500000 slow",
+                                                     "Raise Int32", "Raise String"}));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"Inspector event: skipped the call to 'Move' on Door (TestDoor): the argument does "
+                                        "not fit the operation"}));
+    door->calls.clear();
+    InspectorEvent<> plain;
+    plain.AddPersistentCall({Ref<Object>(door), "Raise", {}});
+    plain.Invoke();
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"Raise none"}));
 }
 
 } // namespace

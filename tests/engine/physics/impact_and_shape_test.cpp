@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider_shape.h"
 #include "engine/physics/collision.h"
 #include "physics_scene.h"
 
@@ -137,6 +138,43 @@ TEST_F(ImpactAndShapeTest, AColliderResizedIsQueriedAtItsNewSizeInTheSameFrame) 
     ball->radius = 2.0f;
     EXPECT_EQ(Physics::OverlapSphere({8.5f, 0, 0}, 0.1f).size(), 1u) << "a grown ball overlaps at once";
 }
+
+struct ScaleCase {
+    const char* name;
+    ColliderShape shape;
+    Vector3 scale;
+    Vector3 half;
+    float radius, halfSegment;
+};
+
+class ScaleShapeTest : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleShapeTest, SizesComeFromTheAbsoluteScale) {
+    const ScaleCase& c = GetParam();
+    ScaledShape s = ScaleShape(c.shape, c.scale);
+    EXPECT_NEAR((s.halfExtents - c.half).Magnitude(), 0.0f, 1e-6f);
+    EXPECT_NEAR(s.radius, c.radius, 1e-6f);
+    EXPECT_NEAR(s.halfSegment, c.halfSegment, 1e-6f);
+}
+
+ColliderShape Shape(ColliderShapeType type, Vector3 size, float radius, float height, int axis) {
+    ColliderShape s;
+    s.type = type;
+    s.size = size;
+    s.radius = radius;
+    s.height = height;
+    s.direction = axis;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScaleShapeTest,
+    testing::Values(ScaleCase{"MirroredBox", Shape(ColliderShapeType::Box, {2, -4, 6}, 0, 0, 1), {-1, 0.5f, 2}, {1, 1, 6}, 0, 0},
+                    ScaleCase{"NegativeRadiusSphere", Shape(ColliderShapeType::Sphere, {}, -0.5f, 0, 1), {1, -3, 2}, {}, 1.5f, 0},
+                    ScaleCase{"Capsule", Shape(ColliderShapeType::Capsule, {}, 0.5f, 4, 1), {2, 1, 1}, {}, 1.0f, 1.0f},
+                    ScaleCase{"ShortCapsuleIsABall", Shape(ColliderShapeType::Capsule, {}, 1, 1, 2), {1, 1, 1}, {}, 1, 0},
+                    ScaleCase{"NegativeHeightCapsule", Shape(ColliderShapeType::Capsule, {}, 0.5f, -4, 0), {-1, 1, 1}, {}, 0.5f, 1.5f}),
+    [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine::test

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kDt = 0.02f;
 constexpr float kG = 9.81f;
+// The damping the game gives its solver when a level starts.
+constexpr float kGameDamping = 0.75f;
 
 class RopePhysicsTest : public ::testing::Test {
 protected:
@@ -153,10 +155,12 @@ struct Hang {
 
 class RopeHangTest : public RopePhysicsTest, public ::testing::WithParamInterface<Hang> {};
 
-// Not met yet: a dropped weight still rises past its release height (by up to
-// 0.28 m for 0.5 kg) and moves at 0.02 to 0.2 m/s after 6 s.
+// Not met yet: the weight never rises past its release height, but the slack
+// the cursor folds into the rope springs in bending, and the weight bobs on
+// it (0.05 to 0.15 m/s after 6 s).
 TEST_P(RopeHangTest, DISABLED_AWeightDroppedOnItsRopeComesToRestBelowItsReleaseHeight) {
     RopeSolver* solver = MakeSolver();
+    solver->damping = kGameDamping;
     Vector3 top{0, 6, 0};
     RopeCollider* pin = MakePin(top);
     // Released 2 m below the pin on a 2.7 m rope: it falls 0.7 m before the rope catches it.
@@ -297,26 +301,60 @@ float CatenarySag(float span, float length) {
 
 class RopeRestTest : public RopePhysicsTest, public ::testing::WithParamInterface<int32_t> {};
 
-// Not met yet: the sag is within 3 % of the catenary, but at the default
-// damping the rope still swings at 0.3 to 1.7 m/s after 5 s.
+// Not met yet: the sag is within 3 % of the catenary, but the rope lengthened
+// by 1 m in one step still swings after 5 s (0.09 and 0.36 m/s).
 TEST_P(RopeRestTest, DISABLED_AFreeRopeComesToRestInItsCatenary) {
     RopeSolver* solver = MakeSolver();
+    solver->damping = kGameDamping;
     Rope* rope = MakeRope(solver, MakePin({0, 5, 0}, GetParam()), MakePin({4, 5, 0}, GetParam()), 5.0f);
     ASSERT_EQ(rope->activeParticleCount(), 51);
-    RunSteps(250);
+    float settled = -1.0f;
+    for (int s = 1; s <= 250; ++s) {
+        RunSteps(1);
+        if (FastestParticle(solver, rope) >= 0.005f) settled = -1.0f;
+        else if (settled < 0.0f) settled = s * kDt;
+    }
     float fastest = FastestParticle(solver, rope);
     std::vector<int> chain;
     rope->ActiveParticles(chain);
     float lowest = 5.0f;
     for (int i : chain) lowest = std::min(lowest, solver->positions[static_cast<size_t>(i)].y);
     float sag = 5.0f - lowest, expected = CatenarySag(4.0f, rope->restLength());
-    std::printf("free rope (pin filter %x): fastest particle at 5 s %.5f m/s, sag %.3f m, catenary %.3f m\n",
-                static_cast<unsigned>(GetParam()), fastest, sag, expected);
+    std::printf("free rope (pin filter %x): at rest from %.2f s, fastest particle at 5 s %.5f m/s, sag %.3f m, "
+                "catenary %.3f m\n",
+                static_cast<unsigned>(GetParam()), settled, fastest, sag, expected);
     EXPECT_LT(fastest, 0.005f);
     EXPECT_NEAR(sag, expected, 0.03f * expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pins, RopeRestTest, ::testing::Values(kPinFilter, kHazardFilter));
+
+TEST_F(RopePhysicsTest, ARopeAtRestSleepsAndABodyWakesIt) {
+    RopeSolver* solver = MakeSolver();
+    solver->damping = kGameDamping;
+    MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    Rope* rope = MakeRope(solver, MakePin({0, 0.06f, 0}), MakePin({4, 0.06f, 0}), 4.0f);
+    int asleepAt = -1;
+    for (int s = 1; s <= 500 && asleepAt < 0; ++s) {
+        RunSteps(1);
+        if (rope->sleeping()) asleepAt = s;
+    }
+    std::printf("rope on the floor: asleep after %.2f s, fastest particle %.5f m/s\n", asleepAt * kDt,
+                FastestParticle(solver, rope));
+    ASSERT_GT(asleepAt, 0);
+    EXPECT_EQ(FastestParticle(solver, rope), 0.0f);
+    std::vector<int> chain;
+    rope->ActiveParticles(chain);
+    Vector3 middle = solver->positions[static_cast<size_t>(chain[chain.size() / 2])];
+    Rigidbody* ball = MakeBody(middle + Vector3{0, 1.0f, 0}, 5.0f, Shape::Ball, {0.3f, 0, 0});
+    (void)ball;
+    bool woke = false;
+    for (int s = 0; s < 50 && !woke; ++s) {
+        RunSteps(1);
+        woke = !rope->sleeping();
+    }
+    EXPECT_TRUE(woke) << "the ball falling on it wakes it";
+}
 
 // --- tearing ----------------------------------------------------------------
 

@@ -1,6 +1,6 @@
 // Registrations of the actor layer for its test binary.
 
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "test_setup.h"
 
 namespace {

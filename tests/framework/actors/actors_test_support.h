@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
-#include "framework/actors/actor.h"
-#include "framework/actors/custom_main_behaviour.h"
-#include "framework/actors/mono_state_component.h"
-#include "framework/actors/unit.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/custom_main_behaviour.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/unit.h"
 #include "../blackboards/blackboard_test_support.h"
 #include "framework/blackboards/variable_blackboard.h"
 

@@ -6,10 +6,10 @@
 #include "engine/content/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "framework/actors/actor_state_asset.h"
-#include "framework/actors/branch_states.h"
-#include "framework/actors/condition_variable_tests.h"
-#include "framework/actors/sequenced_multi_state.h"
+#include "framework/actors/core/actor_state_asset.h"
+#include "framework/actors/states/branch_states.h"
+#include "framework/actors/conditions/condition_variable_tests.h"
+#include "framework/actors/states/sequenced_multi_state.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 
 namespace kestrun::test_support {
 

@@ -13,7 +13,7 @@
 #include "engine/core/data_asset.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "framework/actors/mono_actor.h"
+#include "framework/actors/core/mono_actor.h"
 #include "framework/animation/kinora_play_data_setup.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/foundation/scene/animation_event_window.h"

@@ -11,7 +11,8 @@
 #include "engine/content/resources.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
-#include "framework/actors/mono_actor.h"
+#include "framework/actors/core/mono_actor.h"
+#include "framework/animation/animation_overriders.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/play_data_states.h"
 
@@ -86,6 +87,26 @@ TEST_F(KnightContentTest, EachKnightGetsItsOwnPlayData) {
     auto* key = engine::Resources::Load<KinoraPlayDataCVK>("keys/attack.asset.json");
     ASSERT_NE(first, nullptr);
     EXPECT_NE(key->Get(other->VariableBlackboard())->Value(), first);
+}
+
+TEST_F(KnightContentTest, TheMovementOverriderZeroesAndSetsItsVariablesOncePerKey) {
+    actor->InitializeIfNot();
+    IVariableBlackboard* board = actor->VariableBlackboard();
+    auto* velocity = engine::Resources::Load<Vector3CVK>("keys/desiredVelocity.asset.json");
+    auto* speed = engine::Resources::Load<floatCVK>("keys/baseMoveSpeed.asset.json");
+    auto* onGround = engine::Resources::Load<boolCVK>("keys/isOnGround.asset.json");
+    auto* moveTransform = engine::Resources::Load<TransformCVK>("keys/moveTransform.asset.json");
+    auto kept = velocity->Get(board);
+    ASSERT_NE(kept, nullptr);
+    // The list before it wrote (1, 0, 0); the overrider writes zero over it.
+    EXPECT_EQ(kept->Value(), engine::Vector3::Zero());
+    EXPECT_FLOAT_EQ(speed->Get(board)->Value(), 2.5f);
+    EXPECT_FALSE(onGround->Get(board)->Value());
+    EXPECT_EQ(moveTransform->Get(board)->Value().get(), knight->transform());
+    kept->SetValue({0, 0, 3});
+    knight->GetComponent<MovementActorVBO>()->ApplyOverrides(*knight->GetComponent<VariableBlackboard>());
+    EXPECT_EQ(velocity->Get(board), kept);
+    EXPECT_EQ(kept->Value(), engine::Vector3::Zero());
 }
 
 TEST_F(KnightContentTest, TheSwapStateAlternatesBetweenTheTwoStatesOfItsTransition) {

@@ -14,7 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/custom_main_behaviour.h"
+#include "framework/actors/core/custom_main_behaviour.h"
 
 namespace kestrun::test {
 

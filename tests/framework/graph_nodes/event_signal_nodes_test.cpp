@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard.h"

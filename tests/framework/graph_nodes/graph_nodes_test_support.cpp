@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/graph/node_class_registry.h"
-#include "framework/actors/actor_types.h"
+#include "framework/actors/registration/actor_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/event_types.h"

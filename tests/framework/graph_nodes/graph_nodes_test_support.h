@@ -23,7 +23,7 @@
 #include "engine/graph/graph_owner.h"
 #include "engine/math/vector3.h"
 #include "engine/core/data_asset.h"
-#include "framework/actors/application_level_list.h"
+#include "framework/actors/flow/application_level_list.h"
 #include "framework/foundation/collections/callbacked_list.h"
 #include "framework/foundation/events/action_key.h"
 #include "engine/core/component.h"

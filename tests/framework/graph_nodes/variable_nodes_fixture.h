@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/actors/actor.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/variables/engine_keys.h"

@@ -8,7 +8,7 @@
 #include "engine/core/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/ui_panels/button_click_task.h"
 #include "framework/ui_panels/button_components.h"

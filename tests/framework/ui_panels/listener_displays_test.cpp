@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/ui_panels/bool_variable_dependent_button.h"

@@ -12,7 +12,7 @@
 #include "engine/input/input_source.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/ui_panels/panel_group_control_state.h"
 #include "ui_panels_test_support.h"
 

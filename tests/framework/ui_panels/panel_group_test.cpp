@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/debug.h"
-#include "framework/actors/actor_group.h"
-#include "framework/actors/actor_keys.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/ui_panels/panel_actor_states.h"
 #include "framework/ui_panels/panel_group_companions.h"

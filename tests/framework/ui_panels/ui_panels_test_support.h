@@ -10,7 +10,7 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/core/scene_object.h"
-#include "framework/actors/mono_state_component.h"
+#include "framework/actors/core/mono_state_component.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/ui_panels/panel_actor.h"

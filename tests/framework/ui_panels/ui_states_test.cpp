@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_variable.h"
-#include "framework/actors/actor.h"
+#include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/ui_panels/begin_ui_states.h"
 #include "framework/ui_panels/graph_text_displayers.h"

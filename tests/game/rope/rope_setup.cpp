@@ -6,8 +6,8 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/registration/framework_types.h"
-#include "game/rope/drawing/rope_game_types.h"
-#include "studio/studio_types.h"
+#include "game/rope/rope_game_types.h"
+#include "studio/registration/studio_types.h"
 #include "test_setup.h"
 
 namespace {

@@ -44,8 +44,8 @@
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/rope_pin.h"
-#include "studio/data_assets.h"
-#include "studio/game_event.h"
+#include "studio/data/data_assets.h"
+#include "studio/events/game_event.h"
 
 namespace game::test {
 

@@ -1,0 +1,290 @@
+#include "framework/actors/core/actor.h"
+
+#include <new>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "framework/actors/core/relation_object_component.h"
+#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/fields/variable_field.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+// The pool fields live here, not in the header: their key classes would be
+// a heavy include for every reader of the header. The actor keeps them in
+// storage of its own, so they are authored as its fields.
+struct ActorPoolFields {
+    VariableField<IScriptableObjectPoolCVK> soPool;
+    VariableField<ISceneObjectPoolKeeperCVK> goPool;
+};
+
+Actor::Actor() {
+    static_assert(sizeof(ActorPoolFields) <= kPoolFieldsBytes && alignof(ActorPoolFields) <= 8,
+                  "grow the actor's pool field storage");
+    new (pools_) ActorPoolFields();
+}
+Actor::~Actor() { Pools().~ActorPoolFields(); }
+
+ActorPoolFields& Actor::Pools() const {
+    return *std::launder(reinterpret_cast<ActorPoolFields*>(const_cast<std::byte*>(pools_)));
+}
+
+IScriptableObjectPool* Actor::SOPool() const {
+    return _overridePools ? Pools().soPool.Value().get() : DefaultPoolProvider::GetSOPool();
+}
+
+ISceneObjectPoolKeeper* Actor::GOPool() const {
+    return _overridePools ? Pools().goPool.Value().get() : DefaultPoolProvider::GetGOPool();
+}
+
+GOPoolMember* Actor::PoolMember() const { return _poolMember.get(); }
+
+IVariableBlackboard* Actor::VariableBlackboard() const { return _kestrunVariableBlackboard.get(); }
+
+void Actor::PrepareBlackboardIfNot() {
+    if (_isBlackboardPrepared) return;
+    _isBlackboardPrepared = true;
+    if (BaseVariableBlackboard* blackboard = _kestrunVariableBlackboard.get()) blackboard->InitializeStandard();
+}
+
+bool Actor::CanFinish() const { return engine::Application::isPlaying() && _isInitialized && !_isFinishing; }
+
+void Actor::InitializeIfNot() {
+    if (_isInitialized) return;
+    for (const engine::Ref<GenericKey>& key : _tagKeys)
+        if (const GenericKey* tagKey = key.get()) _tags.Insert(tagKey->ID());
+    if (kestrun::RelationObject* relation = GetRelationObject()) relation->InitializeIfNot();
+    PrepareBlackboardIfNot();
+    ResolvePools();
+    DeriveMovementTransform();
+    onActorInitializedBlackboardBeforeInitializeAction.Invoke();
+    InitializeRunningSubStates();
+    InitializeAction();
+    _isInitialized = true;
+    if (_canDebug) engine::Debug::Log("Initialize Action Applied -> " + name(), this);
+    onInitialized.Invoke();
+}
+
+void Actor::ResolvePools() {
+    Pools().soPool.Get(VariableBlackboard());
+    Pools().goPool.Get(VariableBlackboard());
+}
+
+void Actor::DeriveMovementTransform() {
+    if (_movementTransform.get() != nullptr) return;
+    if (const TransformCVK* key = _movementTransformCVK.get()) {
+        auto variable = key->Get(VariableBlackboard());
+        _movementTransform = variable == nullptr ? nullptr : variable->Value().get();
+    } else {
+        _movementTransform = Component::transform();
+    }
+}
+
+// Forced, with the actor's own pool field: a finished actor initialises
+// its sub-states again.
+void Actor::InitializeRunningSubStates() {
+    IScriptableObjectPool* ownPool = Pools().soPool.Value().get();
+    for (StateField& field : _runningStates)
+        if (auto* sub = dynamic_cast<IInitializedSubState*>(field.State())) sub->Initialize(ownPool);
+}
+
+void Actor::BeginIfNot() {
+    if (!_isRunning) Begin();
+}
+
+void Actor::StopIfNot() {
+    if (_isRunning) Stop();
+}
+
+void Actor::CheckoutBegin() {
+    for (StateField& field : _runningStates) {
+        IActorState* state = field.State();
+        if (state == nullptr) continue;
+        // The pool is asked for only when a sub-state needs it.
+        auto* sub = dynamic_cast<IInitializedSubState*>(state);
+        if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(SOPool());
+        state->CheckoutEnter(this);
+    }
+    onMainBegin.Invoke(this);
+    onActorBegin.Invoke(this);
+}
+
+void Actor::CheckoutStop() {
+    for (StateField& field : _runningStates) {
+        IActorState* state = field.State();
+        if (state != nullptr && state->IsRunning()) state->CheckoutExit();
+    }
+    onMainStop.Invoke(this);
+    onActorStopped.Invoke(this);
+}
+
+void Actor::OnUpdateDataRecursively() {
+    for (StateField& field : _runningStates)
+        if (IActorState* state = field.State()) state->UpdateDataRecursively(this);
+}
+
+void Actor::Finish() {
+    if (!_isInitialized) {
+        if (_canDebug) engine::Debug::Log("Object not initialized! Ignoring command" + name(), this);
+        return;
+    }
+    if (_isFinishing) {
+        if (_canDebug) engine::Debug::Log("Object is already finalizing! Ignoring command" + name(), this);
+        return;
+    }
+    Stop();
+    _isFinishing = true;
+    FinishAction();
+    _isFinishing = false;
+    _isInitialized = false;
+    if (_canDebug) engine::Debug::Log("Finish Action Applied -> " + name(), this);
+    onFinished.Invoke();
+}
+
+void Actor::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    _isBeingDestroyed = true;
+    Finish();
+    if (_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = _poolMember.get()) member->onReturnPool.Unsubscribe({this, &Actor::OnReturnPool});
+    }
+    onActorDestroyed.Invoke(this);
+    onDestroy.Invoke(this);
+    onDestroyMain.Invoke(this);
+    onAnyDispose.Invoke(this);
+}
+
+void Actor::SubscribeOnReturnPool(Action<ISceneObjectBeing*> action) {
+    if (!_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = _poolMember.get()) {
+            member->onReturnPool.Subscribe({this, &Actor::OnReturnPool});
+            _isRegisteredToPoolMember = true;
+        }
+    }
+    onReturnPool.Subscribe(std::move(action));
+}
+
+void Actor::UnsubscribeOnReturnPool(const Action<ISceneObjectBeing*>& action) { onReturnPool.Unsubscribe(action); }
+
+void Actor::OnReturnPool() {
+    onReturnPool.Invoke(this);
+    onAnyDispose.Invoke(this);
+}
+
+// --- relations
+
+kestrun::RelationObject* Actor::GetRelationObject() const {
+    if (_relationObject.get() == nullptr) {
+        auto* self = const_cast<Actor*>(this);
+        self->_relationObject = sceneObject()->GetComponent<kestrun::RelationObject>();
+    }
+    return _relationObject.get();
+}
+
+void Actor::AddRelation(const RelationKey* key, IRelationObject* object) {
+    if (auto* relation = GetRelationObject()) relation->AddRelation(key, object);
+}
+void Actor::RemoveRelation(const RelationKey* key) {
+    if (auto* relation = GetRelationObject()) relation->RemoveRelation(key);
+}
+void Actor::RemoveAllRelations() {
+    if (auto* relation = GetRelationObject()) relation->RemoveAllRelations();
+}
+bool Actor::HasRelative(const IRelationObject* object) const {
+    auto* relation = GetRelationObject();
+    return relation != nullptr && relation->HasRelative(object);
+}
+void Actor::TryAddRelation(const RelationKey* key, IRelationObject* object) {
+    if (auto* relation = GetRelationObject()) relation->TryAddRelation(key, object);
+}
+void Actor::TryRemoveRelation(const RelationKey* key, IRelationObject* object) {
+    if (auto* relation = GetRelationObject()) relation->TryRemoveRelation(key, object);
+}
+IRelationObject* Actor::GetRelation(const RelationKey* key) const {
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? nullptr : relation->GetRelation(key);
+}
+IRelationObject* Actor::GetLinkedRelation(const RelationStack& keys) {
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? nullptr : relation->GetLinkedRelation(keys);
+}
+std::vector<IRelationObject*> Actor::GetRelationObjects() const {
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? std::vector<IRelationObject*>{} : relation->GetRelationObjects();
+}
+const IRelationObject::RelationMap& Actor::Objects() const {
+    static const RelationMap none;
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? none : relation->Objects();
+}
+bool Actor::ContainsKey(const RelationKey* key) const {
+    auto* relation = GetRelationObject();
+    return relation != nullptr && relation->ContainsKey(key);
+}
+IMainBehaviour* Actor::OwnerMain() const {
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? nullptr : relation->OwnerMain();
+}
+IActor* Actor::OwnerActor() const {
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? nullptr : relation->OwnerActor();
+}
+IRelationObject::RelationEvent& Actor::onRelationAdded() {
+    // Subscribers of an actor without a relation object hear nothing.
+    static RelationEvent none;
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? none : relation->onRelationAdded();
+}
+IRelationObject::RelationEvent& Actor::onRelationRemoved() {
+    static RelationEvent none;
+    auto* relation = GetRelationObject();
+    return relation == nullptr ? none : relation->onRelationRemoved();
+}
+
+// --- set-up
+
+void Actor::SetBlackboard(BaseVariableBlackboard* blackboard) { _kestrunVariableBlackboard = blackboard; }
+void Actor::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
+void Actor::SetRelationObject(kestrun::RelationObject* relationObject) { _relationObject = relationObject; }
+void Actor::SetMovementTransformCVK(TransformCVK* key) { _movementTransformCVK = key; }
+void Actor::SetPoolFields(bool overridePools, IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool) {
+    _overridePools = overridePools;
+    Pools().soPool.Key = soPool;
+    Pools().goPool.Key = goPool;
+}
+
+void Actor::Describe(engine::TypeBuilder<Actor>& t) {
+    using engine::FieldAccess;
+    t.Base<MainBehaviour>()
+        .Field<&Actor::_tagKeys>("_tagKeys", FieldAccess::Private)
+        .Field<&Actor::_relationObject>("_relationObject", FieldAccess::Private)
+        .Field<&Actor::_movementTransform>("_movementTransform", FieldAccess::Private)
+        .Field<&Actor::_movementTransformCVK>("_movementTransformCVK", FieldAccess::Private)
+        .Field<&Actor::_overridePools>("_overridePools", FieldAccess::Private);
+    const size_t pools = engine::detail::MemberOffset(&Actor::pools_);
+    t.FieldAt<VariableField<IScriptableObjectPoolCVK>>(
+        "_soPool", pools + engine::detail::MemberOffset(&ActorPoolFields::soPool), FieldAccess::Private);
+    t.FieldAt<VariableField<ISceneObjectPoolKeeperCVK>>(
+        "_goPool", pools + engine::detail::MemberOffset(&ActorPoolFields::goPool), FieldAccess::Private);
+    t.Field<&Actor::_runningStates>("_runningStates", FieldAccess::Private)
+        .Field<&Actor::_kestrunVariableBlackboard>("_kestrunVariableBlackboard", FieldAccess::Private)
+        .Field<&Actor::_poolMember>("_poolMember", FieldAccess::Private);
+}
+
+void StrippedActor::Begin() {
+    CheckoutBegin();
+    SetRunning(true);
+}
+
+void StrippedActor::Stop() {
+    CheckoutStop();
+    SetRunning(false);
+}
+
+} // namespace kestrun

@@ -1,0 +1,171 @@
+#pragma once
+// The main for everything that holds data of its own: a blackboard, tags,
+// pools for its states, a movement transform, a relation object and the
+// running states it enters on begin and exits on stop. Finishing stops it
+// and makes it uninitialised again, so that a pooled actor can be reused.
+//
+//   actor->InitializeIfNot();   // tags, relations, blackboard (once), pools,
+//                               // movement transform, sub-states, InitializeAction
+//   actor->BeginIfNot();        // the kind's Begin, which calls CheckoutBegin
+//   actor->Finish();            // Stop, FinishAction, uninitialised
+//
+// The kinds decide when the running states are entered: they override
+// Begin and Stop and call CheckoutBegin and CheckoutStop.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_set.h"
+#include "framework/actors/core/main_behaviour.h"
+#include "framework/blackboards/variable_blackboard_owner.h"
+#include "framework/fields/relation_object.h"
+#include "framework/fields/state_field.h"
+#include "framework/foundation/pools/scene_object_being.h"
+#include "framework/variables/main_kinds.h"
+
+namespace kestrun {
+
+class BaseVariableBlackboard;
+class GenericKey;
+class GOPoolMember;
+class IScriptableObjectPoolCVK;
+class ISceneObjectPoolKeeperCVK;
+class RelationObject;
+class TransformCVK;
+struct ActorPoolFields;
+
+class Actor : public MainBehaviour,
+              public IActor,
+              public IVariableBlackboardOwner,
+              public IRelationObject,
+              public ISceneObjectBeing {
+public:
+    Actor();
+    ~Actor() override;
+
+    // --- the main
+    bool OwnsBlackboard() const override { return true; }
+    MainTypes MainType() const override { return MainTypes::Actor; }
+    IScriptableObjectPool* SOPool() const override;
+    ISceneObjectPoolKeeper* GOPool() const override;
+    void InitializeIfNot() override;
+    void BeginIfNot() override;
+    void StopIfNot() override;
+    bool IsFinishing() const override { return _isFinishing; }
+    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
+    engine::Transform* MovementTransform() const override { return _movementTransform.get(); }
+    void SetMovementTransform(engine::Transform* transform) override { _movementTransform = transform; }
+
+    // --- the actor
+    GOPoolMember* PoolMember() const override;
+    IVariableBlackboard* VariableBlackboard() const override;
+    void PrepareBlackboardIfNot() override;
+    void Begin() override { _isRunning = true; }
+    void Stop() override { _isRunning = false; }
+    void Finish() override;
+    void SubscribeOnActorDestroyed(ActorAction action) override { onActorDestroyed.Subscribe(std::move(action)); }
+    void UnsubscribeOnActorDestroyed(const ActorAction& action) override { onActorDestroyed.Unsubscribe(action); }
+    void SubscribeOnActorStopped(ActorAction action) override { onActorStopped.Subscribe(std::move(action)); }
+    void UnsubscribeOnActorStopped(const ActorAction& action) override { onActorStopped.Unsubscribe(action); }
+    void SubscribeOnActorBegin(ActorAction action) override { onActorBegin.Subscribe(std::move(action)); }
+    void UnsubscribeOnActorBegin(const ActorAction& action) override { onActorBegin.Unsubscribe(action); }
+    bool CanFinish() const;
+
+    // --- relations, forwarded to the relation object (none: misses, no changes)
+    void AddRelation(const RelationKey* key, IRelationObject* object) override;
+    void RemoveRelation(const RelationKey* key) override;
+    void RemoveAllRelations() override;
+    bool HasRelative(const IRelationObject* object) const override;
+    void TryAddRelation(const RelationKey* key, IRelationObject* object) override;
+    void TryRemoveRelation(const RelationKey* key, IRelationObject* object) override;
+    IRelationObject* GetRelation(const RelationKey* key) const override;
+    IRelationObject* GetLinkedRelation(const RelationStack& keys) override;
+    std::vector<IRelationObject*> GetRelationObjects() const override;
+    const RelationMap& Objects() const override;
+    bool ContainsKey(const RelationKey* key) const override;
+    IMainBehaviour* OwnerMain() const override;
+    IActor* OwnerActor() const override;
+    IUnit* OwnerUnit() const override { return nullptr; }
+    RelationEvent& onRelationAdded() override;
+    RelationEvent& onRelationRemoved() override;
+    // The authored relation object, else the one on the actor's object.
+    kestrun::RelationObject* GetRelationObject() const;
+
+    // --- disposal: the first return-pool subscriber makes the actor listen
+    // to its pool member
+    const std::string& name() const override { return Component::name(); }
+    engine::SceneObject* sceneObject() const override { return Component::sceneObject(); }
+    engine::Transform* transform() const override { return Component::transform(); }
+    void SubscribeOnReturnPool(Action<ISceneObjectBeing*> action);
+    void UnsubscribeOnReturnPool(const Action<ISceneObjectBeing*>& action);
+
+    // --- authored set-up (content sets the fields; these are for code)
+    std::vector<StateField>& runningStates() { return _runningStates; }
+    std::vector<engine::Ref<GenericKey>>& tagKeys() { return _tagKeys; }
+    void SetBlackboard(BaseVariableBlackboard* blackboard);
+    void SetPoolMember(GOPoolMember* member);
+    void SetRelationObject(kestrun::RelationObject* relationObject);
+    void SetMovementTransformCVK(TransformCVK* key);
+    void SetPoolFields(bool overridePools, IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool);
+
+    void OnDestroy(bool applicationQuitting) override;
+
+    static void Describe(engine::TypeBuilder<Actor>& t);
+
+    MulticastAction<> onActorInitializedBlackboardBeforeInitializeAction;
+    MulticastAction<> onInitialized;
+    MulticastAction<> onFinished;
+    MulticastAction<IActor*> onActorDestroyed;
+    MulticastAction<IActor*> onActorStopped;
+    MulticastAction<IActor*> onActorBegin;
+
+protected:
+    virtual void InitializeAction() {}
+    virtual void FinishAction() {}
+    // Enters every running state (initialising sub-states with SOPool),
+    // then raises onMainBegin and onActorBegin.
+    void CheckoutBegin();
+    // Exits the running states that run, then raises onMainStop and onActorStopped.
+    void CheckoutStop();
+    void OnUpdateDataRecursively() override;
+    void SetRunning(bool running) { _isRunning = running; }
+
+private:
+    void ResolvePools();
+    void DeriveMovementTransform();
+    void InitializeRunningSubStates();
+    void OnReturnPool();
+    ActorPoolFields& Pools() const;
+
+    engine::OrderedSet<std::string> _tags;
+    std::vector<engine::Ref<GenericKey>> _tagKeys;
+    engine::Ref<kestrun::RelationObject> _relationObject;
+    engine::Ref<engine::Transform> _movementTransform;
+    engine::Ref<TransformCVK> _movementTransformCVK;
+    bool _overridePools = false;
+    // The pool fields, made in place by actor.cpp: their key classes are too
+    // heavy an include for this header, and authored fields need a fixed
+    // place in the actor.
+    static constexpr size_t kPoolFieldsBytes = 256;
+    alignas(8) std::byte pools_[kPoolFieldsBytes];
+    std::vector<StateField> _runningStates;
+    engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;
+    engine::Ref<GOPoolMember> _poolMember;
+    bool _isFinishing = false;
+    bool _isBlackboardPrepared = false;
+    bool _isRegisteredToPoolMember = false;
+};
+
+// The simplest kind: Begin enters the running states and then runs; Stop
+// exits them and then stops. No guard of its own.
+class StrippedActor : public Actor {
+public:
+    void Begin() override;
+    void Stop() override;
+
+    static void Describe(engine::TypeBuilder<StrippedActor>& t) { t.Base<Actor>(); }
+};
+
+} // namespace kestrun

@@ -1,0 +1,287 @@
+#include "framework/actors/core/actor_group.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene_object.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/foundation/pools/default_pool_provider.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/tag_container.h"
+#include "framework/foundation/services/tag_definer.h"
+
+namespace kestrun {
+
+namespace {
+
+// The tag container's set, else one of the object's tag definers.
+bool CarriesTag(const engine::Component& member, const std::string& tag) {
+    engine::SceneObject* object = member.sceneObject();
+    if (auto* container = object->GetComponent<TagContainer>(); container != nullptr && container->Tags().Contains(tag))
+        return true;
+    for (TagDefiner* definer : object->GetComponents<TagDefiner>())
+        if (definer->Tag() == tag) return true;
+    return false;
+}
+
+// Appends the tagged T components under parent, each once per fill.
+template <class T>
+void Fill(std::vector<engine::Ref<T>>& list, engine::Transform* parent, const std::string& tag, bool clearFirst) {
+    if (clearFirst) list.clear();
+    if (parent == nullptr) return;
+    engine::OrderedSet<T*> filled;
+    for (T* member : parent->sceneObject()->GetComponentsInChildren<T>(true)) {
+        if (!CarriesTag(*member, tag) || !filled.Insert(member)) continue;
+        list.push_back(member);
+    }
+}
+
+template <class T>
+void EraseFirst(std::vector<T>& list, const T& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+
+void RunBeginOperation(MonoStateComponent* operation, const std::vector<IMainBehaviour*>& members) {
+    if (operation == nullptr) return;
+    auto* sub = dynamic_cast<IInitializedSubState*>(operation);
+    if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(DefaultPoolProvider::GetSOPool());
+    for (IMainBehaviour* member : members) {
+        operation->CheckoutEnter(member);
+        operation->CheckoutExit();
+    }
+}
+
+} // namespace
+
+// --- ActorGroup
+
+void ActorGroup::Awake() {
+    if (_fillAtAwake) FillListByChildren();
+}
+
+void ActorGroup::FillListByChildren() { FillListByChildren(_fillParent.get(), _mustIncludeTag, _clearFirstFill); }
+
+void ActorGroup::FillListByChildren(engine::Transform* fillParent, const std::string& mustIncludeTag, bool clearFirst) {
+    Fill(_actorList, fillParent, mustIncludeTag, clearFirst);
+}
+
+void ActorGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    for (const engine::Ref<Actor>& entry : _actorList) {
+        Actor* actor = entry.get();
+        if (actor == nullptr || _actorSet.Contains(actor)) continue;
+        actor->SubscribeOnActorDestroyed({this, &ActorGroup::OnMemberDestroyed});
+        _actorSet.Insert(actor);
+        _actors.push_back(actor);
+    }
+    _isInitialized = true;
+}
+
+const std::vector<IActor*>& ActorGroup::Actors() {
+    EnsureInitialized();
+    return _actors;
+}
+
+void ActorGroup::InitializeActors() {
+    EnsureInitialized();
+    const std::vector<IActor*> members = _actors;
+    for (IActor* actor : members) actor->InitializeIfNot();
+}
+
+void ActorGroup::BeginActors() {
+    EnsureInitialized();
+    const std::vector<IActor*> members = _actors;
+    RunBeginOperation(_beginOperation.get(), std::vector<IMainBehaviour*>(members.begin(), members.end()));
+    for (IActor* actor : members) actor->BeginIfNot();
+}
+
+void ActorGroup::StopActors() {
+    EnsureInitialized();
+    const std::vector<IActor*> members = _actors;
+    for (IActor* actor : members) actor->StopIfNot();
+}
+
+bool ActorGroup::ContainsActor(IActor* actor) {
+    EnsureInitialized();
+    return _actorSet.Contains(actor);
+}
+
+void ActorGroup::AddActor(IActor* actor) {
+    EnsureInitialized();
+    if (actor == nullptr || _actorSet.Contains(actor)) {
+        engine::Debug::LogError("Actor already exists!");
+        return;
+    }
+    _actorSet.Insert(actor);
+    _actors.push_back(actor);
+    onActorAdded.Invoke(actor);
+    onActorCountChanged.Invoke();
+    Watch(actor);
+}
+
+void ActorGroup::RemoveActor(IActor* actor) {
+    EnsureInitialized();
+    if (!_actorSet.Contains(actor)) {
+        engine::Debug::LogError("Actor doesn't exists!");
+        return;
+    }
+    _actorSet.Erase(actor);
+    EraseFirst(_actors, actor);
+    onActorRemoved.Invoke(actor);
+    onActorCountChanged.Invoke();
+    Unwatch(actor);
+}
+
+void ActorGroup::Watch(IActor* actor) {
+    if (_returnToPoolMeansRemoval) {
+        if (GOPoolMember* member = actor->PoolMember())
+            member->PoolMembership()->SubscribeOnReturnPool({this, &ActorGroup::OnMemberReturned});
+    }
+    actor->SubscribeOnActorDestroyed({this, &ActorGroup::OnMemberDestroyed});
+}
+
+void ActorGroup::Unwatch(IActor* actor) {
+    if (_returnToPoolMeansRemoval) {
+        if (GOPoolMember* member = actor->PoolMember())
+            member->PoolMembership()->UnsubscribeOnReturnPool({this, &ActorGroup::OnMemberReturned});
+    }
+    actor->UnsubscribeOnActorDestroyed({this, &ActorGroup::OnMemberDestroyed});
+}
+
+void ActorGroup::OnMemberDestroyed(IActor* actor) { RemoveActor(actor); }
+
+void ActorGroup::OnMemberReturned(engine::SceneObject* sceneObject) {
+    if (IActor* actor = sceneObject == nullptr ? nullptr : sceneObject->GetComponent<IActor>()) RemoveActor(actor);
+}
+
+// No subscription outlives the group: the members keep living after it.
+void ActorGroup::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    const std::vector<IActor*> members = _actors;
+    for (IActor* actor : members) Unwatch(actor);
+}
+
+void ActorGroup::SetBeginOperation(MonoStateComponent* operation) { _beginOperation = operation; }
+
+void ActorGroup::SetFill(engine::Transform* parent, std::string tag, bool clearFirst, bool atAwake) {
+    _fillParent = parent;
+    _mustIncludeTag = std::move(tag);
+    _clearFirstFill = clearFirst;
+    _fillAtAwake = atAwake;
+}
+
+void ActorGroup::Describe(engine::TypeBuilder<ActorGroup>& t) {
+    using engine::FieldAccess;
+    t.Base<engine::Component>()
+        .Field<&ActorGroup::_actorList>("_actorList", FieldAccess::Private)
+        .Field<&ActorGroup::_beginOperation>("_beginOperation", FieldAccess::Private)
+        .Field<&ActorGroup::_returnToPoolMeansRemoval>("_returnToPoolMeansRemoval", FieldAccess::Private)
+        .Field<&ActorGroup::_fillAtAwake>("_fillAtAwake", FieldAccess::Private)
+        .Field<&ActorGroup::_fillParent>("_fillParent", FieldAccess::Private)
+        .Field<&ActorGroup::_mustIncludeTag>("_mustIncludeTag", FieldAccess::Private)
+        .Field<&ActorGroup::_clearFirstFill>("_clearFirstFill", FieldAccess::Private);
+}
+
+// --- MainBehaviourGroup
+
+void MainBehaviourGroup::Awake() {
+    if (_fillAtAwake) FillListByChildren();
+}
+
+void MainBehaviourGroup::FillListByChildren() { FillListByChildren(_fillParent.get(), _mustIncludeTag, _clearFirstFill); }
+
+void MainBehaviourGroup::FillListByChildren(engine::Transform* fillParent, const std::string& mustIncludeTag,
+                                            bool clearFirst) {
+    Fill(_actorList, fillParent, mustIncludeTag, clearFirst);
+}
+
+void MainBehaviourGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    for (const engine::Ref<MainBehaviour>& entry : _actorList) {
+        MainBehaviour* main = entry.get();
+        if (main == nullptr || _actorSet.Contains(main)) continue;
+        main->SubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
+        _actorSet.Insert(main);
+        _mains.push_back(main);
+    }
+    _isInitialized = true;
+}
+
+const std::vector<IMainBehaviour*>& MainBehaviourGroup::Mains() {
+    EnsureInitialized();
+    return _mains;
+}
+
+void MainBehaviourGroup::InitializeMains() {
+    EnsureInitialized();
+    const std::vector<IMainBehaviour*> members = _mains;
+    for (IMainBehaviour* main : members) main->InitializeIfNot();
+}
+
+void MainBehaviourGroup::BeginMains() {
+    EnsureInitialized();
+    const std::vector<IMainBehaviour*> members = _mains;
+    RunBeginOperation(_beginOperation.get(), members);
+    for (IMainBehaviour* main : members) main->BeginIfNot();
+}
+
+void MainBehaviourGroup::StopMains() {
+    EnsureInitialized();
+    const std::vector<IMainBehaviour*> members = _mains;
+    for (IMainBehaviour* main : members) main->StopIfNot();
+}
+
+bool MainBehaviourGroup::ContainsMain(IMainBehaviour* main) {
+    EnsureInitialized();
+    return _actorSet.Contains(main);
+}
+
+void MainBehaviourGroup::AddMain(IMainBehaviour* main) {
+    EnsureInitialized();
+    if (main == nullptr || _actorSet.Contains(main)) {
+        engine::Debug::LogError("Actor already exists!");
+        return;
+    }
+    _actorSet.Insert(main);
+    _mains.push_back(main);
+    onMainAdded.Invoke(main);
+    onMainCountChanged.Invoke();
+    main->SubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
+}
+
+void MainBehaviourGroup::RemoveMain(IMainBehaviour* main) {
+    EnsureInitialized();
+    if (!_actorSet.Contains(main)) {
+        engine::Debug::LogError("Actor doesn't exists!");
+        return;
+    }
+    _actorSet.Erase(main);
+    EraseFirst(_mains, main);
+    onMainRemoved.Invoke(main);
+    onMainCountChanged.Invoke();
+    main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
+}
+
+void MainBehaviourGroup::OnMemberDestroyed(IMainBehaviour* main) { RemoveMain(main); }
+
+void MainBehaviourGroup::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    for (IMainBehaviour* main : _mains) main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
+}
+
+void MainBehaviourGroup::SetBeginOperation(MonoStateComponent* operation) { _beginOperation = operation; }
+
+void MainBehaviourGroup::Describe(engine::TypeBuilder<MainBehaviourGroup>& t) {
+    using engine::FieldAccess;
+    t.Base<engine::Component>()
+        .Field<&MainBehaviourGroup::_actorList>("_actorList", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::_beginOperation>("_beginOperation", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::_fillAtAwake>("_fillAtAwake", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::_fillParent>("_fillParent", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::_mustIncludeTag>("_mustIncludeTag", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::_clearFirstFill>("_clearFirstFill", FieldAccess::Private);
+}
+
+} // namespace kestrun

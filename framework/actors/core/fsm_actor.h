@@ -1,0 +1,101 @@
+#pragma once
+// An actor whose begin and stop are a root state machine:
+//
+//   initialize --finish--> inactive --begin--> beginning --finish--> active
+//   active --stop--> stopping --finish--> inactive
+//
+// Begin sets running at once and sets the beginning state; the running
+// states are entered only when the machine reaches the active state (and
+// exited when it reaches inactive again). The machine is evaluated every
+// frame once the actor is initialised, running or not.
+
+#include <vector>
+
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_state_machine.h"
+#include "framework/foundation/events/action_key.h"
+#include "framework/foundation/services/update_behaviour.h"
+
+namespace kestrun {
+
+class FSMActor : public Actor, public IUpdateBehaviour, public IFixedUpdateBehaviour, public IActionKeyInvokable<> {
+public:
+    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
+    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
+    void SubscribeOnFixedUpdate(Action<> action) override { onFixedUpdate.Subscribe(std::move(action)); }
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override { onFixedUpdate.Unsubscribe(action); }
+    void Invoke(ActionKey<>* key) override;
+    void Begin() override;
+    void Stop() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    ActorStateMachine& RootStateMachine() { return _rootStateMachine; }
+    // --- authored set-up (content sets the fields; these are for code)
+    StateField& initializeState() { return _initializeState; }
+    StateField& beginningState() { return _beginningState; }
+    StateField& stoppingState() { return _stoppingState; }
+    StateField& inactiveState() { return _inactiveState; }
+    StateField& activeState() { return _activeState; }
+    void SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey);
+
+    static void Describe(engine::TypeBuilder<FSMActor>& t);
+
+    MulticastAction<> onUpdate;
+    MulticastAction<> onFixedUpdate;
+    MulticastAction<> onLateUpdate;
+
+protected:
+    void InitializeAction() override;
+    void FinishAction() override;
+    virtual void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings);
+    virtual bool OnEvaluateBegin() { return false; }
+    virtual bool OnEvaluateStop() { return false; }
+    virtual void OnTransitionToBeginning(IMainBehaviour* main, IActorState* from, IActorState* to) {
+        (void)main, (void)from, (void)to;
+    }
+    virtual void OnTransitionToStopping(IMainBehaviour* main, IActorState* from, IActorState* to) {
+        (void)main, (void)from, (void)to;
+    }
+
+private:
+    bool EvaluateBegin() { return OnEvaluateBegin(); }
+    bool EvaluateStop() { return OnEvaluateStop(); }
+    void OnRootTransition(IActorState* from, IActorState* to, IActorStateTransition* transition);
+    bool Reached(IActorState* instance, StateField& slot);
+
+    engine::Ref<ActionKey<>> _initializeKey;
+    engine::Ref<ActionKey<>> _beginKey;
+    engine::Ref<ActionKey<>> _stopKey;
+    StateField _initializeState;
+    StateField _beginningState;
+    StateField _stoppingState;
+    StateField _inactiveState;
+    StateField _activeState;
+    ActorStateMachine _rootStateMachine;
+    bool _isTrackingForActiveAfterBeginning = false;
+    bool _isTrackingForInactiveAfterStopping = false;
+    bool _isSubscribedToRoot = false;
+};
+
+// FSMActor with authored transition assets for inactive to beginning and
+// active to stopping, in place of the code callbacks.
+class AutoFSMActor : public FSMActor {
+public:
+    void SetTransitions(ActorStateTransition* inactiveToBeginning, ActorStateTransition* activeToStopping) {
+        _inactiveToBeginningTransition = inactiveToBeginning;
+        _activeToStoppingTransition = activeToStopping;
+    }
+
+    static void Describe(engine::TypeBuilder<AutoFSMActor>& t);
+
+protected:
+    void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) override;
+
+private:
+    engine::Ref<ActorStateTransition> _inactiveToBeginningTransition;
+    engine::Ref<ActorStateTransition> _activeToStoppingTransition;
+};
+
+} // namespace kestrun

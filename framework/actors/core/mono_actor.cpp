@@ -1,0 +1,53 @@
+#include "framework/actors/core/mono_actor.h"
+
+#include "engine/core/scene_object.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/static_updater.h"
+
+namespace kestrun {
+
+void MonoActor::SubscribeOnUpdate(Action<> action) { StaticUpdater::SubscribeUpdate(std::move(action)); }
+void MonoActor::UnsubscribeOnUpdate(const Action<>& action) { StaticUpdater::UnsubscribeUpdate(action); }
+void MonoActor::SubscribeOnFixedUpdate(Action<> action) { StaticUpdater::SubscribeFixedUpdate(std::move(action)); }
+void MonoActor::UnsubscribeOnFixedUpdate(const Action<>& action) { StaticUpdater::UnsubscribeFixedUpdate(action); }
+void MonoActor::SubscribeOnLateUpdate(Action<> action) { StaticUpdater::SubscribeLateUpdate(std::move(action)); }
+void MonoActor::UnsubscribeOnLateUpdate(const Action<>& action) { StaticUpdater::UnsubscribeLateUpdate(action); }
+
+void MonoActor::Awake() {
+    Actor::Awake();
+    if (_initializeOnAwake) InitializeIfNot();
+}
+
+void MonoActor::Start() {
+    if (_beginSelf) BeginIfNot();
+}
+
+void MonoActor::Begin() {
+    SetRunning(true);
+    onBegin.Invoke();
+    CheckoutBegin();
+}
+
+void MonoActor::Stop() {
+    SetRunning(false);
+    onStop.Invoke();
+    CheckoutStop();
+    if (_stopMeansReturnPool)
+        if (GOPoolMember* member = PoolMember()) member->ReturnPool();
+    if (_stopMeansSetActiveFalse) sceneObject()->SetActive(false);
+}
+
+void MonoActor::Describe(engine::TypeBuilder<MonoActor>& t) {
+    using engine::FieldAccess;
+    t.Base<Actor>()
+        .Field<&MonoActor::_stopMeansReturnPool>("_stopMeansReturnPool", FieldAccess::Private)
+        .Field<&MonoActor::_stopMeansSetActiveFalse>("_stopMeansSetActiveFalse", FieldAccess::Private)
+        .Field<&MonoActor::_initializeOnAwake>("_initializeOnAwake", FieldAccess::Private)
+        .Field<&MonoActor::_beginSelf>("_beginSelf", FieldAccess::Private)
+        .Field<&MonoActor::onInitialize>("onInitialize")
+        .Field<&MonoActor::onBegin>("onBegin")
+        .Field<&MonoActor::onStop>("onStop")
+        .Field<&MonoActor::onFinish>("onFinish");
+}
+
+} // namespace kestrun

@@ -1,0 +1,49 @@
+#pragma once
+// An actor whose begin and stop are immediate, with authored engine events.
+// It may initialise itself at creation and begin at its first frame. Its
+// update subscriptions are global ones: they go straight to the global
+// updater and do not depend on the actor running. Begin and Stop have no
+// guard of their own (BeginIfNot and StopIfNot have).
+
+#include "engine/core/inspector_event.h"
+#include "framework/actors/core/actor.h"
+#include "framework/foundation/services/update_behaviour.h"
+
+namespace kestrun {
+
+class MonoActor : public Actor, public IUpdateBehaviour, public IFixedUpdateBehaviour, public ILateUpdateBehaviour {
+public:
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
+    void SubscribeOnLateUpdate(Action<> action) override;
+    void UnsubscribeOnLateUpdate(const Action<>& action) override;
+    void Awake() override;
+    void Start() override;
+    void Begin() override;
+    void Stop() override;
+    void SetStopOptions(bool returnPool, bool setActiveFalse) {
+        _stopMeansReturnPool = returnPool;
+        _stopMeansSetActiveFalse = setActiveFalse;
+    }
+
+    static void Describe(engine::TypeBuilder<MonoActor>& t);
+
+    engine::InspectorEvent<> onInitialize;
+    engine::InspectorEvent<> onBegin;
+    engine::InspectorEvent<> onStop;
+    engine::InspectorEvent<> onFinish;
+
+protected:
+    void InitializeAction() override { onInitialize.Invoke(); }
+    void FinishAction() override { onFinish.Invoke(); }
+
+private:
+    bool _stopMeansReturnPool = false;
+    bool _stopMeansSetActiveFalse = false;
+    bool _initializeOnAwake = false;
+    bool _beginSelf = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,187 @@
+#include "framework/actors/core/relation_object_component.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/core/scene_object.h"
+#include "framework/actors/core/main_behaviour.h"
+
+namespace kestrun {
+
+namespace {
+
+template <class T>
+bool EraseFirst(std::vector<T>& list, const T& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+} // namespace
+
+void RelationSetup::Describe(engine::TypeBuilder<RelationSetup>& t) {
+    t.ValueType().Field<&RelationSetup::Key>("Key").Field<&RelationSetup::RelationObject>("RelationObject");
+}
+
+void RelationObject::InitializeIfNot() {
+    if (_isInitialized) return;
+    MainBehaviour* main = _mainObject.get();
+    _mainBehaviour = main;
+    if (main != nullptr) {
+        _actor = dynamic_cast<IActor*>(main);
+        if (_actor.get() == nullptr) _actor = main->sceneObject()->GetComponent<IActor>();
+        _unit = dynamic_cast<IUnit*>(main);
+        if (_unit.get() == nullptr) _unit = main->sceneObject()->GetComponent<IUnit>();
+    }
+    for (const RelationSetup& setup : _relationSetupList) {
+        if (!_relationObjects.Insert(setup.Key.get(), setup.RelationObject.get()))
+            throw engine::DuplicateKeyError("An item with the same key has already been added.");
+        Index(setup.RelationObject.get(), setup.Key.get());
+    }
+    _isInitialized = true;
+}
+
+void RelationObject::Index(IRelationObject* object, const RelationKey* key) { _objectToRelation[object].push_back(key); }
+
+void RelationObject::Unindex(IRelationObject* object, const RelationKey* key) {
+    std::vector<const RelationKey*>* keys = _objectToRelation.Find(object);
+    if (keys == nullptr) return;
+    EraseFirst(*keys, key);
+    if (keys->empty()) _objectToRelation.Erase(object);
+}
+
+void RelationObject::AddRelation(const RelationKey* key, IRelationObject* object) {
+    InitializeIfNot();
+    if (!_relationObjects.Insert(key, object))
+        throw engine::DuplicateKeyError("An item with the same key has already been added.");
+    Index(object, key);
+    onRelationAdded_.Invoke(key, object);
+}
+
+void RelationObject::TryAddRelation(const RelationKey* key, IRelationObject* object) {
+    if (!ContainsKey(key)) {
+        AddRelation(key, object);
+        return;
+    }
+    _manyRelations[key].push_back(object);
+    Index(object, key);
+}
+
+void RelationObject::RemoveRelation(const RelationKey* key) {
+    if (!_isInitialized) return;
+    IRelationObject* object = GetRelation(key);
+    _relationObjects.Erase(key);
+    Unindex(object, key);
+    onRelationRemoved_.Invoke(key, object);
+}
+
+void RelationObject::EraseFurther(const RelationKey* key, IRelationObject* object) {
+    std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    if (further == nullptr) return;
+    if (EraseFirst(*further, object)) Unindex(object, key);
+    if (further->empty()) _manyRelations.Erase(key);
+}
+
+void RelationObject::RemoveRelation(const RelationKey* key, IRelationObject* object) {
+    if (!_isInitialized) return;
+    IRelationObject** primary = _relationObjects.Find(key);
+    std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    const bool hasFurther = further != nullptr && !further->empty();
+    if (primary != nullptr && *primary == object) {
+        Unindex(object, key);
+        if (!hasFurther) {
+            _relationObjects.Erase(key);
+            onRelationRemoved_.Invoke(key, object);
+            return;
+        }
+        // The promoted link is already indexed under the key as a further one.
+        *primary = further->front();
+        further->erase(further->begin());
+        if (further->empty()) _manyRelations.Erase(key);
+        return;
+    }
+    if (!hasFurther) return;
+    EraseFurther(key, object);
+}
+
+void RelationObject::TryRemoveRelation(const RelationKey* key, IRelationObject* object) {
+    if (!ContainsKey(key)) return;
+    if (object != nullptr) {
+        RemoveRelation(key, object);
+    } else {
+        RemoveRelation(key);
+    }
+}
+
+void RelationObject::RemoveAllRelations() {
+    std::vector<const RelationKey*> keys;
+    keys.reserve(_relationObjects.size());
+    for (const auto& entry : _relationObjects) keys.push_back(entry.first);
+    for (const RelationKey* key : keys) RemoveRelation(key);
+}
+
+bool RelationObject::HasRelative(const IRelationObject* object) const { return _objectToRelation.Contains(object); }
+
+IRelationObject* RelationObject::GetRelation(const RelationKey* key) const {
+    IRelationObject* const* found = _relationObjects.Find(key);
+    if (found == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary.");
+    return *found;
+}
+
+IRelationObject* RelationObject::GetRelation(const RelationKey* key, int index) const {
+    if (index == -1) return GetRelation(key);
+    const std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    if (further == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary.");
+    if (index < 0 || static_cast<size_t>(index) >= further->size())
+        throw engine::ArgumentOutOfRangeError("Index was out of range.");
+    return (*further)[static_cast<size_t>(index)];
+}
+
+size_t RelationObject::FurtherCount(const RelationKey* key) const {
+    const std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    return further == nullptr ? 0 : further->size();
+}
+
+IRelationObject* RelationObject::GetLinkedRelation(const RelationStack& keys) {
+    InitializeIfNot();
+    // A walk of the lookup roads: a missing link is a miss, never a throw.
+    IRelationObject* current = this;
+    for (const engine::Ref<RelationKey>& key : keys) {
+        if (current == nullptr || !current->ContainsKey(key.get())) return nullptr;
+        current = current->GetRelation(key.get());
+    }
+    return current;
+}
+
+std::vector<IRelationObject*> RelationObject::GetRelationObjects() const {
+    std::vector<IRelationObject*> objects;
+    objects.reserve(_relationObjects.size());
+    for (const auto& entry : _relationObjects) objects.push_back(entry.second);
+    return objects;
+}
+
+bool RelationObject::ContainsKey(const RelationKey* key) const { return _relationObjects.Contains(key); }
+
+IMainBehaviour* RelationObject::OwnerMain() const {
+    const_cast<RelationObject*>(this)->InitializeIfNot();
+    return _mainBehaviour.get();
+}
+
+IActor* RelationObject::OwnerActor() const {
+    const_cast<RelationObject*>(this)->InitializeIfNot();
+    return _actor.get();
+}
+
+IUnit* RelationObject::OwnerUnit() const {
+    const_cast<RelationObject*>(this)->InitializeIfNot();
+    return _unit.get();
+}
+
+void RelationObject::Describe(engine::TypeBuilder<RelationObject>& t) {
+    t.Base<engine::Component>()
+        .Field<&RelationObject::_mainObject>("_mainObject", engine::FieldAccess::Private)
+        .Field<&RelationObject::_relationSetupList>("_relationSetupList", engine::FieldAccess::Private);
+}
+
+} // namespace kestrun

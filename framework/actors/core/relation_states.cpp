@@ -1,0 +1,176 @@
+#include "framework/actors/core/relation_states.h"
+
+#include "framework/fields/relation_variable_field.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+namespace {
+
+IMainBehaviour* OwnerMainOf(IRelationObject* object) { return object == nullptr ? nullptr : object->OwnerMain(); }
+
+// The related main of the actor's relation under key; none when absent.
+IMainBehaviour* RelatedMain(IActor* actor, const RelationKey* key) {
+    auto* relation = dynamic_cast<IRelationObject*>(actor);
+    if (relation == nullptr || !relation->ContainsKey(key)) return nullptr;
+    return OwnerMainOf(relation->GetRelation(key));
+}
+
+} // namespace
+
+// --- RelationActivationState
+
+void RelationActivationState::Configure(std::vector<engine::Ref<RelationKey>> ignoredKeys, bool onlyWithKeys,
+                                        std::vector<engine::Ref<RelationKey>> activatedKeys) {
+    _ignoredKeys = std::move(ignoredKeys);
+    _onlyWithKeys = onlyWithKeys;
+    _activatedKeys = std::move(activatedKeys);
+}
+
+bool RelationActivationState::Passes(const RelationKey* key) const {
+    return _onlyWithKeys ? _activatedKeySet.Contains(key) : !_ignoredKeySet.Contains(key);
+}
+
+void RelationActivationState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IMainBehaviour* main = Main();
+    IRelationObject* owned = dynamic_cast<IRelationObject*>(main);
+    if (owned == nullptr) {
+        engine::Component* component = dynamic_cast<engine::Component*>(main);
+        owned = component == nullptr ? nullptr : component->sceneObject()->GetComponent<IRelationObject>();
+    }
+    _owned = owned;
+    if (!_wasInitialized) {
+        for (const auto& key : _activatedKeys) _activatedKeySet.Insert(key.get());
+        for (const auto& key : _ignoredKeys) _ignoredKeySet.Insert(key.get());
+        _wasInitialized = true;
+    }
+    if (owned == nullptr) return;
+    std::vector<IMainBehaviour*> related;
+    for (const auto& [key, object] : owned->Objects())
+        if (Passes(key))
+            if (IMainBehaviour* relatedMain = OwnerMainOf(object)) related.push_back(relatedMain);
+    for (IMainBehaviour* relatedMain : related) relatedMain->InitializeIfNot();
+    for (IMainBehaviour* relatedMain : related) relatedMain->BeginIfNot();
+    owned->onRelationAdded().Subscribe({this, &RelationActivationState::OnRelationAdded});
+    owned->onRelationRemoved().Subscribe({this, &RelationActivationState::OnRelationRemoved});
+    subscribed_ = true;
+}
+
+void RelationActivationState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    if (IRelationObject* owned = _owned.get()) {
+        std::vector<IMainBehaviour*> related;
+        for (const auto& [key, object] : owned->Objects())
+            if (Passes(key))
+                if (IMainBehaviour* relatedMain = OwnerMainOf(object)) related.push_back(relatedMain);
+        for (IMainBehaviour* relatedMain : related) relatedMain->StopIfNot();
+    }
+    Unsubscribe();
+}
+
+void RelationActivationState::Unsubscribe() {
+    IRelationObject* owned = _owned.get();
+    if (!subscribed_ || owned == nullptr) return;
+    owned->onRelationAdded().Unsubscribe({this, &RelationActivationState::OnRelationAdded});
+    owned->onRelationRemoved().Unsubscribe({this, &RelationActivationState::OnRelationRemoved});
+    subscribed_ = false;
+}
+
+// The relation object may outlive the state.
+void RelationActivationState::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    Unsubscribe();
+}
+
+void RelationActivationState::OnRelationAdded(const RelationKey* key, IRelationObject* object) {
+    if (!Passes(key)) return;
+    if (IMainBehaviour* main = OwnerMainOf(object)) {
+        main->InitializeIfNot();
+        main->BeginIfNot();
+    }
+}
+
+void RelationActivationState::OnRelationRemoved(const RelationKey* key, IRelationObject* object) {
+    if (!Passes(key)) return;
+    if (IMainBehaviour* main = OwnerMainOf(object)) main->StopIfNot();
+}
+
+void RelationActivationState::Describe(engine::TypeBuilder<RelationActivationState>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&RelationActivationState::_ignoredKeys>("_ignoredKeys", FieldAccess::Private)
+        .Field<&RelationActivationState::_onlyWithKeys>("_onlyWithKeys", FieldAccess::Private)
+        .Field<&RelationActivationState::_activatedKeys>("_activatedKeys", FieldAccess::Private);
+}
+
+// --- Begin and stop by key
+
+void BeginRelationsOnEnterState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IMainBehaviour* main = Main();
+    std::vector<IMainBehaviour*> related;
+    for (const auto& key : _relationKeys) {
+        IMainBehaviour* relatedMain = RelatedMain(Actor(), key.get());
+        if (relatedMain == nullptr) continue;
+        relatedMain->SetConfiguredUpdateHandler(main == nullptr ? nullptr : main->ConfiguredUpdateHandler());
+        relatedMain->InitializeIfNot();
+        related.push_back(relatedMain);
+    }
+    for (IMainBehaviour* relatedMain : related) relatedMain->BeginIfNot();
+    FinishIfNot();
+}
+
+void BeginRelationsOnEnterState::Describe(engine::TypeBuilder<BeginRelationsOnEnterState>& t) {
+    t.Base<MonoStateComponent>().Field<&BeginRelationsOnEnterState::_relationKeys>("_relationKeys",
+                                                                                  engine::FieldAccess::Private);
+}
+
+void StopRelationsOnEnterState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    for (const auto& key : _relationKeys)
+        if (IMainBehaviour* relatedMain = RelatedMain(Actor(), key.get())) relatedMain->StopIfNot();
+    FinishIfNot();
+}
+
+void StopRelationsOnEnterState::Describe(engine::TypeBuilder<StopRelationsOnEnterState>& t) {
+    t.Base<MonoStateComponent>().Field<&StopRelationsOnEnterState::_relationKeys>("_relationKeys",
+                                                                                 engine::FieldAccess::Private);
+}
+
+// --- RelationBooleanFlagState
+
+struct RelationBooleanFields {
+    std::vector<RelationVariableField<boolCVK, bool>> list;
+};
+
+RelationBooleanFlagState::RelationBooleanFlagState() : fields_(std::make_unique<RelationBooleanFields>()) {}
+RelationBooleanFlagState::~RelationBooleanFlagState() = default;
+
+void RelationBooleanFlagState::AddLocalFlag(boolCVK* key) {
+    RelationVariableField<boolCVK, bool> field;
+    field.Key = key;
+    fields_->list.push_back(std::move(field));
+}
+
+void RelationBooleanFlagState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    _booleans.clear();
+    for (auto& field : fields_->list) {
+        std::shared_ptr<IVariable<bool>> variable = field.Get(VariableBlackboard(), nullptr, false, false);
+        if (variable == nullptr) continue;
+        variable->SetValue(true);
+        _booleans.push_back(variable);
+    }
+}
+
+void RelationBooleanFlagState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    for (const auto& variable : _booleans) variable->SetValue(false);
+}
+
+void RelationBooleanFlagState::Describe(engine::TypeBuilder<RelationBooleanFlagState>& t) {
+    t.Base<MonoStateComponent>();
+}
+
+} // namespace kestrun

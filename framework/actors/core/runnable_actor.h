@@ -1,0 +1,45 @@
+#pragma once
+// An actor whose begin and stop are spread over frames: each runs a step on
+// the global per-frame update until the kind reports it done. Misuse is
+// always written, with the actor as context. A step bound to a destroyed
+// actor is skipped by the updater.
+//
+//   Begin: beginning --(BeginningUpdate says done)--> running, CheckoutBegin
+//   Stop:  stopping  --(StoppingUpdate says done)---> stopped, CheckoutStop
+
+#include "framework/actors/core/actor.h"
+#include "framework/foundation/events/action_key.h"
+
+namespace kestrun {
+
+class RunnableActor : public Actor, public IActionKeyInvokable<> {
+public:
+    void Invoke(ActionKey<>* key) override;
+    void Begin() override;
+    void Stop() override;
+
+    bool IsBeginning() const { return _isBeginning; }
+    bool IsStopping() const { return _isStopping; }
+    bool IsReadyForUpdate() const { return IsRunning() && IsInitialized() && !_isStopping; }
+    void SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey);
+
+    static void Describe(engine::TypeBuilder<RunnableActor>& t);
+
+protected:
+    virtual void OnStartBeginning() {}
+    virtual void OnStartStopping() {}
+    virtual void BeginningUpdate(bool& isBeginFinished) { isBeginFinished = true; }
+    virtual void StoppingUpdate(bool& isStopFinished) { isStopFinished = true; }
+
+private:
+    void BeginningStep();
+    void StoppingStep();
+
+    bool _isBeginning = false;
+    bool _isStopping = false;
+    engine::Ref<ActionKey<>> _initializeKey;
+    engine::Ref<ActionKey<>> _beginKey;
+    engine::Ref<ActionKey<>> _stopKey;
+};
+
+} // namespace kestrun

@@ -1,0 +1,67 @@
+#pragma once
+// A state component that runs a whole actor state machine on the main that
+// entered it, beside a list of parallel states. It evaluates its machine on
+// a countdown (once per frame at most), or only when a subclass asks.
+//
+//   enter: parallel states entered, machine begun, per-frame step subscribed
+//   exit:  step removed, machine finished, parallel states exited
+//
+// The countdown must drop below zero: 0.5 s at 0.125 s a frame evaluates in
+// running frames 1, 6, 11. It carries over from one run to the next.
+
+#include <vector>
+
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/runnable_asm.h"
+
+namespace kestrun {
+
+class StateMachineComponent : public MonoStateComponent, public IInitializedSubState {
+public:
+    const std::string& name() const override { return MonoStateComponent::name(); }
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize(IScriptableObjectPool* pool) override;
+    virtual bool HideStateMachine() const { return false; }
+    virtual bool ForceManualUpdate() const { return false; }
+
+    ActorStateMachine& StateMachine() { return _actorStateMachine.StateMachine(); }
+    RunnableASM& Runnable() { return _actorStateMachine; }
+    void SetState(IActorState* state) { _actorStateMachine.SetState(state); }
+    void Evaluate();
+
+    void SetEvaluateWaitTime(float seconds) { _evaluateWaitTime = seconds; }
+    void SetManualUpdate(bool on) { _isManualUpdate = on; }
+    std::vector<engine::Ref<MonoStateComponent>>& ParallelStates() { return _parallelStates; }
+
+    static void Describe(engine::TypeBuilder<StateMachineComponent>& t);
+
+protected:
+    virtual void OnInitializeWithData(ActorStateMachineData* data) { (void)data; }
+    virtual void OnVariableBlackboardReceivedAtEnter() {}
+    virtual void OnBeforeEvaluate() {}
+    virtual void OnAfterEvaluate() {}
+
+    void OnGetVariablesFromAny() override;
+    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
+    void OnAnyMainEnter() override;
+    void OnAnyMainExit() override;
+
+    IVariableBlackboard* MainBlackboard() const { return _mainBlackboard; }
+    IMainBehaviour* CurrentActor() const { return _currentActor.get(); }
+
+private:
+    bool IsManual() const { return _isManualUpdate || ForceManualUpdate(); }
+    IUpdateBehaviour* StepProvider() const;
+    void Step();
+
+    RunnableASM _actorStateMachine;
+    bool _isManualUpdate = false;
+    float _evaluateWaitTime = 0.0f;
+    float _elapsedWaitTime = 0.0f;
+    bool _isInitialized = false;
+    std::vector<engine::Ref<MonoStateComponent>> _parallelStates;
+    engine::InterfaceRef<IMainBehaviour> _currentActor;
+    IVariableBlackboard* _mainBlackboard = nullptr;
+};
+
+} // namespace kestrun

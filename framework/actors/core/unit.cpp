@@ -1,0 +1,112 @@
+#include "framework/actors/core/unit.h"
+
+#include <algorithm>
+
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/fields/variable_field.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/services/static_updater.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+struct UnitPoolFields {
+    VariableField<IScriptableObjectPoolCVK> soPool{true};
+    VariableField<ISceneObjectPoolKeeperCVK> goPool{true};
+};
+
+Unit::Unit() : pools_(std::make_unique<UnitPoolFields>()) {}
+Unit::~Unit() = default;
+
+IScriptableObjectPool* Unit::SOPool() const { return pools_->soPool.Value().get(); }
+ISceneObjectPoolKeeper* Unit::GOPool() const { return pools_->goPool.Value().get(); }
+GOPoolMember* Unit::PoolMember() const { return _poolMember.get(); }
+void Unit::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
+
+void Unit::InitializeIfNot() {
+    if (_isInitialized) return;
+    for (const std::string& tag : _tagSetup) _tags.Insert(tag);
+    pools_->soPool.GetGlobal();
+    pools_->goPool.GetGlobal();
+    OnInitialize();
+    _isInitialized = true;
+}
+
+void Unit::BeginIfNot() {
+    if (_isRunning) return;
+    OnBegin();
+    _isRunning = true;
+    onMainBegin.Invoke(this);
+}
+
+void Unit::StopIfNot() {
+    if (!_isRunning) return;
+    OnStop();
+    _isRunning = false;
+    onMainStop.Invoke(this);
+}
+
+void Unit::OnDestroy(bool applicationQuitting) {
+    (void)applicationQuitting;
+    _isBeingDestroyed = true;
+    StopIfNot();
+    OnUnitDestroy();
+    onDestroyMain.Invoke(this);
+}
+
+void Unit::RemoveEffect(IEffectState* effect) {
+    auto it = std::find(_effects.rbegin(), _effects.rend(), effect);
+    if (it != _effects.rend()) _effects.erase(std::next(it).base());
+}
+
+void Unit::SubscribeOnUpdate(Action<> action) { StaticUpdater::SubscribeUpdate(std::move(action)); }
+void Unit::UnsubscribeOnUpdate(const Action<>& action) { StaticUpdater::UnsubscribeUpdate(action); }
+void Unit::SubscribeOnFixedUpdate(Action<> action) { StaticUpdater::SubscribeFixedUpdate(std::move(action)); }
+void Unit::UnsubscribeOnFixedUpdate(const Action<>& action) { StaticUpdater::UnsubscribeFixedUpdate(action); }
+void Unit::SubscribeOnLateUpdate(Action<> action) { StaticUpdater::SubscribeLateUpdate(std::move(action)); }
+void Unit::UnsubscribeOnLateUpdate(const Action<>& action) { StaticUpdater::UnsubscribeLateUpdate(action); }
+
+void Unit::Describe(engine::TypeBuilder<Unit>& t) {
+    using engine::FieldAccess;
+    t.Base<MainBehaviour>()
+        .Field<&Unit::_tagSetup>("_tagSetup", FieldAccess::Private)
+        .Field<&Unit::_poolMember>("_poolMember", FieldAccess::Private)
+        .Field<&Unit::_mainTransform>("_mainTransform", FieldAccess::Private);
+}
+
+// --- ZidazizUnit
+
+void ZidazizUnit::SetInitializeState(MonoStateComponent* state) { _initializeState = state; }
+void ZidazizUnit::SetRunningState(MonoStateComponent* state) { _runningState = state; }
+
+void ZidazizUnit::OnInitialize() {
+    Unit::OnInitialize();
+    MonoStateComponent* state = _initializeState.get();
+    if (state == nullptr) return;
+    TryInitializeIfInitializedSubState(state, SOPool());
+    state->CheckoutInstant(this);
+}
+
+void ZidazizUnit::OnBegin() {
+    Unit::OnBegin();
+    MonoStateComponent* state = _runningState.get();
+    if (state == nullptr) {
+        engine::Debug::LogError("Running state is missing: " + name(), this);
+        return;
+    }
+    TryInitializeIfInitializedSubState(state, SOPool());
+    state->CheckoutEnter(this);
+}
+
+void ZidazizUnit::OnStop() {
+    Unit::OnStop();
+    if (MonoStateComponent* state = _runningState.get()) state->CheckoutExit();
+}
+
+void ZidazizUnit::Describe(engine::TypeBuilder<ZidazizUnit>& t) {
+    t.Base<Unit>()
+        .Field<&ZidazizUnit::_initializeState>("_initializeState", engine::FieldAccess::Private)
+        .Field<&ZidazizUnit::_runningState>("_runningState", engine::FieldAccess::Private);
+}
+
+} // namespace kestrun

@@ -1,0 +1,109 @@
+#pragma once
+// The light main: tags, a pool member and a movement transform, no
+// blackboard and no running-state list. States run on it through their
+// unit hooks; its update-provider subscriptions go to the global updater.
+//
+//   unit->InitializeIfNot();  // tags, the two global pool fields, OnInitialize
+//   unit->BeginIfNot();       // OnBegin, running, onMainBegin
+//
+// Nothing begins a unit by itself: groups, relation states, game-mode
+// phases and content drive it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_set.h"
+#include "engine/core/transform.h"
+#include "framework/actors/core/main_behaviour.h"
+#include "framework/foundation/services/update_behaviour.h"
+#include "framework/variables/main_kinds.h"
+
+namespace kestrun {
+
+class GOPoolMember;
+class IEffectState;
+struct UnitPoolFields;
+
+class Unit : public MainBehaviour,
+             public IUnit,
+             public IUpdateBehaviour,
+             public IFixedUpdateBehaviour,
+             public ILateUpdateBehaviour {
+public:
+    Unit();
+    ~Unit() override;
+
+    bool OwnsBlackboard() const override { return false; }
+    MainTypes MainType() const override { return MainTypes::Unit; }
+    IScriptableObjectPool* SOPool() const override;
+    ISceneObjectPoolKeeper* GOPool() const override;
+    void InitializeIfNot() override;
+    void BeginIfNot() override;
+    void StopIfNot() override;
+    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
+    engine::Transform* MovementTransform() const override { return _mainTransform.get(); }
+    void SetMovementTransform(engine::Transform* transform) override { _mainTransform = transform; }
+
+    GOPoolMember* PoolMember() const override;
+    virtual void AddEffect(IEffectState* effect) { _effects.push_back(effect); }
+    // Drops the last entry of the effect; nothing reads the list yet.
+    virtual void RemoveEffect(IEffectState* effect);
+    // Forwarded to the global updater: the unit runs nothing per frame itself.
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
+    void SubscribeOnLateUpdate(Action<> action) override;
+    void UnsubscribeOnLateUpdate(const Action<>& action) override;
+
+    std::vector<std::string>& tagSetup() { return _tagSetup; }
+    void SetPoolMember(GOPoolMember* member);
+
+    void OnDestroy(bool applicationQuitting) override;
+
+    static void Describe(engine::TypeBuilder<Unit>& t);
+
+
+protected:
+    virtual void OnInitialize() {}
+    virtual void OnBegin() {}
+    virtual void OnStop() {}
+    virtual void OnUnitDestroy() {}
+
+private:
+    engine::OrderedSet<std::string> _tags;
+    std::vector<std::string> _tagSetup;
+    engine::Ref<GOPoolMember> _poolMember;
+    std::vector<IEffectState*> _effects;
+    std::unique_ptr<UnitPoolFields> pools_;
+    engine::Ref<engine::Transform> _mainTransform;
+};
+
+// A plain tagged, poolable main for states to run on.
+class EmptyUnit : public Unit {
+public:
+    static void Describe(engine::TypeBuilder<EmptyUnit>& t) { t.Base<Unit>(); }
+};
+
+class MonoStateComponent;
+
+// One state run once at initialisation, one state held while running.
+class ZidazizUnit : public Unit {
+public:
+    void SetInitializeState(MonoStateComponent* state);
+    void SetRunningState(MonoStateComponent* state);
+
+    static void Describe(engine::TypeBuilder<ZidazizUnit>& t);
+
+protected:
+    void OnInitialize() override;
+    void OnBegin() override;
+    void OnStop() override;
+
+private:
+    engine::Ref<MonoStateComponent> _initializeState;
+    engine::Ref<MonoStateComponent> _runningState;
+};
+
+} // namespace kestrun

@@ -1,0 +1,208 @@
+#include "framework/actors/flow/application_listener_controller.h"
+
+#include "engine/core/debug.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
+
+namespace kestrun {
+
+namespace {
+
+using Controller = ZidazizApplicationBehaviourController;
+
+PhaseListenerSet<IZidazizApplicationBehaviour>& Listeners() {
+    return ProcessListenerSet<IZidazizApplicationBehaviour>();
+}
+
+} // namespace
+
+// --- the set
+
+void Controller::Register(IZidazizApplicationBehaviour* listener) {
+    if (!Listeners().Add(listener)) return;
+    Controller* controller = Instance().get();
+    // A controller initialized here has just replayed to the whole set,
+    // this listener included: a second replay would repeat every phase.
+    if (controller == nullptr) {
+        if (FindAndInitializeController<Controller>() != nullptr) return;
+        engine::Debug::LogError(kNoApplicationControllerError);
+        return;
+    }
+    // Not ready: readiness replays to the whole set, this listener included.
+    if (!controller->isReady_) return;
+    controller->ReplayTo(*listener);
+}
+
+void Controller::Unregister(IZidazizApplicationBehaviour* listener) { Listeners().Remove(listener); }
+
+bool Controller::IsRegistered(IZidazizApplicationBehaviour* listener) { return Listeners().Contains(listener); }
+
+size_t Controller::ListenerCount() { return Listeners().size(); }
+
+void Controller::ResetListeners() { Listeners().Clear(); }
+
+void Controller::ReplayTo(IZidazizApplicationBehaviour& listener) {
+    if (IsTrue(isApplicationInjected_)) {
+        listener.Configure(SoPoolValue(), GoPoolValue());
+        listener.OnApplicationInjected(true);
+    }
+    if (IsTrue(isApplicationPrepared_)) {
+        listener.Configure(SoPoolValue(), GoPoolValue());
+        listener.OnApplicationPrepare(true);
+    }
+}
+
+// --- deliveries
+
+void Controller::Invoke(ActionKey<>* key) {
+    if (key != nullptr && key == initializeKey_.get()) Initialize();
+}
+
+void Controller::OnApplicationInjected(bool wasInjected) {
+    ConfigureBehaviours();
+    InvokeOnApplicationInjected(wasInjected);
+}
+
+void Controller::InvokeOnApplicationInjected(bool wasInjected) {
+    Listeners().ForEach([wasInjected](IZidazizApplicationBehaviour& l) { l.OnApplicationInjected(wasInjected); });
+}
+
+void Controller::OnApplicationPrepare(bool wasPrepared) {
+    Listeners().ForEach([wasPrepared](IZidazizApplicationBehaviour& l) { l.OnApplicationPrepare(wasPrepared); });
+}
+
+void Controller::InvokeApplicationFirstTimeRun() {
+    Listeners().ForEach([](IZidazizApplicationBehaviour& l) { l.OnApplicationFirstTimeRun(); });
+}
+
+void Controller::OnApplicationInjected() {
+    if (!delayedInitialize_) {
+        OnApplicationInjected(false);
+        return;
+    }
+    // The initialization that found no injected main blackboard, run now.
+    blackboard_ = GlobalBlackboardKeeper::Get(mainBBKey_.get());
+    if (blackboard_ == nullptr)
+        engine::Debug::LogError("The main blackboard is not registered when the application was injected.", this);
+    FetchPhaseBools();
+    ResolvePools();
+    CatchUpAndBeReady();
+}
+
+void Controller::OnApplicationFirstTimeRun() {
+    ConfigureBehaviours();
+    InvokeApplicationFirstTimeRun();
+}
+
+void Controller::OnApplicationPrepare() {
+    ConfigureBehaviours();
+    OnApplicationPrepare(false);
+}
+
+// --- initialization
+
+void Controller::OnInitialize() {
+    if (auto* e = applicationInjected_.get())
+        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationInjected)));
+    if (auto* e = applicationPrepared_.get())
+        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationPrepare)));
+    if (auto* e = applicationFirstTimeRun_.get())
+        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationFirstTimeRun)));
+    if (GlobalBlackboardKeeper::Contains(mainBBKey_.get())) {
+        blackboard_ = GlobalBlackboardKeeper::Get(mainBBKey_.get());
+        FetchPhaseBools();
+        if (IsTrue(isApplicationInjected_)) {
+            ResolvePools();
+            CatchUpAndBeReady();
+            return;
+        }
+    }
+    delayedInitialize_ = true;
+}
+
+void Controller::CatchUpAndBeReady() {
+    if (IsTrue(isApplicationInjected_)) {
+        ConfigureBehaviours();
+        OnApplicationInjected(true);
+    }
+    if (IsTrue(isApplicationPrepared_)) {
+        ConfigureBehaviours();
+        OnApplicationPrepare(true);
+    }
+    isReady_ = true;
+}
+
+void Controller::OnValidDestroy() {
+    if (auto* e = applicationInjected_.get())
+        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationInjected)));
+    if (auto* e = applicationPrepared_.get())
+        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationPrepare)));
+    if (auto* e = applicationFirstTimeRun_.get())
+        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationFirstTimeRun)));
+}
+
+void Controller::ConfigureBehaviours() {
+    ResolvePools();
+    IScriptableObjectPool* soPool = SoPoolValue();
+    ISceneObjectPoolKeeper* goPool = GoPoolValue();
+    Listeners().ForEach([soPool, goPool](IZidazizApplicationBehaviour& l) { l.Configure(soPool, goPool); });
+}
+
+void Controller::ResolvePools() {
+    soPool_.GetGlobal(this);
+    goPool_.GetGlobal(this);
+}
+
+void Controller::FetchPhaseBools() {
+    isApplicationInjected_ = nullptr;
+    isApplicationPrepared_ = nullptr;
+    if (blackboard_ == nullptr) return;
+    if (auto* key = isApplicationInjectedCVK_.get()) isApplicationInjected_ = blackboard_->Get(*key, false);
+    if (auto* key = isApplicationPreparedCVK_.get()) isApplicationPrepared_ = blackboard_->Get(*key, false);
+}
+
+IScriptableObjectPool* Controller::SoPoolValue() const { return soPool_.Value().get(); }
+
+ISceneObjectPoolKeeper* Controller::GoPoolValue() const { return goPool_.Value().get(); }
+
+bool Controller::IsTrue(const std::shared_ptr<IVariable<bool>>& variable) {
+    return variable != nullptr && variable->Value();
+}
+
+// --- set-up
+
+void Controller::SetMainBlackboard(BlackboardKey* key, boolCVK* isInjected, boolCVK* isPrepared) {
+    mainBBKey_ = key;
+    isApplicationInjectedCVK_ = isInjected;
+    isApplicationPreparedCVK_ = isPrepared;
+}
+
+void Controller::SetPhaseEvents(EventSignalContainer<>* injected, EventSignalContainer<>* firstTimeRun,
+                                EventSignalContainer<>* prepared) {
+    applicationInjected_ = injected;
+    applicationFirstTimeRun_ = firstTimeRun;
+    applicationPrepared_ = prepared;
+}
+
+void Controller::SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool,
+                               BlackboardKey* poolBlackboard) {
+    soPool_.Key = soPool;
+    soPool_.BlackboardKey = poolBlackboard;
+    goPool_.Key = goPool;
+    goPool_.BlackboardKey = poolBlackboard;
+}
+
+void Controller::Describe(engine::TypeBuilder<Controller>& t) {
+    using engine::FieldAccess;
+    t.Base<NonPersistentSingleton<Controller>>()
+        .Field<&Controller::soPool_>("_soPool", FieldAccess::Private)
+        .Field<&Controller::goPool_>("_goPool", FieldAccess::Private)
+        .Field<&Controller::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&Controller::mainBBKey_>("_mainBBKey", FieldAccess::Private)
+        .Field<&Controller::isApplicationInjectedCVK_>("_isApplicationInjectedCVK", FieldAccess::Private)
+        .Field<&Controller::isApplicationPreparedCVK_>("_isApplicationPreparedCVK", FieldAccess::Private)
+        .Field<&Controller::applicationInjected_>("_applicationInjected", FieldAccess::Private)
+        .Field<&Controller::applicationFirstTimeRun_>("_applicationFirstTimeRun", FieldAccess::Private)
+        .Field<&Controller::applicationPrepared_>("_applicationPrepared", FieldAccess::Private);
+}
+
+} // namespace kestrun

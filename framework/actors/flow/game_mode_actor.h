@@ -1,0 +1,97 @@
+#pragma once
+// An actor and a unit that follow the game-mode phases themselves: each
+// is a game-mode listener that initializes, begins and stops its own main
+// at configured phases (by default: initialize at prepare, begin at start,
+// stop when the game mode has ended). Catch-up calls act like live ones.
+//
+//   phase        initialize, begin, stop considered
+//   prepare      yes (mode GameModePrepare)     ending  yes (GameModeEnding)
+//   greet        yes (GameModeGreet)            ended   yes (GameModeEnded)
+//   start        yes (GameModeStart)            finalize  stop only (GameModeFinalize)
+
+#include "framework/actors/core/actor.h"
+#include "framework/actors/flow/game_mode_listener_interface.h"
+#include "framework/actors/core/unit.h"
+
+namespace kestrun {
+
+// The modes of a phase-following main.
+struct GameModePhaseModes {
+    GameModeEventType initMode = GameModeEventType::GameModePrepare;
+    GameModeEventType beginMode = GameModeEventType::GameModeStart;
+    GameModeEventType stopMode = GameModeEventType::GameModeEnded;
+};
+
+// Runs the main's steps that the modes name for this phase, in order.
+void ApplyGameModePhase(IMainBehaviour& main, const GameModePhaseModes& modes, GameModeEventType phase, bool stopOnly);
+
+class GameModeActor : public Actor, public IZidazizGameModeBehaviour {
+public:
+    bool IsGameModeWin() const override { return isGameModeWin_; }
+    void SetIsGameModeWin(bool win) override { isGameModeWin_ = win; }
+    void Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
+    void OnGameModeInjected(bool wasInjected) override { (void)wasInjected; }
+    void OnGameModeInitialize(bool wasInitialized) override;
+    void OnGameModeGreet(bool wasGreet) override;
+    void OnGameModeStart(bool wasRunning) override;
+    void OnGameModeStopped(bool wasStopped) override { (void)wasStopped; }
+    void OnGameModeContinue() override {}
+    void OnGameModeEnding(bool wasEnding) override;
+    void OnGameModeEnd(bool wasEnded) override;
+    void OnGameModeFinalize(bool wasFinalized) override;
+
+    void Start() override;
+    void OnDestroy(bool applicationQuitting) override;
+    void SetModes(const GameModePhaseModes& modes);
+
+    static void Describe(engine::TypeBuilder<GameModeActor>& t);
+
+protected:
+    virtual void OnStartAfterRegister() {}
+    virtual void OnValidFinishAfterUnregister() {}
+    void FinishAction() override;
+
+private:
+    void Apply(GameModeEventType phase, bool stopOnly);
+
+    GameModeEventType initMode_ = GameModeEventType::GameModePrepare;
+    GameModeEventType beginMode_ = GameModeEventType::GameModeStart;
+    GameModeEventType stopMode_ = GameModeEventType::GameModeEnded;
+    bool isGameModeWin_ = false;
+};
+
+class GameModeUnit : public Unit, public IZidazizGameModeBehaviour {
+public:
+    bool IsGameModeWin() const override { return isGameModeWin_; }
+    void SetIsGameModeWin(bool win) override { isGameModeWin_ = win; }
+    void Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
+    void OnGameModeInjected(bool wasInjected) override { (void)wasInjected; }
+    void OnGameModeInitialize(bool wasInitialized) override;
+    void OnGameModeGreet(bool wasGreet) override;
+    void OnGameModeStart(bool wasRunning) override;
+    void OnGameModeStopped(bool wasStopped) override { (void)wasStopped; }
+    void OnGameModeContinue() override {}
+    void OnGameModeEnding(bool wasEnding) override;
+    void OnGameModeEnd(bool wasEnded) override;
+    void OnGameModeFinalize(bool wasFinalized) override;
+
+    void Start() override;
+    void SetModes(const GameModePhaseModes& modes);
+
+    static void Describe(engine::TypeBuilder<GameModeUnit>& t);
+
+protected:
+    void OnUnitDestroy() override;
+    virtual void OnStartAfterRegister() {}
+    virtual void OnUnitDestroyAfterUnregister() {}
+
+private:
+    void Apply(GameModeEventType phase, bool stopOnly);
+
+    GameModeEventType initMode_ = GameModeEventType::GameModePrepare;
+    GameModeEventType beginMode_ = GameModeEventType::GameModeStart;
+    GameModeEventType stopMode_ = GameModeEventType::GameModeEnded;
+    bool isGameModeWin_ = false;
+};
+
+} // namespace kestrun

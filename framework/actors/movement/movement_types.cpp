@@ -1,0 +1,12 @@
+#include "framework/actors/movement/movement_types.h"
+
+#include "engine/core/type_builder.h"
+#include "framework/actors/movement/ground_detection_arg.h"
+
+namespace kestrun {
+
+void RegisterMovementTypes() {
+    engine::RegisterType<GroundDetectionArg>();
+}
+
+} // namespace kestrun

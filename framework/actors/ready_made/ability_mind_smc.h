@@ -1,0 +1,89 @@
+#pragma once
+// The mind of a character with abilities: nothing to do, moving toward
+// detected targets, using an ability from any state, and (when a disabled
+// state is authored) disabled from any state.
+//
+//   nothing <-> move               (move targets detected or not)
+//   any -> ability -> move | nothing
+//   any -> disabled -> disabled to nothing -> nothing
+//
+// Whether the disabled transitions exist is decided once, when the machine
+// initializes: without a disabled state there are none, and without a
+// disabled-to-nothing state the disabled state leads straight to nothing.
+
+#include "framework/actors/ready_made/code_wired_machine_component.h"
+#include "framework/fields/variable_field.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class BasicAbilityCharacterMindSMC : public CodeWiredMachineComponent {
+public:
+    void ValidateOrGetStates() override;
+
+    static void Describe(engine::TypeBuilder<BasicAbilityCharacterMindSMC>& t);
+
+    // --- set-up in code (tests, tools)
+    StateField& NothingSlot() { return _nothingState; }
+    StateField& MoveSlot() { return _moveState; }
+    StateField& AbilitySlot() { return _abilityState; }
+    StateField& DisabledSlot() { return _disabledState; }
+    StateField& DisabledToNothingSlot() { return _disabledToNothing; }
+
+protected:
+    virtual bool DecideIsDetectingMoveTargets() = 0;
+    virtual bool DecideCanAndShouldUseAbility() = 0;
+    virtual bool DecideAbilityFinishedButHasMoveTargets() = 0;
+    virtual bool DecideAbilityFinishedHasNoMoveTargets() = 0;
+    virtual bool DecideIsDisabled() = 0;
+    virtual bool DecideDisableToNothing() = 0;
+
+    StateField& InitialSlot() override { return _moveState; }
+    void InitializeSlots(IScriptableObjectPool* pool) override { (void)pool; }
+    void WireTransitions() override;
+
+private:
+    // Fixed: the negations of the two overridable decisions.
+    bool DecideIsNotDetectingMoveTargets() { return !DecideIsDetectingMoveTargets(); }
+    bool DecideIsNotDisabled() { return !DecideIsDisabled(); }
+
+    StateField _nothingState;
+    StateField _moveState;
+    StateField _abilityState;
+    StateField _disabledState;
+    StateField _disabledToNothing;
+};
+
+// The decisions from three bool variables, resolved on every enter; a
+// missing variable reads as false.
+class VariableBasedAbilityCharacterMindSMC : public BasicAbilityCharacterMindSMC {
+public:
+    using BoolField = VariableField<boolCVK, bool>;
+
+    BoolField& HasMoveTarget() { return _hasMoveTarget; }
+    BoolField& CanAndShouldUseAbility() { return _canAndShouldUseAbility; }
+    BoolField& IsDisabled() { return _isDisabled; }
+
+    static void Describe(engine::TypeBuilder<VariableBasedAbilityCharacterMindSMC>& t);
+
+protected:
+    void OnVariableBlackboardReceivedAtEnter() override;
+
+    bool DecideIsDetectingMoveTargets() override { return _hasMoveTarget.Value() && !_canAndShouldUseAbility.Value(); }
+    bool DecideCanAndShouldUseAbility() override { return _canAndShouldUseAbility.Value(); }
+    bool DecideAbilityFinishedButHasMoveTargets() override {
+        return !_canAndShouldUseAbility.Value() && _hasMoveTarget.Value();
+    }
+    bool DecideAbilityFinishedHasNoMoveTargets() override {
+        return !_canAndShouldUseAbility.Value() && !_hasMoveTarget.Value();
+    }
+    bool DecideIsDisabled() override { return _isDisabled.Value(); }
+    bool DecideDisableToNothing() override { return !_isDisabled.Value(); }
+
+private:
+    BoolField _hasMoveTarget;
+    BoolField _canAndShouldUseAbility;
+    BoolField _isDisabled;
+};
+
+} // namespace kestrun

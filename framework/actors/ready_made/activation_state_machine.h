@@ -1,0 +1,108 @@
+#pragma once
+// A machine that activates and deactivates something through authored
+// states: initial, activating, activated, deactivating, deactivated, and a
+// revert state for each of the two moving ones. Which way it goes is left
+// to ten decisions; the boolean form answers them from one bool variable.
+//
+//   initial -> activating | activated | deactivating | deactivated
+//   activated -> deactivating -> deactivated -> activating -> activated
+//   activating <-> revert activating (finishing: deactivated)
+//   deactivating <-> revert deactivating (finishing: activated)
+//
+// The moving states and the revert states also end on their own finish.
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/actors/ready_made/code_wired_machine_component.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class ActivationStateMachineComponent : public CodeWiredMachineComponent {
+public:
+    static void Describe(engine::TypeBuilder<ActivationStateMachineComponent>& t);
+
+    // --- set-up in code (tests, tools)
+    StateField& ActivatedSlot() { return _optActivatedState; }
+    StateField& DeactivatedSlot() { return _optDeactivatedState; }
+    StateField& InitialStateSlot() { return _optInitialState; }
+    StateField& RevertActivatingSlot() { return _optRevertActivatingState; }
+    StateField& ActivatingSlot() { return _optActivatingState; }
+    StateField& RevertDeactivatingSlot() { return _optRevertDeactivatingState; }
+    StateField& DeactivatingSlot() { return _optDeactivatingState; }
+
+protected:
+    virtual bool DecideBeginDeactivate() = 0;
+    virtual bool DecideBeginActivate() = 0;
+    virtual bool DecideInitiallyActivating() = 0;
+    virtual bool DecideInitiallyActivated() = 0;
+    virtual bool DecideInitiallyDeactivated() = 0;
+    virtual bool DecideInitiallyDeactivating() = 0;
+    virtual bool DecideRevertActivating() = 0;
+    virtual bool DecideContinueActivating() = 0;
+    virtual bool DecideContinueDeactivating() = 0;
+    virtual bool DecideRevertDeactivating() = 0;
+
+    StateField& InitialSlot() override { return _optInitialState; }
+    void InitializeSlots(IScriptableObjectPool* pool) override;
+    void WireTransitions() override;
+
+private:
+    StateField _optActivatedState;
+    StateField _optDeactivatedState;
+    StateField _optInitialState;
+    StateField _optRevertActivatingState;
+    StateField _optActivatingState;
+    StateField _optRevertDeactivatingState;
+    StateField _optDeactivatingState;
+};
+
+enum class InitialActivatedShouldBeActiveMode : int32_t {
+    ShouldBeActiveMeansActivated = 0,
+    ShouldBeActiveMeansActivating = 1,
+};
+
+enum class InitialDeactivatedShouldBeActiveMode : int32_t {
+    FalseShouldBeActiveMeansDeactivated = 0,
+    FalseShouldBeActiveMeansDeactivating = 1,
+};
+
+// Every decision from one bool, b = _shouldBeActive, resolved in the
+// machine's blackboard on every enter. A missing variable reads as false.
+class BooleanBasedActivationStateMachineComponent : public ActivationStateMachineComponent {
+public:
+    void SetShouldBeActiveKey(boolCVK* key) { _shouldBeActiveCVK = key; }
+    void SetInitialModes(InitialActivatedShouldBeActiveMode activated, InitialDeactivatedShouldBeActiveMode deactivated) {
+        _initialActivatedMode = activated;
+        _initialDeactivatedMode = deactivated;
+    }
+
+    static void Describe(engine::TypeBuilder<BooleanBasedActivationStateMachineComponent>& t);
+
+protected:
+    void OnVariableBlackboardReceivedAtEnter() override;
+
+    bool DecideBeginDeactivate() override { return !ShouldBeActive(); }
+    bool DecideBeginActivate() override { return ShouldBeActive(); }
+    bool DecideInitiallyActivating() override;
+    bool DecideInitiallyActivated() override;
+    bool DecideInitiallyDeactivated() override;
+    bool DecideInitiallyDeactivating() override;
+    bool DecideRevertActivating() override { return !ShouldBeActive(); }
+    bool DecideContinueActivating() override { return ShouldBeActive(); }
+    bool DecideContinueDeactivating() override { return !ShouldBeActive(); }
+    bool DecideRevertDeactivating() override { return ShouldBeActive(); }
+
+private:
+    bool ShouldBeActive() const { return _shouldBeActive != nullptr && _shouldBeActive->Value(); }
+
+    engine::Ref<boolCVK> _shouldBeActiveCVK;
+    std::shared_ptr<IVariable<bool>> _shouldBeActive;
+    InitialActivatedShouldBeActiveMode _initialActivatedMode =
+        InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivated;
+    InitialDeactivatedShouldBeActiveMode _initialDeactivatedMode =
+        InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivated;
+};
+
+} // namespace kestrun

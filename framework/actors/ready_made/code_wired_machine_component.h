@@ -1,0 +1,53 @@
+#pragma once
+// The common road of the ready-made machines: state slots are authored
+// StateFields, transitions are wired in code, each decided by an
+// overridable Decide... operation and heard by OnTransition.
+//
+//   class DoorSMC : public CodeWiredMachineComponent {
+//       StateField _closed, _open;
+//       virtual bool DecideOpen() = 0;
+//       void WireTransitions() override { Wire(_closed.State(), _open.State(), this, &DoorSMC::DecideOpen); }
+//       StateField& InitialSlot() override { return _closed; }
+//   };
+//
+// Initialize: the slots that need the pool are initialized, the code
+// transitions wired, then the base machine built with no asset bindings
+// and the initial slot's state. Every code transition refuses to re-enter
+// the current state, so a decision leading to it never restarts it.
+
+#include "framework/actors/core/state_machine_component.h"
+#include "framework/fields/state_field.h"
+
+namespace kestrun {
+
+class CodeWiredMachineComponent : public StateMachineComponent {
+public:
+    bool HideStateMachine() const override { return true; }
+    // A second call wires nothing again: the base refuses it and logs.
+    void Initialize(IScriptableObjectPool* pool) override;
+
+    static void Describe(engine::TypeBuilder<CodeWiredMachineComponent>& t) { t.Base<StateMachineComponent>(); }
+
+protected:
+    void OnInitializeWithData(ActorStateMachineData* data) override;
+    // Empty in every ready-made machine; the hook of each code transition.
+    virtual void OnTransition(IMainBehaviour* main, IActorState* from, IActorState* to);
+
+    virtual StateField& InitialSlot() = 0;
+    virtual void InitializeSlots(IScriptableObjectPool* pool) = 0;
+    virtual void WireTransitions() = 0;
+
+    // A code transition: not waiting for finish, not superseding, never
+    // re-entering; no from-state means any state.
+    template <class T>
+    void Wire(IActorState* from, IActorState* to, T* self, bool (T::*decide)()) {
+        AddDecision(from, to, TransitionPredicate(self, decide));
+    }
+    void WireOnFinish(IActorState* from, IActorState* to) { Runnable().AddFinishTransition(from, to); }
+    static void InitializeSlot(StateField& slot, IScriptableObjectPool* pool) { slot.InitializeIfNeedsInitialize(pool); }
+
+private:
+    void AddDecision(IActorState* from, IActorState* to, TransitionPredicate decide);
+};
+
+} // namespace kestrun

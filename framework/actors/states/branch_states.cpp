@@ -1,0 +1,112 @@
+#include "framework/actors/states/branch_states.h"
+
+#include "engine/core/debug.h"
+#include "framework/actors/states/multi_state_component.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+
+namespace kestrun {
+
+void BranchStates::Initialize(IScriptableObjectPool* pool) {
+    _scriptableObjectPool = pool;
+    _trueState.InitializeIfNeedsInitialize(pool);
+    _falseState.InitializeIfNeedsInitialize(pool);
+    _isInitialized = true;
+}
+
+void BranchStates::OnGetVariablesFromAny() {
+    MonoStateComponent::OnGetVariablesFromAny();
+    const boolCVK* key = booleanCVK.get();
+    if (key == nullptr) {
+        boolean = nullptr;
+    } else if (_isGlobal) {
+        boolean = key->GetGlobal(_globalKey.get());
+    } else if (_fromRelation) {
+        RelationStackDefinition* definition = _relationStackDefinition.get();
+        boolean = key->Get(definition == nullptr ? nullptr : definition->GetBlackboard());
+    } else {
+        boolean = key->Get(VariableBlackboard());
+    }
+}
+
+bool BranchStates::ReadBoolean() const {
+    if (boolean) return boolean->Value();
+    engine::Debug::LogError(ToString() + " has no bool variable to branch on; the false branch runs.", this);
+    return false;
+}
+
+IActorState* BranchStates::InstanceFor(bool value) {
+    IActorState* state = (value ? _trueState : _falseState).State();
+    return TakeStateInstance(state, _scriptableObjectPool.get(), this);
+}
+
+void BranchStates::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    if (!_commitOnEnter && boolean) {
+        followed_ = boolean;
+        followed_->onVariableValueChanged().Subscribe(Action<bool>(this, &BranchStates::OnValueChanged));
+    }
+    RunCurrent(InstanceFor(ReadBoolean()), false);
+}
+
+void BranchStates::RunCurrent(IActorState* instance, bool onlyIfIdle) {
+    _currentState = instance;
+    if (instance == nullptr) return;
+    if (!onlyIfIdle || !instance->IsRunning()) instance->CheckoutEnter(Main());
+    if (instance->IsFinished()) {
+        FinishIfNot();
+        return;
+    }
+    instance->SubscribeOnStateFinish(StateAction(this, &BranchStates::OnCurrentStateFinish));
+}
+
+void BranchStates::OnValueChanged(bool value) {
+    if (!IsRunning() || _commitOnEnter) return;
+    IActorState* instance = InstanceFor(value);
+    if (instance == nullptr) return;
+    ExitCurrent();
+    RunCurrent(instance, true);
+}
+
+void BranchStates::ExitCurrent() {
+    IActorState* current = _currentState.get();
+    if (current == nullptr) return;
+    current->CheckoutExit();
+    current->UnsubscribeOnStateFinish(StateAction(this, &BranchStates::OnCurrentStateFinish));
+    ReturnStateInstance(current, _scriptableObjectPool.get());
+    _currentState = nullptr;
+}
+
+void BranchStates::OnCurrentStateFinish(IActorState* state) {
+    state->UnsubscribeOnStateFinish(StateAction(this, &BranchStates::OnCurrentStateFinish));
+    FinishIfNot();
+}
+
+void BranchStates::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    if (followed_) {
+        followed_->onVariableValueChanged().Unsubscribe(Action<bool>(this, &BranchStates::OnValueChanged));
+        followed_ = nullptr;
+    }
+    ExitCurrent();
+}
+
+void BranchStates::OnRecursiveDataUpdate(IMainBehaviour* main) {
+    MonoStateComponent::OnRecursiveDataUpdate(main);
+    if (!IsRunning()) return;
+    if (IActorState* current = _currentState.get()) current->UpdateDataRecursively(main);
+}
+
+void BranchStates::Describe(engine::TypeBuilder<BranchStates>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&BranchStates::booleanCVK>("booleanCVK")
+        .Field<&BranchStates::_isGlobal>("_isGlobal", FieldAccess::Private)
+        .Field<&BranchStates::_globalKey>("_globalKey", FieldAccess::Private)
+        .Field<&BranchStates::_fromRelation>("_fromRelation", FieldAccess::Private)
+        .Field<&BranchStates::_relationStackDefinition>("_relationStackDefinition", FieldAccess::Private)
+        .Field<&BranchStates::_trueState>("_trueState", FieldAccess::Private)
+        .Field<&BranchStates::_falseState>("_falseState", FieldAccess::Private)
+        .Field<&BranchStates::_commitOnEnter>("_commitOnEnter", FieldAccess::Private);
+}
+
+} // namespace kestrun

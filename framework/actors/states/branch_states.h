@@ -1,0 +1,79 @@
+#pragma once
+// A state that runs one of two states, chosen by a bool variable: once on
+// enter (commit mode), or following the variable while running (follow
+// mode), where a real change of the value exits the current branch and
+// enters the other. A state asset branch runs as a clone from the pool,
+// taken on each entry and returned when the branch is left. The branch
+// state finishes when its current branch finishes.
+//
+// The bool is looked up on every enter: globally, through the relation
+// stack, or in the state's own blackboard. A missing bool is logged and
+// read as false.
+
+#include <memory>
+
+#include "engine/core/interface_ref.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/blackboards/blackboard_key.h"
+#include "framework/fields/relation_stack_definition.h"
+#include "framework/fields/state_field.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class BranchStates : public MonoStateComponent, public IInitializedSubState {
+public:
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize(IScriptableObjectPool* pool) override;
+
+    IActorState* CurrentState() const { return _currentState.get(); }
+    StateField& TrueState() { return _trueState; }
+    StateField& FalseState() { return _falseState; }
+    void SetBooleanKey(boolCVK* key) { booleanCVK = key; }
+    void SetGlobal(BlackboardKey* globalKey) {
+        _isGlobal = globalKey != nullptr;
+        _globalKey = globalKey;
+    }
+    void SetRelation(RelationStackDefinition* definition) {
+        _fromRelation = definition != nullptr;
+        _relationStackDefinition = definition;
+    }
+    void SetCommitOnEnter(bool on) { _commitOnEnter = on; }
+
+    static void Describe(engine::TypeBuilder<BranchStates>& t);
+
+    engine::Ref<boolCVK> booleanCVK;
+    std::shared_ptr<IVariable<bool>> boolean;
+
+protected:
+    void OnGetVariablesFromAny() override;
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
+
+private:
+    IActorState* InstanceFor(bool value);
+    bool ReadBoolean() const;
+    void OnValueChanged(bool value);
+    void OnCurrentStateFinish(IActorState* state);
+    // Enters the instance (on a switch, only when it is not running), then
+    // finishes at once or listens for its finish.
+    void RunCurrent(IActorState* instance, bool onlyIfIdle);
+    void ExitCurrent();
+
+    bool _isGlobal = false;
+    engine::Ref<BlackboardKey> _globalKey;
+    bool _fromRelation = false;
+    engine::Ref<RelationStackDefinition> _relationStackDefinition;
+    StateField _trueState;
+    StateField _falseState;
+    bool _commitOnEnter = false;
+    engine::InterfaceRef<IActorState> _currentState;
+    engine::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
+    bool _isInitialized = false;
+    // The variable whose changes are followed, so the same one is left.
+    std::shared_ptr<IVariable<bool>> followed_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,53 @@
+#include "framework/actors/states/effect_states.h"
+
+namespace kestrun {
+
+const EffectTagSet& EffectParticipants::Tags() {
+    if (!_tagsCreated) {
+        for (const engine::Ref<GenericKey>& tag : _tags) _tagSet.Insert(tag.get());
+        _tagsCreated = true;
+    }
+    return _tagSet;
+}
+
+void EffectParticipants::Store(IMainBehaviour* main, engine::InterfaceRef<IMainBehaviour>& slot,
+                               engine::InterfaceRef<IActor>& actor,
+                               engine::InterfaceRef<IVariableBlackboard>& blackboard) {
+    slot = main;
+    if (auto* asActor = dynamic_cast<IActor*>(main)) {
+        actor = asActor;
+        blackboard = asActor->VariableBlackboard();
+    }
+}
+
+void EffectParticipants::Describe(engine::TypeBuilder<EffectParticipants>& t) {
+    t.Field<&EffectParticipants::_tags>("_tags");
+}
+
+void EffectState::Describe(engine::TypeBuilder<EffectState>& t) {
+    t.Base<ActorState>().Field<&EffectState::_effect>("_effect", engine::FieldAccess::Private);
+}
+
+void MonoEffectState::Describe(engine::TypeBuilder<MonoEffectState>& t) {
+    t.Base<MonoStateComponent>().Field<&MonoEffectState::_effect>("_effect", engine::FieldAccess::Private);
+}
+
+void PositionalEffectState::Describe(engine::TypeBuilder<PositionalEffectState>& t) {
+    t.Base<EffectState>();
+}
+
+void RegisterableInstantEffect::OnActorEnter() {
+    PositionalEffectState::OnActorEnter();
+    if (onEffect) onEffect(this);
+}
+
+void RegisterEffectStateTypes() {
+    using engine::RegisterType;
+    RegisterType<EffectParticipants>();
+    RegisterType<EffectState>();
+    RegisterType<MonoEffectState>();
+    RegisterType<PositionalEffectState>();
+    RegisterType<RegisterableInstantEffect>();
+}
+
+} // namespace kestrun

@@ -1,0 +1,41 @@
+#include "framework/actors/states/float_variable_text_display.h"
+
+#include <charconv>
+
+namespace kestrun {
+
+std::string FloatGeneralText(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void FloatVariableTextDisplay::OnAnyEnter() {
+    _variable.SetOwner(this);
+    _variable.Get(VariableBlackboard());
+    WriteValue();
+    _variable.SubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
+}
+
+void FloatVariableTextDisplay::OnAnyExit() {
+    _variable.UnsubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
+}
+
+// The field is read again; the value the event carries is not used.
+void FloatVariableTextDisplay::OnValueChanged(float value) {
+    (void)value;
+    WriteValue();
+}
+
+void FloatVariableTextDisplay::WriteValue() {
+    if (engine::TextLabel* text = _text.get()) text->text = FloatGeneralText(_variable.Value());
+}
+
+void FloatVariableTextDisplay::Describe(engine::TypeBuilder<FloatVariableTextDisplay>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&FloatVariableTextDisplay::_variable>("_variable", FieldAccess::Private)
+        .Field<&FloatVariableTextDisplay::_text>("_text", FieldAccess::Private);
+}
+
+} // namespace kestrun

@@ -1,0 +1,73 @@
+#include "framework/actors/states/push_main_states.h"
+
+#include "engine/core/boxed.h"
+#include "engine/core/debug.h"
+#include "engine/core/interface_ref.h"
+#include "framework/blackboards/blackboard_key.h"
+#include "framework/fields/relation_object.h"
+#include "framework/variables/global_blackboards.h"
+
+namespace kestrun {
+
+namespace {
+
+void PushToGlobal(const MonoStateComponent& state, const IMainBehaviourCVK* key, const BlackboardKey* bbKey,
+                  IMainBehaviour* main) {
+    IVariableBlackboard* blackboard = GlobalBlackboards::Find(bbKey);
+    if (key == nullptr || blackboard == nullptr) {
+        engine::Debug::LogError(state.name() + " has no " +
+                                    (key == nullptr ? "main key" : "registered global blackboard") + " to push " +
+                                    MainText(main) + " into",
+                                &state);
+        return;
+    }
+    blackboard->SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(engine::InterfaceRef<IMainBehaviour>(main)));
+}
+
+} // namespace
+
+void PushMainToGlobalBlackboardState::SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard) {
+    _mainBehaviourCVK = key;
+    _bbKey = blackboard;
+}
+
+void PushMainToGlobalBlackboardState::OnActorEnter() {
+    PushToGlobal(*this, _mainBehaviourCVK.get(), _bbKey.get(), Main());
+}
+
+void PushMainToGlobalBlackboardState::Describe(engine::TypeBuilder<PushMainToGlobalBlackboardState>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&PushMainToGlobalBlackboardState::_mainBehaviourCVK>("_mainBehaviourCVK", FieldAccess::Private)
+        .Field<&PushMainToGlobalBlackboardState::_bbKey>("_bbKey", FieldAccess::Private);
+}
+
+void PushRelativeToGlobalBlackboardState::SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard) {
+    _mainBehaviourCVK = key;
+    _bbKey = blackboard;
+}
+
+// A key the actor does not link is a miss, not a throw: nothing is pushed.
+void PushRelativeToGlobalBlackboardState::OnActorEnter() {
+    auto* relations = dynamic_cast<IRelationObject*>(Actor());
+    const RelationKey* key = _relationKey.get();
+    IRelationObject* related =
+        relations != nullptr && key != nullptr && relations->ContainsKey(key) ? relations->GetRelation(key) : nullptr;
+    if (related == nullptr) {
+        engine::Debug::LogError(name() + ": " + MainText(Main()) + " has no relation under " +
+                                    (key == nullptr ? std::string("no key") : key->name()) + " to push",
+                                this);
+        return;
+    }
+    PushToGlobal(*this, _mainBehaviourCVK.get(), _bbKey.get(), related->OwnerMain());
+}
+
+void PushRelativeToGlobalBlackboardState::Describe(engine::TypeBuilder<PushRelativeToGlobalBlackboardState>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&PushRelativeToGlobalBlackboardState::_relationKey>("_relationKey", FieldAccess::Private)
+        .Field<&PushRelativeToGlobalBlackboardState::_mainBehaviourCVK>("_mainBehaviourCVK", FieldAccess::Private)
+        .Field<&PushRelativeToGlobalBlackboardState::_bbKey>("_bbKey", FieldAccess::Private);
+}
+
+} // namespace kestrun

@@ -1,0 +1,50 @@
+#pragma once
+// States that publish a main into a global blackboard when an actor enters
+// them: the state's own main, or the owner of the relation object the actor
+// links under a relation key. Exit does nothing; a main that is no actor
+// pushes nothing. A missing key, blackboard or relation is logged and
+// nothing is written.
+//
+//   _bbKey             the global blackboard written to
+//   _mainBehaviourCVK  the variable (created when the blackboard lacks it)
+
+#include "engine/core/object.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/fields/relation_key.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+class BlackboardKey;
+
+class PushMainToGlobalBlackboardState : public MonoStateComponent {
+public:
+    void SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard);
+
+    static void Describe(engine::TypeBuilder<PushMainToGlobalBlackboardState>& t);
+
+protected:
+    void OnActorEnter() override;
+
+private:
+    engine::Ref<IMainBehaviourCVK> _mainBehaviourCVK;
+    engine::Ref<BlackboardKey> _bbKey;
+};
+
+class PushRelativeToGlobalBlackboardState : public MonoStateComponent {
+public:
+    void SetRelationKey(RelationKey* key) { _relationKey = key; }
+    void SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard);
+
+    static void Describe(engine::TypeBuilder<PushRelativeToGlobalBlackboardState>& t);
+
+protected:
+    void OnActorEnter() override;
+
+private:
+    engine::Ref<RelationKey> _relationKey;
+    engine::Ref<IMainBehaviourCVK> _mainBehaviourCVK;
+    engine::Ref<BlackboardKey> _bbKey;
+};
+
+} // namespace kestrun

@@ -1,0 +1,76 @@
+#pragma once
+// A scene state that enters the state components of an object one after
+// another, each when the previous one finishes, and finishes after the
+// last, or loops:
+//
+//   cooldown loop:    the next pass starts _loopCooldown seconds (scaled)
+//                     after the last sub-state finished
+//   every-frame loop: passes start at once, at most _loopLimitPerFrame in
+//                     one frame; the next one waits for the next frame
+//
+// In a looping sequence each sub-state is exited as it finishes, unless
+// _checkoutExitStateOnStateFinished is off: then the sub-states stay
+// entered until the routine before the next deferred pass exits them.
+// Sub-states are gathered once, by Initialize, which also raises the
+// cooldown to at least that frame's delta time.
+
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "framework/actors/states/multi_state_component.h"
+
+namespace kestrun {
+
+class SequencedMultiState : public MonoStateComponent, public IInitializedSubState {
+public:
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize(IScriptableObjectPool* pool) override;
+    std::string Description() const override {
+        return "Enters the states of an object one after another, finishing or looping after the last.";
+    }
+
+    const std::vector<ActorStateRef>& InstanceStates() const { return _instanceStates; }
+    int CurrentStateIndex() const { return _currentStateIndex; }
+    float LoopCooldown() const { return _loopCooldown; }
+    void SetTransformToGetStates(engine::Transform* where) { _transformToGetStates = where; }
+    void SetLooping(bool on) { _looping = on; }
+    void SetCheckoutExitStateOnStateFinished(bool on) { _checkoutExitStateOnStateFinished = on; }
+    void SetLoopEveryFrame(bool on, int limitPerFrame) {
+        _loopEveryFrame = on;
+        _loopLimitPerFrame = limitPerFrame;
+    }
+    void SetLoopCooldown(float seconds) { _loopCooldown = seconds; }
+
+    static void Describe(engine::TypeBuilder<SequencedMultiState>& t);
+
+protected:
+    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void CheckoutCurrentState();
+    // Counts the finished sub-state and exits it when the loop says so.
+    void AdvancePast(IActorState* finished);
+    void OnSubStateFinish(IActorState* state);
+    void ExitRunningStatesUnlessExitedOnFinish();
+    engine::Routine UpdateNextFrame();
+    engine::Routine UpdateAfterCooldown();
+
+    engine::Ref<engine::Transform> _transformToGetStates;
+    bool _looping = false;
+    bool _checkoutExitStateOnStateFinished = true;
+    bool _loopEveryFrame = false;
+    int _loopLimitPerFrame = 1;
+    float _loopCooldown = 0.5f;
+    std::vector<ActorStateRef> _instanceStates;
+    int _currentStateIndex = 0;
+    int _loopCountInFrame = 0;
+    int _lastUpdatedFrame = 0;
+    engine::WaitForSeconds _waitForLoopCooldown;
+    engine::RoutineHandle _routine;
+    bool _isInitialized = false;
+};
+
+} // namespace kestrun

@@ -1,0 +1,59 @@
+#pragma once
+// What the game's ending conditions read from the rope gameplay, one
+// question per class they watch:
+//
+//   IStopTargetView       a hazard: IsStopped()                 (StopTarget)
+//   IHitTargetsView       the protected targets: DidFailed()   (HitTargetsManager)
+//   IRopeConnectionsView  the ropes: AreRopesStable()          (RopeConnectionController)
+//   ISpinPersonView       a spinning person: IsDead()          (HumanSpinLevelStopTarget)
+//   ISpinMapView          the spinning level's people          (SpinMapData's StopTargets)
+//
+// Why views instead of the classes: the conditions need one read each and
+// nothing else, and content names the implementing components. This header
+// includes only the engine, so the rope classes can implement it as it is.
+
+#include <vector>
+
+#include "engine/core/type_builder.h"
+
+namespace game {
+
+class IStopTargetView {
+public:
+    virtual ~IStopTargetView() = default;
+    virtual bool IsStopped() const = 0;
+    static void Describe(engine::TypeBuilder<IStopTargetView>& t) { t.Interface(); }
+};
+
+class IHitTargetsView {
+public:
+    virtual ~IHitTargetsView() = default;
+    // Some protected target has been hit.
+    virtual bool DidFailed() const = 0;
+    static void Describe(engine::TypeBuilder<IHitTargetsView>& t) { t.Interface(); }
+};
+
+class IRopeConnectionsView {
+public:
+    virtual ~IRopeConnectionsView() = default;
+    // No intact rope is left (also before any rope was built).
+    virtual bool AreRopesStable() const = 0;
+    static void Describe(engine::TypeBuilder<IRopeConnectionsView>& t) { t.Interface(); }
+};
+
+class ISpinPersonView {
+public:
+    virtual ~ISpinPersonView() = default;
+    virtual bool IsDead() const = 0;
+    static void Describe(engine::TypeBuilder<ISpinPersonView>& t) { t.Interface(); }
+};
+
+class ISpinMapView {
+public:
+    virtual ~ISpinMapView() = default;
+    // The level's spinning people, in order; a destroyed one reads null.
+    virtual std::vector<const ISpinPersonView*> StopTargets() const = 0;
+    static void Describe(engine::TypeBuilder<ISpinMapView>& t) { t.Interface(); }
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "game/level_flow/level_flow_types.h"
+
+#include "engine/core/application.h"
+#include "engine/core/invokable.h"
+#include "engine/core/type_registry.h"
+#include "game/level_flow/conditions/condition_listeners.h"
+#include "game/level_flow/conditions/condition_target.h"
+#include "game/level_flow/conditions/ending_condition.h"
+#include "game/level_flow/conditions/game_condition_manager.h"
+#include "game/level_flow/conditions/general_conditions.h"
+#include "game/level_flow/conditions/rope_conditions.h"
+#include "game/level_flow/game_mode/game_mode_engine_event_helper.h"
+#include "game/level_flow/game_mode/game_mode_event_provider.h"
+#include "game/level_flow/game_mode/game_mode_request_provider.h"
+#include "game/level_flow/game_mode/hypercasual_status_provider.h"
+#include "game/level_flow/game_mode/slot_states.h"
+#include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
+#include "game/level_flow/progression/progression_overriders.h"
+#include "game/level_flow/results/result_services.h"
+#include "game/level_flow/results/result_tasks.h"
+
+namespace game {
+
+namespace {
+
+void RegisterGameModeTypes() {
+    using engine::RegisterType;
+    RegisterSlotStateTypes();
+    RegisterType<StandardHypercasualGameModeEnder>();
+    RegisterType<HypercasualStatusProvider>();
+    RegisterType<GameModeEngineEventHelper>();
+    RegisterType<GameModeEventProvider>();
+    RegisterType<GameModeRequestProvider>();
+    engine::AddResetHook(&GameModeEventProvider::ClearCallbacks);
+}
+
+void RegisterConditionTypes() {
+    RegisterEndingConditionTypes();
+    RegisterGameConditionManagerTypes();
+    RegisterGeneralConditionTypes();
+    RegisterConditionTargetTypes();
+    RegisterConditionListenerTypes();
+    RegisterRopeConditionTypes();
+}
+
+// The level's wiring passes the condition manager's events on to the game
+// mode's signals: authored calls raise a signal asset by name.
+void RegisterLevelWiring() {
+    engine::RegisterInvokable<kestrun::EventSignalContainer<>>("Raise", &kestrun::EventSignalContainer<>::Raise);
+}
+
+} // namespace
+
+void RegisterLevelFlowTypes() {
+    RegisterGameModeTypes();
+    RegisterConditionTypes();
+    RegisterProgressionTypes();
+    RegisterResultTypes();
+    RegisterLevelWiring();
+    engine::AddResetHook(&ResultServices::Reset);
+}
+
+} // namespace game

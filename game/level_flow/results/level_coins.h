@@ -1,0 +1,78 @@
+#pragma once
+// The coins of a won level and the result screen's two buttons, as the
+// result graph's coin and bottom-button tasks run them over the services of
+// result_services.h:
+//
+//   LevelCoins coins{"currency=coin", hooks};
+//   if (coins.Grant(40)) ShowTripleOffer(coins.TripleOfferText());   // +40 credited at once
+//   coins.Triple();              // after the video: +80 more, the flight only shows it
+//   coins.NextLevel();           // the next-level button
+//
+// Why the tripled coins are stored at once: the flight stops when its widget
+// is hidden and the next level is asked for right after the video, so coins
+// credited step by step could be lost; the flight counts up what is stored.
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+class LevelCoins {
+public:
+    struct Hooks {
+        // Raises the next-level signal.
+        std::function<void()> nextLevel;
+        // A light-impact haptic.
+        std::function<void()> haptic;
+        // Flies coins counting from one total to another: a step per shown total, then the end.
+        std::function<void(int from, int to, std::function<void(int)> onStep, std::function<void()> onEnd)> flight;
+        // The game time now.
+        std::function<float()> now;
+    };
+
+    LevelCoins(std::string currencyKey, Hooks hooks);
+
+    // Credits the level's coins once; true when the triple offer is shown.
+    bool Grant(int gainedCoins);
+    int TripleOfferText() const { return 3 * gainedCoins_; }
+    // The triple button's click: asks for the rewarded video.
+    void Triple();
+    // The next-level button's click.
+    void NextLevel();
+
+    // The flight's steps and end.
+    void OnCurrentCoinChanged(int total);
+    void OnAllCoinsCollected();
+
+    int ShownCoins() const { return shownCoins_; }
+    bool NextButtonInteractable() const { return nextInteractable_; }
+    bool TripleOffered() const { return tripleOffered_; }
+    // The coin task's success: the tripled coins have all arrived.
+    bool Finished() const { return finished_; }
+
+private:
+    void OnRewarded();
+    void Store(int total);
+
+    std::string currencyKey_;
+    Hooks hooks_;
+    int gainedCoins_ = 0;
+    int shownCoins_ = 0;
+    float vibrationTimer_ = -1.0f;
+    bool tripleOffered_ = false;
+    bool nextInteractable_ = false;
+    bool finished_ = false;
+};
+
+// Asks for the app review once, at level 3, for the life of the object.
+class AppReviewCheck {
+public:
+    // True when this call asked for the review.
+    bool Check(int levelNumber);
+    bool Requested() const { return requested_; }
+
+private:
+    bool requested_ = false;
+};
+
+} // namespace game

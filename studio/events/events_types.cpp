@@ -1,0 +1,20 @@
+#include "studio/events/events_types.h"
+
+#include "engine/core/type_registry.h"
+#include "studio/events/game_event.h"
+#include "studio/events/game_event_listener.h"
+#include "studio/events/game_events_manager.h"
+
+namespace velmor {
+
+void RegisterEventTypes() {
+    using engine::RegisterType;
+    RegisterType<ObjectEvent>("ObjectEvent");
+    RegisterType<GameEvent>();
+    RegisterType<GameEventSt>();
+    RegisterType<GameEventListener>();
+    RegisterType<GameEventsManager>();
+    RegisterType<GameEventsMonitor>();
+}
+
+} // namespace velmor

@@ -1,0 +1,15 @@
+#include "studio/pools/pools_types.h"
+
+#include "engine/core/type_registry.h"
+#include "studio/pools/pool_manager.h"
+
+namespace velmor {
+
+void RegisterPoolTypes() {
+    engine::RegisterType<IPoolableObject>();
+    engine::RegisterType<PoolManager>();
+    // Named apart from the framework's class of the same short name.
+    engine::RegisterType<PooledParticle>("Velmor.PooledParticle");
+}
+
+} // namespace velmor
