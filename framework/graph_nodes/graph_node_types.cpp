@@ -6,6 +6,7 @@
 #include "engine/graph/port_conversion.h"
 #include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
+#include "framework/graph_nodes/actions/action_nodes.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 #include "framework/graph_nodes/delegations/delegation_nodes.h"
 #include "framework/graph_nodes/flow/switch_object.h"
@@ -95,6 +96,17 @@ void RegisterDelegationNodes() {
     NodeClassRegistry::Register<EventDelegationCancelledCondition>("EventDelegationCancelledCondition");
 }
 
+void RegisterActionNodes() {
+    using engine::NodeClassRegistry;
+    NodeClassRegistry::Register<InvokeActionKeyNode>("InvokeActionKeyNode");
+    NodeClassRegistry::Register<InvokeActionOnSceneObject>("InvokeActionOnSceneObject");
+    NodeClassRegistry::Register<InvokeActionOnSceneObjectList>("InvokeActionOnSceneObjectList");
+    NodeClassRegistry::Register<InvokeActionOnListSceneObject>("InvokeActionOnListSceneObject");
+    NodeClassRegistry::Register<DebugLogNode>("DebugLogNode");
+    NodeClassRegistry::Register<ToggleVibration>("ToggleVibration");
+    NodeClassRegistry::Register<InjectCameraAsOverlay>("InjectCameraAsOverlay");
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -113,6 +125,7 @@ void RegisterGraphNodeTypes() {
     RegisterLookupNodes();
     RegisterLevelNodes();
     RegisterDelegationNodes();
+    RegisterActionNodes();
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
     RegisterListNodes();

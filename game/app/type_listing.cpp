@@ -73,7 +73,7 @@ void DescribePorts(const NodeClassRegistry::Listed& graphClass, std::string& out
     out += "}\n";
     if (graphClass.entry->asNode == nullptr) return;
     try {
-        std::shared_ptr<void> made = graphClass.entry->create();
+        std::shared_ptr<void> made = graphClass.entry->Make();
         engine::FlowNode* node = graphClass.entry->asNode(made.get());
         node->RunPortRegistration();
         if (node->ports().empty()) return;

@@ -13,6 +13,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
+#include "framework/foundation/base/generic_type_name.h"
 #include "framework/foundation/collections/callbacked_list.h"
 #include "framework/foundation/events/action.h"
 #include "framework/graph_nodes/lists/list_event_nodes.h"
@@ -87,9 +88,17 @@ std::shared_ptr<void> MakeEventNode(const void* form) {
     return std::make_shared<ListEventNode>(*static_cast<const ListForm*>(form), Added);
 }
 
+// The list interface is named by what it holds, as the framework's lists are.
+template <class T>
+void DescribeList(engine::TypeBuilder<ListOfT<T>>& t) {
+    t.Interface();
+    t.info().fullName = GenericFullName<T>("ICallbackedList");
+}
+
 template <class T>
 void RegisterFor(const char* element) {
     using engine::NodeClassRegistry;
+    engine::RegisterType<ListOfT<T>>("", &DescribeList<T>);
     const ListForm* form = &kListForm<T>;
     NodeClassRegistry::RegisterMember<GetIListCountNode>("GetIListCountNode", element, form, &MakeValueNode<GetIListCountNode>);
     NodeClassRegistry::RegisterMember<GetIListElement>("GetIListElement", element, form, &MakeValueNode<GetIListElement>);

@@ -50,6 +50,7 @@ const test::Setup setup([] {
     engine::NodeClassRegistry::Register<RecordNode>("Record");
     engine::NodeClassRegistry::Register<IntListSourceNode>("IntListSource");
     engine::RegisterType<TestLevelList>("TestLevelList");
+    engine::RegisterType<RecordingInvokable>("RecordingInvokable");
 });
 
 } // namespace

@@ -25,6 +25,8 @@
 #include "engine/core/data_asset.h"
 #include "framework/actors/flow/application_level_list.h"
 #include "framework/foundation/collections/callbacked_list.h"
+#include "framework/foundation/events/action_key.h"
+#include "engine/core/component.h"
 
 namespace kestrun::graph_nodes_test {
 
@@ -70,6 +72,16 @@ public:
         AddValueOutput<std::shared_ptr<ICallbackedList<int>>>("List", [] { return Source(); });
     }
     static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
+// A component that takes action keys: appends "<label>:<key>" to Trace().
+class RecordingInvokable : public engine::Component, public IActionKeyInvokable<> {
+public:
+    void Invoke(ActionKey<>* key) override { Trace().push_back(label + ":" + (key != nullptr ? key->name() : "none")); }
+    std::string label;
+    static void Describe(engine::TypeBuilder<RecordingInvokable>& t) {
+        t.Base<engine::Component>().Field<&RecordingInvokable::label>("label");
+    }
 };
 
 class GraphNodesTest : public testing::Test {
