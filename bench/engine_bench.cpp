@@ -2,6 +2,8 @@
 //   BM_FrameUpdate/N: one frame over N components that each do trivial work.
 //   BM_FrameFloor/N:  a plain loop of virtual calls over the same components.
 //   BM_RefDeref:      one Ref<T> read.
+//   BM_DestroyChildren/N: destroying N children of one parent one by one, first
+//                     made first, as a pool is emptied (items: children).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/core_types.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
 
 
 namespace {
@@ -37,6 +40,25 @@ void BM_FrameUpdate(benchmark::State& state) {
     engine::ResetEngineState();
 }
 BENCHMARK(BM_FrameUpdate)->Arg(10000);
+
+void BM_DestroyChildren(benchmark::State& state) {
+    engine::ResetEngineState();
+    const auto count = static_cast<size_t>(state.range(0));
+    engine::SceneObject* pool = engine::SceneObject::Create("pool");
+    std::vector<engine::SceneObject*> clones(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto*& clone : clones) {
+            clone = engine::SceneObject::Create("clone");
+            clone->transform()->SetParent(pool->transform(), false);
+        }
+        state.ResumeTiming();
+        for (engine::SceneObject* clone : clones) engine::Object::DestroyImmediate(clone);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_DestroyChildren)->Arg(100)->Arg(10000);
 
 // The same components, updated by a bare loop of virtual calls.
 void BM_FrameFloor(benchmark::State& state) {

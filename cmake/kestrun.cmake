@@ -15,6 +15,12 @@ function(kestrun_precompile target)
   if(NOT KESTRUN_PCH)
     return()
   endif()
+  list(LENGTH ARGN count)
+  if(count LESS 2)
+    # A header set parsed once pays only when several files share it: for a
+    # single file (a registration library) it is one more compile.
+    return()
+  endif()
   set(headers "")
   foreach(source ${ARGN})
     file(STRINGS ${source} lines REGEX "^#include [<\"]")

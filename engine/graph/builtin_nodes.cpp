@@ -13,13 +13,11 @@ void SignalEventNode::OnGraphStopped() {
     subscription_ = 0;
 }
 
-void OnStartEvent::Subscribe() {
-    Listen(graph()->Subscribe(GraphSignal::Start, {}, [this](const Boxed&) { StartFlow(out_); }));
-}
+void SignalEventNode::Fire(const Boxed&) { StartFlow(out_); }
 
-void OnUpdateEvent::Subscribe() {
-    Listen(graph()->Subscribe(GraphSignal::Update, {}, [this](const Boxed&) { StartFlow(out_); }));
-}
+void OnStartEvent::Subscribe() { Listen(graph()->Subscribe<&SignalEventNode::Fire>(GraphSignal::Start, {}, this)); }
+
+void OnUpdateEvent::Subscribe() { Listen(graph()->Subscribe<&SignalEventNode::Fire>(GraphSignal::Update, {}, this)); }
 
 void OnNamedEvent::RegisterPorts() {
     SignalEventNode::RegisterPorts();
@@ -27,10 +25,12 @@ void OnNamedEvent::RegisterPorts() {
 }
 
 void OnNamedEvent::Subscribe() {
-    Listen(graph()->Subscribe(GraphSignal::Event, eventName, [this](const Boxed& payload) {
-        payload_ = GraphObject(payload);
-        StartFlow(out_);
-    }));
+    Listen(graph()->Subscribe<&OnNamedEvent::Receive>(GraphSignal::Event, eventName, this));
+}
+
+void OnNamedEvent::Receive(const Boxed& payload) {
+    payload_ = GraphObject(payload);
+    StartFlow(out_);
 }
 
 void BranchNode::RegisterPorts() {

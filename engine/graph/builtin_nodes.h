@@ -21,6 +21,8 @@ public:
     void OnGraphStarted() override;
     void OnGraphStopped() override;
     void RegisterPorts() override { out_ = AddFlowOutput("Out"); }
+    // The receiver of the start and update signals: starts the output's flow.
+    void Fire(const Boxed& payload);
 
     static void Describe(TypeBuilder<SignalEventNode>& t) { t.Base<EventNode>(); }
 
@@ -64,6 +66,7 @@ public:
 
 private:
     void Subscribe() override;
+    void Receive(const Boxed& payload);
     GraphObject payload_;
 };
 

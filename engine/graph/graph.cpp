@@ -300,34 +300,38 @@ bool Graph::Update() {
 
 void Graph::SendEvent(const std::string& name, const Boxed& payload) { Raise(GraphSignal::Event, name, payload); }
 
-int Graph::Subscribe(GraphSignal signal, std::string name, Receiver receiver) {
+Graph::Receivers* Graph::ReceiversOf(GraphSignal signal, const std::string& name, bool make) {
+    if (signal == GraphSignal::Start) return &started_;
+    if (signal == GraphSignal::Update) return &updated_;
+    for (NamedEvent& event : events_)
+        if (event.name == name) return event.receivers.get();
+    if (!make) return nullptr;
+    events_.push_back({name, std::make_unique<Receivers>()});
+    return events_.back().receivers.get();
+}
+
+int Graph::Subscribe(GraphSignal signal, const std::string& name, Receiver receiver, void* instance) {
+    Receivers* receivers = ReceiversOf(signal, name, true);
     const int id = nextSubscription_++;
-    subscriptions_.push_back({id, signal, std::move(name), std::move(receiver)});
+    subscriptions_.push_back({id, receivers, receivers->Add(receiver, instance)});
     return id;
 }
 
 void Graph::Unsubscribe(int id) {
-    // Emptied, not erased: a raise may be walking the list.
-    for (Subscription& s : subscriptions_)
-        if (s.id == id) s.receiver = nullptr;
+    // The signal only marks an entry removed while it is being raised.
+    const auto found = std::find_if(subscriptions_.begin(), subscriptions_.end(),
+                                    [id](const Subscription& s) { return s.id == id; });
+    if (found == subscriptions_.end()) return;
+    found->receivers->Remove(found->entry);
+    subscriptions_.erase(found);
 }
 
 void Graph::Raise(GraphSignal signal, const std::string& name, const Boxed& payload) {
-    // Receivers added while raising wait for the next raise.
+    // Receivers added while raising wait for the next raise; stopping the
+    // graph unsubscribes its event nodes, so none is called after the stop.
+    if (!running_) return;
     Busy busy(*this);
-    const size_t count = subscriptions_.size();
-    ++raising_;
-    for (size_t i = 0; i < count; ++i) {
-        if (!running_) break;
-        Subscription& s = subscriptions_[i];
-        if (s.signal != signal || !s.receiver || (signal == GraphSignal::Event && s.name != name)) continue;
-        Receiver receiver = s.receiver; // may unsubscribe itself
-        receiver(payload);
-    }
-    if (--raising_ > 0) return;
-    subscriptions_.erase(std::remove_if(subscriptions_.begin(), subscriptions_.end(),
-                                        [](const Subscription& s) { return !s.receiver; }),
-                         subscriptions_.end());
+    if (Receivers* receivers = ReceiversOf(signal, name, false)) receivers->Raise(payload);
 }
 
 } // namespace engine

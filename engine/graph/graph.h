@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/boxed.h"
+#include "engine/core/signal.h"
 #include "engine/core/type_info.h"
 
 namespace engine {
@@ -71,9 +72,16 @@ public:
     // (a node destroyed its own owner), when that call returns.
     static void Dispose(std::unique_ptr<Graph> graph);
 
-    using Receiver = std::function<void(const Boxed& payload)>;
-    // name selects the event for GraphSignal::Event. The id unsubscribes.
-    int Subscribe(GraphSignal signal, std::string name, Receiver receiver);
+    using Receivers = Signal<const Boxed&>;
+    using Receiver = Receivers::Fn; // void(void* instance, const Boxed& payload)
+    // name selects the event for GraphSignal::Event; each name is interned
+    // once, at its first subscription, so a send compares no texts per
+    // receiver. The id unsubscribes.
+    int Subscribe(GraphSignal signal, const std::string& name, Receiver receiver, void* instance);
+    template <auto Method, class T>
+    int Subscribe(GraphSignal signal, const std::string& name, T* instance) {
+        return Subscribe(signal, name, Receivers::Member<Method, T>(), instance);
+    }
     void Unsubscribe(int id);
 
 private:
@@ -114,15 +122,22 @@ private:
     std::vector<Constant> constants_;
     std::unique_ptr<TaskHost> host_;
 
+    Receivers* ReceiversOf(GraphSignal signal, const std::string& name, bool make);
+
+    struct NamedEvent {
+        std::string name;
+        std::unique_ptr<Receivers> receivers;
+    };
     struct Subscription {
         int id = 0;
-        GraphSignal signal = GraphSignal::Start;
-        std::string name;
-        Receiver receiver;
+        Receivers* receivers = nullptr;
+        Receivers::Id entry = 0;
     };
+    Receivers started_;
+    Receivers updated_;
+    std::vector<NamedEvent> events_; // the interned names, in first-subscription order
     std::vector<Subscription> subscriptions_;
     int nextSubscription_ = 1;
-    int raising_ = 0;
     int busy_ = 0;
     bool disposed_ = false;
     bool running_ = false;

@@ -1,7 +1,6 @@
 #include "framework/registration/framework_types.h"
 
-#include "engine/animation/animation_types.h"
-#include "engine/core/core_types.h"
+#include "engine/registration/engine_types.h"
 #include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_types.h"
 #include "framework/effects/effects_types.h"
@@ -22,9 +21,7 @@
 namespace kestrun {
 
 void RegisterFrameworkTypes() {
-    engine::RegisterCoreTypes();
-    engine::RegisterAnimationTypes();
-    // Render, UI, audio and physics come with the toolbox.
+    engine::RegisterEngineTypes();
     RegisterToolboxTypes();
     RegisterEventTypes();
     RegisterPoolTypes();

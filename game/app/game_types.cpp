@@ -1,7 +1,6 @@
 #include "game/app/game_types.h"
 
-#include "engine/cameras/camera_types.h"
-#include "engine/rope/rope_types.h"
+#include "engine/registration/engine_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/app/content_operations.h"
 #include "game/demo/demo_types.h"
@@ -18,9 +17,8 @@ void RegisterGameTypes() {
 }
 
 void RegisterAllTypes() {
-    // The engine packages no framework library registers: levels author them.
-    engine::RegisterRopeTypes();
-    engine::RegisterCameraTypes();
+    // Every engine library, the packages levels author (ropes, cameras) too.
+    engine::RegisterEngineTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
     RegisterContentOperations();

@@ -7,6 +7,30 @@
 
 namespace kestrun {
 
+namespace {
+
+// The scene states a machine's own bindings name (their states and finish
+// targets) and its parallel states are initialized once, with the machine, as
+// an actor initializes its running states. The initial state is the
+// subclass's to initialize (code-wired machines initialize only their listed
+// slots); state assets are left alone: each use takes a clone from the pool.
+void InitializeOwnSubStates(StateMachineComponent& machine, IScriptableObjectPool* pool) {
+    auto initialize = [&machine, pool](IActorState* state) {
+        auto* component = dynamic_cast<MonoStateComponent*>(state);
+        if (component == nullptr || component == &machine) return;
+        TryInitializeIfInitializedSubState(state, pool);
+    };
+    ActorStateMachineData& data = machine.Runnable().Data();
+    for (ActorStateBinding& binding : data.Bindings) {
+        initialize(binding.FromState.get());
+        initialize(binding.ToState.get());
+        initialize(binding.Transition.NextStateOnFinish.get());
+    }
+    for (const auto& parallel : machine.ParallelStates()) initialize(parallel.get());
+}
+
+} // namespace
+
 void StateMachineComponent::Initialize(IScriptableObjectPool* pool) {
     if (_actorStateMachine.IsInitialized()) {
         engine::Debug::LogError("This " + name() + " is already initialized something is wrong!", this);
@@ -16,6 +40,7 @@ void StateMachineComponent::Initialize(IScriptableObjectPool* pool) {
         Action<ActorStateMachineData*>(this, &StateMachineComponent::OnInitializeWithData));
     _actorStateMachine.Initialize(pool);
     _isInitialized = true;
+    InitializeOwnSubStates(*this, pool);
 }
 
 void StateMachineComponent::Evaluate() {

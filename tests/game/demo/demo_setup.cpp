@@ -1,8 +1,7 @@
 // The demo's test binary registers the libraries below the game and the
 // demo's own components, as the app does for all of them.
 
-#include "engine/cameras/camera_types.h"
-#include "engine/rope/rope_types.h"
+#include "engine/registration/engine_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/demo/demo_types.h"
 #include "studio/registration/studio_types.h"
@@ -10,8 +9,7 @@
 
 namespace {
 const test::Setup setup([] {
-    engine::RegisterRopeTypes();
-    engine::RegisterCameraTypes();
+    engine::RegisterEngineTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
     game::RegisterGameDemoTypes();

@@ -127,5 +127,22 @@ TEST_F(ComponentFixture, DataIsFilledBeforeTheBuildAndOnlyOnce) {
     component->CheckoutExit();
 }
 
+TEST_F(ComponentFixture, ItsOwnSceneSubStatesAreInitializedWithIt) {
+    auto* inner = engine::SceneObject::Create("Inner")->AddComponent<CountingMachine>();
+    inner->Runnable().Data().InitialState = State("InnerIdle");
+    auto* parallel = engine::SceneObject::Create("Parallel")->AddComponent<CountingMachine>();
+    parallel->Runnable().Data().InitialState = State("ParallelIdle");
+    component->added.FromState = idle;
+    component->added.ToState = inner;
+    component->added.Transition.Transition = Transition("Go");
+    component->ParallelStates().push_back(parallel);
+    engine::LogCapture log;
+    component->Initialize(pool);
+    EXPECT_TRUE(inner->IsInitialized());
+    EXPECT_TRUE(parallel->IsInitialized());
+    EXPECT_EQ(inner->dataCalls, 1);
+    EXPECT_FALSE(log.Contains("already initialized"));
+}
+
 } // namespace
 } // namespace kestrun
