@@ -150,7 +150,7 @@ void EC_Spawnable::Describe(engine::TypeBuilder<EC_Spawnable>& t) {
 void RegisterGeneralConditionTypes() {
     using engine::RegisterType;
     engine::RegisterEnum<CompareType>(
-        {{"Equal", 0}, {"Bigger", 1}, {"Smaller", 2}, {"BiggerEqual", 3}, {"SmallerEqual", 4}}, "CompareType");
+        {{"Equal", 0}, {"Bigger", 1}, {"Smaller", 2}, {"BiggerEqual", 3}, {"SmallerEqual", 4}}, "EC_IntCompare.CompareType");
     RegisterType<EC_Timer>();
     RegisterType<EC_EventCount>();
     RegisterType<EC_IntCompare>();

@@ -16,7 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/interface_ref.h"
 #include "game/level_flow/conditions/ending_condition.h"
-#include "game/level_flow/conditions/rope_views.h"
+#include "game/rope/rope_views.h"
 // The rope headers name the rope collider without defining it.
 #include "engine/rope/rope_collider.h"
 #include "game/rope/drawing/rope_connection_controller.h"

@@ -24,12 +24,13 @@
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/engine_keys.h"
 #include "game/rope/hazards/store_look.h"
+#include "game/rope/rope_views.h"
 #include "studio/data/data_assets.h"
 #include "studio/events/game_event.h"
 
 namespace game {
 
-class StopTarget : public engine::Component, public IMarketVisualReciever {
+class StopTarget : public engine::Component, public IMarketVisualReciever, public IStopTargetView {
 public:
     engine::Ref<velmor::SceneObjectListData> StopTargets;
     engine::Ref<velmor::GameEvent> SimulationStartedEvent;
@@ -62,7 +63,7 @@ public:
 
     void Awake() override;
     virtual void StartMovement(engine::Boxed payload);
-    virtual bool IsStopped();
+    bool IsStopped() override;
     virtual void Move() = 0;
     virtual bool CheckStopped() = 0;
     virtual void OnPrepareToSimulation(engine::Boxed payload) { (void)payload; }

@@ -16,20 +16,21 @@
 #include "engine/core/type_builder.h"
 #include "engine/physics/collision.h"
 #include "studio/data/data_assets.h"
+#include "game/rope/rope_views.h"
 #include "studio/events/game_event.h"
 
 namespace game {
 
 class HitTarget;
 
-class HitTargetsManager : public engine::Component {
+class HitTargetsManager : public engine::Component, public IHitTargetsView {
 public:
     engine::Ref<velmor::GameEvent> OnHitEvent;
     engine::Ref<velmor::SceneObjectListData> HitTargetsData;
 
     const std::vector<engine::Ref<HitTarget>>& HitTargets() const { return hitTargets_; }
     const std::vector<engine::Ref<engine::SceneObject>>& LookatTransforms() const { return lookatObjects_; }
-    bool DidFailed() const { return didHit_; }
+    bool DidFailed() const override { return didHit_; }
 
     void Awake() override;
     void OnHit(engine::Collision collision);

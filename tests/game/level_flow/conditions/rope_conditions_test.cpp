@@ -6,6 +6,10 @@
 #include "condition_world.h"
 #include "engine/core/debug.h"
 #include "game/level_flow/conditions/rope_conditions.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/rope/hazards/car_stop_target.h"
+#include "game/rope/targets/hit_targets_manager.h"
 #include "engine/input/input.h"
 #include "../../rope/drawing/rope_level.h"
 
@@ -17,7 +21,7 @@ using test_support::Frames;
 class Hazard : public engine::Component, public IStopTargetView {
 public:
     bool stopped = false;
-    bool IsStopped() const override { return stopped; }
+    bool IsStopped() override { return stopped; }
     static void Describe(engine::TypeBuilder<Hazard>& t) { t.Base<engine::Component>(); }
 };
 
@@ -151,6 +155,37 @@ TEST_F(RopeConditions, SpinTargetOfALevelWithoutPeopleEndsAtOnceAndWithoutAMapNe
     EXPECT_FALSE(condition->CheckEnded()) << "no spinning map in the scenes";
     Make<SpinMap>("SpinMap");
     EXPECT_TRUE(condition->CheckEnded());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// The conditions find the rope gameplay's own hazards and protected targets:
+// a car that sets off and is then held, and the manager of the targets.
+TEST_F(RopeConditions, TheGamesCarAndTargetManagerAnswerTheirConditions) {
+    engine::SceneObject* carObject = engine::SceneObject::Create("Car");
+    carObject->AddComponent<engine::BoxCollider>();
+    engine::Rigidbody* body = carObject->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+    auto* car = carObject->AddComponent<CarStopTarget>();
+    car->StartVelocity = {0, 0, 8};
+    auto* stopAll = Add<EC_StopTarget>("StopAll");
+    stopAll->AutoGetAll = true;
+    auto* manager = engine::SceneObject::Create("Targets")->AddComponent<HitTargetsManager>();
+    auto* hit = Add<EC_HitTarget>("Hit");
+    hit->HitTargets = manager;
+
+    Frames(1);
+    EXPECT_FALSE(stopAll->CheckEnded()) << "not started: not stopped";
+    car->StartMovement({});
+    Frames(3);
+    EXPECT_FALSE(stopAll->CheckEnded()) << "moving forward";
+    body->SetVelocity({0, 0, 0});
+    EXPECT_TRUE(stopAll->CheckEnded());
+    EXPECT_FALSE(hit->CheckEnded());
 }
 
 } // namespace

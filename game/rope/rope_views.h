@@ -8,8 +8,8 @@
 //   ISpinMapView          the spinning level's people          (SpinMapData's StopTargets)
 //
 // Why views instead of the classes: the conditions need one read each and
-// nothing else, and content names the implementing components. This header
-// includes only the engine, so the rope classes can implement it as it is.
+// nothing else, and content names the implementing components; a test can
+// stand in for a hazard with a component of a few lines.
 
 #include <vector>
 
@@ -20,7 +20,8 @@ namespace game {
 class IStopTargetView {
 public:
     virtual ~IStopTargetView() = default;
-    virtual bool IsStopped() const = 0;
+    // Asks the hazard (a car reads its body), so not a const read.
+    virtual bool IsStopped() = 0;
     static void Describe(engine::TypeBuilder<IStopTargetView>& t) { t.Interface(); }
 };
 
