@@ -71,10 +71,11 @@ void DescribePorts(const NodeClassRegistry::Listed& graphClass, std::string& out
     out += "  in a graph file: {\"class\": \"" + graphClass.name + "\"";
     if (!graphClass.typeArgument.empty()) out += ", \"type\": \"" + graphClass.typeArgument + "\"";
     out += "}\n";
-    if (graphClass.entry->asNode == nullptr) return;
+    if (graphClass.entry->asNode == nullptr || graphClass.entry->create == nullptr) return;
     try {
         std::shared_ptr<void> made = graphClass.entry->create();
-        engine::FlowNode* node = graphClass.entry->asNode(made.get());
+        engine::FlowNode* node = made != nullptr ? graphClass.entry->asNode(made.get()) : nullptr;
+        if (node == nullptr) return;
         node->RunPortRegistration();
         if (node->ports().empty()) return;
         out += "  ports:";

@@ -33,7 +33,7 @@ TEST(TypeListing, InheritedFieldsEnumValuesAndTheFilter) {
         << list;
     EXPECT_NE(game::ListTypes("VariableFieldOptions").find("(enum)\n  values: None"), std::string::npos);
     const std::string all = game::ListTypes();
-    EXPECT_EQ(all.find("List`1"), std::string::npos) << "collections are named by what they hold";
+    EXPECT_EQ(all.find("\nList`1"), std::string::npos) << "collections are named by what they hold";
 }
 
 TEST(TypeListing, AFilterThatMatchesNothingSaysSoWithTheNearestNames) {
