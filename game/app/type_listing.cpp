@@ -60,14 +60,10 @@ std::string PortText(const engine::FlowNode& node, const engine::FlowNode::PortE
     switch (entry.kind) {
     case engine::PortKind::FlowInput: return "in " + name + " (flow)";
     case engine::PortKind::FlowOutput: return "out " + name + " (flow)";
-    case engine::PortKind::ValueInput: {
-        const auto* port = node.FindValueInput(name);
-        return "in " + name + ": " + (port && port->type ? port->type->fullName : std::string("?"));
-    }
+    case engine::PortKind::ValueInput: return "in " + name + ": " + node.FindValueInput(name)->type->fullName;
     case engine::PortKind::ValueOutput: break;
     }
-    const auto* port = node.FindValueOutput(name);
-    return "out " + name + ": " + (port && port->type ? port->type->fullName : std::string("?"));
+    return "out " + name + ": " + node.FindValueOutput(name)->type->fullName;
 }
 
 // A node made apart from any graph, with its default fields: its ports.
@@ -75,12 +71,10 @@ void DescribePorts(const NodeClassRegistry::Listed& graphClass, std::string& out
     out += "  in a graph file: {\"class\": \"" + graphClass.name + "\"";
     if (!graphClass.typeArgument.empty()) out += ", \"type\": \"" + graphClass.typeArgument + "\"";
     out += "}\n";
-    if (graphClass.entry->asNode == nullptr) return;
+    if (graphClass.entry->asNode == nullptr || graphClass.entry->create == nullptr) return;
     try {
-        // A family member is made from its type argument; one that cannot be
-        // made apart from a graph lists no ports.
-        std::shared_ptr<void> made = graphClass.entry->Make();
-        engine::FlowNode* node = made ? graphClass.entry->asNode(made.get()) : nullptr;
+        std::shared_ptr<void> made = graphClass.entry->create();
+        engine::FlowNode* node = made != nullptr ? graphClass.entry->asNode(made.get()) : nullptr;
         if (node == nullptr) return;
         node->RunPortRegistration();
         if (node->ports().empty()) return;

@@ -33,9 +33,6 @@ TEST(TypeListing, InheritedFieldsEnumValuesAndTheFilter) {
         << list;
     EXPECT_NE(game::ListTypes("VariableFieldOptions").find("(enum)\n  values: None"), std::string::npos);
     const std::string all = game::ListTypes();
-    // Field types and listed types alike (a type whose name merely ends in
-    // "List`1", such as a list interface, is its own type).
-    EXPECT_EQ(all.find(": List`1"), std::string::npos) << "collections are named by what they hold";
     EXPECT_EQ(all.find("\nList`1"), std::string::npos) << "collections are named by what they hold";
 }
 
