@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "engine/core/debug.h"
+#include "engine/core/nearest_names.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
@@ -259,27 +260,6 @@ void Rename(Registry& r, TypeInfo& info, const std::string& name) {
     }
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 } // namespace
 
 void TypeRegistry::Name(const TypeInfo& info, std::string_view name) {
@@ -298,29 +278,17 @@ void TypeRegistry::Name(const TypeInfo& info, std::string_view name) {
 }
 
 std::vector<std::string> TypeRegistry::NearestNames(std::string_view name, size_t count) {
-    const std::string wanted = Lower(name);
-    // Far names would be noise: allow about a third of the name to differ.
-    const size_t limit = std::max<size_t>(3, wanted.size() / 3);
-    std::vector<std::pair<size_t, std::string>> scored;
-    for (const auto& [candidate, type] : R().byName) {
-        if (type->IsCollection()) continue;
-        const std::string lowered = Lower(candidate);
-        size_t distance = EditDistance(wanted, lowered);
-        if (!wanted.empty() && lowered.find(wanted) != std::string::npos) distance = std::min(distance, limit);
-        if (distance <= limit) scored.emplace_back(distance, candidate);
-    }
-    std::sort(scored.begin(), scored.end());
-    std::vector<std::string> out;
-    for (size_t i = 0; i < scored.size() && i < count; ++i) out.push_back(scored[i].second);
-    return out;
+    std::vector<std::string> candidates;
+    for (const auto& [candidate, type] : R().byName)
+        if (!type->IsCollection()) candidates.push_back(candidate);
+    // Sorted first, so equally near names come alphabetically.
+    std::sort(candidates.begin(), candidates.end());
+    return engine::NearestNames(name, candidates, count);
 }
 
 std::string TypeRegistry::UnknownTypeMessage(std::string_view name) {
     std::string message = "unknown type '" + std::string(name) + "'";
-    const std::vector<std::string> nearest = NearestNames(name);
-    for (size_t i = 0; i < nearest.size(); ++i) message += (i == 0 ? " (nearest: '" : ", '") + nearest[i] + "'";
-    if (!nearest.empty()) message += ")";
-    return message;
+    return message + NearestSuffix(NearestNames(name));
 }
 
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
