@@ -8,7 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "game/rope/targets/hit_target.h"
-#include "studio/ragdoll_controller.h"
+#include "studio/scene/ragdoll_controller.h"
 
 namespace game {
 
