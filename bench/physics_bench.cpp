@@ -38,18 +38,27 @@ engine::Vector3 BoxPosition(int i) {
     return {static_cast<float>(i % 20) * 1.5f - 15.0f, 0.5f, static_cast<float>(i / 20) * 1.5f - 15.0f};
 }
 
-void BM_PhysicsStep(benchmark::State& state) {
+// A 100 m floor with count dynamic unit boxes resting on it in rows.
+std::vector<engine::SceneObject*> MakeFloorAndBoxes(int count) {
     using namespace engine;
-    ResetEngineState();
     SceneObject* floor = SceneObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {100, 1, 100};
-    for (int i = 0; i < state.range(0); ++i) {
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < count; ++i) {
         SceneObject* box = SceneObject::Create("Box");
         box->transform()->SetPosition(BoxPosition(i));
         box->AddComponent<BoxCollider>();
         box->AddComponent<Rigidbody>();
+        boxes.push_back(box);
     }
+    return boxes;
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    using namespace engine;
+    ResetEngineState();
+    MakeFloorAndBoxes(static_cast<int>(state.range(0)));
     for (int i = 0; i < kSettleSteps; ++i) Physics::Simulate(kStep);
     for (auto _ : state) Physics::Simulate(kStep);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -189,16 +198,7 @@ public:
 void BM_ContactHeavyStep(benchmark::State& state) {
     using namespace engine;
     ResetEngineState();
-    SceneObject* floor = SceneObject::Create("Floor");
-    floor->transform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<BoxCollider>()->size = {100, 1, 100};
-    for (int i = 0; i < state.range(0); ++i) {
-        SceneObject* box = SceneObject::Create("Box");
-        box->transform()->SetPosition(BoxPosition(i));
-        box->AddComponent<BoxCollider>();
-        box->AddComponent<Rigidbody>();
-        box->AddComponent<StayCounter>();
-    }
+    for (engine::SceneObject* box : MakeFloorAndBoxes(static_cast<int>(state.range(0)))) box->AddComponent<StayCounter>();
     for (int i = 0; i < kSettleSteps; ++i) Physics::Simulate(kStep);
     const long before = bench::AllocationCount();
     for (auto _ : state) Physics::Simulate(kStep);
