@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "framework/effects/model/state_updates.h"
 #include "framework/foundation/services/tag_container.h"
 
 namespace kestrun {
@@ -45,7 +46,7 @@ void RaycastDetectorState::OnActorEnter() {
     if (_detectedList && !_detectedList->Value())
         _detectedList->SetValue(std::make_shared<std::vector<SceneObjectRef>>());
     if (_rootFilter) _rootFilter->PrepareBlackboardUsage(blackboard);
-    update_.Subscribe(UpdateBehaviour(), {this, &RaycastDetectorState::OnUpdate});
+    update_.Subscribe(StateUpdates(*this), {this, &RaycastDetectorState::OnUpdate});
 }
 
 void RaycastDetectorState::RemoveFromList(engine::SceneObject* object) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/debug.h"
+#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -27,7 +28,7 @@ void ActivationContinuousHitDetectionState::OnActorEnter() {
     for (const auto& worker : _workers) {
         if (!worker) continue;
         worker->onHit.Subscribe(RelayAction());
-        worker->EnterIfNot(UpdateBehaviour(), VariableBlackboard(), Actor());
+        worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
     }
     // One sample per worker: what it found is all this entry reports.
     if (_singleHitPerEnter)
@@ -74,7 +75,7 @@ void AnimationContinuousHitDetectionState::OnWindowStart(AnimationEventWindow* w
     (void)window;
     for (const auto& worker : _workers) {
         if (!worker) continue;
-        worker->EnterIfNot(UpdateBehaviour(), VariableBlackboard(), Actor());
+        worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
         worker->onHit.Subscribe(RelayAction());
     }
 }
@@ -144,7 +145,7 @@ void AnimationPointBasedAttackDetectionState::OnActorEnter() {
     else
         engine::Debug::LogError("AnimationPointBasedAttackDetectionState: no play data; no sweep will run", this);
     _updateListener.onInvoked = Action<>(this, &AnimationPointBasedAttackDetectionState::OnUpdate);
-    _updateListener.RegisterTry(UpdateBehaviour());
+    _updateListener.RegisterTry(StateUpdates(*this));
 }
 
 void AnimationPointBasedAttackDetectionState::OnUpdate() {

@@ -7,6 +7,7 @@
 #include "framework/actors/core/actor_lookups.h"
 #include "framework/actors/core/main_behaviour.h"
 #include "framework/detection/ownership/k_collider_extension.h"
+#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -44,7 +45,7 @@ void TransferFloatVariable::OnActorEnter() {
     _tagContainer = container;
     _appliesSourceMinimumCheck = static_cast<bool>(_sourceMinimumPoolCVK);
     _appliesSourceMaximumCheck = static_cast<bool>(_sourceMaximumPoolCVK);
-    update_.Subscribe(UpdateBehaviour(), {this, &TransferFloatVariable::OnUpdate});
+    update_.Subscribe(StateUpdates(*this), {this, &TransferFloatVariable::OnUpdate});
 }
 
 void TransferFloatVariable::OnUpdate() {
