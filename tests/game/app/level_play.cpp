@@ -61,12 +61,13 @@ std::vector<ContentLevel> ContentLevels() {
     return levels;
 }
 
-LevelPlay PlayLevel(int levelNumber, int solution) {
+LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare) {
     LevelPlay play;
     engine::ResetEngineState();
     engine::LogCapture log;
     engine::Resources::Initialize("content");
     if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return play;
+    if (prepare) prepare();
     Autoplay player({.solution = solution, .levels = 1});
     for (; play.frames < kMaxFrames && !player.Finished(); ++play.frames) {
         player.Step();
@@ -76,6 +77,7 @@ LevelPlay PlayLevel(int levelNumber, int solution) {
     if (play.finished) play.record = player.Records().front();
     CollectPositions(play.positions);
     play.errors = static_cast<int>(log.Count(engine::LogLevel::Error));
+    play.log = log.Texts();
     if (play.errors > 0) play.firstError = log.Texts(engine::LogLevel::Error).front();
     // A run starts from a fresh engine, as a new process would.
     engine::Application::Quit();

@@ -7,6 +7,7 @@
 //   const LevelPlay play = PlayLevel(3, 0);
 //   EXPECT_TRUE(play.record.won);
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct LevelPlay {
     std::vector<engine::Vector3> positions;
     int errors = 0;
     std::string firstError;
+    std::vector<std::string> log;
 };
 
 // Level numbers of content/flow/LevelList, 1-based, and each level's count of known solutions.
@@ -36,6 +38,7 @@ struct ContentLevel {
 std::vector<ContentLevel> ContentLevels();
 inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.scene; }
 
-LevelPlay PlayLevel(int levelNumber, int solution);
+// `prepare` runs once the application is up, before the level loads.
+LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare = {});
 
 } // namespace game::test
