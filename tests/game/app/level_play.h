@@ -19,6 +19,8 @@ namespace game::test {
 
 struct LevelPlay {
     Autoplay::LevelRecord record;
+    // Every level played, in order (record is the first).
+    std::vector<Autoplay::LevelRecord> records;
     bool finished = false;
     int frames = 0;
     // Every rigid body's and every rope particle's position when the level
@@ -40,5 +42,8 @@ inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << leve
 
 // `prepare` runs once the application is up, before the level loads.
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare = {});
+
+// `levels` levels from `levelNumber` on, by their first known solutions, from the content at `root`.
+LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels);
 
 } // namespace game::test
