@@ -8,6 +8,8 @@
 #include "engine/physics/collision.h"
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/effects/appliers/effect_appliers.h"
+#include "framework/effects/appliers/float_operation_appliers.h"
+#include "framework/fields/float_variable_operator_component.h"
 #include "framework/effects/hit_detection/sweep_hit_states.h"
 #include "test_setup.h"
 
@@ -152,6 +154,38 @@ TEST_F(AppliersTest, TheCollisionApplierRunsItsListsThenTheStacksAndTheSelfAppli
                              "selfLingering(Clone) enter Hero->Orc"}));
     auto* heroList = listKey->Get(hero.board)->Value().get();
     ASSERT_EQ(heroList->Count(), 1) << "the self applier's source-mode effect is parked on its own main";
+}
+
+TEST_F(AppliersTest, FloatOperationsFollowTheBoolApplyingStoppingAndApplyingAgain) {
+    auto* healthKey = MakeKey<floatCVK>("health");
+    auto* operatorKey = MakeKey<FloatVariableOperatorComponentCVK>("operator");
+    auto* burningKey = MakeKey<boolCVK>("burning");
+    hero.Set(healthKey, 10.0f);
+    auto* floatOperator = hero.object()->AddComponent<FloatVariableOperatorComponent>();
+    floatOperator->StartIfNot();
+    hero.Set(operatorKey, engine::Ref<FloatVariableOperatorComponent>(floatOperator));
+    auto burning = hero.Set(burningKey, true);
+    auto* burn = engine::DataAsset::Create<GeneralFloatOperationEffect>();
+    burn->Mode = FloatOperationMode::Persistent;
+    burn->Type = FloatOperationType::Subtract;
+    burn->ModifiedCVK = healthKey;
+    auto* state = hero.object()->AddComponent<ApplyFloatEffectsOnBoolValueState>();
+    state->_effects.push_back(burn);
+    state->_floatOperatorCVK = operatorKey;
+    state->_boolValueCVK = burningKey;
+    auto applied = [&] { return floatOperator->HasFloatOperation(hero.object(), burn); };
+
+    state->CheckoutEnter(hero.actor);
+    EXPECT_TRUE(applied()) << "the bool already held the required value";
+    burning->SetValue(false);
+    EXPECT_FALSE(applied());
+    burning->SetValue(true);
+    EXPECT_TRUE(applied());
+    state->CheckoutExit();
+    EXPECT_FALSE(applied());
+    burning->SetValue(false);
+    burning->SetValue(true);
+    EXPECT_FALSE(applied()) << "an exited state no longer listens";
 }
 
 } // namespace

@@ -220,6 +220,23 @@ TEST_F(TransferTest, GivingStopsAtTheMinimumAndABelowMinimumPoolGivesNothing) {
     EXPECT_EQ(transfer->Current(), nullptr);
 }
 
+TEST_F(TransferTest, DrainingStopsAtTheMaximumAndTheCriticalTagDoublesTheRate) {
+    auto* maximumKey = MakeKey<floatCVK>("maximum");
+    healer.Set(maximumKey, 9.0f);
+    other->SetValue(10.0f);
+    transfer->_restoreTag.clear();
+    transfer->_leachingTag = "Wounded";
+    transfer->_criticalTag = "Wounded";
+    transfer->_sourceMaximumPoolCVK = maximumKey;
+    transfer->CheckoutEnter(healer.actor);
+    Frames(1);
+    EXPECT_FLOAT_EQ(own->Value(), 9.0f) << "a doubled step of 6 from 5 stops at the maximum 9";
+    EXPECT_FLOAT_EQ(other->Value(), 6.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(own->Value(), 9.0f);
+    EXPECT_FLOAT_EQ(other->Value(), 6.0f);
+}
+
 TEST_F(TransferTest, ATargetWithoutATagContainerIsNotTakenOn) {
     Fighter bare{"Bare"};
     healer.Set(targetKey, engine::Ref<engine::Transform>(bare.object()->transform()));
