@@ -57,16 +57,23 @@ TEST_F(AppliersTest, AMainWithTwoCollidersInATriggerIsAffectedOnceUntilBothLeave
     zone->isTrigger = true;
     auto* detector = zone->sceneObject()->AddComponent<TriggerDetector>();
     detector->SetUseArgEvent(true);
+    Frames(1, 0.02f); // the detector takes its collider at its start
     auto* applier = hero.object()->AddComponent<OnTriggerDetectorEnterApplyEffect>();
     applier->_triggerDetector = detector;
-    applier->_instantEffects.push_back(Field(Probe("burn")));
-    engine::SphereCollider* leg = orc.Part("Leg");
+    ProbeEffect* burn = Probe("burn");
+    applier->_instantEffects.push_back(Field(burn));
+    engine::SphereCollider* leg = orc.Part("Leg", {2, 0, 0});
     engine::SphereCollider* arm = orc.Part("Arm");
 
     applier->CheckoutEnter(hero.actor);
     detector->OnTriggerEnter(*leg);
     detector->OnTriggerEnter(*arm);
     EXPECT_EQ(Take(), (Lines{"burn enter Hero->Orc", "burn exit"}));
+    // Between the detector and the entering collider, pointing at the collider.
+    EXPECT_EQ(burn->Point(), engine::Vector3(1, 0, 0));
+    EXPECT_EQ(burn->EffectDirection(), engine::Vector3(1, 0, 0));
+    EXPECT_EQ(burn->SourceCollider(), zone);
+    EXPECT_EQ(burn->OtherCollider(), leg);
     detector->OnTriggerExit(*leg);
     detector->OnTriggerEnter(*leg);
     EXPECT_TRUE(Take().empty()) << "one collider stayed inside";
@@ -148,12 +155,67 @@ TEST_F(AppliersTest, TheCollisionApplierRunsItsListsThenTheStacksAndTheSelfAppli
     CollisionEventArgs args;
     args.Collision = &collision;
     args.CollidedMain = orc.actor;
+    collision.contacts.push_back(engine::ContactPoint{{0, 1, 0}, {0, 0, -1}, 0.0f, {}, {}});
     contacts->onUniqueEnter.Invoke(args);
+    auto* instant = dynamic_cast<ProbeEffect*>(applier->_instantEffects[0].AssetEffectState.get());
+    EXPECT_EQ(instant->Point(), engine::Vector3(0, 1, 0)) << "the first contact";
+    EXPECT_EQ(instant->EffectDirection(), engine::Vector3(0, 0, 1)) << "the relative velocity, normalised";
     EXPECT_EQ(Take(), (Lines{"instant enter Hero->Orc", "instant exit", "lingering(Clone) enter Hero->Orc",
                              "stackInstant enter Hero->Orc", "stackInstant exit", "stackLingering(Clone) enter Hero->Orc",
                              "selfLingering(Clone) enter Hero->Orc"}));
     auto* heroList = listKey->Get(hero.board)->Value().get();
     ASSERT_EQ(heroList->Count(), 1) << "the self applier's source-mode effect is parked on its own main";
+}
+
+TEST_F(AppliersTest, CollisionAndTriggerAppliersIgnoreADyingMainOrADisabledCollider) {
+    auto* dying = engine::SceneObject::Create("Dying")->AddComponent<DyingActor>();
+    dying->InitializeIfNot();
+    engine::SphereCollider* ghost = orc.Part("Ghost");
+    engine::SphereCollider* chest = orc.Part("Chest");
+    auto* contacts = hero.object()->AddComponent<CollisionMainDetectionState>();
+    auto* collisionApplier = hero.object()->AddComponent<ApplyEffectsOnMainCollisionDetectorHitState>();
+    collisionApplier->_mainCollisionState = contacts;
+    collisionApplier->_instantEffects.push_back(Field(Probe("collided")));
+    auto* selfApplier = hero.object()->AddComponent<ApplySelfEffectsOnTriggerEnterState>();
+    selfApplier->_mainCollisionState = contacts;
+    selfApplier->_instantEffects.push_back(Field(Probe("self")));
+    collisionApplier->CheckoutEnter(hero.actor);
+    selfApplier->CheckoutEnter(hero.actor);
+
+    auto* zone = engine::SceneObject::Create("Zone")->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    auto* detector = zone->sceneObject()->AddComponent<TriggerDetector>();
+    detector->SetUseArgEvent(true);
+    auto* triggerApplier = hero.object()->AddComponent<OnTriggerDetectorEnterApplyEffect>();
+    triggerApplier->_triggerDetector = detector;
+    triggerApplier->_instantEffects.push_back(Field(Probe("triggered")));
+    triggerApplier->CheckoutEnter(hero.actor);
+
+    struct Row {
+        IMainBehaviour* main;
+        engine::Collider* collider;
+        bool enabled;
+        bool applied;
+    } rows[] = {{dying, ghost, true, false}, {orc.actor, chest, false, false}, {orc.actor, chest, true, true}};
+    for (const Row& row : rows) {
+        row.collider->SetEnabled(row.enabled);
+        engine::Collision collision;
+        collision.collider = row.collider;
+        CollisionEventArgs args;
+        args.Collision = &collision;
+        args.CollidedMain = row.main;
+        contacts->onUniqueEnter.Invoke(args);
+        TriggerEventArgs trigger;
+        trigger.OtherCollider = row.collider;
+        trigger.HasCollidedMain = true;
+        trigger.CollidedMain = row.main;
+        triggerApplier->OnUniqueEnter(trigger);
+        triggerApplier->OnUniqueExit(trigger);
+        const Lines expected = row.applied ? Lines{"collided enter Hero->Orc", "collided exit", "self enter Hero->Orc",
+                                                   "self exit", "triggered enter Hero->Orc", "triggered exit"}
+                                           : Lines{};
+        EXPECT_EQ(Take(), expected) << NameOf(row.main) << " " << row.enabled;
+    }
 }
 
 TEST_F(AppliersTest, FloatOperationsFollowTheBoolApplyingStoppingAndApplyingAgain) {

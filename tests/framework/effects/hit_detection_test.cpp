@@ -152,8 +152,13 @@ TEST_F(WindowedSweepTest, SweepsOpenAndCloseWithTheWindowsAndTheFirstSampleIsNot
     Frames(1, 0.02f);
     EXPECT_TRUE(Hits().empty()) << "the window closed";
 
+    // Exit leaves the windows of the play data it entered with, though the
+    // variable holds another by then.
+    knight.Set(playKey, authored.CreateInstanceCopy());
     state->CheckoutExit();
     WindowAt(0)->NotifyEventStart();
+    Fighter ogre{"Ogre"};
+    ogre.Part("OgreClub", {0, -0.3f, 0});
     Frames(1, 0.02f);
     EXPECT_TRUE(Hits().empty()) << "an exited state left the windows";
 }
