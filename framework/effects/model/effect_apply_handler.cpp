@@ -1,5 +1,7 @@
 #include "framework/effects/model/effect_apply_handler.h"
 
+#include <string>
+
 #include "engine/core/debug.h"
 #include "framework/actors/core/actor_lookups.h"
 #include "framework/actors/core/main_behaviour.h"
@@ -108,7 +110,38 @@ bool EffectLoops::Park(const LingeringEffectSetup& setup, IEffectState* instance
     return false;
 }
 
+namespace {
+
+constexpr int kMaxApplyDepth = 64;
+
+} // namespace
+
 void EffectApplyHandler::Apply(const EffectApplyArgs& applyArgs) {
+    if (depth_ >= kMaxApplyDepth) {
+        engine::Debug::LogError("EffectApplyHandler: applications nested " + std::to_string(kMaxApplyDepth) +
+                                    " deep; this one is refused",
+                                context_);
+        return;
+    }
+    // A nested application works on its own conditions and gives the outer
+    // one back its own when it returns.
+    auto outerConditions = std::move(_conditionsForSingleApply);
+    auto outerEvaluations = std::move(_latestEvaluationsForSingleApply);
+    auto outerUnnamed = std::move(unnamedConditions_);
+    _conditionsForSingleApply.Clear();
+    _latestEvaluationsForSingleApply.Clear();
+    unnamedConditions_.clear();
+    ++depth_;
+    ApplyOnce(applyArgs);
+    --depth_;
+    if (depth_ > 0) {
+        _conditionsForSingleApply = std::move(outerConditions);
+        _latestEvaluationsForSingleApply = std::move(outerEvaluations);
+        unnamedConditions_ = std::move(outerUnnamed);
+    }
+}
+
+void EffectApplyHandler::ApplyOnce(const EffectApplyArgs& applyArgs) {
     IMainBehaviour* applier = applyArgs.Applier;
     if (applier != nullptr && applier->OwnsBlackboard()) {
         if (!_applierCheckedOut) {

@@ -70,6 +70,7 @@ public:
     static void Describe(engine::TypeBuilder<EffectApplyHandler>& t);
 
 private:
+    void ApplyOnce(const EffectApplyArgs& applyArgs);
     void BeginConditions(IMainBehaviour* applier);
     void EndConditions();
     EffectLoopFilters Filters() const;
@@ -86,6 +87,9 @@ private:
     engine::InterfaceRef<IVariableBlackboard> _applierBlackboard;
     bool _applierCheckedOut = false;
     const engine::Object* context_ = nullptr;
+    // Applications inside applications (an effect that reaches this
+    // handler again), bounded against content that loops.
+    int depth_ = 0;
 };
 
 } // namespace kestrun

@@ -21,7 +21,15 @@ void EffectFinishTrackingState::Run(IEffectState* effect) {
     IActorState* state = AsActorState(effect);
     if (state == nullptr) return;
     state->SubscribeOnStateFinish({this, &EffectFinishTrackingState::OnStateFinish});
+    IActorState* const outer = entering_;
+    const bool outerFinished = finishedWhileEntering_;
+    entering_ = state;
+    finishedWhileEntering_ = false;
     state->CheckoutEnter(Main());
+    const bool finished = finishedWhileEntering_;
+    entering_ = outer;
+    finishedWhileEntering_ = outerFinished;
+    if (finished) OnStateFinish(state);
 }
 
 void EffectFinishTrackingState::OnAddEffect(EffectStateList* list, IEffectState* effectState) {
@@ -38,6 +46,10 @@ void EffectFinishTrackingState::Release(IEffectState* effect) {
 }
 
 void EffectFinishTrackingState::OnStateFinish(IActorState* state) {
+    if (state != nullptr && state == entering_) {
+        finishedWhileEntering_ = true;
+        return;
+    }
     auto* effect = dynamic_cast<IEffectState*>(state);
     Release(effect);
     // The remove event then finds it neither subscribed, running nor pooled out.

@@ -6,7 +6,8 @@
 //   burn->Finish();                   // exited, returned to its pool, removed
 //
 // Every instance it runs is exited and returned to its pool exactly once:
-// when it finishes, when someone else removes it, or when this state exits.
+// when it finishes (inside its own enter too), when someone else removes
+// it, or when this state exits.
 
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/model/effect_model.h"
@@ -40,6 +41,10 @@ private:
     RelationVariableField<SignalingListIEffectStateCVK> _signalingIEffectStateList;
     // The list subscribed to, kept so that exit leaves the same one.
     EffectStateListRef watched_;
+    // An effect that finishes inside its own enter is released once the
+    // enter is over, so no returned instance is left marked running.
+    IActorState* entering_ = nullptr;
+    bool finishedWhileEntering_ = false;
 };
 
 } // namespace kestrun

@@ -36,6 +36,18 @@ EffectConditionField ConditionSetup(const std::string& id, FixedCondition* condi
     return field;
 }
 
+// Finishes as soon as it is entered.
+class QuickEffect : public ProbeEffect {
+public:
+    static void Describe(engine::TypeBuilder<QuickEffect>& t) { t.Base<ProbeEffect>(); }
+
+protected:
+    void OnAnyEnter() override {
+        ProbeEffect::OnAnyEnter();
+        Finish();
+    }
+};
+
 // A unit that keeps what is parked on it.
 class KeepingUnit : public Unit {
 public:
@@ -52,6 +64,7 @@ const test::Setup setup([] {
     engine::RegisterType<ProbeEffect>();
     engine::RegisterType<FixedCondition>();
     engine::RegisterType<KeepingUnit>();
+    engine::RegisterType<QuickEffect>();
 });
 
 class EffectPipelineTest : public testing::Test {
@@ -220,6 +233,23 @@ TEST_F(EffectPipelineTest, TheTrackingStateRunsWhatTheListHoldsAndReturnsEachOnc
     tracking->CheckoutExit();
     EXPECT_EQ(Take(), (Lines{"c(Clone) exit", "c(Clone) returned"}));
     EXPECT_EQ(list->Count(), 0);
+}
+
+TEST_F(EffectPipelineTest, AnEffectThatFinishesInsideItsEnterIsExitedAndReturnedAfterIt) {
+    auto list = std::make_shared<EffectStateList>();
+    victim.Set(listKey, list);
+    Tracking(victim, listKey);
+    auto* quick = engine::DataAsset::Create<QuickEffect>();
+    quick->SetName("quick");
+    EffectApplyHandler handler;
+    handler.LingeringEffects().push_back(Lingering(quick));
+    for (int round = 0; round < 2; ++round) {
+        Apply(handler, victim.actor);
+        EXPECT_EQ(Take(), (Lines{"quick(Clone) enter Attacker->Victim", "quick(Clone) exit", "quick(Clone) returned"}))
+            << round;
+        EXPECT_EQ(list->Count(), 0);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the returned instance was not left running";
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/effects/value_effects/float_effects.h"
+#include "framework/effects/model/effect_apply_handler.h"
 #include "framework/effects/value_effects/force_effects.h"
+#include "framework/effects/value_effects/signal_effects.h"
 #include "framework/effects/value_effects/transfer_states.h"
 #include "framework/foundation/services/tag_container.h"
 #include "test_setup.h"
@@ -275,6 +277,51 @@ TEST(TriggerFloatModify, EachActorOncePerEnterAndNothingAfterExit) {
     state->CheckoutEnter(pad.actor);
     detector->OnTriggerEnter(*foot);
     EXPECT_FLOAT_EQ(speed->Value(), 18.0f) << "a new enter affects the actor again";
+}
+
+TEST(InteractionEffects, AnInteractionSignalHandsTheParticipantsToAnotherMainsBundle) {
+    Journal().clear();
+    Fighter attacker{"Attacker"};
+    Fighter victim{"Victim"};
+    Fighter shield{"Shield"};
+    auto* signal = engine::DataAsset::Create<MainToMainEventSignalContainer>();
+    auto* handler = shield.object()->AddComponent<InteractionEventHandlerState>();
+    handler->_handledInteractionEvent = signal;
+    handler->Handler().InstantEffects().push_back(Field(Probe("reflected")));
+    auto* forward = engine::DataAsset::Create<InteractionEventSignalInstantEffect>();
+    forward->_eventSignals.push_back(signal);
+    EffectApplyHandler strike;
+    strike.InstantEffects().push_back(Field(forward));
+
+    handler->CheckoutEnter(shield.actor);
+    strike.Apply({attacker.actor, victim.actor, attacker.actor, {}});
+    EXPECT_EQ(Take(), (Lines{"reflected enter Attacker->Victim", "reflected exit"}));
+    handler->CheckoutExit();
+    strike.Apply({attacker.actor, victim.actor, attacker.actor, {}});
+    EXPECT_TRUE(Take().empty()) << "an exited handler no longer listens";
+}
+
+TEST(EnemyOvercharge, AHealthAtTheOverchargeValueMarksTheEnemyToDie) {
+    floatCVK* healthKey = MakeKey<floatCVK>("health");
+    floatCVK* overchargeKey = MakeKey<floatCVK>("overcharge");
+    boolCVK* dieKey = MakeKey<boolCVK>("shouldDie");
+    Fighter enemy{"Enemy"};
+    auto health = enemy.Set(healthKey, 10.0f);
+    enemy.Set(overchargeKey, 15.0f);
+    auto die = enemy.Set(dieKey, false);
+    auto* state = enemy.object()->AddComponent<EnemyOverchargeRequirementState>();
+    state->_healthDefinerCVK = healthKey;
+    state->_overchargeValueCVK = overchargeKey;
+    state->_shouldDieCVK = dieKey;
+    state->CheckoutEnter(enemy.actor);
+    health->SetValue(14.0f);
+    EXPECT_FALSE(die->Value());
+    health->SetValue(15.0f);
+    EXPECT_TRUE(die->Value());
+    state->CheckoutExit();
+    die->SetValue(false);
+    health->SetValue(20.0f);
+    EXPECT_FALSE(die->Value()) << "an exited state no longer watches";
 }
 
 class ForceTest : public testing::Test {
