@@ -103,6 +103,7 @@ public:
         hinge->SetConnectedBody(ragdoll.hips);
         ragdoll.controller = model->AddComponent<velmor::RagdollController>();
         ragdoll.controller->rigidbodies = {ragdoll.hips, ragdoll.chest};
+        ragdoll.controller->SetSetKinematicOnStart(true); // bone colliders off while animated
         return ragdoll;
     }
 
