@@ -94,7 +94,7 @@ public:
 
     // Hips and chest (boxes with mass 3 and 2) held by a hinge, under model,
     // with the ragdoll switch on model. Call before model's object wakes.
-    Ragdoll MakeRagdoll(engine::SceneObject* model) {
+    static Ragdoll MakeRagdoll(engine::SceneObject* model) {
         Ragdoll ragdoll;
         ragdoll.hips = Bone("Hips", model->transform(), {0, 0.1f, 0}, 3.0f);
         ragdoll.chest = Bone("Chest", model->transform(), {0, 0.6f, 0}, 2.0f);

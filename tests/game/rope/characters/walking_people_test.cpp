@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "character_stage.h"
+#include "walker.h"
 #include "engine/core/debug.h"
 #include "engine/physics/physics.h"
 #include "game/rope/characters/human_jumping_stop_target.h"
@@ -21,65 +22,9 @@ namespace {
 
 using engine::Vector3;
 
-template <class Person>
-struct Walker {
-    Person* target = nullptr;
-    engine::Rigidbody* body = nullptr;
-    engine::Animator* animator = nullptr;
-    engine::Transform* model = nullptr;
-    Ragdoll ragdoll;
-};
-
-template <class Person = HumanWalkingTarget>
-Walker<Person> MakeWalker(CharacterStage& stage, Vector3 at, Vector3 velocity, float force = 2.0f) {
-    engine::SceneObject* o = engine::SceneObject::Create("Walker");
-    o->SetActive(false);
-    o->transform()->SetPosition(at);
-    auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-    capsule->height = 1.8f;
-    capsule->radius = 0.3f;
-    capsule->SetSharedMaterial(stage.slippery);
-    Walker<Person> w;
-    w.body = o->AddComponent<engine::Rigidbody>();
-    w.body->mass = 60.0f;
-    w.body->isKinematic = true;
-    w.body->constraints = engine::RigidbodyConstraints::FreezeRotation;
-    engine::SceneObject* model = engine::SceneObject::Create("Model");
-    model->transform()->SetParent(o->transform(), false);
-    model->transform()->SetLocalPosition({0, -0.9f, 0});
-    w.model = model->transform();
-    w.animator = CharacterStage::AddAnimator(model);
-    w.ragdoll = stage.MakeRagdoll(model);
-    if constexpr (std::is_same_v<Person, HumanJumpingStopTarget>) {
-        auto* collector = o->AddComponent<velmor::TriggerEnterCollector>();
-        auto* reporter = o->AddComponent<velmor::TriggerController>();
-        reporter->selfInteractionControl = true;
-        reporter->triggerCollector = collector;
-        w.target = o->AddComponent<Person>();
-        w.target->TriggerController = reporter;
-    } else {
-        w.target = o->AddComponent<Person>();
-    }
-    w.target->MovementVelocity = velocity;
-    w.target->Force = force;
-    w.target->Model = model->transform();
-    w.target->Animator = w.animator;
-    w.target->PrepareAnimationDuration = 1.0f;
-    w.target->StopTargets = stage.stopTargets;
-    w.target->SimulationStartedEvent = stage.simulationStarted;
-    w.target->PrepareToSimulationEvent = stage.prepareSimulation;
-    w.target->LevelSuccedEvent = stage.levelSucceed;
-    w.target->LevelFailedEvent = stage.levelFailed;
-    w.target->HitEvent = stage.hit;
-    w.target->ResetEvent = stage.resetGame;
-    o->SetActive(true);
-    CharacterStage::Step(1);
-    return w;
-}
-
 TEST(HumanWalkingTargetTest, SlidesInKinematicWhileTheLevelPrepares) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 1.5f});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 1.5f});
     stage.prepareSimulation->Raise();
     EXPECT_TRUE(w.body->isKinematic);
     EXPECT_FLOAT_EQ(w.animator->GetFloat("Speed"), 1.0f) << "walks on the spot at once";
@@ -100,7 +45,7 @@ TEST(HumanWalkingTargetTest, BelowWalkingSpeedItIsPushedAndTheWalkPlaysAtTheRati
     for (const Case c : {Case{0.2f, 0.5f, true}, Case{0.0f, 0.3f, true}, Case{1.0f, 1.3f, false},
                          Case{1.5f, 1.8f, false}}) {
         CharacterStage stage;
-        auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2}, 3.0f);
+        auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2}, 3.0f);
         stage.simulationStarted->Raise();
         EXPECT_EQ(w.body->velocity(), (Vector3{0, 0, 2})) << "off at the walking velocity";
         w.body->SetVelocity({0, 0, 2 * c.speed});
@@ -114,7 +59,7 @@ TEST(HumanWalkingTargetTest, BelowWalkingSpeedItIsPushedAndTheWalkPlaysAtTheRati
 
 TEST(HumanWalkingTargetTest, ItLosesItsSidewaysSpeed) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     stage.simulationStarted->Raise();
     w.body->SetVelocity({1, 0, 2});
     CharacterStage::Step(CharacterStage::Frames(1.0f));
@@ -124,7 +69,7 @@ TEST(HumanWalkingTargetTest, ItLosesItsSidewaysSpeed) {
 
 TEST(HumanWalkingTargetTest, TheStopTestAllowsAHundredthAlongTheWalk) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     EXPECT_FALSE(w.target->IsStopped()) << "not started yet";
     stage.simulationStarted->Raise();
     struct Case {
@@ -140,7 +85,7 @@ TEST(HumanWalkingTargetTest, TheStopTestAllowsAHundredthAlongTheWalk) {
 
 TEST(HumanWalkingTargetTest, GivingUpAnswersStoppedOnceThenFallsAsARagdollAfterTheDelay) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     w.target->StopForceOnStopped = true;
     w.target->RagdollDelay = 0.5f;
     stage.simulationStarted->Raise();
@@ -174,7 +119,7 @@ TEST(HumanWalkingTargetTest, GivingUpAnswersStoppedOnceThenFallsAsARagdollAfterT
 
 TEST(HumanWalkingTargetTest, AResetDuringTheDelayCancelsTheFall) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     w.target->StopForceOnStopped = true;
     w.target->RagdollDelay = 0.5f;
     stage.simulationStarted->Raise();
@@ -189,7 +134,7 @@ TEST(HumanWalkingTargetTest, AResetDuringTheDelayCancelsTheFall) {
 
 TEST(HumanWalkingTargetTest, AtAWinItStopsWalkingAndBrakesUnlessStopped) {
     CharacterStage stage;
-    auto w = MakeWalker(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     stage.simulationStarted->Raise();
     CharacterStage::Step(5);
     stage.levelSucceed->Raise();
@@ -214,7 +159,7 @@ engine::SceneObject* Zone(const std::string& group, Vector3 at, Vector3 size, Ve
 TEST(HumanJumpingStopTargetTest, AJumpZoneLaunchesItUprightAndOutOfTheStopQuestion) {
     CharacterStage stage;
     Zone("Group-JumpTrigger", {0, 1, 3}, {4, 2, 0.5f});
-    auto w = MakeWalker<HumanJumpingStopTarget>(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker<HumanJumpingStopTarget>(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     w.target->JumpForce = {0, 5, 1};
     stage.simulationStarted->Raise();
     float rise = 0.0f;
@@ -236,7 +181,7 @@ TEST(HumanJumpingStopTargetTest, ADieZoneSinksItBrakedByItsDepthAndFloatsItBackT
     CharacterStage stage;
     constexpr float kSurface = 8.0f;
     Zone("Group-DieTrigger", {0, kSurface, 0}, {6, 6, 6}, {0, -3, 0});
-    auto w = MakeWalker<HumanJumpingStopTarget>(stage, {0, kSurface + 3, 0}, {0, 0, 0});
+    auto w = MakeWalker<HumanJumpingStopTarget>(stage, stage.slippery, {0, kSurface + 3, 0}, {0, 0, 0});
     w.target->VelocitySlowingDown = 2.0f;
     w.target->MoveDurationMultiplier = 0.5f;
     stage.simulationStarted->Raise(); // dynamic: it drops into the water
@@ -265,7 +210,7 @@ TEST(HumanJumpingStopTargetTest, ADieZoneSinksItBrakedByItsDepthAndFloatsItBackT
 TEST(HumanJumpingStopTargetTest, AZoneWithoutAGroupIsLoggedAndIgnored) {
     CharacterStage stage;
     Zone("", {0, 1, 2}, {4, 2, 0.5f});
-    auto w = MakeWalker<HumanJumpingStopTarget>(stage, {0, 0.9f, 0}, {0, 0, 2});
+    auto w = MakeWalker<HumanJumpingStopTarget>(stage, stage.slippery, {0, 0.9f, 0}, {0, 0, 2});
     engine::LogCapture log;
     stage.simulationStarted->Raise();
     CharacterStage::Step(CharacterStage::Frames(1.5f));
