@@ -14,6 +14,7 @@
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/drawing/s_layer.h"
 #include "game/rope/hazards/car_stop_target.h"
+#include "game/rope/look/rope_look_types.h"
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
@@ -77,6 +78,7 @@ void RegisterRopeGameTypes() {
     engine::NodeClassRegistry::Register<GenerateRopes>("GenerateRopes");
     RegisterHazardTypes();
     RegisterTargetTypes();
+    RegisterRopeLookTypes();
 }
 
 } // namespace game
