@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
@@ -140,6 +141,22 @@ TEST(LevelLighting, UsingAMissingConfigurationIsLoggedAndChangesNothing) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               (std::vector<std::string>{"LevelLightingKeeper Lighting: UseConfiguration is set but LightConfiguration "
                                         "is empty; the lighting is left as it was."}));
+}
+
+TEST(LevelLighting, TheAuthoredDaylightConfigurationLightsALevel) {
+    engine::Resources::Initialize("content");
+    engine::Application::SetPlaying(true);
+    engine::LogCapture log;
+    engine::SceneObject* o = engine::SceneObject::Create("Lighting");
+    o->SetActive(false);
+    auto* keeper = o->AddComponent<LevelLightingKeeper>();
+    keeper->UseConfiguration = true;
+    keeper->LightConfiguration = engine::Resources::Load<LightConfiguration>("looks/lighting/Daylight");
+    ASSERT_NE(keeper->LightConfiguration.get(), nullptr);
+    o->SetActive(true);
+    EXPECT_EQ(RenderSettings::ambientLight, (Color{0.55f, 0.55f, 0.6f, 1}));
+    EXPECT_EQ(RenderSettings::ambientMode, engine::AmbientMode::Flat);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 // --- tag materials
