@@ -226,6 +226,25 @@ TEST(SceneCameraController, ACameraTypeListedTwiceKeepsItsFirstCameraAndTheRestS
     EXPECT_EQ(controller->CameraOf(CameraType::GamePlay), first);
 }
 
+TEST(SceneCameraController, AMomentWithoutItsCameraLeavesEveryCameraAtTen) {
+    engine::Application::SetPlaying(true);
+    auto* hit = Asset<velmor::GameEvent>("Hit");
+    engine::SceneObject* rig = engine::SceneObject::Create("Cameras");
+    rig->SetActive(false);
+    auto* controller = rig->AddComponent<SceneCameraController>();
+    auto* start = engine::SceneObject::Create("Start")->AddComponent<engine::VirtualCamera>();
+    auto* drawing = engine::SceneObject::Create("Drawing")->AddComponent<engine::VirtualCamera>();
+    controller->CameraStructures = {{CameraType::StartGameCamera, start}, {CameraType::GamePlay, drawing}};
+    controller->HitEvent = hit;
+    rig->SetActive(true);
+    EXPECT_EQ(start->priority, 20);
+    hit->Raise(); // no hit camera in this level
+    EXPECT_EQ(start->priority, 10);
+    EXPECT_EQ(drawing->priority, 10);
+    StepRealSeconds(2.1f);
+    EXPECT_EQ(start->priority, 20) << "the start camera still returns after the hit";
+}
+
 TEST(SceneCameraController, ADestroyedControllerNoLongerHearsTheLevelEvents) {
     CameraLevel level;
     engine::Object::DestroyImmediate(level.controller->sceneObject());
