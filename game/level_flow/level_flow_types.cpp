@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
+#include "game/level_flow/camera/scene_look_types.h"
 #include "game/level_flow/conditions/condition_listeners.h"
 #include "game/level_flow/conditions/condition_target.h"
 #include "game/level_flow/conditions/ending_condition.h"
@@ -59,6 +60,7 @@ void RegisterLevelFlowTypes() {
     RegisterProgressionTypes();
     RegisterResultTypes();
     RegisterLevelWiring();
+    RegisterSceneLookTypes();
     engine::AddResetHook(&ResultServices::Reset);
 }
 

@@ -16,6 +16,7 @@
 #include "game/rope/drawing/s_layer.h"
 #include "game/rope/drawing/start_simulation_button.h"
 #include "game/rope/hazards/car_stop_target.h"
+#include "game/rope/look/rope_look_types.h"
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
@@ -81,6 +82,7 @@ void RegisterRopeGameTypes() {
     RegisterHazardTypes();
     RegisterTargetTypes();
     RegisterCharacterTypes();
+    RegisterRopeLookTypes();
 }
 
 } // namespace game
