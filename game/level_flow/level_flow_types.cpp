@@ -18,6 +18,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
+#include "game/level_flow/tutorials/tutorial_types.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void RegisterLevelFlowTypes() {
     RegisterConditionTypes();
     RegisterProgressionTypes();
     RegisterResultTypes();
+    RegisterTutorialTypes();
     RegisterLevelWiring();
     engine::AddResetHook(&ResultServices::Reset);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/rope/rope_types.h"
+#include "game/rope/aids/aid_types.h"
 #include "game/rope/drawing/extra_rope_amount_syncer.h"
 #include "game/rope/drawing/generate_ropes.h"
 #include "game/rope/drawing/generic_rope_creator.h"
@@ -77,6 +78,7 @@ void RegisterRopeGameTypes() {
     engine::NodeClassRegistry::Register<GenerateRopes>("GenerateRopes");
     RegisterHazardTypes();
     RegisterTargetTypes();
+    RegisterRopeAidTypes();
 }
 
 } // namespace game
