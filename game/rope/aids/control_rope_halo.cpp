@@ -50,8 +50,9 @@ void ControlRopeHalo::OnExecute() {
                                 "game-mode blackboard; no halo is shown.");
     ropePinDictionary_ = levelSolutions_ ? levelSolutions_->PinsDictionary() : PinDictionary{};
     interactionStarted_ = false;
+    // A frame later, when the level's objects have started.
     bool waited = false;
-    StartRoutine([this, waited]() mutable {
+    const engine::RoutineHandle wait = StartRoutine([this, waited]() mutable {
         if (!waited) {
             waited = true;
             return engine::RoutineStep::Continue;
@@ -60,6 +61,11 @@ void ControlRopeHalo::OnExecute() {
         ListenForInteraction(true);
         return engine::RoutineStep::Done;
     });
+    if (!wait) {
+        // No graph owner to wait on: decide now rather than never.
+        CheckForHaloActivation();
+        ListenForInteraction(true);
+    }
 }
 
 void ControlRopeHalo::CheckForHaloActivation() {
