@@ -7,12 +7,15 @@
 #include "game/level_flow/tutorials/tutorial_checks.h"
 #include "game/level_flow/tutorials/tutorial_controller.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
+#include "game/level_flow/tutorials/tutorial_pointers.h"
 
 namespace game {
 
 void RegisterTutorialTypes() {
     engine::RegisterType<TutorialController>();
     engine::RegisterType<RopeDrawTutorialController>();
+    engine::RegisterType<TextBubble>();
+    engine::RegisterType<InGameArrow>();
     engine::NodeClassRegistry::Register<CheckForTutorial>("CheckForTutorial");
     engine::NodeClassRegistry::Register<CheckForDarkenTutorial>("CheckForDarkenTutorial");
     engine::AddResetHook(&TutorialMissions::Reset);
