@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/core/debug.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/core/transform.h"
 #include "tutorial_level.h"
 
@@ -235,6 +237,38 @@ TEST(Hand, SweepsFromPinToPinOnItsClipsAndHidesAtTheNextSweepWhenTheCoupleNoLong
     EXPECT_FALSE(t.HaloShown());
     EXPECT_FALSE(t.handObject->activeSelf());
     EXPECT_FALSE(t.tutorial->HandRoutineRunning());
+}
+
+TEST(AuthoredGuidance, TheHaloAndTheHandClipsComeFromTheContentTemplates) {
+    engine::Resources::Initialize("content");
+    engine::SceneObject* haloTemplate = engine::Resources::LoadTemplate("templates/tutorials/RopeHalo");
+    auto* scaleUp = engine::Resources::Load<engine::AnimationClip>("templates/tutorials/PointingHandScaleUp");
+    ASSERT_NE(haloTemplate, nullptr);
+    ASSERT_NE(scaleUp, nullptr);
+    TutorialLevel t({Solution({{3, 7}})});
+    t.tutorial->sceneObject()->SetActive(false); // the fixture's own controller stays out of the way
+    engine::SceneObject* again = engine::SceneObject::Create("Tutorial2");
+    again->SetActive(false);
+    auto* tutorial = again->AddComponent<TutorialController>();
+    tutorial->RopeController = t.level.controller;
+    tutorial->RopeHaloTemplate = haloTemplate;
+    tutorial->PointingHand = t.handObject->transform();
+    tutorial->PointingHandKinora = t.handPlayer;
+    tutorial->PointingHandScaleUpAnimation = scaleUp;
+    tutorial->levelSolutions = t.solutions;
+    again->SetActive(true);
+    ASSERT_NE(tutorial->ropeHole(), nullptr);
+    EXPECT_FALSE(tutorial->ropeHole()->activeSelf()) << "made hidden at creation";
+    EXPECT_NE(tutorial->ropeHole()->GetComponent<engine::MeshRenderer>(), nullptr);
+
+    tutorial->ActivateHint({3, 7});
+    engine::Transform* halo = tutorial->ropeHole()->transform();
+    EXPECT_FLOAT_EQ(halo->localScale().x, 0.35f) << "the template's thickness is kept";
+    EXPECT_FLOAT_EQ(halo->localScale().y, 2.0f) << "a unit cylinder spans the 4 between pins 3 and 7";
+    TutorialLevel::Seconds(0.2f);
+    EXPECT_EQ(t.handObject->transform()->position(), (engine::Vector3{0, 0.5f, 0})) << "the 0.25 s clip still plays";
+    TutorialLevel::Seconds(0.1f);
+    EXPECT_GT(t.handObject->transform()->position().z, 0.0f) << "then the hand moves toward pin 7";
 }
 
 } // namespace
