@@ -17,6 +17,10 @@ namespace {
 using PinAction = kestrun::Action<RopePin*, RopePin*, engine::Rope*>;
 }
 
+engine::SceneObject* RopeDrawTutorialController::ropeHole() const { return guidance_.halo.get(); }
+
+bool RopeDrawTutorialController::IsActive() const { return listenedBuilder_.get() != nullptr; }
+
 void RopeDrawTutorialController::Awake() { guidance_.Create(*sceneObject(), RopeHaloTemplate.get()); }
 
 void RopeDrawTutorialController::OnDestroy(bool applicationQuitting) {

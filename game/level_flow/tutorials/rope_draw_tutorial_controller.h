@@ -48,9 +48,10 @@ public:
     void DeactivateTutorial(bool flushEvents);
     void OnPinConnected(RopePin* startPin, RopePin* endPin, engine::Rope* rope);
 
-    engine::SceneObject* ropeHole() const { return guidance_.halo.get(); }
+    engine::SceneObject* ropeHole() const;
     const SolutionCouple& activeSolutionCouple() const { return activeSolutionCouple_; }
-    bool IsActive() const { return listenedBuilder_.get() != nullptr; }
+    // A couple is shown and waited for.
+    bool IsActive() const;
 
     void Awake() override;
     void OnDestroy(bool applicationQuitting) override;

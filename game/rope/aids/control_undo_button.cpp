@@ -11,6 +11,8 @@ namespace {
 using PinAction = kestrun::Action<RopePin*, RopePin*, engine::Rope*>;
 }
 
+RopeController* ControlUndoButton::ropeController() const { return ropeController_.get(); }
+
 ControlUndoButton::~ControlUndoButton() { Unlisten(); }
 
 void ControlUndoButton::OnExecute() {

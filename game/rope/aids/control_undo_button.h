@@ -37,7 +37,7 @@ public:
     void OnRopeConnected(RopePin* startPin, RopePin* endPin, engine::Rope* rope);
     void OnUndoButton();
 
-    RopeController* ropeController() const { return ropeController_.get(); }
+    RopeController* ropeController() const;
     engine::SceneObject* undoButton() const { return undoButton_.get(); }
     bool undoButtonActive() const { return undoButtonActive_; }
 
