@@ -129,5 +129,22 @@ TEST_F(CorrectedLevel, AnAcceptedDrawingStartsTheSimulationAndTheCheckIsGone) {
     EXPECT_EQ(Drawn(), (Couples{{3, 7}, {5, 9}}));
 }
 
+TEST_F(CorrectedLevel, ARefusedRopeBuiltOutsideTheDrawingIsRemovedWithoutTouchingTheBudget) {
+    Build({{3, 5}}, {}, false);
+    t.level.Draw(3, 7);
+    // An authored rope: built by the rope builder itself, never charged, not on the undo stack.
+    t.level.connection->PrepareRope(t.level.PinCollider(3));
+    RopeLevel::Step(5);
+    ASSERT_TRUE(t.level.connection->LastRopeReady());
+    t.level.connection->ConnectActiveRopeTo(t.level.PinCollider(5));
+    ASSERT_EQ(Drawn(), (Couples{{3, 7}, {3, 5}}));
+    ASSERT_EQ(t.level.BudgetText(), "80");
+    Press();
+    EXPECT_EQ(rejections, 1);
+    EXPECT_EQ(Drawn(), (Couples{{3, 7}}));
+    EXPECT_EQ(t.level.BudgetText(), "80");
+    EXPECT_EQ(t.level.controller->createdRopePacks().size(), 1u);
+}
+
 } // namespace
 } // namespace game::test
