@@ -146,5 +146,32 @@ TEST_F(CorrectedLevel, ARefusedRopeBuiltOutsideTheDrawingIsRemovedWithoutTouchin
     EXPECT_EQ(t.level.controller->createdRopePacks().size(), 1u);
 }
 
+// The wiring a tutorial level uses: the event that starts the full tutorial
+// is the start button's tutorial-started event, and the tutorial's end its
+// tutorial-ended event.
+TEST(TutorialLevelWiring, TheStartButtonWaitsForTheFullTutorialToEnd) {
+    TutorialLevel t({Solution({{3, 7}, {5, 9}})});
+    engine::SceneObject* buttonObject = engine::SceneObject::Create("StartButton");
+    buttonObject->SetActive(false);
+    buttonObject->AddComponent<engine::Image>();
+    buttonObject->AddComponent<engine::Button>();
+    auto* start = buttonObject->AddComponent<StartSimulationButton>();
+    start->GameModeStartedSignal = t.gameModeStarted;
+    start->FirstPinConnectedEvent = t.level.firstPinConnected;
+    start->TutorialStartedEvent = t.activate;
+    start->TutorialEndedEvent = t.completed;
+    buttonObject->SetActive(true);
+    t.gameModeStarted->Raise();
+
+    t.activate->Raise();
+    EXPECT_TRUE(t.Shows({3, 7}));
+    t.level.Draw(3, 7);
+    EXPECT_FALSE(start->IsActivated()) << "the first rope does not show the button during the tutorial";
+    EXPECT_TRUE(t.Shows({5, 9}));
+    t.level.Draw(9, 5);
+    EXPECT_EQ(t.completedRaises, 1);
+    EXPECT_TRUE(start->IsActivated()) << "the tutorial's end does";
+}
+
 } // namespace
 } // namespace game::test
