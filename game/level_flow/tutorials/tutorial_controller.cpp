@@ -55,6 +55,11 @@ void TutorialController::Start() {
         listensToGameMode_ = true;
     }
     foundSolution_ = FirstSolution();
+    if (foundSolution_ == nullptr || foundSolution_->SolutionCouples.empty())
+        engine::Debug::LogError("TutorialController: levelSolutions holds no known solution with a couple; no "
+                                "tutorial or hint is shown.",
+                                this);
+    if (!RopeController) engine::Debug::LogError("TutorialController: no RopeController; drawn ropes are not followed.", this);
     if (auto* data = hintAvailableData.get()) data->SetData(true);
     Subscribe(&TutorialController::CheckForHintAvailability);
 }

@@ -239,6 +239,18 @@ TEST(Hand, SweepsFromPinToPinOnItsClipsAndHidesAtTheNextSweepWhenTheCoupleNoLong
     EXPECT_FALSE(t.tutorial->HandRoutineRunning());
 }
 
+TEST(AuthoredGuidance, ALevelWithoutAKnownCoupleIsLoggedAndShowsNothing) {
+    engine::LogCapture log;
+    TutorialLevel t({Solution({})});
+    EXPECT_TRUE(log.ContainsSubstring("TutorialController: levelSolutions holds no known solution with a couple"));
+    t.activate->Raise();
+    t.showSingle->Raise();
+    t.getHint->Raise();
+    TutorialLevel::Seconds(0.3f);
+    EXPECT_FALSE(t.HaloShown());
+    EXPECT_EQ(t.tutorial->GetUsedSolution(), 0) << "no rope forms the empty solution";
+}
+
 TEST(AuthoredGuidance, TheHaloAndTheHandClipsComeFromTheContentTemplates) {
     engine::Resources::Initialize("content");
     engine::SceneObject* haloTemplate = engine::Resources::LoadTemplate("templates/tutorials/RopeHalo");
