@@ -19,6 +19,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
+#include "game/level_flow/tutorials/tutorial_types.h"
 #include "game/level_flow/wiring/level_wiring.h"
 
 namespace game {
@@ -59,6 +60,7 @@ void RegisterLevelFlowTypes() {
     RegisterConditionTypes();
     RegisterProgressionTypes();
     RegisterResultTypes();
+    RegisterTutorialTypes();
     RegisterLevelWiring();
     RegisterSceneLookTypes();
     engine::AddResetHook(&ResultServices::Reset);

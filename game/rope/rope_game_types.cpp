@@ -4,6 +4,7 @@
 #include "engine/graph/node_class_registry.h"
 #include "engine/rope/rope_types.h"
 #include "game/rope/characters/character_types.h"
+#include "game/rope/aids/aid_types.h"
 #include "game/rope/drawing/extra_rope_amount_syncer.h"
 #include "game/rope/drawing/generate_ropes.h"
 #include "game/rope/drawing/generic_rope_creator.h"
@@ -83,6 +84,7 @@ void RegisterRopeGameTypes() {
     RegisterTargetTypes();
     RegisterCharacterTypes();
     RegisterRopeLookTypes();
+    RegisterRopeAidTypes();
 }
 
 } // namespace game
