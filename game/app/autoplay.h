@@ -48,6 +48,8 @@ public:
 
     // Acts on the frame about to run: call it before each frame.
     void Step();
+    // A level is being played (found, not yet left).
+    bool Playing() const { return phase_ != Phase::FindLevel; }
     bool Finished() const { return options_.levels > 0 && static_cast<int>(records_.size()) >= options_.levels; }
     const std::vector<LevelRecord>& Records() const { return records_; }
 
