@@ -1,0 +1,157 @@
+#include "framework/effects/abilities/ability_execution_state.h"
+
+#include <string>
+
+#include "framework/effects/abilities/sub_behaviour_links.h"
+
+namespace kestrun {
+
+namespace {
+
+template <class Key>
+auto Lookup(const engine::Ref<Key>& key, IVariableBlackboard* blackboard) -> decltype(key->Get(blackboard)) {
+    if (!key || blackboard == nullptr) return nullptr;
+    return key->Get(blackboard);
+}
+
+} // namespace
+
+void AbilityExecutionState::OnActorEnter() {
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    isExecutingAbility_ = Lookup(isExecutingAbilityCVK_, blackboard);
+    pool_ = Lookup(poolCVK_, blackboard);
+    currentAbilityIndex_ = Lookup(currentAbilityIndexCVK_, blackboard);
+    canReceiveNextAbilityInput_ = Lookup(canReceiveNextAbilityInputCVK_, blackboard);
+    abilityTemplates_ = Lookup(abilityTemplatesCVK_, blackboard);
+    doNextAbilityTrigger_ = Lookup(doNextAbilityTriggerCVK_, blackboard);
+    ExecuteCurrentAbility();
+}
+
+void AbilityExecutionState::ExecuteCurrentAbility() {
+    Write(doNextAbilityTrigger_, false);
+    const ListOf<SceneObjectRef> templates = abilityTemplates_ ? abilityTemplates_->Value() : nullptr;
+    const int index = currentAbilityIndex_ ? currentAbilityIndex_->Value() : 0;
+    if (!templates || index < 0 || index >= static_cast<int>(templates->size())) {
+        SubBehaviourLinks::LogContentError(this, "ability index " + std::to_string(index) +
+                                                     " is outside the template list of " +
+                                                     std::to_string(templates ? templates->size() : 0));
+        return;
+    }
+    currentAbilityTemplate_ = (*templates)[static_cast<size_t>(index)];
+    ISceneObjectPoolKeeper* pool = pool_ ? pool_->Value().get() : nullptr;
+    if (pool == nullptr || currentAbilityTemplate_.get() == nullptr) {
+        SubBehaviourLinks::LogContentError(this, "no pool or no template for ability " + std::to_string(index));
+        return;
+    }
+    engine::SceneObject* instance = pool->Retrieve(currentAbilityTemplate_.get());
+    kestrun::Actor* ability = instance == nullptr ? nullptr : instance->GetComponent<kestrun::Actor>();
+    if (ability == nullptr) {
+        SubBehaviourLinks::LogContentError(this, "ability " + currentAbilityTemplate_->name() + " has no actor");
+        return;
+    }
+    if (auto* owner = dynamic_cast<engine::Component*>(Actor())) instance->transform()->SetParent(owner->transform(), true);
+    currentAbilityInstanceActor_ = ability;
+    ability->InitializeIfNot();
+    IVariableBlackboard* abilityBlackboard = ability->VariableBlackboard();
+    Write(Lookup(executingActorCVK_, abilityBlackboard), ActorValue(dynamic_cast<kestrun::Actor*>(Actor())));
+    currentAbilityIsFinished_ = Lookup(isAbilityFinishedCVK_, abilityBlackboard);
+    finishedWatch_.Watch(currentAbilityIsFinished_, {this, &AbilityExecutionState::OnCurrentAbilityIsFinishedChanged});
+    onCanQueueNextAbility_ = Lookup(onCanQueueNextAbilityCVK_, abilityBlackboard);
+    onCanTransitionNextAbility_ = Lookup(onCanTransitionNextAbilityCVK_, abilityBlackboard);
+    queueEvent_ = onCanQueueNextAbility_ ? onCanQueueNextAbility_->Value() : nullptr;
+    transitionEvent_ = onCanTransitionNextAbility_ ? onCanTransitionNextAbility_->Value() : nullptr;
+    if (ActorEventSignalContainer* event = queueEvent_.get())
+        event->Register({this, &AbilityExecutionState::OnCanQueueNextAbility});
+    if (ActorEventSignalContainer* event = transitionEvent_.get())
+        event->Register({this, &AbilityExecutionState::OnCanTransitionNextAbility});
+    Write(canReceiveNextAbilityInput_, false);
+    onStartNewAbility.Invoke(instance);
+    ability->Begin();
+}
+
+void AbilityExecutionState::OnCanQueueNextAbility(kestrun::Actor*) { Write(canReceiveNextAbilityInput_, true); }
+
+void AbilityExecutionState::OnCanTransitionNextAbility(kestrun::Actor*) {
+    onCanTransitionNextMoveRaised.Invoke();
+    if (doNextAbilityTrigger_ && doNextAbilityTrigger_->Value()) {
+        AdvanceAndExecute();
+        return;
+    }
+    triggerWatch_.Watch(doNextAbilityTrigger_, {this, &AbilityExecutionState::OnDoNextAbilityTriggerChange});
+    registeredNextAbilityTrigger_ = triggerWatch_.IsWatching();
+}
+
+void AbilityExecutionState::OnDoNextAbilityTriggerChange(bool value) {
+    if (!value) return;
+    // Removed before the next ability starts, which resets the trigger.
+    StopListeningToTrigger();
+    AdvanceAndExecute();
+}
+
+void AbilityExecutionState::AdvanceAndExecute() {
+    // The window belonged to an ability that no longer runs: nothing to chain from.
+    if (currentAbilityInstanceActor_.get() == nullptr) return;
+    PrematureFinishCurrentAbility();
+    const ListOf<SceneObjectRef> templates = abilityTemplates_ ? abilityTemplates_->Value() : nullptr;
+    const int count = templates ? static_cast<int>(templates->size()) : 0;
+    int next = (currentAbilityIndex_ ? currentAbilityIndex_->Value() : 0) + 1;
+    if (next >= count) next = 0;
+    Write(currentAbilityIndex_, next);
+    ExecuteCurrentAbility();
+}
+
+void AbilityExecutionState::OnCurrentAbilityIsFinishedChanged(bool value) {
+    if (!value) return;
+    StopTrackingCurrentAbility();
+    // The combo ended with the ability: a later trigger starts nothing.
+    StopListeningToTrigger();
+    Write(isExecutingAbility_, false);
+    currentAbilityInstanceActor_ = nullptr;
+}
+
+void AbilityExecutionState::PrematureFinishCurrentAbility() {
+    kestrun::Actor* ability = currentAbilityInstanceActor_.get();
+    onFinishAbility.Invoke(ability == nullptr ? nullptr : ability->sceneObject());
+    StopTrackingCurrentAbility();
+    if (ability != nullptr) ability->Stop();
+    currentAbilityInstanceActor_ = nullptr;
+}
+
+void AbilityExecutionState::StopTrackingCurrentAbility() {
+    finishedWatch_.Release();
+    if (ActorEventSignalContainer* event = queueEvent_.get())
+        event->Unregister({this, &AbilityExecutionState::OnCanQueueNextAbility});
+    if (ActorEventSignalContainer* event = transitionEvent_.get())
+        event->Unregister({this, &AbilityExecutionState::OnCanTransitionNextAbility});
+    queueEvent_ = nullptr;
+    transitionEvent_ = nullptr;
+}
+
+void AbilityExecutionState::StopListeningToTrigger() {
+    triggerWatch_.Release();
+    registeredNextAbilityTrigger_ = false;
+}
+
+void AbilityExecutionState::OnActorExit() {
+    if (registeredNextAbilityTrigger_) StopListeningToTrigger();
+    Write(canReceiveNextAbilityInput_, true);
+    if (currentAbilityInstanceActor_.get() != nullptr) PrematureFinishCurrentAbility();
+}
+
+void AbilityExecutionState::Describe(engine::TypeBuilder<AbilityExecutionState>& t) {
+    using engine::FieldAccess;
+    using Self = AbilityExecutionState;
+    t.Base<MonoStateComponent>()
+        .Field<&Self::isAbilityFinishedCVK_>("_isAbilityFinishedCVK", FieldAccess::Private)
+        .Field<&Self::executingActorCVK_>("_executingActorCVK", FieldAccess::Private)
+        .Field<&Self::onCanQueueNextAbilityCVK_>("_onCanQueueNextAbilityCVK", FieldAccess::Private)
+        .Field<&Self::onCanTransitionNextAbilityCVK_>("_onCanTransitionNextAbilityCVK", FieldAccess::Private)
+        .Field<&Self::canReceiveNextAbilityInputCVK_>("_canReceiveNextAbilityInputCVK", FieldAccess::Private)
+        .Field<&Self::isExecutingAbilityCVK_>("_isExecutingAbilityCVK", FieldAccess::Private)
+        .Field<&Self::abilityTemplatesCVK_>("_abilityTemplatesCVK", FieldAccess::Private)
+        .Field<&Self::currentAbilityIndexCVK_>("_currentAbilityIndexCVK", FieldAccess::Private)
+        .Field<&Self::poolCVK_>("_poolCVK", FieldAccess::Private)
+        .Field<&Self::doNextAbilityTriggerCVK_>("_doNextAbilityTriggerCVK", FieldAccess::Private);
+}
+
+} // namespace kestrun
