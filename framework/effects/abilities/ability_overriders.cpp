@@ -1,6 +1,7 @@
 #include "framework/effects/abilities/ability_overriders.h"
 
 #include "engine/core/data_asset.h"
+#include <memory>
 #include "framework/blackboards/base_variable_blackboard.h"
 
 namespace kestrun {
@@ -8,9 +9,11 @@ namespace kestrun {
 namespace {
 
 void InstallOwnEvent(const AbilityBaseVBO::EventField& field, BaseVariableBlackboard& blackboard) {
-    const auto variable = field.InstallVariableTo(blackboard, false, {});
-    if (variable && variable->Value().get() == nullptr)
-        variable->SetValue(engine::DataAsset::Create<ActorEventSignalContainer>());
+    if (!field.InstallVariableTo(blackboard, false, {})) return;
+    // The blackboard's own variable: what it holds may be a copy of the one made.
+    std::shared_ptr<IVariable<engine::Ref<ActorEventSignalContainer>>> held;
+    if (field.Key->TryGet(&blackboard, held) && held && held->Value().get() == nullptr)
+        held->SetValue(engine::DataAsset::Create<ActorEventSignalContainer>());
 }
 
 } // namespace
