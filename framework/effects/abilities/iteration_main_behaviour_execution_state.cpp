@@ -33,16 +33,22 @@ void IterationMainBehaviourExecutionState::StopCurrentUnhandled() {
 
 void IterationMainBehaviourExecutionState::ExecuteCurrentIndex() {
     if (!IsRunning()) return;
+    if (startDepth_ >= kMaxNestedStarts) {
+        SubBehaviourLinks::LogContentError(this, "more than 64 elements stopped as they began; the iteration stops");
+        return;
+    }
+    ++startDepth_;
+    StartCurrentIndex();
+    --startDepth_;
+}
+
+void IterationMainBehaviourExecutionState::StartCurrentIndex() {
     StopCurrentUnhandled();
     const ListOf<SceneObjectRef> list = executedTemplates_.Value();
     const int index = currentIndex_.Value();
     if (!list || index < 0 || index >= static_cast<int>(list->size())) {
         SubBehaviourLinks::LogContentError(this, "index " + std::to_string(index) + " is outside the list of " +
                                                      std::to_string(list ? list->size() : 0) + " objects");
-        return;
-    }
-    if (startDepth_ >= kMaxNestedStarts) {
-        SubBehaviourLinks::LogContentError(this, "more than 64 elements stopped as they began; the iteration stops");
         return;
     }
     engine::SceneObject* running =
@@ -60,9 +66,7 @@ void IterationMainBehaviourExecutionState::ExecuteCurrentIndex() {
     sub->InitializeIfNot();
     OnAfterCurrentChanged();
     sub->SubscribeOnMainStop({this, &IterationMainBehaviourExecutionState::OnOtherStop});
-    ++startDepth_;
     sub->BeginIfNot();
-    --startDepth_;
     onBeginNewIndex.Invoke(this);
 }
 

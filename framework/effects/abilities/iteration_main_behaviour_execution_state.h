@@ -54,6 +54,7 @@ protected:
 private:
     SubBehaviourLinks Links() const { return {relationThisToOther_.get(), relationOtherToThis_.get()}; }
     void StopCurrentUnhandled();
+    void StartCurrentIndex();
 
     ListField executedTemplates_;
     VariableField<intCVK, int> currentIndex_;
