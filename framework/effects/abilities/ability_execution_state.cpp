@@ -62,8 +62,7 @@ void AbilityExecutionState::ExecuteCurrentAbility() {
     transitionEvent_ = onCanTransitionNextAbility_ ? onCanTransitionNextAbility_->Value() : nullptr;
     if (ActorEventSignalContainer* event = queueEvent_.get())
         event->Register({this, &AbilityExecutionState::OnCanQueueNextAbility});
-    if (ActorEventSignalContainer* event = transitionEvent_.get())
-        event->Register({this, &AbilityExecutionState::OnCanTransitionNextAbility});
+    if (ActorEventSignalContainer* event = transitionEvent_.get()) event->Register(TransitionHandler(transitionSlotB_));
     Write(canReceiveNextAbilityInput_, false);
     onStartNewAbility.Invoke(instance);
     ability->Begin();
@@ -71,12 +70,36 @@ void AbilityExecutionState::ExecuteCurrentAbility() {
 
 void AbilityExecutionState::OnCanQueueNextAbility(kestrun::Actor*) { Write(canReceiveNextAbilityInput_, true); }
 
+Action<kestrun::Actor*> AbilityExecutionState::TransitionHandler(bool slotB) {
+    if (slotB) return {this, &AbilityExecutionState::OnCanTransitionB};
+    return {this, &AbilityExecutionState::OnCanTransitionA};
+}
+
+void AbilityExecutionState::OnCanTransitionA(kestrun::Actor* actor) {
+    if (!transitionSlotB_) OnCanTransitionNextAbility(actor);
+}
+
+void AbilityExecutionState::OnCanTransitionB(kestrun::Actor* actor) {
+    if (transitionSlotB_) OnCanTransitionNextAbility(actor);
+}
+
+void AbilityExecutionState::ReleaseStaleTransition() {
+    if (ActorEventSignalContainer* event = staleTransitionEvent_.get()) event->Unregister(TransitionHandler(staleSlotB_));
+    staleTransitionEvent_ = nullptr;
+}
+
 void AbilityExecutionState::OnCanTransitionNextAbility(kestrun::Actor*) {
+    ReleaseStaleTransition();
+    // A cut inside this raise leaves its handler for later: taking it off the
+    // list being raised would copy the list on every combo step.
+    raisingTransition_ = true;
     onCanTransitionNextMoveRaised.Invoke();
     if (doNextAbilityTrigger_ && doNextAbilityTrigger_->Value()) {
         AdvanceAndExecute();
+        raisingTransition_ = false;
         return;
     }
+    raisingTransition_ = false;
     triggerWatch_.Watch(doNextAbilityTrigger_, {this, &AbilityExecutionState::OnDoNextAbilityTriggerChange});
     registeredNextAbilityTrigger_ = triggerWatch_.IsWatching();
 }
@@ -121,8 +144,16 @@ void AbilityExecutionState::StopTrackingCurrentAbility() {
     finishedWatch_.Release();
     if (ActorEventSignalContainer* event = queueEvent_.get())
         event->Unregister({this, &AbilityExecutionState::OnCanQueueNextAbility});
-    if (ActorEventSignalContainer* event = transitionEvent_.get())
-        event->Unregister({this, &AbilityExecutionState::OnCanTransitionNextAbility});
+    if (ActorEventSignalContainer* event = transitionEvent_.get()) {
+        if (raisingTransition_) {
+            ReleaseStaleTransition();
+            staleTransitionEvent_ = transitionEvent_;
+            staleSlotB_ = transitionSlotB_;
+            transitionSlotB_ = !transitionSlotB_;
+        } else {
+            event->Unregister(TransitionHandler(transitionSlotB_));
+        }
+    }
     queueEvent_ = nullptr;
     transitionEvent_ = nullptr;
 }
@@ -133,9 +164,23 @@ void AbilityExecutionState::StopListeningToTrigger() {
 }
 
 void AbilityExecutionState::OnActorExit() {
+    ReleaseStaleTransition();
     if (registeredNextAbilityTrigger_) StopListeningToTrigger();
     Write(canReceiveNextAbilityInput_, true);
     if (currentAbilityInstanceActor_.get() != nullptr) PrematureFinishCurrentAbility();
+}
+
+void AbilityExecutionState::Configure(const Keys& keys) {
+    isAbilityFinishedCVK_ = keys.isAbilityFinished;
+    executingActorCVK_ = keys.executingActor;
+    onCanQueueNextAbilityCVK_ = keys.onCanQueueNextAbility;
+    onCanTransitionNextAbilityCVK_ = keys.onCanTransitionNextAbility;
+    canReceiveNextAbilityInputCVK_ = keys.canReceiveNextAbilityInput;
+    isExecutingAbilityCVK_ = keys.isExecutingAbility;
+    abilityTemplatesCVK_ = keys.abilityTemplates;
+    currentAbilityIndexCVK_ = keys.currentAbilityIndex;
+    poolCVK_ = keys.pool;
+    doNextAbilityTriggerCVK_ = keys.doNextAbilityTrigger;
 }
 
 void AbilityExecutionState::Describe(engine::TypeBuilder<AbilityExecutionState>& t) {

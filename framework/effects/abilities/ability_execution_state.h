@@ -35,7 +35,22 @@ class AbilityExecutionState : public MonoStateComponent {
 public:
     using EventRef = engine::Ref<ActorEventSignalContainer>;
 
+    // The authored keys, for code that builds a runner (content sets the fields).
+    struct Keys {
+        boolCVK* isAbilityFinished = nullptr;
+        ActorCVK* executingActor = nullptr;
+        ActorEventCVK* onCanQueueNextAbility = nullptr;
+        ActorEventCVK* onCanTransitionNextAbility = nullptr;
+        boolCVK* canReceiveNextAbilityInput = nullptr;
+        boolCVK* isExecutingAbility = nullptr;
+        IListSceneObjectCVK* abilityTemplates = nullptr;
+        intCVK* currentAbilityIndex = nullptr;
+        ISceneObjectPoolKeeperCVK* pool = nullptr;
+        boolCVK* doNextAbilityTrigger = nullptr;
+    };
+
     kestrun::Actor* CurrentAbility() const { return currentAbilityInstanceActor_.get(); }
+    void Configure(const Keys& keys);
 
     static void Describe(engine::TypeBuilder<AbilityExecutionState>& t);
 
@@ -54,6 +69,13 @@ private:
     void AdvanceAndExecute();
     void OnCanQueueNextAbility(kestrun::Actor* actor);
     void OnCanTransitionNextAbility(kestrun::Actor* actor);
+    // The two forms of the transition handler: the running ability's event
+    // holds one, a cut ability's event (left inside its own raise) the other,
+    // which is ignored and taken off at the next notification.
+    void OnCanTransitionA(kestrun::Actor* actor);
+    void OnCanTransitionB(kestrun::Actor* actor);
+    Action<kestrun::Actor*> TransitionHandler(bool slotB);
+    void ReleaseStaleTransition();
     void OnDoNextAbilityTriggerChange(bool value);
     void OnCurrentAbilityIsFinishedChanged(bool value);
     void StopListeningToTrigger();
@@ -89,6 +111,10 @@ private:
     ValueWatch<bool> finishedWatch_;
     ValueWatch<bool> triggerWatch_;
     bool registeredNextAbilityTrigger_ = false;
+    bool transitionSlotB_ = false;
+    bool raisingTransition_ = false;
+    EventRef staleTransitionEvent_;
+    bool staleSlotB_ = false;
 };
 
 } // namespace kestrun
