@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -54,11 +55,12 @@ void Put(IVariableBlackboard* blackboard, const Key& key, typename Key::ValueT v
 struct ComboWorld {
     AbilityExecutionState::Keys keys;
     PointerModelSceneObjectPool* pool = nullptr;
+    engine::Transform* poolParent = nullptr;
     ListOf<SceneObjectRef> templates = std::make_shared<std::vector<SceneObjectRef>>();
     std::vector<MonoActor*> owners;
     std::vector<AbilityExecutionState*> runners;
     std::vector<std::shared_ptr<IVariable<bool>>> triggers;
-    ActorEventCVK* transitionKey = nullptr;
+    std::unordered_map<Actor*, ActorEventSignalContainer*> windows;
 
     explicit ComboWorld(int count) {
         engine::ResetEngineState();
@@ -69,8 +71,8 @@ struct ComboWorld {
                 MakeKey<ActorEventCVK>("canTransition"), MakeKey<boolCVK>("canReceive"), MakeKey<boolCVK>("executing"),
                 MakeKey<IListSceneObjectCVK>("combo"), MakeKey<intCVK>("index"),
                 MakeKey<ISceneObjectPoolKeeperCVK>("pool"), MakeKey<boolCVK>("trigger")};
-        transitionKey = keys.onCanTransitionNextAbility;
         pool = engine::SceneObject::Create("Pools")->AddComponent<PointerModelSceneObjectPool>();
+        poolParent = engine::SceneObject::Create("Idle abilities")->transform();
         for (const char* name : {"Jab", "Cross", "Hook"}) templates->push_back(MakeAbility(name, count));
         for (int i = 0; i < count; ++i) MakeOwner();
     }
@@ -86,7 +88,7 @@ struct ComboWorld {
         actor->SetPoolMember(ability->AddComponent<GOPoolMember>());
         // An ability that is stopped goes back to its pool.
         actor->SetStopOptions(true, false);
-        pool->TryAddPool(nullptr, ability, {}, count + 1);
+        pool->TryAddPool(poolParent, ability, {}, count + 1);
         return ability;
     }
 
@@ -114,8 +116,15 @@ struct ComboWorld {
     void Frame() {
         for (size_t i = 0; i < runners.size(); ++i) {
             triggers[i]->SetValue(true);
+            // The ability raises the event its content resolved once.
             Actor* ability = runners[i]->CurrentAbility();
-            transitionKey->Get(ability->VariableBlackboard())->Value()->Raise(ability);
+            ActorEventSignalContainer*& window = windows[ability];
+            if (window == nullptr)
+                window = ability->GetComponent<AbilityBaseVBO>()
+                             ->InstalledIn(ability->VariableBlackboard())
+                             ->onCanTransitionNextAbility->Value()
+                             .get();
+            window->Raise(ability);
         }
     }
 };

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/component_cast.h"
+
+#include "framework/effects/abilities/ability_overriders.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 
 namespace kestrun {
@@ -24,6 +27,8 @@ void AbilityExecutionState::OnActorEnter() {
     canReceiveNextAbilityInput_ = Lookup(canReceiveNextAbilityInputCVK_, blackboard);
     abilityTemplates_ = Lookup(abilityTemplatesCVK_, blackboard);
     doNextAbilityTrigger_ = Lookup(doNextAbilityTriggerCVK_, blackboard);
+    ownerComponent_ = dynamic_cast<engine::Component*>(Actor());
+    ownerActor_ = dynamic_cast<kestrun::Actor*>(Actor());
     ExecuteCurrentAbility();
 }
 
@@ -44,20 +49,39 @@ void AbilityExecutionState::ExecuteCurrentAbility() {
         return;
     }
     engine::SceneObject* instance = pool->Retrieve(currentAbilityTemplate_.get());
-    kestrun::Actor* ability = instance == nullptr ? nullptr : instance->GetComponent<kestrun::Actor>();
+    // One pass over the instance's components for its actor and its preset.
+    kestrun::Actor* ability = nullptr;
+    const AbilityBaseVBO* preset = nullptr;
+    if (instance != nullptr)
+        for (engine::Component* component : instance->components()) {
+            if (ability == nullptr) ability = engine::ComponentCast<kestrun::Actor>(component);
+            if (preset == nullptr) preset = engine::ComponentCast<AbilityBaseVBO>(component);
+        }
     if (ability == nullptr) {
         SubBehaviourLinks::LogContentError(this, "ability " + currentAbilityTemplate_->name() + " has no actor");
         return;
     }
-    if (auto* owner = dynamic_cast<engine::Component*>(Actor())) instance->transform()->SetParent(owner->transform(), true);
+    if (engine::Component* owner = ownerComponent_.get()) instance->transform()->SetParent(owner->transform(), true);
     currentAbilityInstanceActor_ = ability;
     ability->InitializeIfNot();
     IVariableBlackboard* abilityBlackboard = ability->VariableBlackboard();
-    Write(Lookup(executingActorCVK_, abilityBlackboard), ActorValue(dynamic_cast<kestrun::Actor*>(Actor())));
-    currentAbilityIsFinished_ = Lookup(isAbilityFinishedCVK_, abilityBlackboard);
+    // The ability's preset knows what it installed under the same keys.
+    const AbilityBaseVBO::Installed* installed = preset == nullptr ? nullptr : preset->InstalledIn(abilityBlackboard);
+    auto take = [&](const auto& key, const auto* presetKey, const auto& presetVariable) {
+        return installed != nullptr && key.get() == presetKey && presetVariable ? presetVariable
+                                                                                : Lookup(key, abilityBlackboard);
+    };
+    Write(take(executingActorCVK_, preset ? preset->ExecutingActorKey() : nullptr,
+               installed ? installed->executingActor : nullptr),
+          ActorValue(ownerActor_.get()));
+    currentAbilityIsFinished_ = take(isAbilityFinishedCVK_, preset ? preset->IsAbilityFinishedKey() : nullptr,
+                                     installed ? installed->isAbilityFinished : nullptr);
     finishedWatch_.Watch(currentAbilityIsFinished_, {this, &AbilityExecutionState::OnCurrentAbilityIsFinishedChanged});
-    onCanQueueNextAbility_ = Lookup(onCanQueueNextAbilityCVK_, abilityBlackboard);
-    onCanTransitionNextAbility_ = Lookup(onCanTransitionNextAbilityCVK_, abilityBlackboard);
+    onCanQueueNextAbility_ = take(onCanQueueNextAbilityCVK_, preset ? preset->OnCanQueueNextAbilityKey() : nullptr,
+                                  installed ? installed->onCanQueueNextAbility : nullptr);
+    onCanTransitionNextAbility_ =
+        take(onCanTransitionNextAbilityCVK_, preset ? preset->OnCanTransitionNextAbilityKey() : nullptr,
+             installed ? installed->onCanTransitionNextAbility : nullptr);
     queueEvent_ = onCanQueueNextAbility_ ? onCanQueueNextAbility_->Value() : nullptr;
     transitionEvent_ = onCanTransitionNextAbility_ ? onCanTransitionNextAbility_->Value() : nullptr;
     if (ActorEventSignalContainer* event = queueEvent_.get())

@@ -100,6 +100,9 @@ private:
     std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> pool_;
     engine::Ref<boolCVK> doNextAbilityTriggerCVK_;
     std::shared_ptr<IVariable<bool>> doNextAbilityTrigger_;
+    // The entering actor as a component and as an actor, taken once per entry.
+    engine::Ref<engine::Component> ownerComponent_;
+    engine::Ref<kestrun::Actor> ownerActor_;
     engine::Ref<engine::SceneObject> currentAbilityTemplate_;
     engine::Ref<kestrun::Actor> currentAbilityInstanceActor_;
     std::shared_ptr<IVariable<bool>> currentAbilityIsFinished_;

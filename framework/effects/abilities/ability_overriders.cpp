@@ -2,18 +2,29 @@
 
 #include "engine/core/data_asset.h"
 #include <memory>
+#include <type_traits>
 #include "framework/blackboards/base_variable_blackboard.h"
 
 namespace kestrun {
 
 namespace {
 
-void InstallOwnEvent(const AbilityBaseVBO::EventField& field, BaseVariableBlackboard& blackboard) {
-    if (!field.InstallVariableTo(blackboard, false, {})) return;
-    // The blackboard's own variable: what it holds may be a copy of the one made.
-    std::shared_ptr<IVariable<engine::Ref<ActorEventSignalContainer>>> held;
-    if (field.Key->TryGet(&blackboard, held) && held && held->Value().get() == nullptr)
+// The blackboard's own variable of key: what it holds may be a copy of the
+// one the create field made.
+template <class Field>
+auto HeldVariable(const Field& field, IVariableBlackboard& blackboard) {
+    std::shared_ptr<IVariable<std::remove_cvref_t<decltype(field.InitialValue)>>> held;
+    if (field.Key) field.Key->TryGet(&blackboard, held);
+    return held;
+}
+
+AbilityBaseVBO::EventVariable InstallOwnEvent(const AbilityBaseVBO::EventField& field,
+                                              BaseVariableBlackboard& blackboard) {
+    const bool installed = field.InstallVariableTo(blackboard, false, {}) != nullptr;
+    AbilityBaseVBO::EventVariable held = HeldVariable(field, blackboard);
+    if (installed && held && held->Value().get() == nullptr)
         held->SetValue(engine::DataAsset::Create<ActorEventSignalContainer>());
+    return held;
 }
 
 } // namespace
@@ -21,8 +32,11 @@ void InstallOwnEvent(const AbilityBaseVBO::EventField& field, BaseVariableBlackb
 void AbilityBaseVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
     isAbilityFinished_.InstallVariableTo(blackboard, false, false);
     executingActor_.InstallVariableTo(blackboard, false, {});
-    InstallOwnEvent(onCanQueueNextAbility_, blackboard);
-    InstallOwnEvent(onCanTransitionNextAbility_, blackboard);
+    installed_.blackboard = &blackboard;
+    installed_.isAbilityFinished = HeldVariable(isAbilityFinished_, blackboard);
+    installed_.executingActor = HeldVariable(executingActor_, blackboard);
+    installed_.onCanQueueNextAbility = InstallOwnEvent(onCanQueueNextAbility_, blackboard);
+    installed_.onCanTransitionNextAbility = InstallOwnEvent(onCanTransitionNextAbility_, blackboard);
 }
 
 void AbilityBaseVBO::Configure(boolCVK* isAbilityFinished, ActorCVK* executingActor, ActorEventCVK* onCanQueue,

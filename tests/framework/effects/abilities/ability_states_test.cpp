@@ -174,3 +174,21 @@ TEST_F(AbilityLab, DesireWhileBusyIsIgnoredByOneStateAndRefusedByTheOther) {
 
 } // namespace
 } // namespace kestrun
+
+namespace kestrun {
+namespace {
+
+TEST_F(AbilityLab, TheAbilityBranchMarksTheOwnerBusyWhileItRunsItsBranch) {
+    MonoStateComponent* branch = State("Branch");
+    dynamic_cast<IInitializedSubState*>(branch)->Initialize(nullptr);
+    branch->CheckoutEnter(hero);
+    EXPECT_TRUE(Var<boolCVK>("busy")->Value());
+    EXPECT_TRUE(State("Busy")->IsRunning()) << "set busy before the branch entered its state";
+    branch->CheckoutExit();
+    EXPECT_FALSE(Var<boolCVK>("busy")->Value());
+    EXPECT_FALSE(State("Busy")->IsRunning());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+} // namespace
+} // namespace kestrun
