@@ -36,13 +36,24 @@ T* FindInLoadedScenes() {
 std::string Describe(const std::vector<std::pair<int, int>>& couples) {
     if (couples.empty()) return "nothing";
     std::string text;
-    for (const auto& [one, two] : couples) text += (text.empty() ? "" : " ") + std::to_string(one) + "-" + std::to_string(two);
+    for (const auto& [one, two] : couples) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(one);
+        text += '-';
+        text += std::to_string(two);
+    }
     return text;
 }
 
 } // namespace
 
 void Autoplay::Step() {
+    // A level left before its drawing was done (skipped, reloaded) is looked for again.
+    const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::Leave;
+    if (drawing && (wiring_.get() == nullptr || (!couples_.empty() && solutions_.get() == nullptr))) {
+        engine::InputSource::ReleaseMouseButton(0);
+        phase_ = Phase::FindLevel;
+    }
     switch (phase_) {
     case Phase::FindLevel: return FindLevel();
     case Phase::Press:

@@ -66,6 +66,8 @@ public:
     static void Describe(engine::TypeBuilder<LevelSolutions>& t);
 
 private:
+    void CheckCouplesNamePins() const;
+
     PinDictionary pinsDictionary_;
 };
 
