@@ -131,8 +131,8 @@ struct ComboWorld {
 
 void BM_AbilityFrame(benchmark::State& state) {
     ComboWorld world(static_cast<int>(state.range(0)));
-    // Steady state: every pooled ability has run once.
-    for (int i = 0; i < 3; ++i) world.Frame();
+    // Steady state: every pooled ability has run and raised once.
+    for (int i = 0; i < 12; ++i) world.Frame();
     const long before = bench::AllocationCount();
     for (auto _ : state) {
         world.Frame();
