@@ -12,7 +12,6 @@ GAME_RESULT_KEYS(KESTRUN_DEFINE_KEY)
 
 void RegisterResultKeys() {
     GAME_RESULT_KEYS(KESTRUN_REGISTER_KEY)
-    engine::RegisterType<SuccessUIElementSet>();
     kestrun::VariableClassTable::Register<engine::Ref<SuccessUIElementSet>>();
 }
 

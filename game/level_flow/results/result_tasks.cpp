@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/graph/flow_node.h"
+#include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/results/calculate_stars.h"
 #include "game/level_flow/results/gain_coins.h"
@@ -73,6 +74,7 @@ void CheckForAppReview::Describe(engine::TypeBuilder<CheckForAppReview>& t) {
 
 void RegisterResultTypes() {
     RegisterResultKeys();
+    engine::RegisterType<SuccessUIElementSet>();
     engine::NodeClassRegistry::Register<SetUsedPanelSet>("SetUsedPanelSet");
     engine::NodeClassRegistry::Register<CalculateStars>("CalculateStars");
     engine::NodeClassRegistry::Register<CalculateReward>("CalculateReward");

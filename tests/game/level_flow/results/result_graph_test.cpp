@@ -1,7 +1,8 @@
 // The result graph of data/results/graphs/Result.graph.json run as content
 // runs it: a state machine from the panel-set choice through grading,
 // reward, stars, coins and buttons to the next level's requests, over a
-// level with a drawn rope.
+// level with a drawn rope and the authored success panel of
+// data/results/templates/SuccessPanel.template.json.
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,10 @@ struct ResultGraph : ::testing::Test {
     test_support::ServicesDouble services;
     test_support::ResultWorld world;
     test::RopeLevel level{test::LevelOptions{20.0f, 7.0f, -1.0f}};
-    test_support::PanelSetParts defaultSet = world.MakeSet("Default", false);
-    test_support::PanelSetParts set1 = world.MakeSet("Set1");
-    test_support::PanelSetParts set2 = world.MakeSet("Set2");
+    std::vector<test_support::PanelSetParts> sets = world.InstantiatePanel();
+    test_support::PanelSetParts defaultSet = sets.at(0);
+    test_support::PanelSetParts set1 = sets.at(1);
+    test_support::PanelSetParts set2 = sets.at(2);
     std::shared_ptr<int> nextLevels = world.Count(world.nextLevel);
     std::shared_ptr<int> increments = world.Count(world.levelIncrement);
     std::shared_ptr<int> finalizes = world.Count(world.finalize);

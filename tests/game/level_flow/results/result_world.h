@@ -1,12 +1,13 @@
 #pragma once
 // The result screen's surroundings as content holds them: the keys, boards,
-// tables, signals and graph of data/results/ (the content root), four global blackboards (progression,
-// gameplay, success panel, remote configuration) registered in code, and
-// success-panel sets built of real buttons, texts and star objects.
+// tables, signals, graph and success panel of data/results/ (the content
+// root), four global blackboards (progression, gameplay, success panel,
+// remote configuration) registered in code, and success-panel sets of real
+// buttons, texts and star objects, authored or built here.
 //
 //   ResultWorld world;
 //   PanelSetParts set1 = world.MakeSet("Set1");
-//   world.Put(world.panel, world.set1Key, set1.set);
+//   world.PutSet(world.set1Key, set1.set);
 //   world.SetLevel(7);
 
 #include <gtest/gtest.h>
@@ -140,6 +141,29 @@ struct ResultWorld {
         set.StarsParent = parts.stars;
         set.RealStarsParent = real;
         return parts;
+    }
+
+    // The sets of the authored success panel (templates/SuccessPanel), in
+    // child order: the default set (no triple button), set 1, set 2.
+    static std::vector<PanelSetParts> InstantiatePanel() {
+        engine::SceneObject* authored = engine::Resources::LoadTemplate("templates/SuccessPanel");
+        EXPECT_NE(authored, nullptr);
+        std::vector<PanelSetParts> sets;
+        if (authored == nullptr) return sets;
+        engine::SceneObject* panel = engine::SceneObject::Instantiate(*authored);
+        for (engine::Transform* child : panel->transform()->children()) {
+            PanelSetParts parts;
+            parts.set = child->sceneObject()->GetComponent<SuccessUIElementSet>();
+            parts.next = parts.set->NextLevelButton.get();
+            parts.triple = parts.set->ActiveTripleCoinButton.get();
+            parts.coinText = parts.set->RewardedCoinText.get();
+            parts.tripleText = parts.set->ActiveTripleCoinText.get();
+            parts.stars = parts.set->StarsParent.get();
+            for (engine::Transform* star : parts.set->RealStarsParent->transform()->children())
+                parts.starChildren.push_back(star->sceneObject());
+            sets.push_back(parts);
+        }
+        return sets;
     }
 
 private:
