@@ -15,6 +15,12 @@ constexpr const char* kTask = "SetUsedPanelSet";
 void Show(SuccessUIElementSet* set, bool shown) {
     if (set != nullptr) set->sceneObject()->SetActive(shown);
 }
+
+// An alternative set whose key is not set does not exist; one whose key names no variable is a content error.
+SuccessUIElementSet* Alternative(const kestrun::BlackboardKey* board, const SuccessUIElementSetCVK* key,
+                                 const char* field) {
+    return key != nullptr ? SetOf(ReadGlobal(board, key, kTask, field)) : nullptr;
+}
 } // namespace
 
 SuccessUIElementSet* ChoosePanelSet(int level, int progressStartLevel, int remoteSelection,
@@ -37,8 +43,8 @@ void SetUsedPanelSet::OnExecute() {
     const kestrun::BlackboardKey* board = SuccessPanelBBKey.get();
     PanelSetVariable used = ReadGlobal(board, UsedUISetCVK.get(), kTask, "UsedUISetCVK");
     SuccessUIElementSet* defaultSet = SetOf(ReadGlobal(board, Set_DefaultCVK.get(), kTask, "Set_DefaultCVK"));
-    SuccessUIElementSet* set1 = SetOf(ReadGlobal(board, Set_1CVK.get(), kTask, "Set_1CVK"));
-    SuccessUIElementSet* set2 = SetOf(ReadGlobal(board, Set_2CVK.get(), kTask, "Set_2CVK"));
+    SuccessUIElementSet* set1 = Alternative(board, Set_1CVK.get(), "Set_1CVK");
+    SuccessUIElementSet* set2 = Alternative(board, Set_2CVK.get(), "Set_2CVK");
     if (defaultSet == nullptr) engine::Debug::LogError("SetUsedPanelSet: the success panel has no default set.");
 
     if (IResultAds* ads = ResultServices::Ads()) ads->OpenNativeAd();

@@ -9,7 +9,8 @@
 //   otherwise                                   set 1 (the default set when set 1 is missing too)
 //
 // The sets, the used set and the level count are global variables named
-// by the fields; the remote selection is read only when its key is set.
+// by the fields; set 1, set 2 and the remote selection are read only when
+// their keys are set.
 
 #include "engine/core/object.h"
 #include "engine/graph/blackboard_param.h"

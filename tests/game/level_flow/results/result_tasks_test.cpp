@@ -157,6 +157,15 @@ TEST_F(PanelTasks, AMissingDefaultSetOrUsedSetVariableIsLoggedAndTheTaskGoesOn) 
                 ::testing::IsSupersetOf({"SetUsedPanelSet: UsedUISetCVK \"\" cannot be read from its blackboard.",
                                          "SetUsedPanelSet: the success panel has no default set."}));
     EXPECT_FALSE(set1.set->sceneObject()->activeSelf()) << "every set hidden all the same";
+
+    world.PutSet(world.defaultKey, defaultSet.set);
+    task.UsedUISetCVK = world.usedKey;
+    task.Set_1CVK = nullptr;
+    world.SetLevel(5);
+    log.Clear();
+    task.Execute();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a set whose key is not set does not exist";
+    EXPECT_EQ(world.Used(), set2.set);
 }
 
 TEST_F(PanelTasks, SetStarsHidesTheUsedSetsDisplayWhenDisabledAndHidesEveryStarBeforeTheReveal) {
