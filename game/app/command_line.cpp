@@ -20,10 +20,11 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) 
 } // namespace
 
 std::string_view Usage() {
-    return "usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]\n"
+    return "usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]\n"
            "                 [--list-types [FILTER]] [--help]\n"
            "  --frames N            frames to run (a whole number, 0 or more; headless 300 by default,\n"
            "                        a window until it is closed)\n"
+           "  --level N             start at level N of the level list (1 is the first)\n"
            "  --content DIR         content root (\"content\" by default)\n"
            "  --headless            run without a window, with the scripted player\n"
            "  --screenshot FILE     write the last frame as a PNG (drawn off screen when headless)\n"
@@ -45,6 +46,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!ReadCount(args[++i], options.frames))
                 return {options, "--frames needs a whole number of 0 or more, not '" + std::string(args[i]) + "'"};
             options.framesGiven = true;
+        } else if (arg == "--level") {
+            if (!hasValue) return {options, "--level needs a level number"};
+            if (!ReadCount(args[++i], options.level) || options.level == 0)
+                return {options, "--level needs a level number of 1 or more, not '" + std::string(args[i]) + "'"};
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--screenshot") {

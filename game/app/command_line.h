@@ -1,6 +1,6 @@
 #pragma once
 // The game's command line, read without side effects so tests can call it.
-// Usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]
+// Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
 //                  [--list-types [FILTER]] [--help]
 
 #include <optional>
@@ -14,6 +14,8 @@ struct CommandLine {
     int frames = 300;
     // A window runs until it is closed unless a count was given.
     bool framesGiven = false;
+    // 1-based position in the level list of the first level played.
+    int level = 1;
     bool headless = false;
     // Written as a PNG of the last frame.
     std::optional<std::string> screenshot;

@@ -1,7 +1,7 @@
 // The game's entry point: runs the loop on the content folder, starting with
 // the first scene of "build.json" ("Demo" when none is listed), in a window
 // when a display is there and headless with the scripted player otherwise.
-// Usage: rope_game [--frames N] [--content DIR] [--headless] [--screenshot FILE]
+// Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
 //                  [--list-types [FILTER]] [--help]
 
 #include <chrono>
@@ -19,13 +19,17 @@
 #include "engine/core/scene.h"
 #include "engine/render/screenshots.h"
 #include "engine/window/window_host.h"
+#include "game/app/autoplay.h"
 #include "game/app/command_line.h"
 #include "game/app/game_types.h"
+#include "game/app/level_start.h"
 #include "game/app/type_listing.h"
 
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
+// A headless run without a frame count stops here even if a level never ends.
+constexpr int kMaxHeadlessFrames = 60 * 60 * 30;
 
 // A window when asked for one (the default with a display, or a screenshot,
 // which is drawn off screen); null means headless.
@@ -58,6 +62,19 @@ int RunWindowed(engine::WindowHost& host, const game::CommandLine& options, bool
     return frame;
 }
 
+// Headless, the scripted player plays each level by its first known
+// solution; without a frame count the run ends after the last level.
+int RunHeadless(const game::CommandLine& options, int levelsLeft) {
+    game::Autoplay player({.solution = 0, .levels = levelsLeft});
+    const int limit = options.framesGiven || levelsLeft == 0 ? options.frames : kMaxHeadlessFrames;
+    int frame = 0;
+    for (; frame < limit && !player.Finished(); ++frame) {
+        player.Step();
+        engine::Application::Step(kFrameTime);
+    }
+    return frame;
+}
+
 int Run(const game::CommandLine& options) {
     std::unique_ptr<engine::WindowHost> host = OpenWindow(options);
     const bool visible = host != nullptr && !options.headless;
@@ -75,6 +92,13 @@ int Run(const game::CommandLine& options) {
         engine::Application::Quit();
         return 1;
     }
+    // Content without a level list (the demos) has no levels to count.
+    const bool hasLevels = engine::Resources::Exists("flow/LevelList");
+    const int levelsLeft = hasLevels || options.level > 1 ? game::StartAtLevel(options.level) : 0;
+    if (options.level > 1 && levelsLeft == 0) {
+        engine::Application::Quit();
+        return 1;
+    }
     int frames = options.frames;
     if (host != nullptr) {
         frames = RunWindowed(*host, options, visible);
@@ -83,7 +107,7 @@ int Run(const game::CommandLine& options) {
             host->Render();
         }
     } else {
-        engine::Application::Run(options.frames, kFrameTime);
+        frames = RunHeadless(options, levelsLeft);
     }
     // Closing the window quits through the same path as the end of a run.
     engine::Application::Quit();

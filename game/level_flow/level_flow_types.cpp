@@ -18,6 +18,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
+#include "game/level_flow/wiring/level_wiring.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void RegisterConditionTypes() {
 // The level's wiring passes the condition manager's events on to the game
 // mode's signals: authored calls raise a signal asset by name.
 void RegisterLevelWiring() {
+    engine::RegisterType<LevelWiring>();
     engine::RegisterInvokable<kestrun::EventSignalContainer<>>("Raise", &kestrun::EventSignalContainer<>::Raise);
 }
 

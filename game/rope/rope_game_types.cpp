@@ -13,6 +13,7 @@
 #include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/drawing/s_layer.h"
+#include "game/rope/drawing/start_simulation_button.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
@@ -67,6 +68,7 @@ void RegisterRopeGameTypes() {
     RegisterType<RopeConfiguration>();
     RegisterType<RopePack>();
     RegisterType<RopePin>();
+    RegisterType<StartSimulationButton>();
     RegisterType<EngineEventRopePin>();
     RegisterType<RopeConnectionController>();
     RegisterType<SpecialPinCouples>();

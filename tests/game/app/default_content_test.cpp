@@ -1,7 +1,7 @@
-// The default content's main road, loaded and run as the app runs it: the
-// application starts up, loads the first level, plays it through the game's
-// slot states to a win decided by its conditions, advances and plays the
-// second, and wraps round to the first.
+// The default content's main road, loaded and run as the headless app runs
+// it: the application starts up, loads the first level, the scripted player
+// draws its known solution and starts it, the level is won through the
+// game's slot states and its conditions, and the next levels follow.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/scene.h"
+#include "game/app/autoplay.h"
 #include "framework/actors/flow/application_listener_controller.h"
 #include "framework/actors/flow/game_mode_listener_controller.h"
 
@@ -25,17 +26,27 @@ std::vector<std::string> Matching(const engine::LogCapture& log, const std::stri
     return found;
 }
 
-TEST(DefaultContent, TheRealSlotStatesPlayEachLevelToAWinAndAdvance) {
+TEST(DefaultContent, TheScriptedPlayerWinsTheFirstLevelsInOrder) {
     engine::Resources::Initialize("content");
     engine::LogCapture log;
     const auto& scenes = engine::SceneManager::buildScenes();
     ASSERT_FALSE(scenes.empty());
     ASSERT_NE(engine::SceneManager::LoadScene(scenes.front()), nullptr);
-    engine::Application::Run(300, 1.0f / 60.0f);
+    game::Autoplay player({.solution = 0, .levels = 3});
+    for (int frame = 0; frame < 60 * 60 && !player.Finished(); ++frame) {
+        player.Step();
+        engine::Application::Step(1.0f / 60.0f);
+    }
+    ASSERT_TRUE(player.Finished());
+    for (const game::Autoplay::LevelRecord& record : player.Records()) EXPECT_TRUE(record.won) << record.level;
+    EXPECT_EQ(player.Records()[0].level, "Level1");
+    EXPECT_EQ(player.Records()[1].level, "Level2");
+    EXPECT_EQ(player.Records()[2].level, "Level3");
+    engine::Application::Step(1.0f / 60.0f);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
-    // One level's road: loaded, cleared, prepared, started, won by its timer
-    // condition, stopped and ended; then the next level loads.
+    // One level's road: loaded, cleared, prepared, started, won by its
+    // conditions, stopped and ended; then the next level loads.
     const std::vector<std::string> oneLevel = {
         "Kestrun Main : Starting Load Operations...", "Game Mode Level Loaded", "Game Mode Clear",
         "Game Mode Prepared!", "OnGameModeStart", "Listeners Invoked", "Game Mode Win", "OnGameModeStopped"};
@@ -45,10 +56,9 @@ TEST(DefaultContent, TheRealSlotStatesPlayEachLevelToAWinAndAdvance) {
     ASSERT_GE(road.size(), 2 * oneLevel.size());
     EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), road.begin()));
     EXPECT_TRUE(std::equal(oneLevel.begin(), oneLevel.end(), road.begin() + static_cast<long>(oneLevel.size())));
-    EXPECT_EQ(Matching(log, "Game Mode Win").size(), 2u);
-    EXPECT_EQ(Matching(log, "Game Mode Level Loaded").size(), 3u) << "the third load wraps round to the first level";
-    EXPECT_NE(engine::SceneManager::GetSceneByName("Level1"), nullptr);
-    EXPECT_EQ(engine::SceneManager::GetSceneByName("Level2"), nullptr) << "the level left is unloaded";
+    EXPECT_EQ(Matching(log, "Game Mode Win").size(), 3u);
+    EXPECT_EQ(Matching(log, "Autoplay: Level1 drew 3-5: won").size(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetSceneByName("Level1"), nullptr) << "the levels left are unloaded";
     engine::Application::Quit();
     EXPECT_EQ(kestrun::ZidazizGameModeBehaviourController::ListenerCount(), 0u);
 }

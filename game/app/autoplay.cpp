@@ -1,0 +1,153 @@
+#include "game/app/autoplay.h"
+
+#include <algorithm>
+
+#include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/input/input_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/level_flow/wiring/level_wiring.h"
+#include "game/rope/drawing/level_solutions.h"
+#include "game/rope/drawing/rope_pin.h"
+#include "game/rope/drawing/start_simulation_button.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDragFrames = 20;
+constexpr int kHoldFrames = 3;
+
+template <class T>
+T* FindInLoadedScenes() {
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (!scene->isLoaded()) continue;
+        for (engine::SceneObject* root : scene->GetRootGameObjects())
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+std::string Describe(const std::vector<std::pair<int, int>>& couples) {
+    if (couples.empty()) return "nothing";
+    std::string text;
+    for (const auto& [one, two] : couples) text += (text.empty() ? "" : " ") + std::to_string(one) + "-" + std::to_string(two);
+    return text;
+}
+
+} // namespace
+
+void Autoplay::Step() {
+    switch (phase_) {
+    case Phase::FindLevel: return FindLevel();
+    case Phase::Press:
+        if (++frame_ < kHoldFrames) return;
+        phase_ = Phase::Drag, frame_ = 0;
+        return;
+    case Phase::Drag:
+        ++frame_;
+        PointerAt(from_ + (to_ - from_) * (static_cast<float>(frame_) / kDragFrames));
+        if (frame_ >= kDragFrames) phase_ = Phase::Release, frame_ = 0;
+        return;
+    case Phase::Release:
+        engine::InputSource::ReleaseMouseButton(0);
+        phase_ = Phase::Settle, frame_ = 0;
+        return;
+    case Phase::Settle:
+        if (++frame_ < kHoldFrames) return;
+        if (++couple_ < couples_.size()) return BeginCouple();
+        phase_ = Phase::Start;
+        return;
+    case Phase::Start: return PressStart();
+    case Phase::Outcome:
+        if (wiring_.get() == nullptr) return Record();
+        if (wiring_->phase() == LevelWiring::Phase::Won || wiring_->phase() == LevelWiring::Phase::Lost) Record();
+        return;
+    case Phase::Leave:
+        if (wiring_.get() == nullptr) phase_ = Phase::FindLevel;
+        return;
+    }
+}
+
+// A level is ready once its drawing graph runs (the game mode started).
+void Autoplay::FindLevel() {
+    LevelWiring* wiring = FindInLoadedScenes<LevelWiring>();
+    if (wiring == nullptr || wiring->phase() != LevelWiring::Phase::Drawing) return;
+    if (wiring->DrawingGraph.get() != nullptr && !wiring->DrawingGraph->IsRunning()) return;
+    wiring_ = wiring;
+    solutions_ = FindInLoadedScenes<LevelSolutions>();
+    current_ = LevelRecord{};
+    current_.level = wiring->sceneObject()->scene()->name();
+    couples_.clear();
+    if (LevelSolutions* solutions = solutions_.get(); solutions != nullptr && options_.solution >= 0 &&
+                                                       !solutions->Solutions.empty()) {
+        const size_t index = std::min<size_t>(static_cast<size_t>(options_.solution), solutions->Solutions.size() - 1);
+        for (const SolutionCouple& couple : solutions->Solutions[index].SolutionCouples)
+            couples_.emplace_back(couple.PinOne, couple.PinTwo);
+    }
+    current_.drawn = Describe(couples_);
+    couple_ = 0;
+    if (couples_.empty()) {
+        phase_ = Phase::Start;
+        return;
+    }
+    BeginCouple();
+}
+
+void Autoplay::BeginCouple() {
+    const PinDictionary& pins = solutions_->PinsDictionary();
+    const auto [one, two] = couples_[couple_];
+    const engine::Ref<RopePin>* a = pins.Find(one);
+    const engine::Ref<RopePin>* b = pins.Find(two);
+    if (a == nullptr || b == nullptr || a->get() == nullptr || b->get() == nullptr) {
+        engine::Debug::LogError("Autoplay: " + current_.level + " has no pin " + std::to_string(a == nullptr ? one : two) +
+                                " for its known solution");
+        phase_ = Phase::Start;
+        return;
+    }
+    from_ = (*a)->transform()->position();
+    to_ = (*b)->transform()->position();
+    PointerAt(from_);
+    engine::InputSource::PressMouseButton(0);
+    phase_ = Phase::Press, frame_ = 0;
+}
+
+void Autoplay::PointerAt(engine::Vector3 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (camera == nullptr) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    engine::InputSource::SetMousePosition({screen.x, screen.y});
+}
+
+// Nothing drawn: the button is still hidden, so the run shows it first;
+// that is how a level played without ropes is checked to be lost.
+void Autoplay::PressStart() {
+    StartSimulationButton* start = FindInLoadedScenes<StartSimulationButton>();
+    if (start == nullptr) {
+        phase_ = Phase::Outcome;
+        return;
+    }
+    if (!start->IsActivated()) {
+        if (!couples_.empty()) return;
+        start->Activate();
+    }
+    if (engine::Button* button = start->button()) button->Click();
+    else start->OnButtonClicked();
+    phase_ = Phase::Outcome;
+}
+
+void Autoplay::Record() {
+    current_.won = wiring_.get() != nullptr && wiring_->phase() == LevelWiring::Phase::Won;
+    engine::Debug::Log("Autoplay: " + current_.level + " drew " + current_.drawn + ": " +
+                       (current_.won ? "won" : "lost") + ", " + std::to_string(current_.stars) + " stars, " +
+                       std::to_string(current_.coins) + " coins");
+    records_.push_back(current_);
+    phase_ = Phase::Leave;
+}
+
+} // namespace game

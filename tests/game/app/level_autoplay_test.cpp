@@ -1,0 +1,92 @@
+// Every level of the default content, played as the headless run plays it:
+// each known solution drawn with the scripted pointer wins, drawing nothing
+// loses, and the same drawing gives the same end, body for body and particle
+// for particle.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "level_play.h"
+
+namespace game::test {
+namespace {
+
+class LevelAutoplay : public ::testing::TestWithParam<ContentLevel> {};
+
+TEST_P(LevelAutoplay, EveryKnownSolutionWinsAndNothingDrawnLoses) {
+    const ContentLevel& level = GetParam();
+    ASSERT_GT(level.solutions, 0) << level.scene << " has no known solution";
+    for (int solution = 0; solution < level.solutions; ++solution) {
+        const LevelPlay play = PlayLevel(level.number, solution);
+        ASSERT_TRUE(play.finished) << level.scene << " solution " << solution << " was not decided in "
+                                   << play.frames << " frames";
+        EXPECT_EQ(play.record.level, level.scene);
+        EXPECT_TRUE(play.record.won) << level.scene << " solution " << solution << " (" << play.record.drawn
+                                     << ") lost";
+        EXPECT_EQ(play.errors, 0) << play.firstError;
+    }
+    const LevelPlay nothing = PlayLevel(level.number, -1);
+    ASSERT_TRUE(nothing.finished);
+    EXPECT_EQ(nothing.record.drawn, "nothing");
+    EXPECT_FALSE(nothing.record.won) << level.scene << " is won without a rope";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, LevelAutoplay, ::testing::ValuesIn(ContentLevels()),
+                         [](const ::testing::TestParamInfo<ContentLevel>& info) { return info.param.scene; });
+
+TEST(LevelDeterminism, TheSameDrawingEndsBitIdenticalInOneProcess) {
+    const LevelPlay first = PlayLevel(1, 0);
+    const LevelPlay second = PlayLevel(1, 0);
+    ASSERT_TRUE(first.finished && second.finished);
+    EXPECT_EQ(first.frames, second.frames);
+    ASSERT_EQ(first.positions.size(), second.positions.size());
+    ASSERT_FALSE(first.positions.empty());
+    for (size_t i = 0; i < first.positions.size(); ++i) {
+        EXPECT_EQ(first.positions[i].x, second.positions[i].x) << i;
+        EXPECT_EQ(first.positions[i].y, second.positions[i].y) << i;
+        EXPECT_EQ(first.positions[i].z, second.positions[i].z) << i;
+    }
+}
+
+// The end state as text with every float written exactly.
+std::string EndState(const LevelPlay& play) {
+    std::ostringstream out;
+    out << play.frames << "\n";
+    for (const engine::Vector3& p : play.positions) out << std::hexfloat << p.x << " " << p.y << " " << p.z << "\n";
+    return out.str();
+}
+
+// Run as a child with LEVEL_END_STATE set, it only writes the end state;
+// run plainly, it starts two such children and compares what they wrote.
+TEST(LevelDeterminism, TheSameDrawingEndsBitIdenticalAcrossProcesses) {
+    if (const char* out = std::getenv("LEVEL_END_STATE")) {
+        const LevelPlay play = PlayLevel(3, 0);
+        ASSERT_TRUE(play.finished);
+        std::ofstream(out) << EndState(play);
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string states[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string file = ::testing::TempDir() + "level_end_state_" + std::to_string(run) + ".txt";
+        const std::string command = "LEVEL_END_STATE='" + file + "' '" + self + "' --gtest_filter=" +
+                                    "LevelDeterminism.TheSameDrawingEndsBitIdenticalAcrossProcesses > /dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        states[run] = text.str();
+        std::remove(file.c_str());
+    }
+    EXPECT_GT(states[0].size(), 100u);
+    EXPECT_EQ(states[0], states[1]);
+}
+
+} // namespace
+} // namespace game::test
