@@ -113,6 +113,13 @@ TEST_F(CoinTasks, NoReadyVideoOrNoTripleButtonMeansNoOfferButTheCoinsAllTheSame)
     EXPECT_EQ(services.calls, std::vector<std::string>{"SUCCESS"}) << "no video asked for without a button";
 }
 
+TEST_F(CoinTasks, WithoutAUsedSetTheCoinsAreCreditedAllTheSame) {
+    world.PutSet(world.usedKey, nullptr);
+    EXPECT_EQ(coins.Execute(), engine::TaskStatus::Running);
+    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(buttons.Execute(), engine::TaskStatus::Success);
+}
+
 TEST_F(CoinTasks, ARunAgainOnTheSamePanelBindsTheTripleOnceAndAnEarlierFlightEndsNothing) {
     AddFlight();
     coins.Execute();
