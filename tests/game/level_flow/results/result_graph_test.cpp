@@ -68,7 +68,7 @@ TEST_F(ResultGraph, AKnownSolutionDrawnAtLevel8GivesThreeStarsTheCoinsAndTheNext
     owner->StartGraph();
     ASSERT_TRUE(owner->IsRunning());
     Frames(2);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts(engine::LogLevel::Error).empty() ? "" : log.Texts(engine::LogLevel::Error)[0]);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{}) << "every field of the graph resolves";
 
     EXPECT_EQ(world.Used(), set1.set);
     EXPECT_TRUE(set1.set->sceneObject()->activeSelf());
