@@ -43,6 +43,12 @@ std::string Describe(const std::vector<std::pair<int, int>>& couples) {
 } // namespace
 
 void Autoplay::Step() {
+    // A level left before its drawing was done (skipped, reloaded) is looked for again.
+    const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::Leave;
+    if (drawing && (wiring_.get() == nullptr || (!couples_.empty() && solutions_.get() == nullptr))) {
+        engine::InputSource::ReleaseMouseButton(0);
+        phase_ = Phase::FindLevel;
+    }
     switch (phase_) {
     case Phase::FindLevel: return FindLevel();
     case Phase::Press:

@@ -336,9 +336,10 @@ def settings_cases():
 
 def command_line_cases():
     seeds = {"frames.txt": "--frames\n200\n--content\ncontent/examples", "list.txt": "--list-types\nRope",
-             "help.txt": "--help"}
+             "help.txt": "--help", "level.txt": "--level\n3\n--headless"}
     regressions = {"frames-negative.txt": "--frames\n-1", "frames-text.txt": "--frames\nabc",
-                   "list-long.txt": "--list-types\n" + "x" * 5000, "empty.txt": "", "dangling.txt": "--content"}
+                   "list-long.txt": "--list-types\n" + "x" * 5000, "empty.txt": "", "dangling.txt": "--content",
+                   "level-zero.txt": "--level\n0", "level-huge.txt": "--level\n99999999999"}
     return seeds, regressions
 
 

@@ -89,14 +89,30 @@ engine::Routine Main_LoadGameModeState::Run() {
         engine::Debug::LogError(kEmptyLevelListError, this);
         co_return;
     }
-    const int index = std::clamp(loadedLevelIndex_.Value(), 0, count - 1);
-    const std::string scene = list->GetLevel(index);
-    const std::shared_ptr<engine::AsyncOperation> operation =
-        engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
-    while (!operation->isDone()) {
-        loadProgress_.SetValue(operation->progress());
-        RaiseIfSet(whileLoading_);
-        co_await engine::NextFrame{};
+    int index = std::clamp(loadedLevelIndex_.Value(), 0, count - 1);
+    std::string scene = list->GetLevel(index);
+    // A level that cannot be loaded is passed over for the next one, so one
+    // broken entry does not stop the game; the engine has logged why.
+    for (int tried = 1;; ++tried) {
+        const std::shared_ptr<engine::AsyncOperation> operation =
+            engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
+        while (!operation->isDone()) {
+            loadProgress_.SetValue(operation->progress());
+            RaiseIfSet(whileLoading_);
+            co_await engine::NextFrame{};
+        }
+        if (engine::SceneManager::GetSceneByName(scene) != nullptr) break;
+        if (tried >= count) {
+            engine::Debug::LogError("No level of the level list could be loaded; nothing is loaded.", this);
+            co_return;
+        }
+        const int next = (index + 1) % count;
+        engine::Debug::LogError("Level " + std::to_string(index) + " '" + scene + "' could not be loaded; loading '" +
+                                    list->GetLevel(next) + "' instead",
+                                this);
+        index = next;
+        scene = list->GetLevel(index);
+        loadedLevelIndex_.SetValue(index);
     }
     loadProgress_.SetValue(1.0f);
     loadedLevelScene_.SetValue(scene);

@@ -5,6 +5,7 @@
 #include "game/level_flow/progression/debug_level_loader.h"
 #include "game/level_flow/progression/level_increment_listeners.h"
 #include "game/level_flow/progression/level_list_config.h"
+#include "game/level_flow/progression/level_skipper.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void RegisterProgressionTypes() {
     RegisterType<DifficultyVBO>();
     RegisterType<DebugLevelLoader::Options>("DebugLevelLoader.Options");
     RegisterType<DebugLevelLoader>();
+    RegisterType<LevelSkipper>();
 }
 
 } // namespace game

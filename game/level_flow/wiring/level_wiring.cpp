@@ -1,6 +1,12 @@
 #include "game/level_flow/wiring/level_wiring.h"
 
+#include <string>
+
+#include "engine/content/content_error.h"
+#include "engine/content/resources.h"
 #include "engine/core/debug.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/graph/graph_owner.h"
 #include "game/level_flow/conditions/ending_condition.h"
@@ -9,6 +15,15 @@
 namespace game {
 
 void LevelWiring::Awake() { Listen(true); }
+
+void LevelWiring::Start() {
+    if (ConditionManager.get() != nullptr) return;
+    playable_ = false;
+    const engine::Scene* scene = sceneObject()->scene();
+    const std::string name = scene == nullptr ? std::string() : scene->name();
+    engine::LogContentError(engine::Resources::ScenePath(name).value_or(name), sceneObject()->name() + ".LevelWiring.ConditionManager",
+                            "the level has no condition manager, so nothing can decide it; it is skipped");
+}
 
 void LevelWiring::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
@@ -41,6 +56,10 @@ void LevelWiring::Listen(bool on) {
 }
 
 void LevelWiring::OnGameModeStarted() {
+    if (!playable_) {
+        if (auto* request = SkipLevelRequest.get()) request->Raise();
+        return;
+    }
     if (auto* graph = DrawingGraph.get()) graph->StartGraph();
 }
 
@@ -65,10 +84,7 @@ void LevelWiring::StartSimulation() {
     if (auto* graph = DrawingGraph.get()) graph->StopGraph(true);
     if (auto* event = SimulationStartedEvent.get()) event->Raise();
     GameConditionManager* manager = ConditionManager.get();
-    if (manager == nullptr) {
-        engine::Debug::LogError("LevelWiring has no ConditionManager: the level is never decided", this);
-        return;
-    }
+    if (manager == nullptr) return;
     for (auto* list : {&manager->SuccessConditions, &manager->FailConditions})
         for (const GameConditionManager::EndingConditionTimer& entry : *list)
             if (EndingCondition* condition = entry.EndingCondition.get()) condition->SetActive(true);
@@ -122,7 +138,8 @@ void LevelWiring::Describe(engine::TypeBuilder<LevelWiring>& t) {
         .Field<&LevelWiring::WinSignal>("WinSignal")
         .Field<&LevelWiring::LoseSignal>("LoseSignal")
         .Field<&LevelWiring::EndingDelegation>("EndingDelegation")
-        .Field<&LevelWiring::ResultGraph>("ResultGraph");
+        .Field<&LevelWiring::ResultGraph>("ResultGraph")
+        .Field<&LevelWiring::SkipLevelRequest>("SkipLevelRequest");
 }
 
 } // namespace game

@@ -13,6 +13,9 @@
 //   FailEvent           -> LevelFailed, LoseSignal
 //   EndingDelegation    -> ResultGraph after a win; done when it finishes
 //
+// A level that nothing could decide (no condition manager) is logged with
+// its file and, at game-mode start, raises SkipLevelRequest instead.
+//
 // Conditions are activated here, never by themselves: a rope condition is
 // already ended before any rope exists, so an active one would fail the
 // level as it loads.
@@ -53,10 +56,12 @@ public:
     engine::Ref<kestrun::EventSignalContainer<>> LoseSignal;
     engine::Ref<kestrun::EventDelegationContainer<>> EndingDelegation;
     engine::Ref<engine::GraphOwner> ResultGraph;
+    engine::Ref<kestrun::EventSignalContainer<>> SkipLevelRequest;
 
     Phase phase() const { return phase_; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy(bool applicationQuitting) override;
 
@@ -79,6 +84,7 @@ private:
     float startCountdown_ = 0.0f;
     bool awaitingResult_ = false;
     bool listening_ = false;
+    bool playable_ = true;
     // The assets listened to, so that the listeners leave what they joined.
     engine::Ref<kestrun::EventSignalContainer<>> gameModeStarted_, simulationState_;
     engine::Ref<velmor::GameEvent> complete_, fail_;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/content/content_error.h"
+#include "engine/content/resources.h"
 #include "engine/core/debug.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "game/rope/drawing/rope_controller.h"
@@ -41,6 +44,24 @@ void LevelSolutions::Awake() {
                                         pin);
             else
                 pinsDictionary_.Insert(pin->PinID, engine::Ref<RopePin>(pin));
+        }
+    CheckCouplesNamePins();
+}
+
+// A couple naming no pin cannot be drawn: the level's file and the couple
+// are named, and the rest of the level plays on.
+void LevelSolutions::CheckCouplesNamePins() const {
+    const engine::Scene* scene = sceneObject()->scene();
+    const std::string file = scene == nullptr ? std::string() : engine::Resources::ScenePath(scene->name()).value_or(scene->name());
+    for (size_t s = 0; s < Solutions.size(); ++s)
+        for (size_t c = 0; c < Solutions[s].SolutionCouples.size(); ++c) {
+            const SolutionCouple& couple = Solutions[s].SolutionCouples[c];
+            for (const int id : {couple.PinOne, couple.PinTwo})
+                if (pinsDictionary_.Find(id) == nullptr)
+                    engine::LogContentError(file,
+                                            sceneObject()->name() + ".LevelSolutions.Solutions[" + std::to_string(s) +
+                                                "].SolutionCouples[" + std::to_string(c) + "]",
+                                            "no pin under \"AttachPoints\" has PinID " + std::to_string(id));
         }
 }
 

@@ -68,6 +68,8 @@ public:
     static void Describe(engine::TypeBuilder<LevelSolutions>& t);
 
 private:
+    void CheckCouplesNamePins() const;
+
     PinDictionary pinsDictionary_;
 };
 

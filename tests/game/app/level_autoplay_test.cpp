@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/content/resources.h"
+#include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
 
 namespace game::test {
@@ -52,6 +54,34 @@ TEST(LevelDeterminism, TheSameDrawingEndsBitIdenticalInOneProcess) {
         EXPECT_EQ(first.positions[i].y, second.positions[i].y) << i;
         EXPECT_EQ(first.positions[i].z, second.positions[i].z) << i;
     }
+}
+
+bool Logged(const LevelPlay& play, const std::string& part) {
+    for (const std::string& text : play.log)
+        if (text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(LevelRoad, WithoutARopeTheCarHitsTheHouseAndTheLevelIsLost) {
+    const LevelPlay play = PlayLevel(1, -1);
+    ASSERT_TRUE(play.finished);
+    EXPECT_FALSE(play.record.won);
+    EXPECT_TRUE(Logged(play, "Hit from : Car1"));
+    EXPECT_TRUE(Logged(play, "Game Mode Lose"));
+    EXPECT_FALSE(Logged(play, "Game Mode Win"));
+}
+
+TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
+    const LevelPlay play = PlayLevel(4, 0, [] {
+        auto* rope = dynamic_cast<RopeConfiguration*>(engine::Resources::LoadAsset("levels/configs/Rope"));
+        ASSERT_NE(rope, nullptr);
+        rope->TearResistance = 300.0f;
+    });
+    ASSERT_TRUE(play.finished);
+    EXPECT_EQ(play.record.drawn, "1-2");
+    EXPECT_FALSE(play.record.won) << "the torn rope's condition fails the level";
+    EXPECT_FALSE(Logged(play, "Hit from")) << "before the train reaches anything";
+    EXPECT_TRUE(Logged(play, "Game Mode Lose"));
 }
 
 // The end state as text with every float written exactly.

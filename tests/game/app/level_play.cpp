@@ -18,7 +18,7 @@ namespace game::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kMaxFrames = 60 * 40;
+constexpr int kMaxFrames = 60 * 40;  // per level
 
 nlohmann::json ReadJson(const std::string& path) {
     std::ifstream in(path);
@@ -61,26 +61,42 @@ std::vector<ContentLevel> ContentLevels() {
     return levels;
 }
 
-LevelPlay PlayLevel(int levelNumber, int solution) {
+namespace {
+
+LevelPlay Play(const std::string& root, int levelNumber, int solution, int levels,
+               const std::function<void()>& prepare) {
     LevelPlay play;
     engine::ResetEngineState();
     engine::LogCapture log;
-    engine::Resources::Initialize("content");
+    engine::Resources::Initialize(root);
     if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return play;
-    Autoplay player({.solution = solution, .levels = 1});
-    for (; play.frames < kMaxFrames && !player.Finished(); ++play.frames) {
+    if (prepare) prepare();
+    Autoplay player({.solution = solution, .levels = levels});
+    for (; play.frames < kMaxFrames * levels && !player.Finished(); ++play.frames) {
         player.Step();
         engine::Application::Step(kFrame);
     }
     play.finished = player.Finished();
-    if (play.finished) play.record = player.Records().front();
+    play.records = player.Records();
+    if (!play.records.empty()) play.record = play.records.front();
     CollectPositions(play.positions);
     play.errors = static_cast<int>(log.Count(engine::LogLevel::Error));
+    play.log = log.Texts();
     if (play.errors > 0) play.firstError = log.Texts(engine::LogLevel::Error).front();
     // A run starts from a fresh engine, as a new process would.
     engine::Application::Quit();
     engine::ResetEngineState();
     return play;
+}
+
+} // namespace
+
+LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare) {
+    return Play("content", levelNumber, solution, 1, prepare);
+}
+
+LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels) {
+    return Play(root, levelNumber, 0, levels, {});
 }
 
 } // namespace game::test

@@ -7,6 +7,7 @@
 //   const LevelPlay play = PlayLevel(3, 0);
 //   EXPECT_TRUE(play.record.won);
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace game::test {
 
 struct LevelPlay {
     Autoplay::LevelRecord record;
+    // Every level played, in order (record is the first).
+    std::vector<Autoplay::LevelRecord> records;
     bool finished = false;
     int frames = 0;
     // Every rigid body's and every rope particle's position when the level
@@ -25,6 +28,7 @@ struct LevelPlay {
     std::vector<engine::Vector3> positions;
     int errors = 0;
     std::string firstError;
+    std::vector<std::string> log;
 };
 
 // Level numbers of content/flow/LevelList, 1-based, and each level's count of known solutions.
@@ -36,6 +40,10 @@ struct ContentLevel {
 std::vector<ContentLevel> ContentLevels();
 inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.scene; }
 
-LevelPlay PlayLevel(int levelNumber, int solution);
+// `prepare` runs once the application is up, before the level loads.
+LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare = {});
+
+// `levels` levels from `levelNumber` on, by their first known solutions, from the content at `root`.
+LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels);
 
 } // namespace game::test
