@@ -49,6 +49,6 @@ void BM_LevelPlay(benchmark::State& state) {
     state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     state.counters["sim_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LevelPlay)->DenseRange(1, 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelPlay)->DenseRange(1, 11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -2,6 +2,11 @@
 
 function(kestrun_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12's optimiser reports std::string concatenations as overlapping
+  # copies (a known false positive of -Wrestrict at -O2).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(KESTRUN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -24,6 +24,9 @@ constexpr std::string_view kSceneSuffix = ".scene.json";
 struct Store {
     std::string root; // empty: Application::dataPath()
     std::unordered_map<std::string, Ref<Object>> loaded;
+    // Scene file name -> its first path in the listing, for sceneIndexRoot.
+    std::unordered_map<std::string, std::string> sceneIndex;
+    std::string sceneIndexRoot;
 };
 
 // Readers of other content files; registered once, kept across resets.
@@ -49,9 +52,22 @@ Store& S() {
 void ResetStore() {
     S().root.clear();
     S().loaded.clear();
+    S().sceneIndex.clear();
+    S().sceneIndexRoot.clear();
 }
 
 const std::string& Root() { return S().root.empty() ? Application::dataPath() : S().root; }
+
+// Listing order decides between two scenes of one name, as a walk would.
+void IndexSceneFiles() {
+    Store& store = S();
+    store.sceneIndex.clear();
+    store.sceneIndexRoot = Root();
+    for (const std::string& path : ListContentFiles(Root(), {}, kSceneSuffix)) {
+        const size_t slash = path.rfind('/');
+        store.sceneIndex.emplace(slash == std::string::npos ? path : path.substr(slash + 1), path);
+    }
+}
 
 // The stored form of path, with the extension filled in when left out;
 // nothing (logged) when the path leaves the content folder.
@@ -187,8 +203,14 @@ std::optional<std::string> Resources::ScenePath(std::string_view name) {
     const std::string fileName = std::string(name) + std::string(kSceneSuffix);
     const std::string usual = "scenes/" + fileName;
     if (ContentFileExists(Root(), usual)) return usual;
-    for (const std::string& path : ListContentFiles(Root(), {}, kSceneSuffix))
-        if (path == fileName || EndsWith(path, "/" + fileName)) return path;
+    // Walking the content tree costs more than loading a small level, so the
+    // scene files are indexed once; a miss looks again (a file added since).
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1 || S().sceneIndexRoot != Root()) IndexSceneFiles();
+        if (auto found = S().sceneIndex.find(fileName); found != S().sceneIndex.end()) {
+            if (ContentFileExists(Root(), found->second)) return found->second;
+        }
+    }
     return std::nullopt;
 }
 

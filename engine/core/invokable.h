@@ -186,6 +186,7 @@ Invokable MakeInvokable(std::string_view name, Method method, std::tuple<A...>*,
             ok = std::get<J>(values).has_value();
         };
         (fill(std::integral_constant<size_t, I>{}), ...);
+        (void)fill; // a call without parameters folds over nothing
         if (!ok) return false;
         (static_cast<T&>(target).*method)(std::move(*std::get<I>(values))...);
         return true;

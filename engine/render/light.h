@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/color.h"
+#include "engine/render/render_settings.h"
 
 namespace engine {
 
@@ -25,12 +26,6 @@ public:
     static void Describe(TypeBuilder<Light>& t) {
         t.Base<Component>().Field<&Light::color>("color").Field<&Light::intensity>("intensity");
     }
-};
-
-// Process-wide render settings, reset with the engine's state.
-struct RenderSettings {
-    static inline Color ambientLight{0.4f, 0.4f, 0.4f, 1.0f};
-    static void Reset() { ambientLight = {0.4f, 0.4f, 0.4f, 1.0f}; }
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -30,6 +31,7 @@ void RegisterRenderTypes() {
     RegisterType<ParticleSystem>();
     RegisterType<MeshRenderer>();
     RegisterType<Light>();
+    RegisterRenderSettingsTypes();
     static bool hooked = false;
     if (!hooked) {
         hooked = true;

@@ -36,7 +36,12 @@ T* FindInLoadedScenes() {
 std::string Describe(const std::vector<std::pair<int, int>>& couples) {
     if (couples.empty()) return "nothing";
     std::string text;
-    for (const auto& [one, two] : couples) text += (text.empty() ? "" : " ") + std::to_string(one) + "-" + std::to_string(two);
+    for (const auto& [one, two] : couples) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(one);
+        text += '-';
+        text += std::to_string(two);
+    }
     return text;
 }
 

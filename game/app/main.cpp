@@ -41,16 +41,19 @@ std::unique_ptr<engine::WindowHost> OpenWindow(const game::CommandLine& options)
     return engine::WindowHost::Open({.visible = !options.headless});
 }
 
-// Frames with a window: a visible one is paced to real time and runs until
-// it closes unless a count was given; a hidden one runs the count. The
+// Frames with a window: a visible one is the player's, paced to real time
+// and run until it closes unless a count was given; a hidden one (headless
+// with a screenshot) is played by the scripted player for the count. The
 // screenshot is of the last frame. Returns the frames run.
-int RunWindowed(engine::WindowHost& host, const game::CommandLine& options, bool visible) {
+int RunWindowed(engine::WindowHost& host, const game::CommandLine& options, bool visible, int levelsLeft) {
     using Clock = std::chrono::steady_clock;
     const int limit = visible && !options.framesGiven ? -1 : options.frames;
+    game::Autoplay player({.solution = 0, .levels = levelsLeft});
     auto next = Clock::now();
     int frame = 0;
     for (; limit < 0 || frame < limit; ++frame) {
         if (!host.PumpEvents()) break;
+        if (!visible) player.Step();
         engine::Application::Step(kFrameTime);
         if (options.screenshot && frame + 1 == limit) engine::Screenshots::CaptureScreenshot(*options.screenshot);
         host.Render();
@@ -101,7 +104,7 @@ int Run(const game::CommandLine& options) {
     }
     int frames = options.frames;
     if (host != nullptr) {
-        frames = RunWindowed(*host, options, visible);
+        frames = RunWindowed(*host, options, visible, levelsLeft);
         if (options.screenshot && frames == 0) {
             engine::Screenshots::CaptureScreenshot(*options.screenshot);
             host->Render();

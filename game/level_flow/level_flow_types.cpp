@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
+#include "game/level_flow/camera/scene_look_types.h"
 #include "game/level_flow/conditions/condition_listeners.h"
 #include "game/level_flow/conditions/condition_target.h"
 #include "game/level_flow/conditions/ending_condition.h"
@@ -18,6 +19,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
+#include "game/level_flow/tutorials/tutorial_types.h"
 #include "game/level_flow/wiring/level_wiring.h"
 
 namespace game {
@@ -58,7 +60,9 @@ void RegisterLevelFlowTypes() {
     RegisterConditionTypes();
     RegisterProgressionTypes();
     RegisterResultTypes();
+    RegisterTutorialTypes();
     RegisterLevelWiring();
+    RegisterSceneLookTypes();
     engine::AddResetHook(&ResultServices::Reset);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/rope/rope_types.h"
+#include "game/rope/characters/character_types.h"
+#include "game/rope/aids/aid_types.h"
 #include "game/rope/drawing/extra_rope_amount_syncer.h"
 #include "game/rope/drawing/generate_ropes.h"
 #include "game/rope/drawing/generic_rope_creator.h"
@@ -15,6 +17,7 @@
 #include "game/rope/drawing/s_layer.h"
 #include "game/rope/drawing/start_simulation_button.h"
 #include "game/rope/hazards/car_stop_target.h"
+#include "game/rope/look/rope_look_types.h"
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
@@ -79,6 +82,9 @@ void RegisterRopeGameTypes() {
     engine::NodeClassRegistry::Register<GenerateRopes>("GenerateRopes");
     RegisterHazardTypes();
     RegisterTargetTypes();
+    RegisterCharacterTypes();
+    RegisterRopeLookTypes();
+    RegisterRopeAidTypes();
 }
 
 } // namespace game

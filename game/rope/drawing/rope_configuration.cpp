@@ -13,6 +13,7 @@
 #include "engine/rope/rope_solver.h"
 #include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/s_layer.h"
+#include "game/rope/look/rope_visual_configuration.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ std::shared_ptr<RopePack> RopeConfiguration::GenerateRopePack(engine::RopeSolver
     engine::SceneObject* object = engine::SceneObject::Create("solver");
     if (solver != nullptr) object->transform()->SetParent(solver->transform(), false);
     auto* rope = object->AddComponent<engine::Rope>();
+    if (RopeVisualConfigurationAsset* look = visualConfiguration.get()) look->ApplyVisuality(object);
     if (overrideTickness)
         if (auto* renderer = object->GetComponent<engine::RopeExtrudedRenderer>()) renderer->thicknessScale = tickness;
 
@@ -122,6 +124,7 @@ void RopeConfiguration::Describe(engine::TypeBuilder<RopeConfiguration>& t) {
         .Field<&RopeConfiguration::StrechingCompilance>("StrechingCompilance")
         .Field<&RopeConfiguration::MaxStrechingCompression>("MaxStrechingCompression")
         .Field<&RopeConfiguration::ConnectionPointMass>("ConnectionPointMass")
+        .Field<&RopeConfiguration::visualConfiguration>("visualConfiguration")
         .Field<&RopeConfiguration::overrideTickness>("overrideTickness")
         .Field<&RopeConfiguration::tickness>("tickness");
 }

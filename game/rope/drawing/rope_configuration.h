@@ -25,6 +25,7 @@
 namespace game {
 
 class RopePack;
+class RopeVisualConfigurationAsset;
 
 class RopeConfiguration : public engine::DataAsset {
 public:
@@ -44,6 +45,8 @@ public:
     float StrechingCompilance = 0.1f;
     float MaxStrechingCompression = 0.1f;
     float ConnectionPointMass = 0.1f;
+    // The look every new rope of this configuration takes; none: no renderer.
+    engine::Ref<RopeVisualConfigurationAsset> visualConfiguration;
     bool overrideTickness = false;
     float tickness = 1.0f;
 

@@ -4,12 +4,14 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
+#include "game/rope/look/pin_color_variant.h"
 
 namespace game {
 
 void RopePin::Awake() { engine::Tweens::Init(); }
 
 void RopePin::Start() {
+    ShowPinColorVariant(*this);
     if (ScaleAnimationOnGameStart && GameStartedEvent.get() != nullptr) {
         GameStartedEvent->Register(kestrun::Action<>(this, &RopePin::OnGameModeStarted));
         listening_ = true;

@@ -6,8 +6,8 @@
 //   pin->OnConnected(5);                 // a rope joined it to pin 5
 //   pin->ConnectedPins;                  // {5}
 //
-// The pin look (its colour variant) is another concern and reads
-// PinColorDictionary; the pin only keeps the authored variants.
+// At first-frame start the pin shows the colour variant of the level's
+// environment colour (game/rope/look/pin_color_variant.h).
 
 #include <vector>
 

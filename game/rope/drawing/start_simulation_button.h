@@ -19,11 +19,8 @@
 #include "engine/core/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/multicast_action.h"
+#include "engine/ui/button.h"
 #include "studio/events/game_event.h"
-
-namespace engine {
-class Button;
-}
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // Registrations of the level-flow layer and the layers below it (what a
 // level scene uses) for its test binary.
 
+#include "engine/cameras/camera_types.h"
 #include "engine/graph/graph_types.h"
 #include "engine/haptics/haptics_types.h"
 #include "engine/physics/physics_types.h"
@@ -16,6 +17,7 @@ namespace {
 
 const test::Setup setup([] {
     engine::RegisterRenderTypes();
+    engine::RegisterCameraTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterUiTypes();
     engine::RegisterHapticsTypes();
