@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "game/level_flow/results/result_grading.h"
 #include "game/level_flow/results/result_lookups.h"
+#include "game/level_flow/tutorials/tutorial_controller.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "game/rope/drawing/rope_controller.h"
 
@@ -30,10 +31,20 @@ float SolutionLength(const LevelSolution& solution, const PinDictionary& pins) {
     for (const SolutionCouple& couple : solution.SolutionCouples) length += couple.GetCoupleLength(pins);
     return length;
 }
+
+// A level without known solutions carries no tutorial controller: an unset
+// key or an empty object is no error.
+TutorialController* TutorialOf(const kestrun::BlackboardKey* board, const kestrun::SceneObjectCVK* key) {
+    if (key == nullptr) return nullptr;
+    SceneObjectVariable variable = ReadGlobal(board, key, kTask, "TutorialControllerCVK");
+    engine::SceneObject* holder = variable ? variable->Value().get() : nullptr;
+    return holder != nullptr ? holder->GetComponent<TutorialController>() : nullptr;
+}
 } // namespace
 
 void CalculateStars::ReadLevel(StarInputs& in) {
     const kestrun::BlackboardKey* board = GameplayBlackboardKey.get();
+    tutorialController_ = TutorialOf(board, TutorialControllerCVK.get());
     ropeController_ = ComponentOn<RopeController>(board, RopeControllerCVK.get(), "RopeControllerCVK", "RopeController");
     levelSolutions_ = ComponentOn<LevelSolutions>(board, LevelSolutionsCVK.get(), "LevelSolutionsCVK", "LevelSolutions");
     const RopeController* rope = ropeController_.get();
@@ -42,8 +53,9 @@ void CalculateStars::ReadLevel(StarInputs& in) {
     in.extraRopeGained = rope->ExtraRopeGained();
     in.maxRopeLength = rope->MaxRopeLength;
     in.remainingRopeLength = rope->RemainingRopeLength();
+    if (TutorialController* tutorial = tutorialController_.get()) in.usedSolution = tutorial->GetUsedSolution();
+    else if (solutions != nullptr) in.usedSolution = FindDrawnSolution(*solutions, rope->Ropes());
     if (solutions == nullptr) return;
-    in.usedSolution = FindDrawnSolution(*solutions, rope->Ropes());
     for (const LevelSolution& solution : solutions->Solutions)
         in.solutionLengths.push_back(SolutionLength(solution, solutions->PinsDictionary()));
 }

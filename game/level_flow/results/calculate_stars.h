@@ -7,9 +7,9 @@
 //
 // The rope controller, the known solutions and the tutorial controller are
 // found on the scene objects the gameplay blackboard holds. Which known
-// solution the drawn ropes form is FindDrawnSolution over the rope
-// controller's ropes, the answer the tutorial controller gives too, so a
-// level without one is graded the same.
+// solution the drawn ropes form is the tutorial controller's
+// GetUsedSolution; a level without one (it has no tutorial) is graded by
+// FindDrawnSolution over the rope controller's ropes, the same test.
 
 #include "engine/core/object.h"
 #include "engine/graph/blackboard_param.h"
@@ -23,6 +23,7 @@ namespace game {
 
 class LevelSolutions;
 class RopeController;
+class TutorialController;
 struct StarInputs;
 
 class CalculateStars : public engine::ActionTask {
@@ -50,6 +51,7 @@ private:
     void ReadLevel(StarInputs& in);
 
     // Resolved at each run.
+    engine::Ref<TutorialController> tutorialController_;
     engine::Ref<RopeController> ropeController_;
     engine::Ref<LevelSolutions> levelSolutions_;
 };

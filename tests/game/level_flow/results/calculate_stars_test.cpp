@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/debug.h"
 #include "game/level_flow/results/calculate_stars.h"
+#include "game/level_flow/tutorials/tutorial_controller.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "result_world.h"
 #include "../../rope/drawing/rope_level.h"
@@ -32,6 +34,7 @@ struct GradedLevel {
         solutions->Solutions[1].SolutionCouples = {{3, 7}, {7, 5}};
         world.PutObject(world.ropeKey, level.controller->sceneObject());
         world.PutObject(world.solutionsKey, solutions->sceneObject());
+        world.PutObject(world.tutorialKey, nullptr);
         task.GameplayBlackboardKey = world.gameplayKey;
         task.TutorialControllerCVK = world.tutorialKey;
         task.RopeControllerCVK = world.ropeKey;
@@ -94,11 +97,27 @@ TEST(CalculateStarsTest, AMissingRopeControllerOrSolutionsIsLoggedAndGivesOneSta
               std::vector<std::string>{"CalculateStars: the object of RopeControllerCVK carries no RopeController."});
 
     graded.world.PutObject(graded.world.ropeKey, graded.level.controller->sceneObject());
-    graded.task.LevelSolutionsCVK = graded.world.tutorialKey;
+    auto* missing = engine::DataAsset::Create<kestrun::SceneObjectCVK>();
+    missing->SetOwnID("Missing");
+    graded.task.LevelSolutionsCVK = missing;
     graded.task.Execute();
     EXPECT_EQ(graded.task.GainedStars.Value(), 1) << "no known solutions, no reference";
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).back(),
-              "CalculateStars: LevelSolutionsCVK \"TutorialController\" cannot be read from its blackboard.");
+              "CalculateStars: LevelSolutionsCVK \"Missing\" cannot be read from its blackboard.");
+}
+
+TEST(CalculateStarsTest, TheLevelsTutorialControllerTellsWhichSolutionWasDrawn) {
+    GradedLevel graded;
+    graded.world.SetLevel(8);
+    engine::SceneObject* holder = engine::SceneObject::Create("Tutorial");
+    auto* tutorial = holder->AddComponent<TutorialController>();
+    tutorial->RopeController = graded.level.controller;
+    tutorial->levelSolutions = graded.solutions;
+    graded.world.PutObject(graded.world.tutorialKey, holder);
+    graded.Draw({{5, 7}, {7, 3}});
+    EXPECT_EQ(graded.task.Execute(), engine::TaskStatus::Success);
+    EXPECT_EQ(tutorial->usedSolution(), std::optional<int>(1)) << "asked, and kept its answer";
+    EXPECT_EQ(graded.task.GainedStars.Value(), 3) << "a known solution, though longer than the mean";
 }
 
 } // namespace
