@@ -10,6 +10,7 @@
 #include "engine/input/input_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "game/level_flow/tutorials/level_solution_corrected_level.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "game/rope/drawing/rope_pin.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kDragFrames = 20;
 constexpr int kHoldFrames = 3;
+constexpr int kRefusalFrames = 90;
 
 template <class T>
 T* FindInLoadedScenes() {
@@ -33,24 +35,12 @@ T* FindInLoadedScenes() {
     return nullptr;
 }
 
-std::string Describe(const std::vector<std::pair<int, int>>& couples) {
-    if (couples.empty()) return "nothing";
-    std::string text;
-    for (const auto& [one, two] : couples) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(one);
-        text += '-';
-        text += std::to_string(two);
-    }
-    return text;
-}
-
 } // namespace
 
 void Autoplay::Step() {
     // A level left before its drawing was done (skipped, reloaded) is looked for again.
     const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::Leave;
-    if (drawing && (wiring_.get() == nullptr || (!couples_.empty() && solutions_.get() == nullptr))) {
+    if (drawing && (wiring_.get() == nullptr || solutions_.get() == nullptr)) {
         engine::InputSource::ReleaseMouseButton(0);
         phase_ = Phase::FindLevel;
     }
@@ -71,10 +61,12 @@ void Autoplay::Step() {
         return;
     case Phase::Settle:
         if (++frame_ < kHoldFrames) return;
-        if (++couple_ < couples_.size()) return BeginCouple();
-        phase_ = Phase::Start;
-        return;
+        return NextMove();
     case Phase::Start: return PressStart();
+    case Phase::Refused:
+        // The refusal's pause and tutorial pass before the next rope.
+        if (++frame_ < kRefusalFrames) return;
+        return NextMove();
     case Phase::Outcome:
         if (wiring_.get() == nullptr) return Record();
         if (wiring_->phase() == LevelWiring::Phase::Won || wiring_->phase() == LevelWiring::Phase::Lost) Record();
@@ -94,32 +86,58 @@ void Autoplay::FindLevel() {
     solutions_ = FindInLoadedScenes<LevelSolutions>();
     current_ = LevelRecord{};
     current_.level = wiring->sceneObject()->scene()->name();
-    couples_.clear();
-    if (LevelSolutions* solutions = solutions_.get(); solutions != nullptr && options_.solution >= 0 &&
-                                                       !solutions->Solutions.empty()) {
+    PlanMoves();
+    move_ = 0;
+    if (solutions_.get() == nullptr) {
+        engine::Debug::LogError("Autoplay: " + current_.level + " has no known solutions to draw");
+        moves_ = {Move{}};
+    }
+    moves_[0].IsStart() ? PressStart() : BeginCouple();
+}
+
+void Autoplay::PlanMoves() {
+    moves_.clear();
+    LevelSolutions* solutions = solutions_.get();
+    if (options_.refusedFirst)
+        if (auto* check = FindInLoadedScenes<LevelSolutionCorrectedLevel>(); check != nullptr && !check->_restrictedCouples.empty()) {
+            const SolutionCouple& refused = check->_restrictedCouples.front();
+            moves_.push_back({refused.PinOne, refused.PinTwo});
+            moves_.push_back({});
+        }
+    if (solutions != nullptr && options_.solution >= 0 && !solutions->Solutions.empty()) {
         const size_t index = std::min<size_t>(static_cast<size_t>(options_.solution), solutions->Solutions.size() - 1);
         for (const SolutionCouple& couple : solutions->Solutions[index].SolutionCouples)
-            couples_.emplace_back(couple.PinOne, couple.PinTwo);
+            moves_.push_back({couple.PinOne, couple.PinTwo});
     }
-    current_.drawn = Describe(couples_);
-    couple_ = 0;
-    if (couples_.empty()) {
-        phase_ = Phase::Start;
-        return;
+    moves_.push_back({});
+    for (size_t i = 0; i + 1 < moves_.size(); ++i) {
+        const Move& move = moves_[i];
+        if (!current_.drawn.empty()) current_.drawn += ' ';
+        if (move.IsStart()) {
+            current_.drawn += "start";
+            continue;
+        }
+        current_.drawn += std::to_string(move.from);
+        current_.drawn += '-';
+        current_.drawn += std::to_string(move.to);
     }
-    BeginCouple();
+    if (current_.drawn.empty()) current_.drawn = "nothing";
+}
+
+void Autoplay::NextMove() {
+    if (++move_ >= moves_.size()) return;
+    moves_[move_].IsStart() ? PressStart() : BeginCouple();
 }
 
 void Autoplay::BeginCouple() {
     const PinDictionary& pins = solutions_->PinsDictionary();
-    const auto [one, two] = couples_[couple_];
+    const auto [one, two] = moves_[move_];
     const engine::Ref<RopePin>* a = pins.Find(one);
     const engine::Ref<RopePin>* b = pins.Find(two);
     if (a == nullptr || b == nullptr || a->get() == nullptr || b->get() == nullptr) {
         engine::Debug::LogError("Autoplay: " + current_.level + " has no pin " + std::to_string(a == nullptr ? one : two) +
                                 " for its known solution");
-        phase_ = Phase::Start;
-        return;
+        return NextMove();
     }
     from_ = (*a)->transform()->position();
     to_ = (*b)->transform()->position();
@@ -138,17 +156,24 @@ void Autoplay::PointerAt(engine::Vector3 world) {
 // Nothing drawn: the button is still hidden, so the run shows it first;
 // that is how a level played without ropes is checked to be lost.
 void Autoplay::PressStart() {
+    phase_ = Phase::Start;
     StartSimulationButton* start = FindInLoadedScenes<StartSimulationButton>();
     if (start == nullptr) {
         phase_ = Phase::Outcome;
         return;
     }
+    const bool drewRopes = move_ > 0;
     if (!start->IsActivated()) {
-        if (!couples_.empty()) return;
+        if (drewRopes) return; // waits for the button to show
         start->Activate();
     }
     if (engine::Button* button = start->button()) button->Click();
     else start->OnButtonClicked();
+    if (wiring_.get() != nullptr && wiring_->phase() == LevelWiring::Phase::Drawing && move_ + 1 < moves_.size()) {
+        ++current_.refusals;
+        phase_ = Phase::Refused, frame_ = 0;
+        return;
+    }
     phase_ = Phase::Outcome;
 }
 

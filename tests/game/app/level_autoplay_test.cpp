@@ -33,10 +33,19 @@ TEST_P(LevelAutoplay, EveryKnownSolutionWinsAndNothingDrawnLoses) {
                                      << ") lost";
         EXPECT_EQ(play.errors, 0) << play.firstError;
     }
+    if (level.corrected) {
+        const LevelPlay refused = PlayLevelRefusedFirst(level.number);
+        ASSERT_TRUE(refused.finished);
+        EXPECT_EQ(refused.record.refusals, 1) << level.scene << " took its refused drawing";
+        EXPECT_TRUE(refused.record.won) << level.scene << " (" << refused.record.drawn << ") lost after the refusal";
+    }
     const LevelPlay nothing = PlayLevel(level.number, -1);
     ASSERT_TRUE(nothing.finished);
     EXPECT_EQ(nothing.record.drawn, "nothing");
     EXPECT_FALSE(nothing.record.won) << level.scene << " is won without a rope";
+    if (nothing.record.won)
+        for (const std::string& line : nothing.log)
+            if (line.find("[debug]") == std::string::npos) std::printf("  %s\n", line.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, LevelAutoplay, ::testing::ValuesIn(ContentLevels()),

@@ -54,8 +54,11 @@ std::vector<ContentLevel> ContentLevels() {
         if (file.is_object())
             for (const nlohmann::json& object : file["objects"])
                 for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+                {
                     if (component.value("type", "") == "LevelSolutions")
                         level.solutions = static_cast<int>(component["fields"]["Solutions"].size());
+                    if (component.value("type", "") == "LevelSolutionCorrectedLevel") level.corrected = true;
+                }
         levels.push_back(level);
     }
     return levels;
@@ -64,14 +67,14 @@ std::vector<ContentLevel> ContentLevels() {
 namespace {
 
 LevelPlay Play(const std::string& root, int levelNumber, int solution, int levels,
-               const std::function<void()>& prepare) {
+               const std::function<void()>& prepare, bool refusedFirst = false) {
     LevelPlay play;
     engine::ResetEngineState();
     engine::LogCapture log;
     engine::Resources::Initialize(root);
     if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return play;
     if (prepare) prepare();
-    Autoplay player({.solution = solution, .levels = levels});
+    Autoplay player({.solution = solution, .refusedFirst = refusedFirst, .levels = levels});
     for (; play.frames < kMaxFrames * levels && !player.Finished(); ++play.frames) {
         player.Step();
         engine::Application::Step(kFrame);
@@ -94,6 +97,8 @@ LevelPlay Play(const std::string& root, int levelNumber, int solution, int level
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare) {
     return Play("content", levelNumber, solution, 1, prepare);
 }
+
+LevelPlay PlayLevelRefusedFirst(int levelNumber) { return Play("content", levelNumber, 0, 1, {}, true); }
 
 LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels) {
     return Play(root, levelNumber, 0, levels, {});

@@ -36,12 +36,17 @@ struct ContentLevel {
     int number = 0;
     std::string scene;
     int solutions = 0;
+    // The level refuses some drawings at the start button.
+    bool corrected = false;
 };
 std::vector<ContentLevel> ContentLevels();
 inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.scene; }
 
 // `prepare` runs once the application is up, before the level loads.
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare = {});
+
+// The level's refused couple drawn and started first, then its first known solution.
+LevelPlay PlayLevelRefusedFirst(int levelNumber);
 
 // `levels` levels from `levelNumber` on, by their first known solutions, from the content at `root`.
 LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels);
