@@ -6,6 +6,7 @@
 //   UsedPanelSetCVK->GetGlobal(successPanelBoard)->Value();
 
 #include "engine/core/object.h"
+#include "framework/blackboards/entry_list_overriders.h"
 #include "framework/variables/key_class_macros.h"
 #include "game/level_flow/results/success_ui_element_set.h"
 
@@ -19,7 +20,17 @@ namespace game {
 
 GAME_RESULT_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)
 
-// Registers the key classes and their variable classes.
+// The success panel's blackboard filled from content: each set under its key.
+//   {"type": "SuccessUIElementSetVBOList", "fields": {"_variables": [{"Key": "levels/keys/Set1", "Value": {"ref": 40}}]}}
+class SuccessUIElementSetVBOList
+    : public kestrun::EntryListVBO<kestrun::KeyValueInfo<SuccessUIElementSetCVK>, kestrun::kVariablesField> {
+public:
+    static void Describe(engine::TypeBuilder<SuccessUIElementSetVBOList>& t) {
+        t.Base<kestrun::EntryListVBO<kestrun::KeyValueInfo<SuccessUIElementSetCVK>, kestrun::kVariablesField>>();
+    }
+};
+
+// Registers the key classes, their variable classes and the sets' overrider.
 void RegisterResultKeys();
 
 } // namespace game

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "engine/content/resources.h"
+#include "game/level_flow/results/result_services.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
 
@@ -71,6 +73,31 @@ bool Logged(const LevelPlay& play, const std::string& part) {
     return false;
 }
 
+// The player's coins, as the inventory will keep them.
+struct Wallet : ICoinWallet {
+    std::map<std::string, int> items;
+    int GetItemCount(const std::string& key) const override {
+        auto found = items.find(key);
+        return found == items.end() ? 0 : found->second;
+    }
+    void SetItemCount(const std::string& key, int count) override { items[key] = count; }
+};
+
+TEST(LevelRoad, TheKnownSolutionWinsWithThreeStarsPaysTheCoinsAndTheNextLevelFollows) {
+    Wallet wallet;
+    wallet.items["Currency=Coin"] = 100;
+    const LevelPlay play = PlayLevels("content", 1, 2, [&wallet] { ResultServices::SetWallet(&wallet); });
+    ASSERT_EQ(play.records.size(), 2u);
+    EXPECT_TRUE(play.records[0].won);
+    EXPECT_EQ(play.records[0].stars, 3);
+    EXPECT_EQ(play.records[0].coins, 40) << "twice level 1's star value of 10, plus its base reward of 20";
+    EXPECT_EQ(wallet.items["Currency=Coin"], 180) << "both levels' coins are credited";
+    EXPECT_EQ(play.records[1].level, "Level2") << "the level index advanced and the next scene loaded";
+    EXPECT_TRUE(Logged(play, "Game Mode Win"));
+    EXPECT_TRUE(Logged(play, "Used UI Set : Set1"));
+    EXPECT_EQ(play.errors, 0) << play.firstError;
+}
+
 TEST(LevelRoad, WithoutARopeTheCarHitsTheHouseAndTheLevelIsLost) {
     const LevelPlay play = PlayLevel(1, -1);
     ASSERT_TRUE(play.finished);
@@ -78,6 +105,7 @@ TEST(LevelRoad, WithoutARopeTheCarHitsTheHouseAndTheLevelIsLost) {
     EXPECT_TRUE(Logged(play, "Hit from : Car1"));
     EXPECT_TRUE(Logged(play, "Game Mode Lose"));
     EXPECT_FALSE(Logged(play, "Game Mode Win"));
+    EXPECT_FALSE(Logged(play, "Used UI Set")) << "a lost level shows no result";
 }
 
 TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
