@@ -14,7 +14,18 @@
 #include <string>
 
 #include "engine/content/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/input/input_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/app/level_start.h"
 #include "game/level_flow/results/result_services.h"
+#include "game/level_flow/wiring/level_wiring.h"
+#include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
 
@@ -119,6 +130,50 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
     EXPECT_FALSE(play.record.won) << "the torn rope's condition fails the level";
     EXPECT_FALSE(Logged(play, "Hit from")) << "before the train reaches anything";
     EXPECT_TRUE(Logged(play, "Game Mode Lose"));
+}
+
+// A player's drag on level 1 with the scripted pointer, then the undo button.
+TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
+    engine::ResetEngineState();
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    ASSERT_GT(StartAtLevel(1), 0);
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60.0f);
+    };
+    LevelWiring* wiring = nullptr;
+    for (int i = 0; i < 300; ++i, frames(1)) {
+        engine::SceneObject* level = engine::SceneObject::Find("Level1");
+        wiring = level == nullptr ? nullptr : level->GetComponent<LevelWiring>();
+        if (wiring != nullptr && wiring->DrawingGraph->IsRunning()) break;
+    }
+    ASSERT_NE(wiring, nullptr);
+    auto* controller = engine::SceneObject::Find("RopeRig")->GetComponent<RopeController>();
+    auto screen = [](const char* pin) {
+        const engine::Vector3 p =
+            engine::Camera::main()->WorldToScreenPoint(engine::SceneObject::Find(pin)->transform()->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    const engine::Vector2 a = screen("Pin3"), b = screen("Pin5");
+    engine::InputSource::SetMousePosition(a);
+    engine::InputSource::PressMouseButton(0);
+    frames(3);
+    for (int i = 1; i <= 20; ++i) {
+        engine::InputSource::SetMousePosition(a + (b - a) * (static_cast<float>(i) / 20.0f));
+        frames(1);
+    }
+    engine::InputSource::ReleaseMouseButton(0);
+    frames(3);
+    ASSERT_EQ(controller->Ropes().size(), 1u);
+    EXPECT_EQ(controller->RemaininRopeTextData->Data(), "75");
+    engine::SceneObject* undo = engine::SceneObject::Find("UndoButton");
+    ASSERT_NE(undo, nullptr) << "shown with the first rope";
+    EXPECT_TRUE(undo->GetComponent<engine::Button>()->Click());
+    frames(1);
+    EXPECT_TRUE(controller->Ropes().empty());
+    EXPECT_EQ(controller->RemaininRopeTextData->Data(), "100");
+    engine::Application::Quit();
+    engine::ResetEngineState();
 }
 
 // The end state as text with every float written exactly.
