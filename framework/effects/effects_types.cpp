@@ -3,6 +3,7 @@
 #include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "framework/animation/animation_types.h"
+#include "framework/effects/abilities/ability_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
 #include "framework/variables/variable_types.h"
@@ -127,6 +128,7 @@ void RegisterEffectsLayerTypes() {
     RegisterWiringStates();
     RegisterMotionAndDisplayStates();
     RegisterEffectApplicationTypes();
+    RegisterAbilityTypes();
 }
 
 } // namespace kestrun

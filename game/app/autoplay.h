@@ -8,7 +8,8 @@
 //   while (!player.Finished()) { player.Step(); engine::Application::Step(dt); }
 //
 // It plays through the same input and buttons a player uses, so a level it
-// wins is a level a player can win with that drawing.
+// wins is a level a player can win with that drawing; after a win it reads
+// the result screen's stars and coins and presses its next button.
 
 #include <string>
 #include <vector>
@@ -48,11 +49,13 @@ public:
 
     // Acts on the frame about to run: call it before each frame.
     void Step();
+    // A level is being played (found, not yet left).
+    bool Playing() const { return phase_ != Phase::FindLevel; }
     bool Finished() const { return options_.levels > 0 && static_cast<int>(records_.size()) >= options_.levels; }
     const std::vector<LevelRecord>& Records() const { return records_; }
 
 private:
-    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Leave };
+    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Result, Leave };
     // One move of the player: a rope from pin to pin, or a press of start (pins 0, 0).
     struct Move {
         int from = 0, to = 0;
@@ -64,6 +67,7 @@ private:
     void NextMove();
     void BeginCouple();
     void PressStart();
+    void PressNext();
     void Record();
     void PointerAt(engine::Vector3 world);
 
