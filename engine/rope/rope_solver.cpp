@@ -27,14 +27,10 @@ int CheckedCount(const Object& owner, const char* field, int value, int low, int
 
 } // namespace
 
+// The fields' ranges keep the counts above 0 and the damping not negative.
 void RopeSolver::OnAfterDeserialize() {
     substeps = CheckedCount(*this, "substeps", substeps, 1, kMaxSubsteps);
     iterations = CheckedCount(*this, "iterations", iterations, 1, kMaxIterations);
-    if (!std::isfinite(damping) || damping < 0.0f) {
-        LogContentError(ContentOriginOf(this), "RopeSolver.damping",
-                        "a damping must be a finite number of 0 or more; 0 is used");
-        damping = 0.0f;
-    }
 }
 
 int RopeSolver::AllocateParticle() {

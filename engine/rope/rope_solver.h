@@ -86,14 +86,17 @@ public:
     }
 
     void OnBeforeSerialize() override {}
-    // Substeps and iterations into 1..their maximum, damping finite and not negative.
+    // Substeps and iterations no more than their maximum.
     void OnAfterDeserialize() override;
 
     static void Describe(TypeBuilder<RopeSolver>& t) {
         t.Base<Component>()
             .Field<&RopeSolver::substeps>("substeps")
+            .Positive()
             .Field<&RopeSolver::iterations>("iterations")
-            .Field<&RopeSolver::damping>("damping");
+            .Positive()
+            .Field<&RopeSolver::damping>("damping")
+            .NotNegative();
     }
 
 protected:

@@ -42,8 +42,8 @@ TEST(RopeContentBounds, CountsAndDampingOutsideTheirRangeAreClampedAndNamed) {
     EXPECT_EQ(solver->damping, 0.0f);
     EXPECT_TRUE(log.ContainsSubstring("Content error in scenes/Ropes.scene.json at RopeSolver.substeps: 2000000000 "
                                       "is outside 1..64; 64 is used"));
-    EXPECT_TRUE(log.ContainsSubstring("at RopeSolver.iterations: -5 is outside 1..16; 1 is used"));
-    EXPECT_TRUE(log.ContainsSubstring("at RopeSolver.damping"));
+    EXPECT_TRUE(log.ContainsSubstring("at objects[0].components[0].iterations: -5 is not above 0; using 1"));
+    EXPECT_TRUE(log.ContainsSubstring("at objects[0].components[0].damping: -1 is negative; using 0"));
 
     auto* blueprint = Resources::Load<RopeBlueprint>("Huge");
     ASSERT_NE(blueprint, nullptr);
