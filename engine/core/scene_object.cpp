@@ -54,7 +54,7 @@ SceneObject* SceneObject::CreateUI(std::string name, Scene* scene) {
 
 SceneObject::~SceneObject() {
     // Reached with hooks already run (Destroy) or without any (process reset).
-    std::vector<Transform*> children = transform_ ? transform_->children_ : std::vector<Transform*>{};
+    std::vector<Transform*> children = transform_ ? transform_->children() : std::vector<Transform*>{};
     for (Transform* child : children) delete child->sceneObject();
     for (size_t i = components_.size(); i-- > 0;) {
         Component* c = components_[i];
@@ -73,8 +73,7 @@ SceneObject::~SceneObject() {
 
 void SceneObject::DetachFromHierarchy() {
     if (transform_->parent_ != nullptr) {
-        auto& siblings = transform_->parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), transform_), siblings.end());
+        transform_->parent_->RemoveChild(transform_);
         transform_->parent_ = nullptr;
     } else if (scene_ != nullptr) {
         scene_->RemoveRoot(this);
@@ -86,7 +85,7 @@ bool SceneObject::HasOwnerObject() const { return transform_ != nullptr && trans
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (Transform* child : transform_->children_) child->sceneObject()->SetSceneRecursive(scene);
+    for (Transform* child : transform_->children()) child->sceneObject()->SetSceneRecursive(scene);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -97,7 +96,7 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RecomputeActiveInHierarchy() {
     if (IsBeingDestroyed()) return;
-    for (const Transform* child : transform_->children_) Prefetch(&child->owner_);
+    for (const Transform* child : transform_->children()) Prefetch(&child->owner_);
     Transform* parent = transform_->parent_;
     bool should = activeSelf_ &&
                   (parent != nullptr ? parent->sceneObject()->activeInHierarchy_ : scene_ != nullptr && scene_->isLoaded());
@@ -109,7 +108,7 @@ void SceneObject::RecomputeActiveInHierarchy() {
             DeactivateComponents();
         }
     }
-    InlineSnapshot<Transform*> children(transform_->children_);
+    InlineSnapshot<Transform*> children(transform_->children());
     for (Transform* child : children) child->sceneObject()->RecomputeActiveInHierarchy();
 }
 
@@ -149,7 +148,7 @@ void SceneObject::DestroyNow(bool applicationQuitting) {
         activeInHierarchy_ = false;
         DeactivateComponents();
     }
-    std::vector<Transform*> children = transform_->children_;
+    std::vector<Transform*> children = transform_->children();
     for (Transform* child : children) Object::DestroyImmediate(child->sceneObject());
     std::vector<Component*> list(components_.begin(), components_.end());
     for (auto it = list.rbegin(); it != list.rend(); ++it) {

@@ -111,8 +111,45 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
 
 std::vector<Transform*>* Transform::SiblingList() const {
-    if (parent_ != nullptr) return &parent_->children_;
-    return nullptr;
+    if (parent_ == nullptr) return nullptr;
+    parent_->children();
+    return &parent_->children_;
+}
+
+void Transform::AddChild(Transform* child) {
+    child->slot_ = static_cast<uint32_t>(children_.size());
+    children_.push_back(child);
+}
+
+void Transform::RemoveChild(Transform* child) {
+    const uint32_t slot = child->slot_;
+    if (slot >= children_.size() || children_[slot] != child) {
+        // The slot is stale only if the list was edited behind it: find it.
+        CompactChildren();
+        auto it = std::find(children_.begin(), children_.end(), child);
+        if (it == children_.end()) return;
+        children_.erase(it);
+        CompactChildren();
+        return;
+    }
+    if (slot + 1 == children_.size()) {
+        children_.pop_back();
+    } else {
+        children_[slot] = nullptr;
+        ++childHoles_;
+    }
+    if (childHoles_ * 2 > children_.size()) CompactChildren();
+}
+
+void Transform::CompactChildren() const {
+    size_t kept = 0;
+    for (Transform* child : children_)
+        if (child != nullptr) {
+            child->slot_ = static_cast<uint32_t>(kept);
+            children_[kept++] = child;
+        }
+    children_.resize(kept);
+    childHoles_ = 0;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -127,14 +164,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* object = sceneObject();
 
     if (parent_ != nullptr) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_->RemoveChild(this);
     } else if (object->scene() != nullptr) {
         object->scene()->RemoveRoot(object);
     }
     parent_ = parent;
     if (parent != nullptr) {
-        parent->children_.push_back(this);
+        parent->AddChild(this);
         Scene* scene = parent->sceneObject()->scene();
         if (scene != object->scene()) object->SetSceneRecursive(scene);
     } else if (object->scene() != nullptr) {
@@ -165,7 +201,7 @@ Transform* Transform::root() const {
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount())
         throw IndexOutOfRangeError("Transform child out of bounds");
-    return children_[static_cast<size_t>(index)];
+    return children()[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view name) const {
@@ -174,7 +210,7 @@ Transform* Transform::Find(std::string_view name) const {
         size_t slash = name.find('/');
         std::string_view part = name.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->children_)
+        for (Transform* child : current->children())
             if (child->sceneObject()->name() == part) {
                 next = child;
                 break;
@@ -193,7 +229,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::DetachChildren() {
-    std::vector<Transform*> children = children_;
+    std::vector<Transform*> children = this->children();
     for (Transform* child : children) child->SetParent(nullptr, true);
 }
 
@@ -206,16 +242,16 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(roots.begin(), roots.end(), sceneObject());
         return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
     }
-    auto it = std::find(siblings->begin(), siblings->end(), this);
-    return static_cast<int>(it - siblings->begin());
+    return static_cast<int>(slot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>* siblings = SiblingList();
     if (siblings == nullptr) return;
-    siblings->erase(std::remove(siblings->begin(), siblings->end(), this), siblings->end());
+    siblings->erase(siblings->begin() + slot_);
     index = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + index, this);
+    parent_->CompactChildren(); // renumbers the slots
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

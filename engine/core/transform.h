@@ -4,6 +4,7 @@
 // the parent chain on demand.
 
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,9 +71,12 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     Transform* GetChild(int index) const; // throws IndexOutOfRangeError
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const {
+        if (childHoles_ != 0) CompactChildren();
+        return children_;
+    }
     // A direct child by name; "a/b" walks down.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& other) const;
@@ -91,10 +95,18 @@ protected:
 private:
     friend class SceneObject;
     std::vector<Transform*>* SiblingList() const;
+    void AddChild(Transform* child);
+    // Leaves a hole, closed at the next read (or once holes are half the list),
+    // so that emptying a parent of n children costs O(n), not O(n^2).
+    void RemoveChild(Transform* child);
+    void CompactChildren() const;
 
     // The hierarchy first, beside the component's flags: activation walks it.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;
+    mutable uint32_t childHoles_ = 0;
+    // This transform's slot in its parent's children_.
+    mutable uint32_t slot_ = 0;
     Vector3 localPosition_ = Vector3::Zero();
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_ = Vector3::One();
