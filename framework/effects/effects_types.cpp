@@ -3,9 +3,11 @@
 #include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "framework/animation/animation_types.h"
+#include "framework/effects/abilities/ability_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
 #include "framework/variables/variable_types.h"
+#include "framework/effects/effect_application_types.h"
 #include "framework/effects/state_library/boolean_state_activator_state.h"
 #include "framework/effects/state_library/compare_states.h"
 #include "framework/effects/state_library/display_states.h"
@@ -125,6 +127,8 @@ void RegisterEffectsLayerTypes() {
     RegisterVariableOperationStates();
     RegisterWiringStates();
     RegisterMotionAndDisplayStates();
+    RegisterEffectApplicationTypes();
+    RegisterAbilityTypes();
 }
 
 } // namespace kestrun

@@ -6,10 +6,12 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/input/input_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "game/level_flow/results/success_ui_element_set.h"
 #include "game/level_flow/tutorials/level_solution_corrected_level.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/level_solutions.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr int kDragFrames = 20;
 constexpr int kHoldFrames = 3;
 constexpr int kRefusalFrames = 90;
+// The result screen's reveal and coins take a few seconds at most.
+constexpr int kResultFrames = 60 * 10;
 
 template <class T>
 T* FindInLoadedScenes() {
@@ -68,9 +72,10 @@ void Autoplay::Step() {
         if (++frame_ < kRefusalFrames) return;
         return NextMove();
     case Phase::Outcome:
-        if (wiring_.get() == nullptr) return Record();
-        if (wiring_->phase() == LevelWiring::Phase::Won || wiring_->phase() == LevelWiring::Phase::Lost) Record();
+        if (wiring_.get() == nullptr || wiring_->phase() == LevelWiring::Phase::Lost) return Record();
+        if (wiring_->phase() == LevelWiring::Phase::Won) phase_ = Phase::Result, frame_ = 0;
         return;
+    case Phase::Result: return PressNext();
     case Phase::Leave:
         if (wiring_.get() == nullptr) phase_ = Phase::FindLevel;
         return;
@@ -175,6 +180,29 @@ void Autoplay::PressStart() {
         return;
     }
     phase_ = Phase::Outcome;
+}
+
+// The result screen's next button, once the coins task has made it
+// interactable; a level without a result screen is left at once.
+void Autoplay::PressNext() {
+    engine::GraphOwner* result = wiring_.get() == nullptr ? nullptr : wiring_->ResultGraph.get();
+    if (result == nullptr || ++frame_ > kResultFrames) return Record();
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (!scene->isLoaded()) continue;
+        for (engine::SceneObject* root : scene->GetRootGameObjects())
+            for (SuccessUIElementSet* set : root->GetComponentsInChildren<SuccessUIElementSet>(false)) {
+                engine::Button* next = set->NextLevelButton.get();
+                if (next == nullptr || !next->isActiveAndEnabled() || !next->IsInteractable()) continue;
+                if (engine::GraphBlackboard* board = result->graphBlackboard()) {
+                    if (auto* stars = board->FindVariable<int>("GainedStars")) current_.stars = stars->Read();
+                    if (auto* coins = board->FindVariable<int>("GainedCoin")) current_.coins = coins->Read();
+                }
+                Record();
+                next->Click();
+                return;
+            }
+    }
 }
 
 void Autoplay::Record() {

@@ -8,7 +8,8 @@
 //   while (!player.Finished()) { player.Step(); engine::Application::Step(dt); }
 //
 // It plays through the same input and buttons a player uses, so a level it
-// wins is a level a player can win with that drawing.
+// wins is a level a player can win with that drawing; after a win it reads
+// the result screen's stars and coins and presses its next button.
 
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     const std::vector<LevelRecord>& Records() const { return records_; }
 
 private:
-    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Leave };
+    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Result, Leave };
     // One move of the player: a rope from pin to pin, or a press of start (pins 0, 0).
     struct Move {
         int from = 0, to = 0;
@@ -66,6 +67,7 @@ private:
     void NextMove();
     void BeginCouple();
     void PressStart();
+    void PressNext();
     void Record();
     void PointerAt(engine::Vector3 world);
 

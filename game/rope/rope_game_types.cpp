@@ -1,5 +1,6 @@
 #include "game/rope/rope_game_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/rope/rope_types.h"
@@ -72,6 +73,8 @@ void RegisterRopeGameTypes() {
     RegisterType<RopePack>();
     RegisterType<RopePin>();
     RegisterType<StartSimulationButton>();
+    // The undo button's authored call.
+    engine::RegisterInvokable<RopeController>("DestroyLastConnected", &RopeController::DestroyLastConnected);
     RegisterType<EngineEventRopePin>();
     RegisterType<RopeConnectionController>();
     RegisterType<SpecialPinCouples>();

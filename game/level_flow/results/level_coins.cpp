@@ -22,15 +22,26 @@ void LevelCoins::Store(int total) {
     if (ICoinWallet* wallet = ResultServices::Wallet()) wallet->SetItemCount(currencyKey_, total);
 }
 
-bool LevelCoins::Grant(int gainedCoins) {
+void LevelCoins::SetNextInteractable(bool interactable) {
+    nextInteractable_ = interactable;
+    if (hooks_.nextInteractable) hooks_.nextInteractable(interactable);
+}
+
+std::function<void()> LevelCoins::Weakly(void (LevelCoins::*body)()) {
+    return [this, alive = std::weak_ptr<char>(alive_), body] {
+        if (!alive.expired()) (this->*body)();
+    };
+}
+
+bool LevelCoins::Grant(int gainedCoins, bool hasTripleButton) {
     gainedCoins_ = gainedCoins;
     IResultAds* ads = ResultServices::Ads();
     if (ads != nullptr) {
         ads->MarkLevelSucceeded();
         if (IsOppo()) ads->OpenPlaqueAd("activity_win", [] {}, true);
-        tripleOffered_ = ads->IsAdReady(kTriplePosition);
+        tripleOffered_ = hasTripleButton && ads->IsAdReady(kTriplePosition);
     }
-    nextInteractable_ = true;
+    SetNextInteractable(true);
     const ICoinWallet* wallet = ResultServices::Wallet();
     shownCoins_ = (wallet != nullptr ? wallet->GetItemCount(currencyKey_) : 0) + gainedCoins_;
     Store(shownCoins_);
@@ -39,7 +50,7 @@ bool LevelCoins::Grant(int gainedCoins) {
 
 void LevelCoins::Triple() {
     if (!tripleOffered_) return;
-    if (IResultAds* ads = ResultServices::Ads()) ads->OpenAd(kTriplePosition, [this] { OnRewarded(); });
+    if (IResultAds* ads = ResultServices::Ads()) ads->OpenAd(kTriplePosition, Weakly(&LevelCoins::OnRewarded));
 }
 
 void LevelCoins::OnRewarded() {
@@ -47,12 +58,16 @@ void LevelCoins::OnRewarded() {
     tripleOffered_ = false;
     IResultAds* ads = ResultServices::Ads();
     if (ads != nullptr) ads->GameInfoTj(1, 0, 1);
-    nextInteractable_ = false;
+    SetNextInteractable(false);
+    if (hooks_.tripled) hooks_.tripled();
     const int from = shownCoins_;
     const int to = shownCoins_ + 2 * gainedCoins_;
     Store(to);
     if (hooks_.flight) {
-        hooks_.flight(from, to, [this](int total) { OnCurrentCoinChanged(total); }, [this] { OnAllCoinsCollected(); });
+        auto step = [this, alive = std::weak_ptr<char>(alive_)](int total) {
+            if (!alive.expired()) OnCurrentCoinChanged(total);
+        };
+        hooks_.flight(from, to, step, Weakly(&LevelCoins::OnAllCoinsCollected));
     } else {
         shownCoins_ = to;
         OnAllCoinsCollected();
@@ -71,11 +86,13 @@ void LevelCoins::OnCurrentCoinChanged(int total) {
 }
 
 void LevelCoins::OnAllCoinsCollected() {
-    nextInteractable_ = true;
+    SetNextInteractable(true);
     finished_ = true;
 }
 
-void LevelCoins::NextLevel() {
+void LevelCoins::NextLevel() { NextLevelClick(hooks_.nextLevel); }
+
+void NextLevelClick(const std::function<void()>& nextLevel) {
     IResultAds* ads = ResultServices::Ads();
     if (ads != nullptr) {
         // The "oppo" channel had its interstitial when the coins were granted.
@@ -83,7 +100,7 @@ void LevelCoins::NextLevel() {
         ads->GameInfoTj(1, 0, 0);
         ads->CloseNativeAd();
     }
-    if (hooks_.nextLevel) hooks_.nextLevel();
+    if (nextLevel) nextLevel();
 }
 
 bool AppReviewCheck::Check(int levelNumber) {

@@ -13,6 +13,7 @@
 // credited step by step could be lost; the flight counts up what is stored.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -28,12 +29,20 @@ public:
         std::function<void(int from, int to, std::function<void(int)> onStep, std::function<void()> onEnd)> flight;
         // The game time now.
         std::function<float()> now;
+        // The next-level button becomes interactable or not.
+        std::function<void(bool)> nextInteractable;
+        // The video paid: the triple offer is over.
+        std::function<void()> tripled;
     };
 
     LevelCoins(std::string currencyKey, Hooks hooks);
+    // Callbacks given out (the video's, the flight's) hold the coins weakly.
+    LevelCoins(const LevelCoins&) = delete;
+    LevelCoins& operator=(const LevelCoins&) = delete;
 
-    // Credits the level's coins once; true when the triple offer is shown.
-    bool Grant(int gainedCoins);
+    // Credits the level's coins once; true when the triple offer is shown
+    // (only with a triple button and a ready video).
+    bool Grant(int gainedCoins, bool hasTripleButton = true);
     int TripleOfferText() const { return 3 * gainedCoins_; }
     // The triple button's click: asks for the rewarded video.
     void Triple();
@@ -53,6 +62,9 @@ public:
 private:
     void OnRewarded();
     void Store(int total);
+    void SetNextInteractable(bool interactable);
+    // Runs body with this object while it is alive.
+    std::function<void()> Weakly(void (LevelCoins::*body)());
 
     std::string currencyKey_;
     Hooks hooks_;
@@ -62,7 +74,13 @@ private:
     bool tripleOffered_ = false;
     bool nextInteractable_ = false;
     bool finished_ = false;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
+
+// The next-level button's click: the interstitial ("game_win", except on the
+// "oppo" channel, which had its own at the grant), the statistic, the native
+// ad closed, then nextLevel.
+void NextLevelClick(const std::function<void()>& nextLevel);
 
 // Asks for the app review once, at level 3, for the life of the object.
 class AppReviewCheck {

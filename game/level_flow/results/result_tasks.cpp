@@ -4,23 +4,16 @@
 
 #include "engine/core/debug.h"
 #include "engine/graph/flow_node.h"
+#include "engine/core/type_registry.h"
 #include "engine/graph/node_class_registry.h"
-#include "framework/fields/var_field.h"
+#include "game/level_flow/results/calculate_stars.h"
+#include "game/level_flow/results/gain_coins.h"
 #include "game/level_flow/results/result_grading.h"
+#include "game/level_flow/results/set_bottom_buttons.h"
+#include "game/level_flow/results/set_used_panel_set.h"
 #include "game/level_flow/results/star_reveal.h"
 
 namespace game {
-
-int ReadLevelNumber(const kestrun::BlackboardKey* board, kestrun::intCVK* key, const char* task) {
-    kestrun::VarField<kestrun::intCVK> level{kestrun::VariableFieldOptions::Global};
-    level.Key = key;
-    level.BlackboardKey = const_cast<kestrun::BlackboardKey*>(board);
-    if (key == nullptr || board == nullptr || level.GetGlobal() == nullptr) {
-        engine::Debug::LogError(std::string(task) + ": the level count cannot be read; level 1 is used.");
-        return 1;
-    }
-    return level.Value();
-}
 
 // --- CalculateReward
 
@@ -43,22 +36,25 @@ void CalculateReward::Describe(engine::TypeBuilder<CalculateReward>& t) {
 // --- SetStars
 
 void SetStars::OnExecute() {
-    engine::SceneObject* stars = StarsParent.Value().get();
+    const SuccessUIElementSet* set =
+        SetOf(ReadGlobal(SuccessPanelBlackoardKey.get(), UsedPanelSetCVK.get(), "SetStars", "UsedPanelSetCVK"));
+    engine::SceneObject* stars = set != nullptr ? set->StarsParent.get() : nullptr;
+    engine::SceneObject* realStars = set != nullptr ? set->RealStarsParent.get() : nullptr;
     if (StarsDisabled.Value()) {
         if (stars != nullptr) stars->SetActive(false);
         EndAction(true);
         return;
     }
     if (stars != nullptr) stars->SetActive(true);
-    auto reveal = std::make_shared<StarReveal>(RealStarsParent.Value().get(), [this] { return GainedStars.Value(); });
+    auto reveal = std::make_shared<StarReveal>(realStars, [this] { return GainedStars.Value(); });
     StartRoutine([reveal] { return reveal->Step() ? engine::RoutineStep::Done : engine::RoutineStep::Continue; });
     EndAction(true);
 }
 
 void SetStars::Describe(engine::TypeBuilder<SetStars>& t) {
     t.Base<engine::ActionTask>()
-        .Field<&SetStars::StarsParent>("StarsParent")
-        .Field<&SetStars::RealStarsParent>("RealStarsParent")
+        .Field<&SetStars::SuccessPanelBlackoardKey>("SuccessPanelBlackoardKey")
+        .Field<&SetStars::UsedPanelSetCVK>("UsedPanelSetCVK")
         .Field<&SetStars::StarsDisabled>("StarsDisabled")
         .Field<&SetStars::GainedStars>("GainedStars");
 }
@@ -77,8 +73,14 @@ void CheckForAppReview::Describe(engine::TypeBuilder<CheckForAppReview>& t) {
 }
 
 void RegisterResultTypes() {
+    RegisterResultKeys();
+    engine::RegisterType<SuccessUIElementSet>();
+    engine::NodeClassRegistry::Register<SetUsedPanelSet>("SetUsedPanelSet");
+    engine::NodeClassRegistry::Register<CalculateStars>("CalculateStars");
     engine::NodeClassRegistry::Register<CalculateReward>("CalculateReward");
     engine::NodeClassRegistry::Register<SetStars>("SetStars");
+    engine::NodeClassRegistry::Register<GainCoins>("GainCoins");
+    engine::NodeClassRegistry::Register<SetBottomButtons>("SetBottomButtons");
     engine::NodeClassRegistry::Register<CheckForAppReview>("CheckForAppReview");
 }
 

@@ -5,6 +5,9 @@
 //   SetStars           hides or reveals the stars of the used panel set
 //   CheckForAppReview  asks for the app review once, at level 3
 //
+// The others: SetUsedPanelSet, CalculateStars, GainCoins, SetBottomButtons,
+// each in its own file; RegisterResultTypes registers them all.
+//
 // Each runs its execute step once when the graph reaches it and ends with
 // success there (the star reveal goes on in a routine on the graph owner).
 // The level number is the progression blackboard's level count.
@@ -16,12 +19,11 @@
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/scalar_keys.h"
 #include "game/level_flow/results/level_coins.h"
+#include "game/level_flow/results/result_keys.h"
+#include "game/level_flow/results/result_lookups.h"
 #include "studio/data/data_assets.h"
 
 namespace game {
-
-// The level number from a global blackboard; 1 (logged) when it cannot be read.
-int ReadLevelNumber(const kestrun::BlackboardKey* board, kestrun::intCVK* key, const char* task);
 
 class CalculateReward : public engine::ActionTask {
 public:
@@ -37,12 +39,11 @@ protected:
     void OnExecute() override;
 };
 
-// The used set's two star objects are its parameters here (the success
-// panel's sets are not built yet).
+// Works on the StarsParent and RealStarsParent of the used panel set.
 class SetStars : public engine::ActionTask {
 public:
-    engine::BlackboardParam<engine::Ref<engine::SceneObject>> StarsParent;
-    engine::BlackboardParam<engine::Ref<engine::SceneObject>> RealStarsParent;
+    engine::Ref<kestrun::BlackboardKey> SuccessPanelBlackoardKey;
+    engine::Ref<SuccessUIElementSetCVK> UsedPanelSetCVK;
     engine::BlackboardParam<bool> StarsDisabled;
     engine::BlackboardParam<int> GainedStars;
 

@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "game/rope/drawing/rope_controller.h"
+#include "game/rope/drawing/rope_pack.h"
 #include "game/rope/drawing/rope_pin.h"
 
 namespace game {
@@ -71,6 +72,36 @@ void LevelSolutions::Describe(engine::TypeBuilder<LevelSolutions>& t) {
         .Field<&LevelSolutions::ropeController>("ropeController")
         .Field<&LevelSolutions::debugSolution>("debugSolution")
         .Field<&LevelSolutions::debuggedSolutionIndex>("debuggedSolutionIndex");
+}
+
+namespace {
+
+// Each rope takes a couple it joins that no earlier rope took; equal couples
+// are interchangeable, so the first free one is as good as any.
+bool FormsSolution(const LevelSolution& solution, const std::vector<std::shared_ptr<RopePack>>& ropes) {
+    if (ropes.size() != solution.SolutionCouples.size()) return false;
+    std::vector<bool> taken(solution.SolutionCouples.size(), false);
+    for (const std::shared_ptr<RopePack>& rope : ropes) {
+        const RopePin* start = rope ? rope->StartPin() : nullptr;
+        const RopePin* end = rope ? rope->EndPin() : nullptr;
+        if (start == nullptr || end == nullptr) return false;
+        bool joined = false;
+        for (size_t i = 0; i < taken.size() && !joined; ++i) {
+            if (taken[i] || !solution.SolutionCouples[i].Equals(start->PinID, end->PinID)) continue;
+            taken[i] = joined = true;
+        }
+        if (!joined) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int FindDrawnSolution(const LevelSolutions& solutions, const std::vector<std::shared_ptr<RopePack>>& ropes) {
+    if (ropes.empty()) return -1;
+    for (size_t i = 0; i < solutions.Solutions.size(); ++i)
+        if (FormsSolution(solutions.Solutions[i], ropes)) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace game

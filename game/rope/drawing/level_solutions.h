@@ -8,6 +8,7 @@
 // Pins are found once, at creation, under the object tagged "AttachPoints";
 // couples name pins by PinID, so a solution survives the pins being moved.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 namespace game {
 
 class RopeController;
+class RopePack;
 class RopePin;
 
 using PinDictionary = engine::OrderedMap<int, engine::Ref<RopePin>>;
@@ -70,5 +72,12 @@ private:
 
     PinDictionary pinsDictionary_;
 };
+
+// The index of the first known solution that the drawn ropes form exactly,
+// or -1: as many ropes as the solution has couples, each rope joining a
+// couple of its own (either pin order). No rope drawn forms no solution.
+//
+//   FindDrawnSolution(*solutions, ropeController->Ropes());
+int FindDrawnSolution(const LevelSolutions& solutions, const std::vector<std::shared_ptr<RopePack>>& ropes);
 
 } // namespace game

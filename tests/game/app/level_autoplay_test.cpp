@@ -9,10 +9,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "engine/content/resources.h"
+#include "engine/core/application.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/input/input_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/app/level_start.h"
+#include "game/level_flow/results/result_services.h"
+#include "game/level_flow/wiring/level_wiring.h"
+#include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
 
@@ -71,6 +84,31 @@ bool Logged(const LevelPlay& play, const std::string& part) {
     return false;
 }
 
+// The player's coins, as the inventory will keep them.
+struct Wallet : ICoinWallet {
+    std::map<std::string, int> items;
+    int GetItemCount(const std::string& key) const override {
+        auto found = items.find(key);
+        return found == items.end() ? 0 : found->second;
+    }
+    void SetItemCount(const std::string& key, int count) override { items[key] = count; }
+};
+
+TEST(LevelRoad, TheKnownSolutionWinsWithThreeStarsPaysTheCoinsAndTheNextLevelFollows) {
+    Wallet wallet;
+    wallet.items["Currency=Coin"] = 100;
+    const LevelPlay play = PlayLevels("content", 1, 2, [&wallet] { ResultServices::SetWallet(&wallet); });
+    ASSERT_EQ(play.records.size(), 2u);
+    EXPECT_TRUE(play.records[0].won);
+    EXPECT_EQ(play.records[0].stars, 3);
+    EXPECT_EQ(play.records[0].coins, 40) << "twice level 1's star value of 10, plus its base reward of 20";
+    EXPECT_EQ(wallet.items["Currency=Coin"], 180) << "both levels' coins are credited";
+    EXPECT_EQ(play.records[1].level, "Level2") << "the level index advanced and the next scene loaded";
+    EXPECT_TRUE(Logged(play, "Game Mode Win"));
+    EXPECT_TRUE(Logged(play, "Used UI Set : Set1"));
+    EXPECT_EQ(play.errors, 0) << play.firstError;
+}
+
 TEST(LevelRoad, WithoutARopeTheCarHitsTheHouseAndTheLevelIsLost) {
     const LevelPlay play = PlayLevel(1, -1);
     ASSERT_TRUE(play.finished);
@@ -78,6 +116,7 @@ TEST(LevelRoad, WithoutARopeTheCarHitsTheHouseAndTheLevelIsLost) {
     EXPECT_TRUE(Logged(play, "Hit from : Car1"));
     EXPECT_TRUE(Logged(play, "Game Mode Lose"));
     EXPECT_FALSE(Logged(play, "Game Mode Win"));
+    EXPECT_FALSE(Logged(play, "Used UI Set")) << "a lost level shows no result";
 }
 
 TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
@@ -91,6 +130,50 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
     EXPECT_FALSE(play.record.won) << "the torn rope's condition fails the level";
     EXPECT_FALSE(Logged(play, "Hit from")) << "before the train reaches anything";
     EXPECT_TRUE(Logged(play, "Game Mode Lose"));
+}
+
+// A player's drag on level 1 with the scripted pointer, then the undo button.
+TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
+    engine::ResetEngineState();
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    ASSERT_GT(StartAtLevel(1), 0);
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60.0f);
+    };
+    LevelWiring* wiring = nullptr;
+    for (int i = 0; i < 300; ++i, frames(1)) {
+        engine::SceneObject* level = engine::SceneObject::Find("Level1");
+        wiring = level == nullptr ? nullptr : level->GetComponent<LevelWiring>();
+        if (wiring != nullptr && wiring->DrawingGraph->IsRunning()) break;
+    }
+    ASSERT_NE(wiring, nullptr);
+    auto* controller = engine::SceneObject::Find("RopeRig")->GetComponent<RopeController>();
+    auto screen = [](const char* pin) {
+        const engine::Vector3 p =
+            engine::Camera::main()->WorldToScreenPoint(engine::SceneObject::Find(pin)->transform()->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    const engine::Vector2 a = screen("Pin3"), b = screen("Pin5");
+    engine::InputSource::SetMousePosition(a);
+    engine::InputSource::PressMouseButton(0);
+    frames(3);
+    for (int i = 1; i <= 20; ++i) {
+        engine::InputSource::SetMousePosition(a + (b - a) * (static_cast<float>(i) / 20.0f));
+        frames(1);
+    }
+    engine::InputSource::ReleaseMouseButton(0);
+    frames(3);
+    ASSERT_EQ(controller->Ropes().size(), 1u);
+    EXPECT_EQ(controller->RemaininRopeTextData->Data(), "75");
+    engine::SceneObject* undo = engine::SceneObject::Find("UndoButton");
+    ASSERT_NE(undo, nullptr) << "shown with the first rope";
+    EXPECT_TRUE(undo->GetComponent<engine::Button>()->Click());
+    frames(1);
+    EXPECT_TRUE(controller->Ropes().empty());
+    EXPECT_EQ(controller->RemaininRopeTextData->Data(), "100");
+    engine::Application::Quit();
+    engine::ResetEngineState();
 }
 
 // The end state as text with every float written exactly.

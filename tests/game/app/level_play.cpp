@@ -100,8 +100,8 @@ LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& 
 
 LevelPlay PlayLevelRefusedFirst(int levelNumber) { return Play("content", levelNumber, 0, 1, {}, true); }
 
-LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels) {
-    return Play(root, levelNumber, 0, levels, {});
+LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels, const std::function<void()>& prepare) {
+    return Play(root, levelNumber, 0, levels, prepare);
 }
 
 } // namespace game::test

@@ -49,6 +49,6 @@ LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& 
 LevelPlay PlayLevelRefusedFirst(int levelNumber);
 
 // `levels` levels from `levelNumber` on, by their first known solutions, from the content at `root`.
-LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels);
+LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels, const std::function<void()>& prepare = {});
 
 } // namespace game::test

@@ -1,7 +1,8 @@
 // Content level 1 drawn in a window while the scripted player plays it: once
 // its known solution is connected, the picture shows the rope along the
 // projected segment between its pins, the pins and the car where the camera
-// projects them, the ground elsewhere and the budget text on the canvas.
+// projects them, the ground elsewhere and the budget text on the canvas;
+// after the win, the result panel with its stars and next button.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "engine/window/window_host.h"
 #include "game/app/autoplay.h"
 #include "game/app/level_start.h"
+#include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_pack.h"
 
@@ -117,6 +119,26 @@ TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
     // The budget text: white glyphs in the top band of the canvas.
     const int white = picture.CountNear(130, 600, 230, 630, {255, 255, 255}, 60);
     EXPECT_GT(white, 20) << "the budget text is drawn";
+
+    // Played on to the win; the result screen is left up (the player has not pressed next).
+    LevelWiring* wiring = engine::SceneObject::Find("Level1")->GetComponent<LevelWiring>();
+    for (int frame = 0; frame < 600 && wiring->phase() != LevelWiring::Phase::Won; ++frame) {
+        host->PumpEvents();
+        player.Step();
+        engine::Application::Step(1.0f / 60.0f);
+    }
+    ASSERT_EQ(wiring->phase(), LevelWiring::Phase::Won);
+    for (int frame = 0; frame < 150; ++frame) engine::Application::Step(1.0f / 60.0f); // the stars' reveal
+    host->Render();
+    host->ReadPixels(rgba);
+    const Picture result(std::move(rgba), host->width(), host->height());
+    // The panel (a dark veil over the middle), its three stars across its upper half and the
+    // green next button below.
+    const float w = static_cast<float>(host->width()), h = static_cast<float>(host->height());
+    EXPECT_GT(result.CountNear(w * 0.2f, h * 0.55f, w * 0.8f, h * 0.75f, {255, 217, 25}, 60), 200) << "the stars";
+    EXPECT_GT(result.CountNear(w * 0.3f, h * 0.3f, w * 0.7f, h * 0.45f, {51, 191, 76}, 60), 100) << "the next button";
+    const Pixel veil = result.At(w * 0.2f, h * 0.5f);
+    EXPECT_LT(veil.r + veil.g + veil.b, 300) << "the panel darkens the scene behind it";
     engine::Application::Quit();
 }
 

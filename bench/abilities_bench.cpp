@@ -1,0 +1,181 @@
+// One combo step for N owners, each running a three-ability combo.
+//   BM_AbilityFrame/N: every owner's do-next trigger is set and its running
+//                      ability opens its transition window: the combo runner
+//                      cuts it short (it returns to its pool), advances the
+//                      index with wrap, takes the next pooled ability, links
+//                      its variables and events and begins it.
+//   BM_AbilityFloor/N: the same abilities stopped, taken from the same pool,
+//                      parented and begun in a plain loop, with the index kept
+//                      in a plain array: no variables, no events.
+// Compare the medians of interleaved repetitions:
+//   abilities_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "allocation_counter.h"
+
+#include "engine/core/application.h"
+#include "engine/core/core_types.h"
+#include "engine/core/data_asset.h"
+#include "engine/core/scene_object.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mono_actor.h"
+#include "framework/blackboards/variable_blackboard.h"
+#include "framework/effects/abilities/ability_execution_state.h"
+#include "framework/effects/abilities/ability_overriders.h"
+#include "framework/effects/effects_types.h"
+#include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/framework_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace {
+
+using namespace kestrun;
+
+template <class Key>
+Key* MakeKey(const std::string& id) {
+    auto* key = engine::DataAsset::Create<Key>();
+    key->SetOwnID(id);
+    key->SetName(id);
+    return key;
+}
+
+template <class Key>
+void Put(IVariableBlackboard* blackboard, const Key& key, typename Key::ValueT value) {
+    blackboard->SetValueOrCreateNewAndSet(key, engine::Boxed::Of(std::move(value)));
+}
+
+struct ComboWorld {
+    AbilityExecutionState::Keys keys;
+    PointerModelSceneObjectPool* pool = nullptr;
+    engine::Transform* poolParent = nullptr;
+    ListOf<SceneObjectRef> templates = std::make_shared<std::vector<SceneObjectRef>>();
+    std::vector<MonoActor*> owners;
+    std::vector<AbilityExecutionState*> runners;
+    std::vector<std::shared_ptr<IVariable<bool>>> triggers;
+    std::unordered_map<Actor*, ActorEventSignalContainer*> windows;
+
+    explicit ComboWorld(int count) {
+        engine::ResetEngineState();
+        engine::RegisterCoreTypes();
+        RegisterEffectsLayerTypes();
+        engine::Application::SetPlaying(true);
+        keys = {MakeKey<boolCVK>("finished"), MakeKey<ActorCVK>("executor"), MakeKey<ActorEventCVK>("canQueue"),
+                MakeKey<ActorEventCVK>("canTransition"), MakeKey<boolCVK>("canReceive"), MakeKey<boolCVK>("executing"),
+                MakeKey<IListSceneObjectCVK>("combo"), MakeKey<intCVK>("index"),
+                MakeKey<ISceneObjectPoolKeeperCVK>("pool"), MakeKey<boolCVK>("trigger")};
+        pool = engine::SceneObject::Create("Pools")->AddComponent<PointerModelSceneObjectPool>();
+        poolParent = engine::SceneObject::Create("Idle abilities")->transform();
+        for (const char* name : {"Jab", "Cross", "Hook"}) templates->push_back(MakeAbility(name, count));
+        for (int i = 0; i < count; ++i) MakeOwner();
+    }
+
+    engine::SceneObject* MakeAbility(const char* name, int count) {
+        engine::SceneObject* ability = engine::SceneObject::CreateTemplate(name);
+        auto* board = ability->AddComponent<VariableBlackboard>();
+        board->SetOverriderLocation(ability->transform());
+        ability->AddComponent<AbilityBaseVBO>()->Configure(keys.isAbilityFinished, keys.executingActor,
+                                                           keys.onCanQueueNextAbility, keys.onCanTransitionNextAbility);
+        auto* actor = ability->AddComponent<MonoActor>();
+        actor->SetBlackboard(board);
+        actor->SetPoolMember(ability->AddComponent<GOPoolMember>());
+        // An ability that is stopped goes back to its pool.
+        actor->SetStopOptions(true, false);
+        pool->TryAddPool(poolParent, ability, {}, count + 1);
+        return ability;
+    }
+
+    void MakeOwner() {
+        engine::SceneObject* object = engine::SceneObject::Create("Owner");
+        auto* board = object->AddComponent<VariableBlackboard>();
+        auto* owner = object->AddComponent<MonoActor>();
+        owner->SetBlackboard(board);
+        owner->InitializeIfNot();
+        Put(board, *keys.canReceiveNextAbilityInput, false);
+        Put(board, *keys.isExecutingAbility, true);
+        Put(board, *keys.currentAbilityIndex, 0);
+        Put(board, *keys.doNextAbilityTrigger, false);
+        Put(board, *keys.abilityTemplates, templates);
+        Put(board, *keys.pool, engine::InterfaceRef<ISceneObjectPoolKeeper>(pool));
+        auto* runner = object->AddComponent<AbilityExecutionState>();
+        runner->Configure(keys);
+        runner->CheckoutEnter(owner);
+        owners.push_back(owner);
+        runners.push_back(runner);
+        triggers.push_back(keys.doNextAbilityTrigger->Get(board));
+    }
+
+    // One combo step of every owner.
+    void Frame() {
+        for (size_t i = 0; i < runners.size(); ++i) {
+            triggers[i]->SetValue(true);
+            // The ability raises the event its content resolved once.
+            Actor* ability = runners[i]->CurrentAbility();
+            ActorEventSignalContainer*& window = windows[ability];
+            if (window == nullptr)
+                window = ability->GetComponent<AbilityBaseVBO>()
+                             ->InstalledIn(ability->VariableBlackboard())
+                             ->onCanTransitionNextAbility->Value()
+                             .get();
+            window->Raise(ability);
+        }
+    }
+};
+
+void BM_AbilityFrame(benchmark::State& state) {
+    ComboWorld world(static_cast<int>(state.range(0)));
+    // Steady state: every pooled ability has run and raised once.
+    for (int i = 0; i < 12; ++i) world.Frame();
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        world.Frame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AbilityFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AbilityFloor(benchmark::State& state) {
+    ComboWorld world(static_cast<int>(state.range(0)));
+    const size_t count = world.runners.size();
+    std::vector<Actor*> running(count);
+    std::vector<int> index(count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        running[i] = world.runners[i]->CurrentAbility();
+        world.runners[i]->CheckoutExit();
+        running[i] = world.pool->Retrieve((*world.templates)[0].get())->GetComponent<MonoActor>();
+        running[i]->transform()->SetParent(world.owners[i]->transform(), true);
+        running[i]->InitializeIfNot();
+        running[i]->Begin();
+    }
+    auto step = [&] {
+        for (size_t i = 0; i < count; ++i) {
+            running[i]->Stop();
+            index[i] = index[i] + 1 >= 3 ? 0 : index[i] + 1;
+            engine::SceneObject* next = world.pool->Retrieve((*world.templates)[static_cast<size_t>(index[i])].get());
+            next->transform()->SetParent(world.owners[i]->transform(), true);
+            running[i] = next->GetComponent<MonoActor>();
+            running[i]->InitializeIfNot();
+            running[i]->Begin();
+        }
+    };
+    for (int i = 0; i < 3; ++i) step();
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        step();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AbilityFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

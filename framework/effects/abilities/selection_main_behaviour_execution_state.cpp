@@ -1,0 +1,101 @@
+#include "framework/effects/abilities/selection_main_behaviour_execution_state.h"
+
+#include <string>
+
+namespace kestrun {
+
+void SelectionMainBehaviourExecutionState::OnGetVariablesFromActor() {
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    runningFlag_.Get(blackboard);
+    behaviourDictionary_.Get(blackboard);
+    goPool_.Get(blackboard);
+    currentSelection_.Get(blackboard);
+}
+
+void SelectionMainBehaviourExecutionState::OnActorEnter() {
+    runningFlag_.SetValue(true);
+    selectionWatch_.Watch(currentSelection_.Variable,
+                          {this, &SelectionMainBehaviourExecutionState::OnCurrentIndexChanged});
+    ExecuteCurrent();
+}
+
+void SelectionMainBehaviourExecutionState::OnCurrentIndexChanged(GenericKeyRef) { ExecuteCurrent(); }
+
+engine::SceneObject* SelectionMainBehaviourExecutionState::SelectedElement() {
+    const auto dictionary = behaviourDictionary_.Value();
+    const GenericKeyRef selection = currentSelection_.Value();
+    SceneObjectRef element;
+    if (dictionary) dictionary->InitializeIfNot();
+    if (!dictionary || !dictionary->TryGetValue(selection, element)) {
+        SubBehaviourLinks::LogContentError(
+            this, "the selection " + std::string(selection ? selection->name() : "None") + " names no object");
+        return nullptr;
+    }
+    return element.get();
+}
+
+void SelectionMainBehaviourExecutionState::ExecuteCurrent() {
+    if (!IsRunning()) return;
+    if (IMainBehaviour* current = current_.get(); current != nullptr && current->IsRunning()) {
+        current->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
+        current->StopIfNot();
+    }
+    engine::SceneObject* element = SelectedElement();
+    if (element == nullptr) return;
+    engine::SceneObject* running = SubBehaviourLinks::RunningObjectFor(element, goPool_.Value().get(), this);
+    if (running == nullptr) return;
+    IRelationObject* relation = SubBehaviourLinks::RelationObjectOf(running);
+    IMainBehaviour* sub = relation == nullptr ? nullptr : relation->OwnerMain();
+    if (sub == nullptr) {
+        SubBehaviourLinks::LogContentError(this, running->name() + " has no relation object with a main to run");
+        return;
+    }
+    currentSceneObject_ = running;
+    Links().TryLink(SubBehaviourLinks::OwnerRelation(*this), relation);
+    current_ = sub;
+    OnAfterCurrentChanged();
+    sub->SubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
+    sub->BeginIfNot();
+}
+
+void SelectionMainBehaviourExecutionState::OnOtherStop(IMainBehaviour* main) {
+    Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(main));
+    main->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
+    currentSceneObject_ = nullptr;
+    current_ = nullptr;
+    runningFlag_.SetValue(false);
+    FinishIfNot();
+}
+
+void SelectionMainBehaviourExecutionState::OnActorExit() {
+    selectionWatch_.Release();
+    IMainBehaviour* current = current_.get();
+    if (current != nullptr && current->IsRunning()) {
+        Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(current));
+        current->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
+        current->StopIfNot();
+    }
+    currentSceneObject_ = nullptr;
+    current_ = nullptr;
+    runningFlag_.SetValue(false);
+}
+
+void SelectionMainBehaviourExecutionState::OnRecursiveDataUpdate(IMainBehaviour* main) {
+    MonoStateComponent::OnRecursiveDataUpdate(main);
+    if (IsRunning())
+        if (IMainBehaviour* current = current_.get()) current->UpdateDataRecursively();
+}
+
+void SelectionMainBehaviourExecutionState::Describe(engine::TypeBuilder<SelectionMainBehaviourExecutionState>& t) {
+    using engine::FieldAccess;
+    using Self = SelectionMainBehaviourExecutionState;
+    t.Base<MonoStateComponent>()
+        .Field<&Self::goPool_>("_goPool", FieldAccess::Private)
+        .Field<&Self::behaviourDictionary_>("_behaviourDictionary", FieldAccess::Private)
+        .Field<&Self::currentSelection_>("_currentSelection", FieldAccess::Private)
+        .Field<&Self::runningFlag_>("_runningFlag", FieldAccess::Private)
+        .Field<&Self::relationOtherToThis_>("_relationOtherToThis", FieldAccess::Private)
+        .Field<&Self::relationThisToOther_>("_relationThisToOther", FieldAccess::Private);
+}
+
+} // namespace kestrun

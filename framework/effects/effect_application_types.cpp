@@ -1,0 +1,75 @@
+#include "framework/effects/effect_application_types.h"
+
+#include "engine/core/type_registry.h"
+#include "framework/blackboards/variable_class_table.h"
+#include "framework/detection/detection_types.h"
+#include "framework/effects/appliers/effect_appliers.h"
+#include "framework/effects/appliers/float_operation_appliers.h"
+#include "framework/effects/hit_detection/raycast_detector_state.h"
+#include "framework/effects/hit_detection/sweep_hit_states.h"
+#include "framework/effects/model/effect_apply_handler.h"
+#include "framework/effects/model/effect_finish_tracking_state.h"
+#include "framework/effects/value_effects/float_effects.h"
+#include "framework/effects/value_effects/force_effects.h"
+#include "framework/effects/value_effects/signal_effects.h"
+#include "framework/effects/value_effects/transfer_states.h"
+
+namespace kestrun {
+
+namespace {
+
+void RegisterEffects() {
+    using engine::RegisterType;
+    RegisterType<EffectApplyHandler>();
+    RegisterType<EffectFinishTrackingState>();
+    RegisterType<InstantItemAttributeAbilityFloatEffectState>();
+    RegisterType<InstantFloatEffectState>();
+    RegisterType<LingeringFloatAdditionEffect>();
+    RegisterType<ExplosionForceEffectState>();
+    RegisterType<PositionalExplosionForceEffectState>();
+    RegisterType<DirectionalActorBasedForceEffectState>();
+    RegisterType<PositionalSpawnEffectState>();
+    RegisterType<EventSignalInstantEffect>();
+    RegisterType<InteractionEventSignalInstantEffect>();
+    RegisterType<InteractionEventHandlerState>();
+    RegisterType<TransferFloatVariable>();
+    RegisterType<TriggerFloatModifyState>();
+    RegisterType<EnemyOverchargeRequirementState>();
+}
+
+void RegisterAppliersAndHitDetection() {
+    using engine::RegisterType;
+    RegisterType<ListHitDetectionStateCVK>();
+    VariableClassTable::Register<ListOf<engine::Ref<HitDetectionState>>>();
+    RegisterType<ApplyEffectStateOnPointHit>();
+    RegisterType<ApplyEffectsOnDetectorListHitState>();
+    RegisterType<MainCollisionApplierBase>();
+    RegisterType<ApplyEffectsOnMainCollisionDetectorHitState>();
+    RegisterType<ApplySelfEffectsOnTriggerEnterState>();
+    RegisterType<OnTriggerDetectorEnterApplyEffect>();
+    RegisterType<ApplyEffectsOnEffectEventState>();
+    RegisterType<ApplyFloatEffectsOnBoolValueState>();
+    RegisterType<ApplyFloatEffectsToOther>();
+    RegisterType<CollisionValueStateBase>();
+    RegisterType<OnCollisionEnterAddFloatValue>();
+    RegisterType<OnCollisionEnterSetBoolValueState>();
+    RegisterType<FrameDetectionWorker>();
+    RegisterType<HitRelayState>();
+    RegisterType<ActivationContinuousHitDetectionState>();
+    RegisterType<AnimationContinuousHitDetectionState>();
+    RegisterType<AnimationPointBasedAttackDetectionState>();
+    RegisterType<EnterExitDetectorState>();
+    RegisterType<RaycastDetectorState>();
+}
+
+} // namespace
+
+void RegisterEffectApplicationTypes() {
+    // The detectors, sweeps and evaluators the appliers and hit states hold.
+    RegisterDetectionTypes();
+    RegisterEffectModelTypes();
+    RegisterEffects();
+    RegisterAppliersAndHitDetection();
+}
+
+} // namespace kestrun

@@ -1,0 +1,95 @@
+#pragma once
+// Runs one effect bundle for an applier: its own instant and lingering
+// effects, then those of an effect stack found in the applier's blackboard.
+//
+//   EffectApplyHandler handler;                  // embedded in an applier state
+//   handler.Apply({source, target, applier, positionalData});
+//
+// The two loops are also offered alone (EffectLoops) for the appliers that
+// run their own lists: instant effects run in place on the configured
+// object with the runner as their main; lingering effects are taken from
+// the runner's pools and parked by their mode, never entered here.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/interface_ref.h"
+#include "engine/core/ordered_map.h"
+#include "framework/actors/states/variable_sharing_states.h"
+#include "framework/effects/model/effect_model.h"
+#include "framework/fields/var_field.h"
+
+namespace kestrun {
+
+struct EffectLoopFilters {
+    bool Tags = true;
+    // Condition results of the current application; none: ids are not read.
+    const engine::OrderedMap<std::string, bool>* Conditions = nullptr;
+    // Context of the "Unrecognized type!" error.
+    const engine::Object* Context = nullptr;
+};
+
+struct EffectLoops final {
+    EffectLoops() = delete;
+
+    static bool Passes(const EffectStateField& field, IMainBehaviour* target, const EffectLoopFilters& filters);
+    // Writes source, target and (for positional effects) the whole data.
+    static void WriteParticipants(IEffectState* effect, IMainBehaviour* source, IMainBehaviour* target,
+                                  const PositionalEffectData* data);
+    static void ApplyInstantEffects(IMainBehaviour* runner, IMainBehaviour* source, IMainBehaviour* target,
+                                    const std::vector<EffectStateField>& effects, const PositionalEffectData* data,
+                                    const EffectLoopFilters& filters);
+    static void ApplyLingeringEffects(IMainBehaviour* runner, IMainBehaviour* source, IMainBehaviour* target,
+                                      const std::vector<LingeringEffectSetup>& effects,
+                                      const PositionalEffectData* data, const EffectLoopFilters& filters);
+    // Adds instance to the list its setup names on main; false when main
+    // is neither an actor nor a unit or has no such list.
+    static bool Park(const LingeringEffectSetup& setup, IEffectState* instance, IMainBehaviour* main,
+                     const engine::Object* context);
+};
+
+class EffectApplyHandler {
+public:
+    void Apply(const EffectApplyArgs& applyArgs);
+    void ApplyInstantEffects(IMainBehaviour* applier, IMainBehaviour* source, IMainBehaviour* target,
+                             const std::vector<EffectStateField>& effects, const PositionalEffectData& args);
+    void ApplyLingeringEffects(IMainBehaviour* applier, IMainBehaviour* source, IMainBehaviour* target,
+                               const std::vector<LingeringEffectSetup>& effects, const PositionalEffectData& args);
+    void StartHandler(IMainBehaviour* applier) { (void)applier; }
+    void EndHandler(IMainBehaviour* applier) { (void)applier; }
+
+    std::vector<EqualizeVariablesSetup>& EqualizeVariables() { return _equalizeVariables; }
+    VarField<EffectStackCVK>& EffectStackField() { return _effectStack; }
+    std::vector<EffectStateField>& InstantEffects() { return _instantEffects; }
+    std::vector<LingeringEffectSetup>& LingeringEffects() { return _lingeringEffects; }
+    std::vector<EffectConditionField>& ConditionSetups() { return _conditionSetups; }
+    const engine::OrderedMap<std::string, bool>& LatestEvaluations() const { return _latestEvaluationsForSingleApply; }
+    // Context of the handler's error lines (the state that embeds it).
+    void SetContext(const engine::Object* context) { context_ = context; }
+
+    static void Describe(engine::TypeBuilder<EffectApplyHandler>& t);
+
+private:
+    void ApplyOnce(const EffectApplyArgs& applyArgs);
+    void BeginConditions(IMainBehaviour* applier);
+    void EndConditions();
+    EffectLoopFilters Filters() const;
+
+    std::vector<EqualizeVariablesSetup> _equalizeVariables;
+    VarField<EffectStackCVK> _effectStack{VariableFieldOptions::CanBeNull};
+    std::vector<EffectStateField> _instantEffects;
+    std::vector<LingeringEffectSetup> _lingeringEffects;
+    std::vector<EffectConditionField> _conditionSetups;
+    engine::OrderedMap<std::string, EffectConditionField> _conditionsForSingleApply;
+    engine::OrderedMap<std::string, bool> _latestEvaluationsForSingleApply;
+    // Begun copies without an id: ended with the application, never evaluated.
+    std::vector<EffectConditionField> unnamedConditions_;
+    engine::InterfaceRef<IVariableBlackboard> _applierBlackboard;
+    bool _applierCheckedOut = false;
+    const engine::Object* context_ = nullptr;
+    // Applications inside applications (an effect that reaches this
+    // handler again), bounded against content that loops.
+    int depth_ = 0;
+};
+
+} // namespace kestrun

@@ -1,0 +1,94 @@
+#pragma once
+// Effects that change a participant's float: damage and healing scaled by
+// attribute, item and ability values, a plain instant change, and an
+// addition held while the effect lingers.
+//
+//   damage->SetSource(attacker);
+//   damage->SetTarget(victim);
+//   damage->CheckoutInstant(attacker);   // health -= attribute * item * magnitude
+//
+// The damage writes through the variable's delegated set under a tag made
+// of the effect's instance id and its type key, then announces the hit on
+// the target's positional event registry under the same tag: listeners of
+// the tagged change hear it before the event. A refused change announces
+// nothing.
+
+#include "framework/actors/states/effect_states.h"
+#include "framework/actors/states/general_float_operation.h"
+#include "framework/effects/state_library/update_hook.h"
+#include "framework/fields/effect_relation_variable_field.h"
+#include "framework/fields/var_field.h"
+#include "framework/foundation/events/positional_event_registry.h"
+#include "framework/variables/framework_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class InstantItemAttributeAbilityFloatEffectState : public PositionalEffectState {
+public:
+    engine::Ref<GenericKey> _effectType;
+    VarField<floatCVK> _abilityMagnitude;
+    EffectRelationVariableField<PositionalEventRegistryCVK> _positionalEventRegistry;
+    EffectRelationVariableField<floatCVK> _modifiedFloat;
+    EffectRelationVariableField<floatCVK> _attributeValue;
+    ExactRelationStackDefinitionSetup _attributeStack;
+    EffectRelationVariableField<floatCVK> _itemValue;
+    ExactRelationStackDefinitionSetup _itemStack;
+    EffectRelationVariableField<boolCVK> _isInvulnerable;
+    EffectRelationVariableField<boolCVK> _isDead;
+    FloatOperationType Type = FloatOperationType::Add;
+
+    // The tag of this effect's changes and events.
+    std::string EventTag() const;
+
+    static void Describe(engine::TypeBuilder<InstantItemAttributeAbilityFloatEffectState>& t);
+
+protected:
+    void OnBlackboardOwnerEnter() override;
+};
+
+class InstantFloatEffectState : public EffectState {
+public:
+    float _magnitude = 1.0f;
+    bool _isPerSecond = false;
+    EffectRelationVariableField<floatCVK> _modifiedFloat;
+    EffectRelationVariableField<floatCVK> _modifierFloat;
+    EffectRelationVariableField<boolCVK> _isInvulnerable;
+    FloatOperationType Type = FloatOperationType::Add;
+
+    static void Describe(engine::TypeBuilder<InstantFloatEffectState>& t);
+
+protected:
+    void OnBlackboardOwnerEnter() override;
+};
+
+// Adds its modifier at enter and takes it away at exit; finishes after its
+// duration or at any change of its ending bool.
+class LingeringFloatAdditionEffect : public EffectState {
+public:
+    float _maxDuration = 5.0f;
+    EffectRelationVariableField<floatCVK> _modified;
+    EffectRelationVariableField<floatCVK> _modifier;
+    EffectRelationVariableField<boolCVK> _endingTriggerBool;
+
+    float Elapsed() const { return _elapsed; }
+    void OnUpdate();
+    void OnEndingTriggerBoolChanged(bool value);
+
+    void OnDestroy() override;
+
+    static void Describe(engine::TypeBuilder<LingeringFloatAdditionEffect>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void Release();
+
+    float _elapsed = 0.0f;
+    UpdateHook update_;
+    std::weak_ptr<IVariable<bool>> endingWatched_;
+};
+
+} // namespace kestrun
