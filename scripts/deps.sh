@@ -23,9 +23,17 @@ kestrun_install_deps() {
 
 # Parallel build jobs sized to the memory: the heaviest files (the type
 # registrations) need up to about 1.1 GB each, and more jobs than the memory
-# holds thrash the machine.
+# holds thrash the machine. KESTRUN_JOBS, a positive whole number, overrides
+# it (a shared machine caps its share this way).
 kestrun_build_jobs() {
   local mem_kb jobs
+  if [ -n "${KESTRUN_JOBS:-}" ]; then
+    if [[ "$KESTRUN_JOBS" =~ ^[1-9][0-9]*$ ]]; then
+      echo "$KESTRUN_JOBS"
+      return 0
+    fi
+    echo "KESTRUN_JOBS must be a positive whole number, not '$KESTRUN_JOBS'; sizing to the memory" >&2
+  fi
   mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
   jobs=$(( mem_kb / (3 * 512 * 1024) ))
   [ "$jobs" -ge 1 ] || jobs=1

@@ -209,7 +209,14 @@ bool Animator::isHuman() const { return avatar_.get() != nullptr && avatar_->isH
 
 Transform* Animator::GetBoneTransform(HumanBone bone) const {
     const Avatar* map = avatar_.get();
-    if (map == nullptr || !map->isHuman || transform() == nullptr) return nullptr;
+    if (map == nullptr || !map->isHuman) {
+        if (!reportedNoBoneMap_) {
+            reportedNoBoneMap_ = true;
+            Debug::LogWarning("Animator on " + name() + " has no bone map; bone transforms are null", this);
+        }
+        return nullptr;
+    }
+    if (transform() == nullptr) return nullptr;
     for (const HumanBoneEntry& entry : map->bones)
         if (entry.bone == bone) return FindByName(*transform(), entry.boneName);
     return nullptr;

@@ -88,6 +88,7 @@ public:
 
     // The transform named for the bone in the avatar's map, searched under
     // this object; null for a generic avatar, an unmapped or missing bone.
+    // Without a bone map (no avatar or a generic one) the first ask logs a warning.
     Transform* GetBoneTransform(HumanBone bone) const;
     bool isHuman() const;
     // Forgets the bone lookups and restarts every layer at its entry state.
@@ -148,6 +149,8 @@ private:
     std::array<IKGoalValues, 4> ik_{};
     bool inIKPass_ = false;
     bool stepping_ = false;
+    // A bone asked of an animator without a bone map is reported once.
+    mutable bool reportedNoBoneMap_ = false;
 };
 
 } // namespace engine

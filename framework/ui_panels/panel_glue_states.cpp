@@ -18,7 +18,7 @@ void ActivatePanel::OnAnyEnter() {
     const UIPanelKey* key = _panelKey.get();
     if (key == nullptr) {
         engine::Debug::LogError("Panel key is null !");
-    } else {
+    } else if (CanDebug()) {
         engine::Debug::Log("Panel open request for " + key->name() + " sended");
     }
     if (PanelRequestSignalContainer* signal = _turnOnPanelSignal.get()) {

@@ -219,8 +219,15 @@ void PanelGroupControlState::OnDestroy(bool applicationQuitting) {
 void PanelGroupControlState::OnRequestPanelOpen(PanelRequestArg arg) {
     UIPanelKey* key = arg.PanelKey.get();
     if (!_panelSet.Contains(key)) return;
-    if (Is(Slot::Appearing, key)) return engine::Debug::Log("Already opening " + KeyText(key));
-    if (Is(Slot::Visible, key)) return engine::Debug::Log("Already opened " + KeyText(key));
+    // Information lines follow the main's debug flag.
+    if (Is(Slot::Appearing, key)) {
+        if (CanDebug()) engine::Debug::Log("Already opening " + KeyText(key));
+        return;
+    }
+    if (Is(Slot::Visible, key)) {
+        if (CanDebug()) engine::Debug::Log("Already opened " + KeyText(key));
+        return;
+    }
     if (Is(Slot::Hiding, key)) ClosePanelImmediate(key);
     if (UIPanelKey* visible = SlotKey(Slot::Visible)) {
         if (arg.WaitForOtherPanelDisappear) {
@@ -283,6 +290,7 @@ bool PanelGroupControlState::BelongsToGroup(const PanelEventArg& arg) {
 }
 
 void PanelGroupControlState::LogUnexpected(const char* what, const UIPanelKey* key) const {
+    if (!CanDebug()) return;
     engine::Debug::Log(std::string("This panel wasn't expected to become ") + what + " by this , " + ToString() +
                        " key = " + KeyText(key) + " WTF???");
 }

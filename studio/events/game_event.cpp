@@ -53,11 +53,12 @@ void GameEventListener::OnDisable() {
 }
 
 void GameEventListener::OnEventRaised(GameEvent* raised, const engine::Boxed& payload) {
-    // By index: a response may not change the pairs, but must not crash if it does.
+    // In place: a copy of an engine event keeps only its authored calls, and
+    // the run-time listeners added to a pair's response must hear the raise.
+    // By index, so that a response that disables listeners does not disturb the walk.
     for (size_t i = 0; i < gameEvents.size(); ++i) {
         if (gameEvents[i].Event.get() != raised) continue;
-        const ObjectEvent response = gameEvents[i].Response;
-        response.Invoke(payload);
+        gameEvents[i].Response.Invoke(payload);
     }
 }
 

@@ -6,34 +6,37 @@
 
 namespace velmor {
 
-uint64_t CollectorManager::KeyOf(const engine::SceneObject* object) {
-    return engine::Ref<engine::SceneObject>(const_cast<engine::SceneObject*>(object)).key();
+engine::SceneObject* CollectorManager::ObjectOf(const engine::InterfaceRef<ITimedDestroyable>& x) {
+    ITimedDestroyable* live = x.get();
+    return live != nullptr ? live->SceneObject() : nullptr;
 }
 
-void CollectorManager::AssignTimedDestroyable(ITimedDestroyable* x) {
-    engine::SceneObject* object = x != nullptr ? x->SceneObject() : nullptr;
+void CollectorManager::AssignTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x) {
+    engine::SceneObject* object = ObjectOf(x);
     if (object == nullptr) return;
-    if (destroyDictionary_.Contains(KeyOf(object))) return;
-    destroyDictionary_.Insert(KeyOf(object), Scheduled{object, engine::Time::time() + x->DestroyTime()});
+    const engine::Ref<engine::SceneObject> handle(object);
+    if (destroyDictionary_.Contains(handle.key())) return;
+    destroyDictionary_.Insert(handle.key(), Scheduled{handle, engine::Time::time() + x->DestroyTime()});
     RebuildKeys();
 }
 
-void CollectorManager::UpdateTimedDestroyable(ITimedDestroyable* x) {
-    engine::SceneObject* object = x != nullptr ? x->SceneObject() : nullptr;
+void CollectorManager::UpdateTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x) {
+    engine::SceneObject* object = ObjectOf(x);
     if (object == nullptr) return;
-    const bool added = !destroyDictionary_.Contains(KeyOf(object));
-    destroyDictionary_[KeyOf(object)] = Scheduled{object, engine::Time::time() + x->DestroyTime()};
+    const engine::Ref<engine::SceneObject> handle(object);
+    const bool added = !destroyDictionary_.Contains(handle.key());
+    destroyDictionary_[handle.key()] = Scheduled{handle, engine::Time::time() + x->DestroyTime()};
     if (added) RebuildKeys();
 }
 
-void CollectorManager::RemoveTimedDestroyable(ITimedDestroyable* x) {
-    engine::SceneObject* object = x != nullptr ? x->SceneObject() : nullptr;
+void CollectorManager::RemoveTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x) {
+    engine::SceneObject* object = ObjectOf(x);
     if (object == nullptr) return;
-    if (destroyDictionary_.Erase(KeyOf(object))) RebuildKeys();
+    if (destroyDictionary_.Erase(engine::Ref<engine::SceneObject>(object).key())) RebuildKeys();
 }
 
-bool CollectorManager::IsScheduled(const engine::SceneObject* object) const {
-    return object != nullptr && destroyDictionary_.Contains(KeyOf(object));
+bool CollectorManager::IsScheduled(const engine::Ref<engine::SceneObject>& object) const {
+    return object.get() != nullptr && destroyDictionary_.Contains(object.key());
 }
 
 void CollectorManager::Update() {

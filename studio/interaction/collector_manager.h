@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/interface_ref.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/type_builder.h"
@@ -26,13 +27,14 @@ public:
         float deadline = 0.0f;
     };
 
-    // Schedules x's object unless it is scheduled already.
-    void AssignTimedDestroyable(ITimedDestroyable* x);
+    // Handles, not pointers: a caller may hold an object destroyed since, and
+    // a destroyed one is a miss. Schedules x's object unless it is scheduled already.
+    void AssignTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x);
     // Schedules x's object anew, from now.
-    void UpdateTimedDestroyable(ITimedDestroyable* x);
-    void RemoveTimedDestroyable(ITimedDestroyable* x);
+    void UpdateTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x);
+    void RemoveTimedDestroyable(const engine::InterfaceRef<ITimedDestroyable>& x);
 
-    bool IsScheduled(const engine::SceneObject* object) const;
+    bool IsScheduled(const engine::Ref<engine::SceneObject>& object) const;
     // Keyed by the object's handle, in scheduling order.
     const engine::OrderedMap<uint64_t, Scheduled>& destroyDictionary() const { return destroyDictionary_; }
     const std::vector<uint64_t>& destroyKeys() const { return destroyKeys_; }
@@ -42,7 +44,7 @@ public:
     static void Describe(engine::TypeBuilder<CollectorManager>& t);
 
 private:
-    static uint64_t KeyOf(const engine::SceneObject* object);
+    static engine::SceneObject* ObjectOf(const engine::InterfaceRef<ITimedDestroyable>& x);
     void RebuildKeys();
 
     engine::OrderedMap<uint64_t, Scheduled> destroyDictionary_;

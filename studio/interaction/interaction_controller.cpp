@@ -54,12 +54,15 @@ template class BaseInteractionController<TriggerCollector, engine::Collider*>;
 template class BaseInteractionController<CollisionCollector, engine::Collision>;
 
 void TriggerController::OnInteraction(engine::Collider* other) {
+    engine::Rigidbody* body = other == nullptr ? nullptr : other->attachedRigidbody();
+    engine::SceneObject* entered = other == nullptr ? nullptr : body != nullptr ? body->sceneObject() : other->sceneObject();
+    // The line names the object that came in, the one the filter checks.
     if (log_)
-        engine::Debug::Log("Trigger from " + name() + " , trigger to " + sceneObject()->ToString() + " will be checked",
+        engine::Debug::Log("Trigger from " + name() + " , trigger to " +
+                               (entered == nullptr ? std::string("null") : entered->ToString()) + " will be checked",
                            this);
     if (other == nullptr) return;
-    engine::Rigidbody* body = other->attachedRigidbody();
-    Pass(body != nullptr ? body->sceneObject() : other->sceneObject(), other);
+    Pass(entered, other);
 }
 
 TriggerCollector* TriggerController::AddDefaultCollector() {

@@ -4,6 +4,7 @@
 #include "studio/localisation/device_language.h"
 #include "studio/localisation/i18n_manager.h"
 #include "studio/localisation/i18n_text.h"
+#include "studio/localisation/set_int_value_text_with_i18n.h"
 #include "studio/localisation/text_component.h"
 
 namespace velmor {
@@ -21,6 +22,7 @@ void RegisterLocalisationTypes() {
     engine::RegisterType<LanguageSet>();
     engine::RegisterType<I18NManager>();
     engine::RegisterType<I18NText>();
+    engine::RegisterType<SetIntValueTextWithI18N>();
 }
 
 } // namespace velmor

@@ -109,10 +109,11 @@ IPoolableObject* PoolManager::GetRandom() {
     return queue.empty() ? nullptr : HandOut(queue);
 }
 
-void PoolManager::BackToPool(IPoolableObject* object) {
-    if (object == nullptr) return;
-    object->Deactivate();
-    pooledObjects_[object->Name()].emplace_back(object);
+void PoolManager::BackToPool(const PoolableRef& object) {
+    IPoolableObject* live = object.get();
+    if (live == nullptr) return;
+    live->Deactivate();
+    pooledObjects_[live->Name()].emplace_back(live);
 }
 
 int PoolManager::GetPoolableCount(std::string_view name) {

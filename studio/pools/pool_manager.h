@@ -61,7 +61,8 @@ public:
     IPoolableObject* GetObject(std::string_view name);
     // A pool picked at random; null when it is empty (no second draw).
     IPoolableObject* GetRandom();
-    void BackToPool(IPoolableObject* object);
+    // A handle: the caller may hold an object destroyed since; that is a miss.
+    void BackToPool(const PoolableRef& object);
     int GetPoolableCount(std::string_view name);
     int GetAllPoolableCount();
 

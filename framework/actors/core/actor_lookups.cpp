@@ -19,6 +19,12 @@ namespace {
 // that is its own owner (the chain is bounded like every content chain).
 constexpr int kMaxOwnerChain = 64;
 
+void LogOwnerCycle(IActor* start) {
+    auto* component = dynamic_cast<engine::Component*>(start);
+    const std::string name = component == nullptr ? std::string("an actor") : component->sceneObject()->name();
+    engine::Debug::LogError("Owner chain from " + name + " is longer than 64 steps; it holds a cycle");
+}
+
 } // namespace
 
 void ActorPointer::SafeData::Describe(engine::TypeBuilder<SafeData>& t) { t.ValueType().Field<&SafeData::Actor>("Actor"); }
@@ -27,9 +33,13 @@ IActor* ActorPointer::Pointed() const { return _safeData.Actor.get(); }
 
 IActor* ActorPointer::GetFinal() const {
     IActor* current = Pointed();
-    for (int step = 0; current != nullptr && step < kMaxOwnerChain; ++step) {
+    for (int step = 0; current != nullptr; ++step) {
         IActor* owner = KActorExtension::OwnerOf(current);
-        if (owner == nullptr || owner == current) break;
+        if (owner == nullptr || owner == current) return current;
+        if (step == kMaxOwnerChain) {
+            LogOwnerCycle(Pointed());
+            return nullptr;
+        }
         current = owner;
     }
     return current;
@@ -70,10 +80,14 @@ IActor* KActorExtension::OwnerOf(IActor* actor) {
 
 bool KActorExtension::HasOwner(IActor* child, const IActor* owner) {
     IActor* current = child;
-    for (int step = 0; current != nullptr && step < kMaxOwnerChain; ++step) {
+    for (int step = 0; current != nullptr; ++step) {
         if (current == owner) return true;
         IActor* next = OwnerOf(current);
         if (next == current) return false;
+        if (step == kMaxOwnerChain) {
+            LogOwnerCycle(child);
+            return false;
+        }
         current = next;
     }
     return false;
@@ -131,17 +145,26 @@ IActor* KActorActions::CreateUsageActor(IActor* fromActor, engine::SceneObject* 
 }
 
 void ModelActorRegistry::Register(SceneObjectKey* key, Actor* actor) {
-    _dictionary[key].push_back(actor);
+    std::unique_ptr<std::vector<Actor*>>& list = lists_[key];
+    if (list == nullptr) list = std::make_unique<std::vector<Actor*>>();
+    list->push_back(actor);
     onRegister.Invoke(key, actor);
 }
 
 void ModelActorRegistry::Unregister(SceneObjectKey* key, Actor* actor) {
-    if (std::vector<Actor*>* list = _dictionary.Find(key)) {
-        auto it = std::find(list->begin(), list->end(), actor);
-        if (it != list->end()) list->erase(it);
-        if (list->empty()) _dictionary.Erase(key);
+    if (auto* slot = lists_.Find(key); slot != nullptr && *slot != nullptr) {
+        std::vector<Actor*>& list = **slot;
+        auto it = std::find(list.begin(), list.end(), actor);
+        if (it != list.end()) list.erase(it);
     }
     onUnregister.Invoke(key, actor);
 }
+
+const std::vector<Actor*>* ModelActorRegistry::GetActors(SceneObjectKey* key) const {
+    const auto* slot = lists_.Find(key);
+    return slot == nullptr || (*slot)->empty() ? nullptr : slot->get();
+}
+
+bool ModelActorRegistry::Contains(SceneObjectKey* key) const { return GetActors(key) != nullptr; }
 
 } // namespace kestrun

@@ -7,6 +7,7 @@
 //
 // Lookups answer none or false, never throw.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,14 +90,17 @@ public:
     void UnsubscribeOnRegister(const RegistryAction& action) override { onRegister.Unsubscribe(action); }
     void SubscribeOnUnregister(RegistryAction action) override { onUnregister.Subscribe(std::move(action)); }
     void UnsubscribeOnUnregister(const RegistryAction& action) override { onUnregister.Unsubscribe(action); }
-    const std::vector<Actor*>* GetActors(SceneObjectKey* key) const override { return _dictionary.Find(key); }
-    bool Contains(SceneObjectKey* key) const override { return _dictionary.Contains(key); }
+    const std::vector<Actor*>* GetActors(SceneObjectKey* key) const override;
+    bool Contains(SceneObjectKey* key) const override;
 
     MulticastAction<SceneObjectKey*, Actor*> onRegister;
     MulticastAction<SceneObjectKey*, Actor*> onUnregister;
 
 private:
-    engine::OrderedMap<SceneObjectKey*, std::vector<Actor*>> _dictionary;
+    // Each key's list lives on its own and is kept once its key empties, so
+    // a caller holding the live list outlasts other registrations. A key is
+    // present while its list holds an actor.
+    engine::OrderedMap<SceneObjectKey*, std::unique_ptr<std::vector<Actor*>>> lists_;
 };
 
 } // namespace kestrun

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/actors/core/main_behaviour.h"
 #include "engine/core/debug.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
@@ -38,11 +39,19 @@ void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& assetSt
 IActorState* ActorStateMachine::TakeInstance(IActorState* state) {
     if (state == nullptr || !state->IsPoolableScriptableObject()) return state;
     if (_scriptableObjectPool == nullptr) {
-        engine::Debug::LogError(MainText(_actor.get()) + " failed to provide ScriptableObjectPool!");
+        engine::Debug::LogError(MainName(_actor.get()) + " failed to provide ScriptableObjectPool!");
         return nullptr;
     }
     IPoolableScriptableObject* clone = _scriptableObjectPool->Retrieve(AsPoolable(state));
     return clone == nullptr ? nullptr : dynamic_cast<IActorState*>(clone);
+}
+
+bool ActorStateMachine::CanTakeInstance(IActorState* state) const {
+    if (state == nullptr) return false;
+    if (!state->IsPoolableScriptableObject()) return true;
+    if (_scriptableObjectPool == nullptr) return false;
+    IPoolableScriptableObject* original = AsPoolable(state);
+    return original != nullptr && (!original->IsInitialized() || original->OwnerPool() == _scriptableObjectPool);
 }
 
 void ActorStateMachine::ReturnInstance(IActorState* instance) {
@@ -111,7 +120,7 @@ void ActorStateMachine::BuildCurrentEntries() {
 
 void ActorStateMachine::PushEntry(const LiveEntry& entry) {
     if (_testCount == UINT16_MAX) {
-        engine::Debug::LogError(MainText(_actor.get()) + " state machine has more than " +
+        engine::Debug::LogError(MainName(_actor.get()) + " state machine has more than " +
                                 std::to_string(UINT16_MAX) + " live transitions; the rest are skipped.");
         if (entry.Transition != nullptr) ReturnTransitionClone(entry.Transition);
         return;
@@ -152,7 +161,7 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorSt
     IActorState* instance = TakeInstance(initialActorState);
     if (instance == nullptr) {
         // Never run without a current state.
-        engine::Debug::LogError(MainText(actor) + " has no initial state to start with.");
+        engine::Debug::LogError(MainName(actor) + " has no initial state to start with.");
         return;
     }
     _currentState = instance;
@@ -165,12 +174,12 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorSt
     BuildCurrentEntries();
     const bool debug = actor != nullptr && actor->CanDebug();
     if (debug)
-        engine::Debug::Log(MainText(actor) + " Will be starting with initial state " + StateText(_currentState));
+        engine::Debug::Log(MainName(actor) + " Will be starting with initial state " + StateText(_currentState));
     _currentState->CheckoutEnter(actor);
     onStateTransition.Invoke(nullptr, _currentState, nullptr);
     _isRunning = true;
     EvaluateTransitions();
-    if (debug) engine::Debug::Log(MainText(actor) + " state machine started...");
+    if (debug) engine::Debug::Log(MainName(actor) + " state machine started...");
 }
 
 bool ActorStateMachine::IsReentry(IActorState* target) const {
@@ -261,22 +270,33 @@ void ActorStateMachine::EvaluateInFull() {
 void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* transition) {
     IMainBehaviour* main = _actor.get();
     if (_chainDepth >= kMaxChainDepth) {
-        engine::Debug::LogError(MainText(main) + " state machine stopped a chain of more than " +
+        engine::Debug::LogError(MainName(main) + " state machine stopped a chain of more than " +
                                 std::to_string(kMaxChainDepth) + " state changes at " + StateText(_currentState) +
                                 " -> " + StateText(toState));
         return;
     }
     if (main != nullptr && main->CanDebug()) {
-        engine::Debug::Log(MainText(main) + " Will be starting a new state with name = " + StateText(toState) +
+        engine::Debug::Log(MainName(main) + " Will be starting a new state with name = " + StateText(toState) +
                            " - " + StateText(toState));
-        engine::Debug::Log(MainText(main) + " exiting it's current state " + StateText(_currentState));
+        engine::Debug::Log(MainName(main) + " exiting it's current state " + StateText(_currentState));
     }
-    // The clone is taken before the old state is left, so a missing pool
-    // leaves the machine in its state instead of in none.
-    IActorState* instance = TakeInstance(toState);
-    if (instance == nullptr) return;
+    // The pool is checked before the old state is left, so a missing pool
+    // leaves the machine in its state instead of in none; the clone itself is
+    // taken after the exit, so its retrieval hook follows the old state's exits.
+    if (!CanTakeInstance(toState)) {
+        if (toState != nullptr) TakeInstance(toState); // logs why
+        return;
+    }
     IActorState* old = _currentState;
     if (old != nullptr) old->CheckoutExit();
+    IActorState* instance = TakeInstance(toState);
+    if (instance == nullptr) {
+        // The pool refused the clone after the exit: the machine is left in no state.
+        ReturnInstance(old);
+        HandBackEntries(false);
+        _currentState = nullptr;
+        return;
+    }
     if (transition != nullptr) transition->OnTransition(main, old, instance);
     onStateTransition.Invoke(old, instance, transition);
     ReturnInstance(old);
@@ -300,13 +320,13 @@ void ActorStateMachine::Finish() {
     }
     IMainBehaviour* main = _actor.get();
     const bool debug = main != nullptr && main->CanDebug();
-    if (debug) engine::Debug::Log(MainText(main) + " ending state machine with state " + StateText(_currentState));
+    if (debug) engine::Debug::Log(MainName(main) + " ending state machine with state " + StateText(_currentState));
     if (_currentState != nullptr) _currentState->CheckoutExit();
     HandBackEntries(true);
     ReturnInstance(_currentState);
     _currentState = nullptr;
     _isRunning = false;
-    if (debug) engine::Debug::Log(MainText(main) + " state machine finished...");
+    if (debug) engine::Debug::Log(MainName(main) + " state machine finished...");
 }
 
 void ActorStateMachine::SetState(IActorState* state) { StartState(state, nullptr); }

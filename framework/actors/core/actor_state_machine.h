@@ -91,6 +91,8 @@ private:
     };
 
     IActorState* TakeInstance(IActorState* state);
+    // Whether TakeInstance would hand out an instance for state.
+    bool CanTakeInstance(IActorState* state) const;
     void ReturnInstance(IActorState* instance);
     ActorStateTransition* TakeTransitionClone(const ActorStateBinding& binding, IActorState* fromInstance);
     void ReturnTransitionClone(ActorStateTransition* clone);

@@ -62,4 +62,9 @@ engine::Component* MainComponent(const IMainBehaviour* main) {
     return const_cast<engine::Component*>(dynamic_cast<const engine::Component*>(main));
 }
 
+std::string MainName(const IMainBehaviour* main) {
+    const auto* component = dynamic_cast<const engine::Component*>(main);
+    return component == nullptr ? std::string() : component->name();
+}
+
 } // namespace kestrun

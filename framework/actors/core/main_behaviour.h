@@ -114,4 +114,7 @@ private:
 // The main as the engine component it is; null for a main that is none.
 engine::Component* MainComponent(const IMainBehaviour* main);
 
+// The main's object name, as the state machines' log lines write it; empty for none.
+std::string MainName(const IMainBehaviour* main);
+
 } // namespace kestrun

@@ -213,6 +213,10 @@ LocalEventKeeper<>* MonoStateComponent::CustomKeeper() const {
     return dynamic_cast<LocalEventKeeper<>*>(_customLocalEventKeeper.get());
 }
 
+MainBehaviour* MonoStateComponent::EventMain() const { return dynamic_cast<MainBehaviour*>(_main.get()); }
+
+LocalEventKeeper<>* MonoStateComponent::EventKeeper() const { return _main.get() == nullptr ? CustomKeeper() : nullptr; }
+
 void MonoStateComponent::RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action) {
     if (signal == nullptr) return;
     if (IMainBehaviour* main = _main.get()) {

@@ -17,7 +17,9 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
+#include "framework/actors/core/main_behaviour.h"
 #include "framework/fields/actor_state.h"
+#include "framework/foundation/events/local_event_keeper.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/variables/main_kinds.h"
@@ -82,6 +84,53 @@ public:
     void RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action);
     void UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action);
     void RaiseLocalEvent(EventSignalContainer<>* signal);
+    // The typed and string-keyed forms go where the plain ones go: to the
+    // main's local events with a main, else to the custom keeper.
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RegisterLocalEvent(TEventSignalContainer* signal, Action<TArg> action) {
+        if (signal == nullptr) return;
+        if (MainBehaviour* main = EventMain())
+            main->RegisterLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, std::move(action));
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->Register<TEventSignalContainer, TEventSignal, TArg>(signal, std::move(action));
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void UnregisterLocalEvent(TEventSignalContainer* signal, const Action<TArg>& action) {
+        if (signal == nullptr) return;
+        if (MainBehaviour* main = EventMain())
+            main->UnregisterLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->Unregister<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RaiseLocalEvent(TEventSignalContainer* signal, const TArg& arg) {
+        if (signal == nullptr) return;
+        if (MainBehaviour* main = EventMain())
+            main->RaiseLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->Raise<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+    }
+    template <class TArg>
+    void RegisterStringLocalEvent(const std::string& id, Action<TArg> action) {
+        if (MainBehaviour* main = EventMain())
+            main->RegisterStringLocalEvent<TArg>(id, std::move(action));
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->RegisterString<TArg>(id, std::move(action));
+    }
+    template <class TArg>
+    void UnregisterStringLocalEvent(const std::string& id, const Action<TArg>& action) {
+        if (MainBehaviour* main = EventMain())
+            main->UnregisterStringLocalEvent<TArg>(id, action);
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->UnregisterString<TArg>(id, action);
+    }
+    template <class TArg>
+    void RaiseStringLocalEvent(const std::string& id, const TArg& arg) {
+        if (MainBehaviour* main = EventMain())
+            main->RaiseStringLocalEvent<TArg>(id, arg);
+        else if (LocalEventKeeper<>* keeper = EventKeeper())
+            keeper->RaiseString<TArg>(id, arg);
+    }
 
     const std::string& StateKey() const override { return _stateKey; }
     void SetStateKey(std::string key) { _stateKey = std::move(key); }
@@ -134,6 +183,10 @@ private:
     void RunEnterHooks();
     void RunExitHooks();
     LocalEventKeeper<>* CustomKeeper() const;
+    // Where the typed local events go: the main as a main behaviour (none
+    // for a main of another kind), or without a main the custom keeper.
+    MainBehaviour* EventMain() const;
+    LocalEventKeeper<>* EventKeeper() const;
 
     bool _showMinimal = true;
     bool _dontEnterBeforeInitialized = false;

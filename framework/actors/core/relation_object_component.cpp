@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/errors.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/core/main_behaviour.h"
@@ -148,7 +149,14 @@ IRelationObject* RelationObject::GetLinkedRelation(const RelationStack& keys) {
     // A walk of the lookup roads: a missing link is a miss, never a throw.
     IRelationObject* current = this;
     for (const engine::Ref<RelationKey>& key : keys) {
-        if (current == nullptr || !current->ContainsKey(key.get())) return nullptr;
+        if (current == nullptr) return nullptr;
+        if (!current->ContainsKey(key.get())) {
+            const RelationKey* missing = key.get();
+            engine::Debug::LogError("Linked relation of " + name() + " found no key " +
+                                        (missing == nullptr ? std::string("(none)") : missing->name()),
+                                    this);
+            return nullptr;
+        }
         current = current->GetRelation(key.get());
     }
     return current;

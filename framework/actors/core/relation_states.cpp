@@ -9,11 +9,12 @@ namespace {
 
 IMainBehaviour* OwnerMainOf(IRelationObject* object) { return object == nullptr ? nullptr : object->OwnerMain(); }
 
-// The related main of the actor's relation under key; none when absent.
-IMainBehaviour* RelatedMain(IActor* actor, const RelationKey* key) {
+// The related main of a key the state is configured with: a key the actor
+// lacks is a fault of the configuration and throws key-not-found, so that
+// nothing after it runs and the state does not finish.
+IMainBehaviour* ConfiguredMain(IActor* actor, const RelationKey* key) {
     auto* relation = dynamic_cast<IRelationObject*>(actor);
-    if (relation == nullptr || !relation->ContainsKey(key)) return nullptr;
-    return OwnerMainOf(relation->GetRelation(key));
+    return relation == nullptr ? nullptr : OwnerMainOf(relation->GetRelation(key));
 }
 
 } // namespace
@@ -111,7 +112,7 @@ void BeginRelationsOnEnterState::OnActorEnter() {
     IMainBehaviour* main = Main();
     std::vector<IMainBehaviour*> related;
     for (const auto& key : _relationKeys) {
-        IMainBehaviour* relatedMain = RelatedMain(Actor(), key.get());
+        IMainBehaviour* relatedMain = ConfiguredMain(Actor(), key.get());
         if (relatedMain == nullptr) continue;
         relatedMain->SetConfiguredUpdateHandler(main == nullptr ? nullptr : main->ConfiguredUpdateHandler());
         relatedMain->InitializeIfNot();
@@ -129,7 +130,7 @@ void BeginRelationsOnEnterState::Describe(engine::TypeBuilder<BeginRelationsOnEn
 void StopRelationsOnEnterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     for (const auto& key : _relationKeys)
-        if (IMainBehaviour* relatedMain = RelatedMain(Actor(), key.get())) relatedMain->StopIfNot();
+        if (IMainBehaviour* relatedMain = ConfiguredMain(Actor(), key.get())) relatedMain->StopIfNot();
     FinishIfNot();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/actors/core/state_machine_component.h"
 
+#include "framework/actors/core/main_behaviour.h"
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
@@ -47,7 +48,7 @@ void StateMachineComponent::Evaluate() {
     OnBeforeEvaluate();
     IMainBehaviour* main = _currentActor.get();
     if (main != nullptr && main->CanDebug())
-        engine::Debug::Log(MainText(main) + " Evaluates state machine " + ToString(), this);
+        engine::Debug::Log(MainName(main) + " Evaluates state machine " + ToString(), this);
     _actorStateMachine.EvaluateTransitions();
     OnAfterEvaluate();
 }

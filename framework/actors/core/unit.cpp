@@ -1,6 +1,7 @@
 #include "framework/actors/core/unit.h"
 
 #include <algorithm>
+#include <new>
 
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/variable_field.h"
@@ -15,19 +16,34 @@ struct UnitPoolFields {
     VariableField<ISceneObjectPoolKeeperCVK> goPool{true};
 };
 
-Unit::Unit() : pools_(std::make_unique<UnitPoolFields>()) {}
-Unit::~Unit() = default;
+Unit::Unit() {
+    static_assert(sizeof(UnitPoolFields) <= kPoolFieldsBytes && alignof(UnitPoolFields) <= 8,
+                  "grow the unit's pool field storage");
+    new (pools_) UnitPoolFields();
+}
+Unit::~Unit() { Pools().~UnitPoolFields(); }
 
-IScriptableObjectPool* Unit::SOPool() const { return pools_->soPool.Value().get(); }
-ISceneObjectPoolKeeper* Unit::GOPool() const { return pools_->goPool.Value().get(); }
+UnitPoolFields& Unit::Pools() const {
+    return *std::launder(reinterpret_cast<UnitPoolFields*>(const_cast<std::byte*>(pools_)));
+}
+
+IScriptableObjectPool* Unit::SOPool() const { return Pools().soPool.Value().get(); }
+ISceneObjectPoolKeeper* Unit::GOPool() const { return Pools().goPool.Value().get(); }
+
+void Unit::SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool, BlackboardKey* blackboard) {
+    Pools().soPool.Key = soPool;
+    Pools().soPool.BlackboardKey = blackboard;
+    Pools().goPool.Key = goPool;
+    Pools().goPool.BlackboardKey = blackboard;
+}
 GOPoolMember* Unit::PoolMember() const { return _poolMember.get(); }
 void Unit::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
 
 void Unit::InitializeIfNot() {
     if (_isInitialized) return;
     for (const std::string& tag : _tagSetup) _tags.Insert(tag);
-    pools_->soPool.GetGlobal();
-    pools_->goPool.GetGlobal();
+    Pools().soPool.GetGlobal(this);
+    Pools().goPool.GetGlobal(this);
     OnInitialize();
     _isInitialized = true;
 }
@@ -70,8 +86,13 @@ void Unit::Describe(engine::TypeBuilder<Unit>& t) {
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
         .Field<&Unit::_tagSetup>("_tagSetup", FieldAccess::Private)
-        .Field<&Unit::_poolMember>("_poolMember", FieldAccess::Private)
-        .Field<&Unit::_mainTransform>("_mainTransform", FieldAccess::Private);
+        .Field<&Unit::_poolMember>("_poolMember", FieldAccess::Private);
+    const size_t pools = engine::detail::MemberOffset(&Unit::pools_);
+    t.FieldAt<VariableField<IScriptableObjectPoolCVK>>(
+        "_soPool", pools + engine::detail::MemberOffset(&UnitPoolFields::soPool), FieldAccess::Private);
+    t.FieldAt<VariableField<ISceneObjectPoolKeeperCVK>>(
+        "_goPool", pools + engine::detail::MemberOffset(&UnitPoolFields::goPool), FieldAccess::Private);
+    t.Field<&Unit::_mainTransform>("_mainTransform", FieldAccess::Private);
 }
 
 // --- ZidazizUnit

@@ -9,6 +9,7 @@
 // Nothing begins a unit by itself: groups, relation states, game-mode
 // phases and content drive it.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,11 @@
 
 namespace kestrun {
 
+class BlackboardKey;
 class GOPoolMember;
 class IEffectState;
+class IScriptableObjectPoolCVK;
+class ISceneObjectPoolKeeperCVK;
 struct UnitPoolFields;
 
 class Unit : public MainBehaviour,
@@ -59,6 +63,10 @@ public:
 
     std::vector<std::string>& tagSetup() { return _tagSetup; }
     void SetPoolMember(GOPoolMember* member);
+    // The pool fields' keys and the global blackboard they are read from;
+    // the fields are global whatever is set.
+    void SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool,
+                       BlackboardKey* blackboard = nullptr);
 
     void OnDestroy(bool applicationQuitting) override;
 
@@ -76,7 +84,11 @@ private:
     std::vector<std::string> _tagSetup;
     engine::Ref<GOPoolMember> _poolMember;
     std::vector<IEffectState*> _effects;
-    std::unique_ptr<UnitPoolFields> pools_;
+    UnitPoolFields& Pools() const;
+    // The pool fields live in storage of the unit's own (their key classes
+    // are a heavy include), so that they are authored as its fields.
+    static constexpr size_t kPoolFieldsBytes = 256;
+    alignas(8) std::byte pools_[kPoolFieldsBytes];
     engine::Ref<engine::Transform> _mainTransform;
 };
 

@@ -10,10 +10,22 @@
 #include "framework/actors/states/state_types.h"
 #include "framework/blackboards/blackboard_types.h"
 #include "framework/fields/field_types.h"
+#include "framework/foundation/events/event_types.h"
+#include "framework/foundation/pools/pool_types.h"
+#include "framework/foundation/scene/toolbox_types.h"
+#include "framework/foundation/services/foundation_service_types.h"
+#include "framework/variables/variable_types.h"
 
 namespace kestrun {
 
 void RegisterActorTypes() {
+    // The layers below first, so that this call alone makes every type an
+    // actor's object may carry (a pooled template's being, its pools) clonable.
+    RegisterToolboxTypes();
+    RegisterEventTypes();
+    RegisterPoolTypes();
+    RegisterFoundationServiceTypes();
+    RegisterVariableTypes();
     RegisterBlackboardTypes();
     RegisterFieldTypes();
     RegisterMovementTypes();

@@ -1,5 +1,6 @@
 #include "framework/actors/states/variable_sharing_states.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/debug.h"
@@ -27,6 +28,16 @@ void ShareListed(IVariableBlackboard& source, const SharedKeyList& keys, IVariab
         if (key) Share(source, *key, target);
 }
 
+// The name of what a place reaches its blackboard by: the global
+// blackboard's key, the relation chain or the actor key.
+std::string PlaceKeyName(int32_t place, const BlackboardKey* key, const RelationStackDefinition* stack,
+                         const ActorCVK* actorKey) {
+    const engine::Object* named = place == 0 ? static_cast<const engine::Object*>(key)
+                                  : place == 1 ? static_cast<const engine::Object*>(stack)
+                                               : static_cast<const engine::Object*>(actorKey);
+    return named == nullptr ? std::string("no key") : named->name();
+}
+
 // The other blackboard of a state for a listed place, with the own
 // blackboard present; an unreachable one is logged. Null when nothing is
 // to be shared.
@@ -36,7 +47,9 @@ IVariableBlackboard* OtherBlackboard(const MonoStateComponent& state, int32_t pl
     if (place < 0 || place > 2 || own == nullptr) return nullptr;
     IVariableBlackboard* other = ResolveSharedBlackboard(place, key, stack, actorKey, own);
     if (other == nullptr)
-        engine::Debug::LogError(state.ToString() + " found no " + which + " blackboard; nothing is shared", &state);
+        engine::Debug::LogError(state.ToString() + " found no " + which + " blackboard under " +
+                                    PlaceKeyName(place, key, stack, actorKey) + "; nothing is shared",
+                                &state);
     return other;
 }
 

@@ -255,7 +255,14 @@ TEST_F(AnimatorTest, HumanBonesAreFoundByNameUnderTheAnimator) {
     head->transform()->SetParent(hips->transform());
     auto* avatar = DataAsset::Create<Avatar>();
     avatar->bones = {{HumanBone::Hips, "mixamo:Hips"}, {HumanBone::Head, "mixamo:Head"}, {HumanBone::Jaw, "gone"}};
-    EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head), nullptr); // no avatar yet
+    {
+        LogCapture log;
+        EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head), nullptr); // no avatar yet
+        EXPECT_EQ(animator->GetBoneTransform(HumanBone::Hips), nullptr);
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  std::vector<std::string>{"Animator on " + animator->name() +
+                                           " has no bone map; bone transforms are null"});
+    }
     animator->SetAvatar(avatar);
     EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head), head->transform());
     EXPECT_EQ(animator->GetBoneTransform(HumanBone::Hips), hips->transform());

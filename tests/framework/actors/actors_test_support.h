@@ -26,13 +26,15 @@ public:
     Calls own;
     Calls* journal = &own;
     int initializations = 0;
+    IScriptableObjectPool* initializedWith = nullptr;
 
     static void Describe(engine::TypeBuilder<RecordingState>& t) { t.Base<InitializedMonoStateComponent>(); }
 
 protected:
     void Note(const char* hook) { journal->push_back(name() + ":" + hook); }
-    void OnInitialize(IScriptableObjectPool*) override {
+    void OnInitialize(IScriptableObjectPool* pool) override {
         ++initializations;
+        initializedWith = pool;
         Note("Initialize");
     }
     void OnGetVariablesFromAny() override { Note("FromAny"); }

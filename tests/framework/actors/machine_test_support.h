@@ -25,9 +25,15 @@ inline Calls& MachineJournal() {
 
 class JournalActorState : public ActorState {
 public:
-    static void Describe(engine::TypeBuilder<JournalActorState>& t) { t.Base<ActorState>(); }
+    bool journalRetrieval = false; // whether a clone's retrieval is journaled too
+    static void Describe(engine::TypeBuilder<JournalActorState>& t) {
+        t.Base<ActorState>().Field<&JournalActorState::journalRetrieval>("journalRetrieval");
+    }
 
 protected:
+    void OnCheckoutRetrieval() override {
+        if (journalRetrieval) MachineJournal().push_back(Short() + ":retrieve");
+    }
     void OnActorEnter() override { MachineJournal().push_back(Short() + ":enter"); }
     void OnAnyExit() override { MachineJournal().push_back(Short() + ":exit"); }
 

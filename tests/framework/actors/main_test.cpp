@@ -7,6 +7,7 @@
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/events/local_event_keeper.h"
+#include "framework/foundation/events/payload_signals.h"
 
 namespace kestrun {
 namespace {
@@ -77,6 +78,37 @@ TEST(MainBehaviour, LocalEventsGoThroughTheKeeperTestedOnFirstUse) {
     kept->RegisterLocalEvent(event, [&] { ++heard; });
     kept->RaiseLocalEvent(event);
     EXPECT_EQ(heard, 1);
+}
+
+// A state's typed and string-keyed local events reach its main's keeper, or
+// its custom keeper while it has no main.
+TEST(MainBehaviour, AStatesTypedAndStringLocalEventsGoWhereThePlainOnesGo) {
+    World world;
+    auto* said = engine::DataAsset::Create<StringEventSignalContainer>();
+    StrippedActor* kept = world.MakeActor("Kept");
+    kept->SetLocalEventKeeper(kept->sceneObject()->AddComponent<LocalEventKeeper<>>());
+    auto* custom = engine::SceneObject::Create("Custom")->AddComponent<LocalEventKeeper<>>();
+    std::vector<std::string> heard;
+    auto listen = [&](const char* who) {
+        return Action<std::string>([&heard, who](std::string text) { heard.push_back(std::string(who) + ":" + text); });
+    };
+    auto* state = world.MakeState("Talk");
+    state->SetCustomLocalEventKeeper(custom);
+    using C = StringEventSignalContainer;
+    using S = StringEventSignal;
+    state->RegisterLocalEvent<C, S, std::string>(said, listen("custom"));
+    state->RegisterStringLocalEvent<std::string>("said", listen("custom-id"));
+    state->RaiseLocalEvent<C, S, std::string>(said, "a");
+    state->RaiseStringLocalEvent<std::string>("said", "b");
+    state->RaiseLocalEvent<C, S, std::string>(nullptr, "ignored");
+
+    state->CheckoutEnter(kept);
+    state->RegisterLocalEvent<C, S, std::string>(said, listen("main"));
+    state->RegisterStringLocalEvent<std::string>("said", listen("main-id"));
+    state->RaiseLocalEvent<C, S, std::string>(said, "c");
+    state->RaiseStringLocalEvent<std::string>("said", "d");
+    kept->RaiseLocalEvent<C, S, std::string>(said, "e");
+    EXPECT_EQ(heard, (std::vector<std::string>{"custom:a", "custom-id:b", "main:c", "main-id:d", "main:e"}));
 }
 
 TEST(MainBehaviour, UpdateDataRecursivelyReachesRunningStatesOnlyOnceInitialized) {

@@ -127,9 +127,34 @@ struct VarListRow : EntryRow<VarListVBO<intCVK, int>, intCVK> {
 template <class Row>
 class EntryListOverriderTest : public ::testing::Test {};
 
-using EntryRows = ::testing::Types<BoolRow, IntRow, FloatRow, StringRow, Vector2Row, Vector3Row, TransformRow,
-                                   RectTransformRow, RendererRow, RigidbodyRow, ColliderRow, EngineEventRow,
-                                   SceneObjectRow, ListSceneObjectRow, GenericKeyToStringRow, VarListRow>;
+} // namespace
+} // namespace kestrun
+
+// Short global names for the type parameters: the test names carry them.
+struct EntryBool : kestrun::BoolRow {};
+struct EntryInt : kestrun::IntRow {};
+struct EntryFloat : kestrun::FloatRow {};
+struct EntryString : kestrun::StringRow {};
+struct EntryVector2 : kestrun::Vector2Row {};
+struct EntryVector3 : kestrun::Vector3Row {};
+struct EntryTransform : kestrun::TransformRow {};
+struct EntryRectTransform : kestrun::RectTransformRow {};
+struct EntryRenderer : kestrun::RendererRow {};
+struct EntryRigidbody : kestrun::RigidbodyRow {};
+struct EntryCollider : kestrun::ColliderRow {};
+struct EntryEngineEvent : kestrun::EngineEventRow {};
+struct EntrySceneObject : kestrun::SceneObjectRow {};
+struct EntryListSceneObject : kestrun::ListSceneObjectRow {};
+struct EntryGenericKeyToString : kestrun::GenericKeyToStringRow {};
+struct EntryVarList : kestrun::VarListRow {};
+
+namespace kestrun {
+namespace {
+
+using EntryRows = ::testing::Types<EntryBool, EntryInt, EntryFloat, EntryString, EntryVector2, EntryVector3,
+                                   EntryTransform, EntryRectTransform, EntryRenderer, EntryRigidbody, EntryCollider,
+                                   EntryEngineEvent, EntrySceneObject, EntryListSceneObject, EntryGenericKeyToString,
+                                   EntryVarList>;
 TYPED_TEST_SUITE(EntryListOverriderTest, EntryRows);
 
 TYPED_TEST(EntryListOverriderTest, WritesEachKeyedEntryCreatingAbsentKeysAndSilentlyFillingPresentOnes) {

@@ -65,8 +65,17 @@ SceneObjectRef ListForm<ObjectsField, IListSceneObjectCVK, SceneObjectRef>::Item
     return engine::SceneObject::Create("Item");
 }
 
-using ListForms = ::testing::Types<ListForm<PathField, ListVector3CVK, Vector3>,
-                                   ListForm<ObjectsField, IListSceneObjectCVK, SceneObjectRef>>;
+} // namespace
+} // namespace kestrun
+
+// Short global names for the type parameters: the test names carry them.
+struct FormPath : kestrun::ListForm<kestrun::PathField, kestrun::ListVector3CVK, kestrun::Vector3> {};
+struct FormObjects : kestrun::ListForm<kestrun::ObjectsField, kestrun::IListSceneObjectCVK, kestrun::SceneObjectRef> {};
+
+namespace kestrun {
+namespace {
+
+using ListForms = ::testing::Types<FormPath, FormObjects>;
 TYPED_TEST_SUITE(SharedListFormTest, ListForms);
 
 TYPED_TEST(SharedListFormTest, TheFieldAndEveryVariableShareOneList) {

@@ -77,8 +77,22 @@ struct FloatContributionHandlerRow : SingleRow<FloatContributionHandlerVBO> {
 
 template <class Row>
 class SingleFieldOverriderTest : public ::testing::Test {};
-using SingleRows = ::testing::Types<SceneObjectGroupRow, GenericKeyRow, IMainBehaviourRow, SceneObjectRow, ListstringRow,
-                                    FloatContributionHandlerRow>;
+} // namespace
+} // namespace kestrun
+
+// Short global names for the type parameters: the test names carry them.
+struct SingleSceneObjectGroup : kestrun::SceneObjectGroupRow {};
+struct SingleGenericKey : kestrun::GenericKeyRow {};
+struct SingleIMainBehaviour : kestrun::IMainBehaviourRow {};
+struct SingleSceneObject : kestrun::SceneObjectRow {};
+struct SingleListstring : kestrun::ListstringRow {};
+struct SingleFloatContributionHandler : kestrun::FloatContributionHandlerRow {};
+
+namespace kestrun {
+namespace {
+
+using SingleRows = ::testing::Types<SingleSceneObjectGroup, SingleGenericKey, SingleIMainBehaviour, SingleSceneObject,
+                                    SingleListstring, SingleFloatContributionHandler>;
 TYPED_TEST_SUITE(SingleFieldOverriderTest, SingleRows);
 
 TYPED_TEST(SingleFieldOverriderTest, InstallsAnAbsentKeyWithTheInitialValueAndLeavesAPresentOneAlone) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/actors/core/unit.h"
+
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
 #include "engine/core/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "framework/actors/core/actor.h"
+#include "framework/actors/core/unit.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/ui_panels/button_click_task.h"
 #include "framework/ui_panels/button_components.h"
@@ -58,10 +61,21 @@ TEST(ActivatePanel, RequestsItsPanelWithTheWaitFlagAndReportsAMissingKey) {
     engine::LogCapture log;
     with->CheckoutEnter(nullptr);
     without->CheckoutEnter(nullptr);
-    EXPECT_TRUE(log.Contains("Panel open request for Shop sended"));
+    EXPECT_FALSE(log.Contains("Panel open request for Shop sended")) << "a state without a main writes no information";
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), (Calls{"Panel key is null !"}));
     EXPECT_EQ(heard, (Calls{"Shop wait", "none wait"}));
     EXPECT_TRUE(with->IsFinished() && without->IsFinished());
+
+    // With a main, the line follows its debug flag.
+    for (bool debug : {false, true}) {
+        auto* main = engine::SceneObject::Create("Main")->AddComponent<EmptyUnit>();
+        main->SetCanDebug(debug);
+        auto* state = engine::SceneObject::Create("Again")->AddComponent<ActivatePanel>();
+        state->Configure(test_support::MakeKey("Shop"), s.openRequest);
+        log.Clear();
+        state->CheckoutEnter(main);
+        EXPECT_EQ(log.Contains("Panel open request for Shop sended"), debug);
+    }
 }
 
 TEST(SimpleHideShowPanel, ShowsAtOnceAndFadesTheImageOutOverHalfASecond) {

@@ -149,7 +149,20 @@ TEST_F(GroupFixture, OpeningWithoutWaitingOverlapsAndTheHiddenPanelBecomesPrevio
     EXPECT_EQ(Slots(), "B none none none none A");
 }
 
+TEST_F(GroupFixture, ClashLinesFollowTheMainsDebugFlag) {
+    Enter();
+    engine::LogCapture log;
+    Open(A);
+    Appearing(A);
+    Open(A);
+    Visible(A);
+    Open(A);
+    Visible(B); // contradicts the slots
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Info).empty());
+}
+
 TEST_F(GroupFixture, OpenRequestsThatClashWithTheSlotsAreLoggedOrDropped) {
+    actor->SetCanDebug(true);
     Enter();
     engine::LogCapture log;
     Open(A);
@@ -227,6 +240,7 @@ TEST_F(GroupFixture, BothWaitingSlotsAreServedByOneHiddenEventNormalFirst) {
 }
 
 TEST_F(GroupFixture, EventsThatContradictTheSlotsAreLoggedAndChangeNothing) {
+    actor->SetCanDebug(true);
     Enter();
     engine::LogCapture log;
     Visible(A);

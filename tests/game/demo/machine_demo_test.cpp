@@ -57,7 +57,7 @@ TEST_F(MachineDemo, RunsHeadlessAndLogsEachChangeInOrder) {
     engine::Application::Run(600, kFrame);
 
     // The machine's own lines: the start, then per change the new state and the one it leaves.
-    const std::string guard = "Guard (MonoActor)";
+    const std::string guard = "Guard";
     const std::vector<std::string> states = {"Idle", "Walk", "Look", "Idle", "Walk", "Look", "Idle"};
     std::vector<std::string> expected = {guard + " Will be starting with initial state Idle(Clone)"};
     for (size_t i = 1; i < states.size(); ++i) {

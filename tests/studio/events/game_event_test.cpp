@@ -108,6 +108,13 @@ TEST_F(GameEventTest, AnEventTwiceInOneListenerRegistersOnceAndRunsBothResponses
     EXPECT_TRUE(event->GetListeners().empty());
 }
 
+TEST_F(GameEventTest, ARunTimeListenerOnAPairsResponseHearsTheRaise) {
+    GameEventListener* listener = MakeListener("pair", {event});
+    listener->gameEvents[0].Response.AddListener(recorders.back(), &Recorder::OnEvent);
+    event->Raise(Boxed::Of(3));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pair.response", "pair.instant:3"}));
+}
+
 TEST_F(GameEventTest, InstantListenerAddedTwiceRunsTwiceAndOneRemovalRemovesBoth) {
     auto* recorder = SceneObject::Create("r")->AddComponent<Recorder>();
     recorder->tag = "r";

@@ -175,7 +175,8 @@ TEST(TriggerController, LogsEachContactWhenAsked) {
     Zone([](TriggerController& c) { c.SetLog(true); });
     engine::LogCapture log;
     MoveInto(Ball(), {10, 0, 0});
-    EXPECT_TRUE(log.Contains("Trigger from Zone , trigger to Zone (SceneObject) will be checked"));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+              std::vector<std::string>{"Trigger from Zone , trigger to Ball (SceneObject) will be checked"});
 }
 
 TEST(InteractionResponse, WithoutAControllerLogsAndRemovesItself) {
@@ -302,6 +303,25 @@ TEST(CollectorManager, DropsObjectsDestroyedElsewhereAndResetsOnUpdate) {
     manager->RemoveTimedDestroyable(second);
     StepSeconds(0.3f);
     EXPECT_NE(engine::Ref<SceneObject>(b).get(), nullptr);
+}
+
+TEST(CollectorManager, HandlesToDestroyedObjectsAreMisses) {
+    CollectorManager* manager = Manager();
+    SceneObject* zone = ZoneObject({10, 0, 0});
+    auto* collector = zone->AddComponent<velmor::TriggerEnterCollector>();
+    zone->SetActive(true);
+    const engine::Ref<SceneObject> object(zone);
+    const engine::InterfaceRef<velmor::ITimedDestroyable> destroyable(collector);
+    manager->AssignTimedDestroyable(destroyable);
+    ASSERT_TRUE(manager->IsScheduled(object));
+    engine::Object::DestroyImmediate(zone);
+    EXPECT_FALSE(manager->IsScheduled(object));
+    manager->AssignTimedDestroyable(destroyable);
+    manager->UpdateTimedDestroyable(destroyable);
+    manager->RemoveTimedDestroyable(destroyable);
+    EXPECT_EQ(manager->destroyKeys().size(), 1u);
+    Step();
+    EXPECT_TRUE(manager->destroyKeys().empty());
 }
 
 TEST(PhysicsInteractionFilter, TakesTheFirstOtherGroupNameInTheScene) {

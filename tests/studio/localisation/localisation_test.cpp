@@ -16,6 +16,9 @@
 #include "studio/localisation/i18n.h"
 #include "studio/localisation/i18n_manager.h"
 #include "studio/localisation/i18n_text.h"
+#include "studio/localisation/set_int_value_text_with_i18n.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/variable_blackboard.h"
 
 namespace {
 
@@ -181,6 +184,41 @@ TEST_F(LocaleFilesTest, TextTranslatesAtStartAndSwitchesItsFontOnce) {
     engine::LogCapture log;
     bare->AddComponent<velmor::I18NText>()->SetText("Play");
     EXPECT_TRUE(log.Contains("Please add any textmesh component to Bare . I18NText component needs it"));
+}
+
+// The variable's text as a translated pattern when the language needs it,
+// else plainly, and again on each change of the variable.
+TEST_F(LocaleFilesTest, IntTextTranslatesAsAPatternOrShowsPlainly) {
+    auto* boardKey = engine::DataAsset::Create<kestrun::BlackboardKey>();
+    boardKey->SetVariableConfigKeyID("Main");
+    boardKey->SetName("Main");
+    auto* board = SceneObject::Create("MainBoard")->AddComponent<kestrun::VariableBlackboard>();
+    kestrun::GlobalBlackboardKeeper::Add(boardKey, board);
+    auto* coins = engine::DataAsset::Create<kestrun::intCVK>();
+    coins->SetOwnID("coins");
+    coins->SetName("coins");
+    board->SetValueOrCreateNewAndSet(*coins, engine::Boxed::Of(1));
+    for (bool translate : {true, false}) {
+        DeviceLanguage::Set(SystemLanguage::English);
+        I18NManager* manager = Manager(translate);
+        ASSERT_EQ(I18NManager::Instance(), manager);
+        SceneObject* object = SceneObject::Create("Coins");
+        auto* label = object->AddComponent<Label>();
+        object->AddComponent<velmor::I18NText>();
+        auto* text = object->AddComponent<velmor::SetIntValueTextWithI18N>();
+        text->intVariableData().Key = coins;
+        text->intVariableData().IsGlobal = true;
+        text->intVariableData().BlackboardKey = boardKey;
+        text->Suffix = " coins";
+        text->OnApplicationPrepare(false);
+        EXPECT_EQ(label->value, translate ? "1 coin" : "1 coins");
+        board->Get(*coins, false)->SetValue(3);
+        EXPECT_EQ(label->value, "3 coins");
+        engine::Object::DestroyImmediate(object);
+        board->Get(*coins, false)->SetValue(1); // a destroyed text no longer listens
+        engine::Object::DestroyImmediate(manager->sceneObject());
+    }
+    kestrun::GlobalBlackboardKeeper::Remove(boardKey);
 }
 
 TEST(CompositeFormat, FillsIndexesAlignmentsAndFormatsAndRefusesBadPatterns) {

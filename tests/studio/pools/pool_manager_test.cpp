@@ -111,6 +111,16 @@ TEST(PoolManager, RandomPickOfAnEmptyPoolAnswersNoneWithoutASecondDraw) {
     EXPECT_LT(none, 130);
 }
 
+TEST(PoolManager, AHandleToADestroyedPoolableIsAMiss) {
+    PoolManager* pools = Manager({{Template("Spark"), 1}});
+    engine::Application::Step(0.02f);
+    const velmor::PoolableRef spark(pools->GetObject("Spark"));
+    ASSERT_NE(spark.get(), nullptr);
+    engine::Object::DestroyImmediate(spark->SceneObject());
+    pools->BackToPool(spark);
+    EXPECT_EQ(pools->GetPoolableCount("Spark"), 0);
+}
+
 TEST(PoolManager, SameNameTwiceNeverReportsItselfBuilt) {
     PoolManager* pools = Manager({{Template("Spark"), 1}, {Template("Spark"), 1}});
     engine::LogCapture log;

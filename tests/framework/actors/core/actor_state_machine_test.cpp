@@ -46,6 +46,52 @@ TEST_F(MachineFixture, ChainInsideStartRaisesStartThenEveryChange) {
     EXPECT_TRUE(machine.IsRunning());
 }
 
+TEST_F(MachineFixture, TheNewClonesRetrievalFollowsTheOldStatesExit) {
+    auto* a = State("A");
+    auto* b = State("B");
+    a->journalRetrieval = true;
+    b->journalRetrieval = true;
+    Bind(a, b, Transition("AB"));
+    Run(a);
+    EXPECT_EQ(MachineJournal(), (Calls{"A:retrieve", "A:enter", "A:exit", "B:retrieve", "B:enter"}));
+}
+
+TEST_F(MachineFixture, AStateFromAnotherPoolLeavesTheMachineInItsState) {
+    auto* a = State("A");
+    auto* b = State("B");
+    auto* other = engine::SceneObject::Create("Other")->AddComponent<GeneralScriptableObjectPool>();
+    other->Return(other->Retrieve(b));
+    Run(a);
+    engine::LogCapture log;
+    machine.SetState(b);
+    EXPECT_EQ(Current(), "A");
+    EXPECT_EQ(MachineJournal(), (Calls{"A:enter"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(MachineFixture, DebugLinesBeginWithTheMainsName) {
+    auto* a = State("A");
+    auto* b = State("B");
+    actor->SetCanDebug(true);
+    engine::LogCapture log;
+    Run(a);
+    const std::string first = machine.CurrentState()->name();
+    machine.SetState(b);
+    const std::string second = machine.CurrentState()->name();
+    machine.Finish();
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Texts(engine::LogLevel::Info))
+        if (line.rfind("Hero", 0) == 0) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Hero Will be starting with initial state " + first,
+                         "Hero state machine started...",
+                         "Hero Will be starting a new state with name = B - B",
+                         "Hero exiting it's current state " + first,
+                         "Hero ending state machine with state " + second,
+                         "Hero state machine finished...",
+                     }));
+}
+
 TEST_F(MachineFixture, AnyStateTransitionWinsOnlyWhenSupersedingOrAlone) {
     struct Case {
         bool supersede;

@@ -9,6 +9,7 @@
 #include "framework/actors/core/relation_object_component.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/pools/go_pool_member.h"
+#include "framework/foundation/pools/scene_object_being.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 #include "framework/variables/engine_keys.h"
 
@@ -52,6 +53,18 @@ struct ActorFixture : testing::Test {
         actor->onActorStopped.Subscribe([this](IActor*) { journal.push_back("onActorStopped"); });
     }
 };
+
+// This binary registers only the actor layer: that is enough to clone what a
+// pooled actor template carries.
+TEST(ActorRegistration, ATemplatesBeingSurvivesCloning) {
+    World world;
+    StrippedActor* actor = world.MakeActor("Template");
+    actor->sceneObject()->AddComponent<SceneObjectBeing>();
+    engine::SceneObject* clone = engine::SceneObject::Instantiate(*actor->sceneObject());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone->GetComponent<SceneObjectBeing>(), nullptr);
+    EXPECT_NE(clone->GetComponent<StrippedActor>(), nullptr);
+}
 
 TEST_F(ActorFixture, InitializationRunsOnceInItsOrder) {
     auto* tagKey = engine::DataAsset::Create<GenericKey>();

@@ -92,6 +92,31 @@ TEST(ActorLookups, OwnerChainsStopAtTheTopOrAtASelfOwner) {
     EXPECT_EQ(pointer->GetFinal(), stranger);
 }
 
+TEST(ActorLookups, AnOwnerCycleLogsOnceAndAnswersNone) {
+    World world;
+    StrippedActor* a = world.MakeActor("A");
+    StrippedActor* b = world.MakeActor("B");
+    StrippedActor* stranger = world.MakeActor("Stranger");
+    a->sceneObject()->AddComponent<RelationObject>()->SetMainObject(b);
+    b->sceneObject()->AddComponent<RelationObject>()->SetMainObject(a);
+    auto* pointer = engine::SceneObject::Create("P")->AddComponent<ActorPointer>();
+    pointer->SetActor(a);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(pointer->GetFinal(), nullptr);
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+                  std::vector<std::string>{"Owner chain from A is longer than 64 steps; it holds a cycle"});
+    }
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(KActorExtension::HasOwner(a, stranger));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+        // Meeting the owner inside the cycle is still an answer.
+        EXPECT_TRUE(KActorExtension::HasOwner(a, b));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
+}
+
 TEST(ActorLookups, BlackboardOfAMainIsItsOwnOrTheOneOnItsObject) {
     World world;
     StrippedActor* actor = world.MakeActor("Hero");
@@ -119,6 +144,28 @@ TEST(ModelActorRegistry, ListsByKeyAndUnregisterAlwaysRaises) {
     registry.Unregister(key, a);
     registry.Unregister(key, a);
     EXPECT_FALSE(registry.Contains(key));
+}
+
+TEST(ModelActorRegistry, TheLiveListOutlastsOtherKeysAndItsOwnEmptying) {
+    World world;
+    ModelActorRegistry registry;
+    auto* key = engine::DataAsset::Create<SceneObjectKey>();
+    StrippedActor* a = world.MakeActor("A");
+    StrippedActor* b = world.MakeActor("B");
+    registry.Register(key, a);
+    const std::vector<Actor*>* live = registry.GetActors(key);
+    ASSERT_NE(live, nullptr);
+    for (int i = 0; i < 100; ++i) registry.Register(engine::DataAsset::Create<SceneObjectKey>(), b);
+    registry.Register(key, b);
+    EXPECT_EQ(*live, (std::vector<Actor*>{a, b}));
+    registry.Unregister(key, a);
+    registry.Unregister(key, b);
+    EXPECT_FALSE(registry.Contains(key));
+    EXPECT_EQ(registry.GetActors(key), nullptr);
+    EXPECT_TRUE(live->empty());
+    registry.Register(key, a);
+    EXPECT_EQ(registry.GetActors(key), live);
+    EXPECT_EQ(*live, std::vector<Actor*>{a});
 }
 
 } // namespace

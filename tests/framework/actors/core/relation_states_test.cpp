@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
+#include "engine/core/errors.h"
 #include "framework/actors/core/relation_object_component.h"
 #include "framework/actors/core/relation_states.h"
 #include "framework/variables/scalar_keys.h"
@@ -72,6 +73,39 @@ TEST_F(RelationStatesFixture, BeginAndStopByKeyFinishAtOnce) {
     stop->CheckoutEnter(owner);
     EXPECT_FALSE(guard->IsRunning());
     EXPECT_TRUE(stop->IsFinished());
+}
+
+// A key the actor lacks stops the walk: nothing after it runs and the state
+// does not finish; a begin starts nothing, as it begins only after initializing all.
+TEST_F(RelationStatesFixture, AMissingConfiguredKeyIsKeyNotFound) {
+    EmptyUnit* guard = Related(escort, "Guard");
+    EmptyUnit* crate = Related(cargo, "Crate");
+    RelationKey* absent = engine::DataAsset::Create<RelationKey>();
+    auto* begin = engine::SceneObject::Create("Begin")->AddComponent<BeginRelationsOnEnterState>();
+    begin->relationKeys() = {escort, absent, cargo};
+    EXPECT_THROW(begin->CheckoutEnter(owner), engine::KeyNotFoundError);
+    EXPECT_TRUE(guard->IsInitialized());
+    EXPECT_FALSE(crate->IsInitialized());
+    EXPECT_FALSE(guard->IsRunning());
+    EXPECT_FALSE(begin->IsFinished());
+
+    guard->BeginIfNot();
+    crate->BeginIfNot();
+    auto* stop = engine::SceneObject::Create("Stop")->AddComponent<StopRelationsOnEnterState>();
+    stop->relationKeys() = {escort, absent, cargo};
+    EXPECT_THROW(stop->CheckoutEnter(owner), engine::KeyNotFoundError);
+    EXPECT_FALSE(guard->IsRunning());
+    EXPECT_TRUE(crate->IsRunning());
+    EXPECT_FALSE(stop->IsFinished());
+}
+
+TEST_F(RelationStatesFixture, AMissingLinkIsNoneAndNamesTheKey) {
+    Related(escort, "Guard");
+    RelationKey* absent = engine::DataAsset::Create<RelationKey>();
+    absent->SetName("Cargo");
+    engine::LogCapture log;
+    EXPECT_EQ(owner->GetLinkedRelation({escort, absent}), nullptr);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"Linked relation of Owner found no key Cargo"});
 }
 
 TEST_F(RelationStatesFixture, FlagsAreRaisedWhileEnteredAndLoweredOnExit) {

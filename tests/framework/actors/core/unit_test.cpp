@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
+#include "../flow_test_support.h"
+#include "engine/core/type_registry.h"
+#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/variables/framework_keys.h"
 #include "engine/core/errors.h"
 #include "framework/actors/core/state_director_unit.h"
 #include "framework/foundation/services/generic_key.h"
@@ -54,6 +58,32 @@ TEST(Unit, ZidazizUnitRunsItsInitializeStateOnceAndHoldsItsRunningState) {
         EXPECT_FALSE(run->IsRunning());
     }
     EXPECT_EQ(run->initializations, 1);
+}
+
+// The pool fields are authored like the actor's: a key and the global
+// blackboard that holds it, read at initialization.
+TEST(Unit, PoolFieldsAreAuthoredAndReachTheInitializeState) {
+    World world;
+    test_support::GlobalBoard main("UnitMain");
+    auto* soKey = test_support::MakeKey<IScriptableObjectPoolCVK>("UnitSOPool");
+    auto* goKey = test_support::MakeKey<ISceneObjectPoolKeeperCVK>("UnitGOPool");
+    auto* pool = engine::SceneObject::Create("Pool")->AddComponent<GeneralScriptableObjectPool>();
+    main.Set(soKey, engine::InterfaceRef<IScriptableObjectPool>(pool));
+    main.Set(goKey, engine::InterfaceRef<ISceneObjectPoolKeeper>());
+    const engine::TypeInfo* unitType = engine::TypeRegistry::Of<ZidazizUnit>();
+    ASSERT_NE(unitType, nullptr);
+    EXPECT_NE(unitType->FindField("_soPool"), nullptr);
+    EXPECT_NE(unitType->FindField("_goPool"), nullptr);
+
+    Calls journal;
+    auto* unit = engine::SceneObject::Create("Turret")->AddComponent<ZidazizUnit>();
+    auto* init = world.MakeState("Init", &journal);
+    unit->SetInitializeState(init);
+    unit->SetRunningState(world.MakeState("Run", &journal));
+    unit->SetPoolFields(soKey, goKey, main.key);
+    unit->InitializeIfNot();
+    EXPECT_EQ(unit->SOPool(), pool);
+    EXPECT_EQ(init->initializedWith, pool);
 }
 
 struct DirectorFixture : testing::Test {

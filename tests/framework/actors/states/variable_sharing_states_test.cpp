@@ -152,11 +152,15 @@ TEST_F(SharingFixture, AKeyTheSourceLacksLeavesTheTargetsVariable) {
 TEST_F(SharingFixture, AnUnreachableOrUnknownPlaceSharesNothingAndFinishes) {
     auto mine = Put(Own(), speed, 1.0f);
     auto* unregistered = Make<OnEnterExportVariablesState>("Unregistered");
-    unregistered->SetTargetBlackboardKey(engine::DataAsset::Create<BlackboardKey>());
+    auto* arena = engine::DataAsset::Create<BlackboardKey>();
+    arena->SetName("Arena");
+    unregistered->SetTargetBlackboardKey(arena);
     unregistered->ExposedVariableKeys() = {speed};
     engine::LogCapture log;
     unregistered->CheckoutEnter(self);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{unregistered->ToString() +
+                                        " found no target blackboard under Arena; nothing is shared"}));
     EXPECT_TRUE(unregistered->IsFinished());
     auto* unknown = Make<OnEnterImportVariablesState>("Unknown");
     unknown->SetImportType(static_cast<ImportType>(7));
