@@ -19,7 +19,9 @@ public:
         t.Base<Collider>()
             .Field<&CapsuleCollider::center>("center")
             .Field<&CapsuleCollider::radius>("radius")
+            .NotNegative()
             .Field<&CapsuleCollider::height>("height")
+            .NotNegative()
             .Field<&CapsuleCollider::direction>("direction");
     }
 };

@@ -20,8 +20,11 @@ public:
     static void Describe(TypeBuilder<PhysicMaterial>& t) {
         t.Base<DataAsset>()
             .Field<&PhysicMaterial::dynamicFriction>("dynamicFriction")
+            .NotNegative()
             .Field<&PhysicMaterial::staticFriction>("staticFriction")
+            .NotNegative()
             .Field<&PhysicMaterial::bounciness>("bounciness")
+            .NotNegative()
             .Field<&PhysicMaterial::frictionCombine>("frictionCombine")
             .Field<&PhysicMaterial::bounceCombine>("bounceCombine");
     }

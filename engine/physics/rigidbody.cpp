@@ -10,13 +10,18 @@ namespace engine {
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Base<Component>()
         .Field<&Rigidbody::mass>("mass")
+        .Positive()
         .Field<&Rigidbody::useGravity>("useGravity")
         .Field<&Rigidbody::drag>("drag")
+        .NotNegative()
         .Field<&Rigidbody::angularDrag>("angularDrag")
+        .NotNegative()
         .Field<&Rigidbody::isKinematic>("isKinematic")
         .Field<&Rigidbody::constraints>("constraints")
         .Field<&Rigidbody::maxAngularVelocity>("maxAngularVelocity")
+        .NotNegative()
         .Field<&Rigidbody::maxDepenetrationVelocity>("maxDepenetrationVelocity")
+        .NotNegative()
         .Field<&Rigidbody::interpolation>("interpolation");
 }
 

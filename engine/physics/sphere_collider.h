@@ -13,7 +13,7 @@ public:
     ColliderShape shape() const override;
 
     static void Describe(TypeBuilder<SphereCollider>& t) {
-        t.Base<Collider>().Field<&SphereCollider::center>("center").Field<&SphereCollider::radius>("radius");
+        t.Base<Collider>().Field<&SphereCollider::center>("center").Field<&SphereCollider::radius>("radius").NotNegative();
     }
 };
 

@@ -23,11 +23,17 @@ void Rope::Describe(TypeBuilder<Rope>& t) {
     t.Base<Component>()
         .Field<&Rope::tearingEnabled>("tearingEnabled")
         .Field<&Rope::tearResistanceMultiplier>("tearResistanceMultiplier")
+        .NotNegative()
         .Field<&Rope::maxBending>("maxBending")
+        .NotNegative()
         .Field<&Rope::bendCompliance>("bendCompliance")
+        .NotNegative()
         .Field<&Rope::stretchCompliance>("stretchCompliance")
+        .NotNegative()
         .Field<&Rope::maxCompression>("maxCompression")
+        .NotNegative()
         .Field<&Rope::stretchingScale>("stretchingScale")
+        .Positive()
         .Field<&Rope::blueprint_>("blueprint", FieldAccess::Private)
         .Field<&Rope::pins_>("pins", FieldAccess::Private);
 }

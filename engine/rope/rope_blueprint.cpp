@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/content/content_error.h"
+#include "engine/core/content_origin.h"
 #include "engine/core/debug.h"
 
 namespace engine {
@@ -102,6 +105,13 @@ Routine RopeBlueprint::Generate() {
 }
 
 void RopeBlueprint::OnAfterDeserialize() {
+    if (pooledParticles < 0 || pooledParticles > kMaxPooledParticles) {
+        const int clamped = pooledParticles < 0 ? 0 : kMaxPooledParticles;
+        LogContentError(ContentOriginOf(this), "RopeBlueprint.pooledParticles",
+                        std::to_string(pooledParticles) + " is outside 0.." + std::to_string(kMaxPooledParticles) + "; " +
+                            std::to_string(clamped) + " is used");
+        pooledParticles = clamped;
+    }
     if (path.points().size() >= 2) GenerateImmediate();
 }
 

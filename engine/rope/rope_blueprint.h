@@ -72,6 +72,8 @@ public:
     float thickness = 0.05f;
     float resolution = 0.2f;
     int pooledParticles = 0;
+    // A larger pool from content is clamped (a million particles is about 24 MB a rope).
+    static constexpr int kMaxPooledParticles = 100000;
     RopePath path;
 
     // Particles in rest pose, local to the rope object: the active ones along

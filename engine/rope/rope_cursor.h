@@ -20,7 +20,7 @@ public:
     void ChangeLength(float length);
 
     static void Describe(TypeBuilder<RopeCursor>& t) {
-        t.Base<Component>().Field<&RopeCursor::cursorMu>("cursorMu").Field<&RopeCursor::direction>("direction");
+        t.Base<Component>().Field<&RopeCursor::cursorMu>("cursorMu").NotNegative().Field<&RopeCursor::direction>("direction");
     }
 };
 

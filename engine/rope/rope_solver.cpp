@@ -2,13 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/content/content_error.h"
+#include "engine/core/content_origin.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/physics.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_collider.h"
 
 namespace engine {
+
+namespace {
+
+// An authored count outside [low, high] becomes the nearest bound, logged.
+int CheckedCount(const Object& owner, const char* field, int value, int low, int high) {
+    if (value >= low && value <= high) return value;
+    const int clamped = value < low ? low : high;
+    LogContentError(ContentOriginOf(&owner), std::string("RopeSolver.") + field,
+                    std::to_string(value) + " is outside 1.." + std::to_string(high) + "; " + std::to_string(clamped) +
+                        " is used");
+    return clamped;
+}
+
+} // namespace
+
+// The fields' ranges keep the counts above 0 and the damping not negative.
+void RopeSolver::OnAfterDeserialize() {
+    substeps = CheckedCount(*this, "substeps", substeps, 1, kMaxSubsteps);
+    iterations = CheckedCount(*this, "iterations", iterations, 1, kMaxIterations);
+}
 
 int RopeSolver::AllocateParticle() {
     if (!freeList_.empty()) {

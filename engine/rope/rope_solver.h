@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -23,8 +24,12 @@ class Rigidbody;
 struct RopeTearInfo;
 struct RopePinConstraint;
 
-class RopeSolver final : public Component {
+class RopeSolver final : public Component, public ISerializationCallbackReceiver {
 public:
+    // Content beyond these would stall the frame; it is clamped, with an error.
+    static constexpr int kMaxSubsteps = 64;
+    static constexpr int kMaxIterations = 16;
+
     using ContactHandler = std::function<void(RopeSolver&, const std::vector<RopeContact>&)>;
 
     int substeps = 8;
@@ -80,11 +85,18 @@ public:
         if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
     }
 
+    void OnBeforeSerialize() override {}
+    // Substeps and iterations no more than their maximum.
+    void OnAfterDeserialize() override;
+
     static void Describe(TypeBuilder<RopeSolver>& t) {
         t.Base<Component>()
             .Field<&RopeSolver::substeps>("substeps")
+            .Positive()
             .Field<&RopeSolver::iterations>("iterations")
-            .Field<&RopeSolver::damping>("damping");
+            .Positive()
+            .Field<&RopeSolver::damping>("damping")
+            .NotNegative();
     }
 
 protected:

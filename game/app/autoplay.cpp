@@ -28,15 +28,22 @@ constexpr int kRefusalFrames = 90;
 // The result screen's reveal and coins take a few seconds at most.
 constexpr int kResultFrames = 60 * 10;
 
-template <class T>
-T* FindInLoadedScenes() {
+// Every active T of the loaded scenes, in scene order, until `visit` answers true.
+template <class T, class Visit>
+T* VisitLoaded(Visit visit) {
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
         engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
         if (!scene->isLoaded()) continue;
         for (engine::SceneObject* root : scene->GetRootGameObjects())
-            if (T* found = root->GetComponentInChildren<T>()) return found;
+            for (T* found : root->GetComponentsInChildren<T>(false))
+                if (visit(*found)) return found;
     }
     return nullptr;
+}
+
+template <class T>
+T* FindInLoadedScenes() {
+    return VisitLoaded<T>([](T&) { return true; });
 }
 
 } // namespace
@@ -187,22 +194,17 @@ void Autoplay::PressStart() {
 void Autoplay::PressNext() {
     engine::GraphOwner* result = wiring_.get() == nullptr ? nullptr : wiring_->ResultGraph.get();
     if (result == nullptr || ++frame_ > kResultFrames) return Record();
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
-        if (!scene->isLoaded()) continue;
-        for (engine::SceneObject* root : scene->GetRootGameObjects())
-            for (SuccessUIElementSet* set : root->GetComponentsInChildren<SuccessUIElementSet>(false)) {
-                engine::Button* next = set->NextLevelButton.get();
-                if (next == nullptr || !next->isActiveAndEnabled() || !next->IsInteractable()) continue;
-                if (engine::GraphBlackboard* board = result->graphBlackboard()) {
-                    if (auto* stars = board->FindVariable<int>("GainedStars")) current_.stars = stars->Read();
-                    if (auto* coins = board->FindVariable<int>("GainedCoin")) current_.coins = coins->Read();
-                }
-                Record();
-                next->Click();
-                return;
-            }
+    SuccessUIElementSet* shown = VisitLoaded<SuccessUIElementSet>([](SuccessUIElementSet& set) {
+        engine::Button* next = set.NextLevelButton.get();
+        return next != nullptr && next->isActiveAndEnabled() && next->IsInteractable();
+    });
+    if (shown == nullptr) return;
+    if (engine::GraphBlackboard* board = result->graphBlackboard()) {
+        if (auto* stars = board->FindVariable<int>("GainedStars")) current_.stars = stars->Read();
+        if (auto* coins = board->FindVariable<int>("GainedCoin")) current_.coins = coins->Read();
     }
+    Record();
+    shown->NextLevelButton->Click();
 }
 
 void Autoplay::Record() {

@@ -2,7 +2,6 @@
 
 #include "engine/registration/engine_types.h"
 #include "framework/registration/framework_types.h"
-#include "game/app/content_operations.h"
 #include "game/demo/demo_types.h"
 #include "game/level_flow/level_flow_types.h"
 #include "game/rope/rope_game_types.h"
@@ -21,7 +20,6 @@ void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
-    RegisterContentOperations();
     RegisterGameTypes();
 }
 

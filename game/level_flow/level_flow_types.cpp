@@ -47,11 +47,8 @@ void RegisterConditionTypes() {
     RegisterRopeConditionTypes();
 }
 
-// The level's wiring passes the condition manager's events on to the game
-// mode's signals: authored calls raise a signal asset by name.
 void RegisterLevelWiring() {
     engine::RegisterType<LevelWiring>();
-    engine::RegisterInvokable<kestrun::EventSignalContainer<>>("Raise", &kestrun::EventSignalContainer<>::Raise);
 }
 
 } // namespace

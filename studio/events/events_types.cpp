@@ -1,5 +1,6 @@
 #include "studio/events/events_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "studio/events/game_event.h"
 #include "studio/events/game_event_listener.h"
@@ -11,6 +12,7 @@ void RegisterEventTypes() {
     using engine::RegisterType;
     RegisterType<ObjectEvent>("ObjectEvent");
     RegisterType<GameEvent>();
+    engine::RegisterInvokable<GameEvent>("Raise", &GameEvent::Raise, engine::Boxed{});
     RegisterType<GameEventSt>();
     RegisterType<GameEventListener>();
     RegisterType<GameEventsManager>();

@@ -1,5 +1,6 @@
 #include "studio/widgets/widget_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
@@ -26,6 +27,8 @@ void RegisterWidgets() {
     RegisterType<UIFadeAnimation>();
     RegisterType<UIAnimator>();
     RegisterType<UIAnimatable>();
+    engine::RegisterInvokable<UIAnimatable>("Show", &UIAnimatable::Show);
+    engine::RegisterInvokable<UIAnimatable>("Hide", &UIAnimatable::Hide, false);
     RegisterType<UIAnimationState>();
     RegisterType<UIButton>();
     RegisterType<UIPageView>();

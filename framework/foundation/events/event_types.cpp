@@ -1,5 +1,6 @@
 #include "framework/foundation/events/event_types.h"
 
+#include "engine/core/invokable.h"
 #include "engine/core/type_registry.h"
 #include "framework/foundation/events/action_invokable.h"
 #include "framework/foundation/events/action_key_listener.h"
@@ -20,6 +21,8 @@ namespace kestrun {
 void RegisterEventTypes() {
     using engine::RegisterType;
     RegisterType<EventSignalContainer<>>("EventSignalContainer");
+    // Authored calls raise a signal asset by name.
+    engine::RegisterInvokable<EventSignalContainer<>>("Raise", &EventSignalContainer<>::Raise);
     RegisterType<EventSignalListener<>>("EventSignalListener");
     RegisterType<PanelRequestArg>();
     RegisterType<PanelCommandArg>();

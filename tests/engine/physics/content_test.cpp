@@ -8,6 +8,8 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/scene.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physic_material.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/physics/physics_types.h"
 #include "physics_scene.h"
 #include "test_setup.h"
@@ -86,6 +88,35 @@ TEST(PhysicsContentTest, ABadSettingsFileIsReportedAndChangesNothing) {
     Physics::LoadSettings("missing.json");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 10));
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Physical fields that mean nothing below zero (a mass, a drag, a radius, a
+// friction) are clamped where content is read, each error naming the file and field.
+TEST(PhysicsContentTest, NegativePhysicalFieldsAreClampedWithAnErrorEach) {
+    Resources::Initialize(kContent);
+    LogCapture log;
+    Scene* scene = SceneManager::LoadScene("Negative");
+    ASSERT_NE(scene, nullptr);
+    SceneObject* ball = Named(*scene, "Ball");
+    ASSERT_NE(ball, nullptr);
+    auto* body = ball->GetComponent<Rigidbody>();
+    EXPECT_FLOAT_EQ(body->mass, 0.001f);
+    EXPECT_EQ(body->drag, 0.0f);
+    EXPECT_EQ(ball->GetComponent<SphereCollider>()->radius, 0.0f);
+    EXPECT_TRUE(log.ContainsSubstring("Content error in scenes/Negative.scene.json at objects[0].components[0].mass: "
+                                      "-2 is not above 0; using 0.001"));
+    EXPECT_TRUE(log.ContainsSubstring("objects[0].components[0].drag: -1 is negative; using 0"));
+    EXPECT_TRUE(log.ContainsSubstring("objects[0].components[1].radius: -0.5 is negative; using 0"));
+    auto* material = Resources::Load<PhysicMaterial>("materials/Negative");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->dynamicFriction, 0.0f);
+    EXPECT_TRUE(log.ContainsSubstring("Content error in materials/Negative.asset.json at dynamicFriction: -3 is negative"));
 }
 
 } // namespace
