@@ -16,6 +16,7 @@
 #include "game/level_flow/game_mode/hypercasual_status_provider.h"
 #include "game/level_flow/game_mode/slot_states.h"
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
+#include "game/level_flow/hud/hud_types.h"
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
@@ -60,6 +61,7 @@ void RegisterLevelFlowTypes() {
     RegisterTutorialTypes();
     RegisterLevelWiring();
     RegisterSceneLookTypes();
+    RegisterHudTypes();
     engine::AddResetHook(&ResultServices::Reset);
 }
 

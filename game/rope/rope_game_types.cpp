@@ -17,6 +17,8 @@
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/drawing/s_layer.h"
 #include "game/rope/drawing/start_simulation_button.h"
+#include "game/rope/extra_rope/extra_rope_types.h"
+#include "game/rope/haptics/rope_vibrations.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/look/rope_look_types.h"
 #include "game/rope/hazards/stop_target.h"
@@ -88,6 +90,8 @@ void RegisterRopeGameTypes() {
     RegisterCharacterTypes();
     RegisterRopeLookTypes();
     RegisterRopeAidTypes();
+    RegisterExtraRopeTypes();
+    RegisterType<RopeVibrations>();
 }
 
 } // namespace game
