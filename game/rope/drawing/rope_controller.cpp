@@ -322,10 +322,12 @@ void RopeController::OnHintWanted(engine::Boxed payload) {
     if (RopeConnectionController* connection = connectionController_.get()) connection->DestroyActiveRopePack();
 }
 
+// The display shows the extra rope the player now has (a grant on top of
+// an earlier 30 is 130), not the grant alone.
 void RopeController::OnExtraRopeGained(engine::Boxed payload) {
     (void)payload;
     extraRopeGained_ = true;
-    UpdateDisplayValues(lastUpdateCurrent_, 100.0f);
+    UpdateDisplayValues(lastUpdateCurrent_, ExtraAmount());
 }
 
 // Every rope goes, so the budget they held comes back and nothing is left

@@ -190,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BudgetCase{"BeyondTheBudget", 17, 5, 17, 5, false, "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A grant of 100 on top of an earlier 30: the display shows the 130 the player has.
+TEST(RopeDrawing, TheExtraRopeDisplayAfterAGrantShowsTheWholeExtraRope) {
+    LevelOptions options;
+    options.extraRope = 30.0f;
+    RopeLevel level(options);
+    level.extraVariable->SetValue(130.0f);
+    level.extraGained->Raise();
+    EXPECT_TRUE(level.controller->ExtraRopeGained());
+    EXPECT_FLOAT_EQ(level.remainingExtra->Data(), 130.0f);
+}
+
 TEST(RopeDrawing, UndoGivesTheLengthBackToTheNormalBudget) {
     RopeLevel level;
     level.Draw(3, 5);

@@ -81,7 +81,7 @@ TEST(ExtraRopeSyncerTest, AChangeOfTheVariableReachesTheBudgetAndTheDisplayShows
     EXPECT_FLOAT_EQ(level.controller->GetRemainingRopeLength(), 30.0f);
     level.extraGained->Raise();
     EXPECT_TRUE(level.controller->ExtraRopeGained());
-    EXPECT_EQ(level.BudgetText(), "0+100") << "the grant shows a full extra budget";
+    EXPECT_EQ(level.BudgetText(), "0+50") << "the grant shows the extra rope the player has";
 }
 
 TEST(RopePinTest, TheScalePartPopsInAndOutWhenTheGameModeStarts) {
