@@ -14,19 +14,6 @@ physics_detail::WorldState& W() { return PhysicsWorld::State(); }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
-template <class T>
-int CopyInto(const std::vector<T>& found, std::span<T> results) {
-    size_t count = std::min(found.size(), results.size());
-    std::copy_n(found.begin(), count, results.begin());
-    return static_cast<int>(count);
-}
-
-std::vector<Collider*> Colliders(const std::vector<RaycastHit>& hits) {
-    std::vector<Collider*> out;
-    for (const RaycastHit& h : hits) out.push_back(h.collider.get());
-    return out;
-}
-
 } // namespace
 
 Vector3 Physics::gravity() { return W().gravity; }
@@ -94,10 +81,8 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, QueryTriggerInteraction triggers) {
-    auto hits = physics_detail::CastSphere(origin, radius, direction, maxDistance, layerMask, triggers, false);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return physics_detail::CastSphereInto(origin, radius, direction, maxDistance, layerMask, triggers, false,
+                                          std::span<RaycastHit>(&hit, 1)) > 0;
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
@@ -107,27 +92,27 @@ std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vec
 
 int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                                 float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return CopyInto(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), results);
+    return physics_detail::CastSphereInto(origin, radius, direction, maxDistance, layerMask, triggers, true, results);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
-    return Colliders(physics_detail::OverlapSphere(position, radius, layerMask, triggers));
+    return physics_detail::OverlapSphere(position, radius, layerMask, triggers);
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Collider*> results, int layerMask,
                                    QueryTriggerInteraction triggers) {
-    return CopyInto(OverlapSphere(position, radius, layerMask, triggers), results);
+    return physics_detail::OverlapSphereInto(position, radius, layerMask, triggers, results);
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int layerMask, QueryTriggerInteraction triggers) {
-    return Colliders(physics_detail::OverlapBox(center, halfExtents, orientation, layerMask, triggers));
+    return physics_detail::OverlapBox(center, halfExtents, orientation, layerMask, triggers);
 }
 
 int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
                                 Quaternion orientation, int layerMask, QueryTriggerInteraction triggers) {
-    return CopyInto(OverlapBox(center, halfExtents, orientation, layerMask, triggers), results);
+    return physics_detail::OverlapBoxInto(center, halfExtents, orientation, layerMask, triggers, results);
 }
 
 void Physics::Simulate(float step) {

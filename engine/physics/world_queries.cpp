@@ -80,8 +80,16 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     std::vector<CastHit>& hits;
 };
 
+// The sweep's own list: a sweep and a ray never gather at once, but the two
+// lists stay apart so neither can clear the other's.
+std::vector<CastHit>& SweepScratch() {
+    static thread_local std::vector<CastHit> hits;
+    hits.clear();
+    return hits;
+}
+
 struct SweepHits final : btCollisionWorld::ConvexResultCallback {
-    SweepHits(Filter f, bool all) : filter(f), all(all) {}
+    SweepHits(Filter f, bool all) : filter(f), all(all), hits(SweepScratch()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -97,11 +105,17 @@ struct SweepHits final : btCollisionWorld::ConvexResultCallback {
     }
     Filter filter;
     bool all;
-    std::vector<CastHit> hits;
+    std::vector<CastHit>& hits;
 };
 
+std::vector<ColliderSlot*>& OverlapScratch() {
+    static thread_local std::vector<ColliderSlot*> found;
+    found.clear();
+    return found;
+}
+
 struct Overlaps final : btCollisionWorld::ContactResultCallback {
-    Overlaps(Filter f, const btCollisionObject* query) : filter(f), query(query) {}
+    Overlaps(Filter f, const btCollisionObject* query) : filter(f), query(query), found(OverlapScratch()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -118,7 +132,7 @@ struct Overlaps final : btCollisionWorld::ContactResultCallback {
     }
     Filter filter;
     const btCollisionObject* query;
-    std::vector<ColliderSlot*> found;
+    std::vector<ColliderSlot*>& found;
 };
 
 // The library casts rays against round shapes as convex hulls with a
@@ -222,11 +236,6 @@ void SortHits(std::vector<CastHit>& hits) {
     });
 }
 
-std::vector<CastHit> Sorted(std::vector<CastHit> hits) {
-    SortHits(hits);
-    return hits;
-}
-
 RaycastHit ToHit(const CastHit& h, Vector3 origin, Vector3 direction, float length, bool sweep) {
     RaycastHit hit;
     hit.distance = h.fraction * length;
@@ -236,8 +245,9 @@ RaycastHit ToHit(const CastHit& h, Vector3 origin, Vector3 direction, float leng
     return hit;
 }
 
-std::vector<RaycastHit> Overlap(WorldState& w, btCollisionShape& shape, Vector3 center, Quaternion rotation,
-                                int mask, QueryTriggerInteraction triggers) {
+// The overlapped colliders in enable order, in the scratch list.
+const std::vector<ColliderSlot*>& Overlap(WorldState& w, btCollisionShape& shape, Vector3 center, Quaternion rotation,
+                                          int mask, QueryTriggerInteraction triggers) {
     SyncForQueries(w);
     btCollisionObject query;
     query.setCollisionShape(&shape);
@@ -245,9 +255,28 @@ std::vector<RaycastHit> Overlap(WorldState& w, btCollisionShape& shape, Vector3 
     Overlaps cb(MakeFilter(w, mask, triggers), &query);
     w.world->contactTest(&query, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](const ColliderSlot* a, const ColliderSlot* b) { return a->id < b->id; });
-    std::vector<RaycastHit> out;
-    for (ColliderSlot* s : cb.found) out.push_back({{}, {}, 0.0f, s->collider});
-    return out;
+    return cb.found;
+}
+
+int CopyColliders(const std::vector<ColliderSlot*>& found, std::span<Collider*> out) {
+    size_t n = std::min(out.size(), found.size());
+    for (size_t i = 0; i < n; ++i) out[i] = found[i]->collider;
+    return static_cast<int>(n);
+}
+
+const std::vector<ColliderSlot*>& OverlapSphereSlots(Vector3 center, float radius, int mask,
+                                                    QueryTriggerInteraction triggers) {
+    if (!(radius >= 0.0f)) return OverlapScratch();
+    btSphereShape sphere(std::max(radius, 1e-6f));
+    return Overlap(PhysicsWorld::State(), sphere, center, Quaternion::Identity(), mask, triggers);
+}
+
+const std::vector<ColliderSlot*>& OverlapBoxSlots(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                                                 QueryTriggerInteraction triggers) {
+    Vector3 half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    btBoxShape box(ToBt(half));
+    box.setMargin(std::min(0.04f, std::max(std::min(half.x, std::min(half.y, half.z)) * 0.2f, 1e-4f)));
+    return Overlap(PhysicsWorld::State(), box, center, Quaternion::Normalize(rotation), mask, triggers);
 }
 
 } // namespace
@@ -293,39 +322,72 @@ std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDist
     return out;
 }
 
-std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
-                                   QueryTriggerInteraction triggers, bool all) {
+namespace {
+
+// The sweep's hits, sorted, in the sweep scratch list, without the colliders
+// the ball starts in (they are not hit); length is the cast's length.
+const std::vector<CastHit>* GatherSweep(Vector3 origin, float radius, Vector3& direction, float maxDistance, int mask,
+                                        QueryTriggerInteraction triggers, bool all, float& length) {
     WorldState& w = PhysicsWorld::State();
     SyncForQueries(w);
     direction = Vector3::Normalize(direction);
-    if (direction == Vector3::Zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return {};
-    float length = CastLength(w, origin, maxDistance);
+    if (direction == Vector3::Zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return nullptr;
+    length = CastLength(w, origin, maxDistance);
     btSphereShape sphere(radius);
     SweepHits cb(MakeFilter(w, mask, triggers), all);
     w.world->convexSweepTest(&sphere, ToBt(origin, Quaternion::Identity()),
                              ToBt(origin + direction * length, Quaternion::Identity()), cb);
+    SortHits(cb.hits);
+    std::erase_if(cb.hits, [](const CastHit& h) { return h.fraction <= 0.0f; });
+    if (!all && cb.hits.size() > 1) cb.hits.resize(1);
+    return &cb.hits;
+}
+
+} // namespace
+
+int CastSphereInto(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                   QueryTriggerInteraction triggers, bool all, std::span<RaycastHit> out) {
+    float length = 0.0f;
+    const std::vector<CastHit>* hits = GatherSweep(origin, radius, direction, maxDistance, mask, triggers, all, length);
+    if (hits == nullptr) return 0;
+    size_t n = std::min(out.size(), hits->size());
+    for (size_t i = 0; i < n; ++i) out[i] = ToHit((*hits)[i], origin, direction, length, true);
+    return static_cast<int>(n);
+}
+
+std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                                   QueryTriggerInteraction triggers, bool all) {
+    float length = 0.0f;
+    const std::vector<CastHit>* hits = GatherSweep(origin, radius, direction, maxDistance, mask, triggers, all, length);
     std::vector<RaycastHit> out;
-    for (const CastHit& h : Sorted(cb.hits)) {
-        // Colliders the ball starts in are not hit.
-        if (h.fraction <= 0.0f) continue;
-        out.push_back(ToHit(h, origin, direction, length, true));
-    }
-    if (!all && out.size() > 1) out.resize(1);
+    if (hits == nullptr) return out;
+    for (const CastHit& h : *hits) out.push_back(ToHit(h, origin, direction, length, true));
     return out;
 }
 
-std::vector<RaycastHit> OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers) {
-    if (!(radius >= 0.0f)) return {};
-    btSphereShape sphere(std::max(radius, 1e-6f));
-    return Overlap(PhysicsWorld::State(), sphere, center, Quaternion::Identity(), mask, triggers);
+int OverlapSphereInto(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers,
+                      std::span<Collider*> out) {
+    return CopyColliders(OverlapSphereSlots(center, radius, mask, triggers), out);
 }
 
-std::vector<RaycastHit> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
-                                   QueryTriggerInteraction triggers) {
-    Vector3 half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
-    btBoxShape box(ToBt(half));
-    box.setMargin(std::min(0.04f, std::max(std::min(half.x, std::min(half.y, half.z)) * 0.2f, 1e-4f)));
-    return Overlap(PhysicsWorld::State(), box, center, Quaternion::Normalize(rotation), mask, triggers);
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers) {
+    const std::vector<ColliderSlot*>& found = OverlapSphereSlots(center, radius, mask, triggers);
+    std::vector<Collider*> out(found.size());
+    CopyColliders(found, out);
+    return out;
+}
+
+int OverlapBoxInto(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                   QueryTriggerInteraction triggers, std::span<Collider*> out) {
+    return CopyColliders(OverlapBoxSlots(center, halfExtents, rotation, mask, triggers), out);
+}
+
+std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                                  QueryTriggerInteraction triggers) {
+    const std::vector<ColliderSlot*>& found = OverlapBoxSlots(center, halfExtents, rotation, mask, triggers);
+    std::vector<Collider*> out(found.size());
+    CopyColliders(found, out);
+    return out;
 }
 
 } // namespace engine::physics_detail

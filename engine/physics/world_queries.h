@@ -11,6 +11,10 @@
 #include "engine/physics/physics_enums.h"
 #include "engine/physics/raycast_hit.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace engine::physics_detail {
 
 struct ColliderSlot;
@@ -29,10 +33,18 @@ int CastRayInto(Vector3 origin, Vector3 direction, float maxDistance, int mask, 
                 bool all, std::span<RaycastHit> out);
 std::vector<RaycastHit> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int mask,
                                 QueryTriggerInteraction triggers, bool all);
+// The sphere sweep's core, like the ray's.
+int CastSphereInto(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
+                   QueryTriggerInteraction triggers, bool all, std::span<RaycastHit> out);
 std::vector<RaycastHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float maxDistance, int mask,
                                    QueryTriggerInteraction triggers, bool all);
-std::vector<RaycastHit> OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers);
-std::vector<RaycastHit> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
-                                   QueryTriggerInteraction triggers);
+// The overlaps' cores write up to out.size() colliders and allocate nothing once warm.
+int OverlapSphereInto(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers,
+                      std::span<Collider*> out);
+std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int mask, QueryTriggerInteraction triggers);
+int OverlapBoxInto(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                   QueryTriggerInteraction triggers, std::span<Collider*> out);
+std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, int mask,
+                                  QueryTriggerInteraction triggers);
 
 } // namespace engine::physics_detail
