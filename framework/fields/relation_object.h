@@ -10,6 +10,8 @@
 // A walk whose key is not linked at its step answers null, as does every
 // lookup that meets a missing link.
 
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
@@ -19,9 +21,52 @@
 
 namespace kestrun {
 
+class IRelationObject;
+using RelationMap = engine::OrderedMap<const RelationKey*, IRelationObject*>;
+
+// The primary related objects, read through the live key map: a walk sees
+// every link and unlink made since the view was taken.
+class RelatedObjects {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = IRelationObject*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = IRelationObject* const*;
+        using reference = IRelationObject* const&;
+
+        iterator() = default;
+        explicit iterator(RelationMap::const_iterator at) : at_(at) {}
+        reference operator*() const { return at_->second; }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator before = *this;
+            ++at_;
+            return before;
+        }
+        friend bool operator==(const iterator& a, const iterator& b) { return a.at_ == b.at_; }
+
+    private:
+        RelationMap::const_iterator at_;
+    };
+
+    explicit RelatedObjects(const RelationMap& map) : map_(&map) {}
+    iterator begin() const { return iterator(map_->begin()); }
+    iterator end() const { return iterator(map_->end()); }
+    size_t size() const { return map_->size(); }
+    bool empty() const { return map_->size() == 0; }
+
+private:
+    const RelationMap* map_;
+};
+
 class IRelationObject {
 public:
-    using RelationMap = engine::OrderedMap<const RelationKey*, IRelationObject*>;
+    using RelationMap = kestrun::RelationMap;
     // (key, the object linked or unlinked under it)
     using RelationEvent = MulticastAction<const RelationKey*, IRelationObject*>;
 
@@ -43,8 +88,8 @@ public:
     // From this object, the object linked under each key in turn; this
     // object itself for an empty stack, null once a key is not linked.
     virtual IRelationObject* GetLinkedRelation(const RelationStack& keys) = 0;
-    // One object per key.
-    virtual std::vector<IRelationObject*> GetRelationObjects() const = 0;
+    // One object per key, live.
+    RelatedObjects GetRelationObjects() const { return RelatedObjects(Objects()); }
     // The live key map.
     virtual const RelationMap& Objects() const = 0;
     virtual bool ContainsKey(const RelationKey* key) const = 0;

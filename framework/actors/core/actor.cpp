@@ -214,10 +214,6 @@ IRelationObject* Actor::GetLinkedRelation(const RelationStack& keys) {
     auto* relation = GetRelationObject();
     return relation == nullptr ? nullptr : relation->GetLinkedRelation(keys);
 }
-std::vector<IRelationObject*> Actor::GetRelationObjects() const {
-    auto* relation = GetRelationObject();
-    return relation == nullptr ? std::vector<IRelationObject*>{} : relation->GetRelationObjects();
-}
 const IRelationObject::RelationMap& Actor::Objects() const {
     static const RelationMap none;
     auto* relation = GetRelationObject();

@@ -82,7 +82,6 @@ public:
     void TryRemoveRelation(const RelationKey* key, IRelationObject* object) override;
     IRelationObject* GetRelation(const RelationKey* key) const override;
     IRelationObject* GetLinkedRelation(const RelationStack& keys) override;
-    std::vector<IRelationObject*> GetRelationObjects() const override;
     const RelationMap& Objects() const override;
     bool ContainsKey(const RelationKey* key) const override;
     IMainBehaviour* OwnerMain() const override;

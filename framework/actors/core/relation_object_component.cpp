@@ -162,13 +162,6 @@ IRelationObject* RelationObject::GetLinkedRelation(const RelationStack& keys) {
     return current;
 }
 
-std::vector<IRelationObject*> RelationObject::GetRelationObjects() const {
-    std::vector<IRelationObject*> objects;
-    objects.reserve(_relationObjects.size());
-    for (const auto& entry : _relationObjects) objects.push_back(entry.second);
-    return objects;
-}
-
 bool RelationObject::ContainsKey(const RelationKey* key) const { return _relationObjects.Contains(key); }
 
 IMainBehaviour* RelationObject::OwnerMain() const {

@@ -46,7 +46,6 @@ public:
     // -1: the primary link; otherwise that further link.
     IRelationObject* GetRelation(const RelationKey* key, int index) const;
     IRelationObject* GetLinkedRelation(const RelationStack& keys) override;
-    std::vector<IRelationObject*> GetRelationObjects() const override;
     const RelationMap& Objects() const override { return _relationObjects; }
     bool ContainsKey(const RelationKey* key) const override;
     IMainBehaviour* OwnerMain() const override;

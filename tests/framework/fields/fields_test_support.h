@@ -62,11 +62,6 @@ public:
         ++walks;
         return FollowRelationStack(this, keys);
     }
-    std::vector<IRelationObject*> GetRelationObjects() const override {
-        std::vector<IRelationObject*> objects;
-        for (const auto& [key, linked] : links_) objects.push_back(linked);
-        return objects;
-    }
     const RelationMap& Objects() const override { return links_; }
     bool ContainsKey(const RelationKey* key) const override { return links_.Find(key) != nullptr; }
     IMainBehaviour* OwnerMain() const override { return owner; }
@@ -103,7 +98,6 @@ public:
     }
     IRelationObject* GetRelation(const RelationKey* key) const override { return relation->GetRelation(key); }
     IRelationObject* GetLinkedRelation(const RelationStack& keys) override { return relation->GetLinkedRelation(keys); }
-    std::vector<IRelationObject*> GetRelationObjects() const override { return relation->GetRelationObjects(); }
     const RelationMap& Objects() const override { return relation->Objects(); }
     bool ContainsKey(const RelationKey* key) const override { return relation->ContainsKey(key); }
     IMainBehaviour* OwnerMain() const override { return relation->OwnerMain(); }

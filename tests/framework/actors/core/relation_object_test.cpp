@@ -98,6 +98,18 @@ TEST_F(RelationFixture, SetupIsAppliedLazilyAndLinkedWalksFollowKeys) {
     EXPECT_EQ(self->OwnerActor(), dynamic_cast<IActor*>(self->OwnerMain()));
 }
 
+TEST_F(RelationFixture, TheRelationObjectsAreLiveThroughLinksAndUnlinks) {
+    RelationKey* other = engine::DataAsset::Create<RelationKey>();
+    RelatedObjects objects = self->GetRelationObjects();
+    EXPECT_TRUE(objects.empty());
+    self->AddRelation(key, a);
+    self->AddRelation(other, b);
+    EXPECT_EQ(std::vector<IRelationObject*>(objects.begin(), objects.end()), (std::vector<IRelationObject*>{a, b}));
+    self->RemoveRelation(key);
+    EXPECT_EQ(std::vector<IRelationObject*>(objects.begin(), objects.end()), (std::vector<IRelationObject*>{b}));
+    EXPECT_EQ(objects.size(), 1u);
+}
+
 TEST_F(RelationFixture, RemoveAllRaisesOneRemovalPerKey) {
     RelationKey* other = engine::DataAsset::Create<RelationKey>();
     self->AddRelation(key, a);
