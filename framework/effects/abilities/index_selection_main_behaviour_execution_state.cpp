@@ -1,7 +1,5 @@
 #include "framework/effects/abilities/index_selection_main_behaviour_execution_state.h"
 
-#include <string>
-
 #include "framework/variables/main_kinds.h"
 
 namespace kestrun {
@@ -21,29 +19,11 @@ void IndexSelectionMainBehaviourExecutionState::OnActorEnter() {
 
 void IndexSelectionMainBehaviourExecutionState::ExecuteCurrentIndex() {
     if (!IsRunning()) return;
-    if (IMainBehaviour* current = current_.get(); current != nullptr && current->IsRunning()) {
-        current->UnsubscribeOnMainStop({this, &IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop});
-        current->StopIfNot();
-    }
-    const ListOf<SceneObjectRef> list = executedTemplates_.Value();
-    const int index = currentIndex_.Value();
-    if (!list || index < 0 || index >= static_cast<int>(list->size())) {
-        SubBehaviourLinks::LogContentError(this, "index " + std::to_string(index) + " is outside the list of " +
-                                                     std::to_string(list ? list->size() : 0) + " objects");
-        return;
-    }
-    engine::SceneObject* running =
-        SubBehaviourLinks::RunningObjectFor((*list)[static_cast<size_t>(index)].get(), Actor()->GOPool(), this);
-    if (running == nullptr) return;
-    IRelationObject* relation = SubBehaviourLinks::RelationObjectOf(running);
-    IMainBehaviour* sub = relation == nullptr ? nullptr : relation->OwnerMain();
-    if (sub == nullptr) {
-        SubBehaviourLinks::LogContentError(this, running->name() + " has no relation object with a main to run");
-        return;
-    }
-    currentSceneObject_ = running;
-    Links().TryLink(SubBehaviourLinks::OwnerRelation(*this), relation);
-    current_ = sub;
+    running_.StopUnheard(OnStop());
+    engine::SceneObject* element = RunningSubMain::ElementAt(executedTemplates_.Value(), currentIndex_.Value(), this);
+    if (element == nullptr) return;
+    IMainBehaviour* sub = running_.Take(element, Actor()->GOPool(), *this, Links());
+    if (sub == nullptr) return;
     sub->SetConfiguredUpdateHandler(Main()->ConfiguredUpdateHandler());
     sub->InitializeIfNot();
     if (enableAutoTransitions_) {
@@ -55,7 +35,7 @@ void IndexSelectionMainBehaviourExecutionState::ExecuteCurrentIndex() {
         allowWatch_.Watch(allowTransitionToAbility_, {this, &IndexSelectionMainBehaviourExecutionState::TryTransition});
     }
     registeredToTransition_ = true;
-    sub->SubscribeOnMainStop({this, &IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop});
+    sub->SubscribeOnMainStop(OnStop());
     sub->BeginIfNot();
 }
 
@@ -68,7 +48,7 @@ bool IndexSelectionMainBehaviourExecutionState::TransitionAsked() const {
 void IndexSelectionMainBehaviourExecutionState::TryTransition(bool) {
     // With no sub-main running there is nothing to leave: a transition now
     // would advance the index a second time for the same element.
-    if (!enableAutoTransitions_ || current_.get() == nullptr) return;
+    if (!enableAutoTransitions_ || running_.main() == nullptr) return;
     if (TransitionAsked()) {
         Transition();
         return;
@@ -79,7 +59,7 @@ void IndexSelectionMainBehaviourExecutionState::TryTransition(bool) {
 }
 
 void IndexSelectionMainBehaviourExecutionState::OnContinueChanged(bool) {
-    if (current_.get() != nullptr && TransitionAsked()) Transition();
+    if (running_.main() != nullptr && TransitionAsked()) Transition();
 }
 
 void IndexSelectionMainBehaviourExecutionState::Transition() {
@@ -90,7 +70,7 @@ void IndexSelectionMainBehaviourExecutionState::Transition() {
         const int next = currentIndex_.Value() + 1;
         currentIndex_.SetValue(count > 0 ? next % count : next);
     }
-    if (IMainBehaviour* current = current_.get()) current->StopIfNot();
+    if (IMainBehaviour* current = running_.main()) current->StopIfNot();
     if (forceTrigger_) forceTrigger_->SetValue(false);
 }
 
@@ -103,10 +83,7 @@ void IndexSelectionMainBehaviourExecutionState::ReleaseTransitionWatches() {
 }
 
 void IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop(IMainBehaviour* main) {
-    Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(main));
-    main->UnsubscribeOnMainStop({this, &IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop});
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.Release(main, *this, Links(), OnStop());
     ReleaseTransitionWatches();
     FinishIfNot();
 }
@@ -114,20 +91,12 @@ void IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop(IMainBehaviou
 void IndexSelectionMainBehaviourExecutionState::OnActorExit() {
     forceWatch_.Release();
     ReleaseTransitionWatches();
-    IMainBehaviour* current = current_.get();
-    if (current != nullptr && current->IsRunning()) {
-        Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(current));
-        current->UnsubscribeOnMainStop({this, &IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop});
-        current->StopIfNot();
-    }
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.StopOnExit(*this, Links(), OnStop());
 }
 
 void IndexSelectionMainBehaviourExecutionState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
-    if (IsRunning())
-        if (IMainBehaviour* current = current_.get()) current->UpdateDataRecursively();
+    if (IsRunning()) running_.UpdateDataRecursively();
 }
 
 void IndexSelectionMainBehaviourExecutionState::Describe(

@@ -15,10 +15,9 @@
 
 #include <memory>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/abilities/running_sub_main.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/relation_key.h"
@@ -34,7 +33,7 @@ class IndexSelectionMainBehaviourExecutionState : public MonoStateComponent {
 public:
     using ListField = VariableField<IListSceneObjectCVK, ListOf<SceneObjectRef>, ListOf<SceneObjectRef>>;
 
-    IMainBehaviour* Current() const { return current_.get(); }
+    IMainBehaviour* Current() const { return running_.main(); }
 
     static void Describe(engine::TypeBuilder<IndexSelectionMainBehaviourExecutionState>& t);
 
@@ -51,6 +50,7 @@ protected:
 
 private:
     SubBehaviourLinks Links() const { return {relationThisToOther_.get(), relationOtherToThis_.get()}; }
+    IMainBehaviour::MainAction OnStop() { return {this, &IndexSelectionMainBehaviourExecutionState::OnCurrentStateStop}; }
     void TryTransition(bool);
     void OnContinueChanged(bool);
     bool TransitionAsked() const;
@@ -63,8 +63,7 @@ private:
     VarField<boolCVK, bool> forceAllowedTrigger_;
     engine::Ref<RelationKey> relationOtherToThis_;
     engine::Ref<RelationKey> relationThisToOther_;
-    engine::Ref<engine::SceneObject> currentSceneObject_;
-    engine::InterfaceRef<IMainBehaviour> current_;
+    RunningSubMain running_;
     engine::Ref<boolCVK> allowTransitionToAbilityCVK_;
     std::shared_ptr<IVariable<bool>> allowTransitionToAbility_;
     bool registeredToTransition_ = false;

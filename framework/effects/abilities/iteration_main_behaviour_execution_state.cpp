@@ -24,13 +24,6 @@ void IterationMainBehaviourExecutionState::OnActorEnter() {
     ExecuteCurrentIndex();
 }
 
-void IterationMainBehaviourExecutionState::StopCurrentUnhandled() {
-    IMainBehaviour* current = current_.get();
-    if (current == nullptr || !current->IsRunning()) return;
-    current->UnsubscribeOnMainStop({this, &IterationMainBehaviourExecutionState::OnOtherStop});
-    current->StopIfNot();
-}
-
 void IterationMainBehaviourExecutionState::ExecuteCurrentIndex() {
     if (!IsRunning()) return;
     if (startDepth_ >= kMaxNestedStarts) {
@@ -43,29 +36,14 @@ void IterationMainBehaviourExecutionState::ExecuteCurrentIndex() {
 }
 
 void IterationMainBehaviourExecutionState::StartCurrentIndex() {
-    StopCurrentUnhandled();
-    const ListOf<SceneObjectRef> list = executedTemplates_.Value();
-    const int index = currentIndex_.Value();
-    if (!list || index < 0 || index >= static_cast<int>(list->size())) {
-        SubBehaviourLinks::LogContentError(this, "index " + std::to_string(index) + " is outside the list of " +
-                                                     std::to_string(list ? list->size() : 0) + " objects");
-        return;
-    }
-    engine::SceneObject* running =
-        SubBehaviourLinks::RunningObjectFor((*list)[static_cast<size_t>(index)].get(), Actor()->GOPool(), this);
-    if (running == nullptr) return;
-    IRelationObject* relation = SubBehaviourLinks::RelationObjectOf(running);
-    IMainBehaviour* sub = relation == nullptr ? nullptr : relation->OwnerMain();
-    if (sub == nullptr) {
-        SubBehaviourLinks::LogContentError(this, running->name() + " has no relation object with a main to run");
-        return;
-    }
-    currentSceneObject_ = running;
-    Links().TryLink(SubBehaviourLinks::OwnerRelation(*this), relation);
-    current_ = sub;
+    running_.StopUnheard(OnStop());
+    engine::SceneObject* element = RunningSubMain::ElementAt(executedTemplates_.Value(), currentIndex_.Value(), this);
+    if (element == nullptr) return;
+    IMainBehaviour* sub = running_.Take(element, Actor()->GOPool(), *this, Links());
+    if (sub == nullptr) return;
     sub->InitializeIfNot();
     OnAfterCurrentChanged();
-    sub->SubscribeOnMainStop({this, &IterationMainBehaviourExecutionState::OnOtherStop});
+    sub->SubscribeOnMainStop(OnStop());
     sub->BeginIfNot();
     onBeginNewIndex.Invoke(this);
 }
@@ -87,10 +65,7 @@ void IterationMainBehaviourExecutionState::OnCurrentIndexChanged(int) {
 }
 
 void IterationMainBehaviourExecutionState::OnOtherStop(IMainBehaviour* main) {
-    Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(main));
-    main->UnsubscribeOnMainStop({this, &IterationMainBehaviourExecutionState::OnOtherStop});
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.Release(main, *this, Links(), OnStop());
     if (canContinueIteration_.Value()) {
         currentIndex_.SetValue(currentIndex_.Value() + 1);
     } else {
@@ -102,21 +77,13 @@ void IterationMainBehaviourExecutionState::OnOtherStop(IMainBehaviour* main) {
 void IterationMainBehaviourExecutionState::OnActorExit() {
     indexWatch_.Release();
     if (finishWhenResetIndex_) currentIndex_.SetValue(0);
-    IMainBehaviour* current = current_.get();
-    if (current != nullptr && current->IsRunning()) {
-        Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(current));
-        current->UnsubscribeOnMainStop({this, &IterationMainBehaviourExecutionState::OnOtherStop});
-        current->StopIfNot();
-    }
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.StopOnExit(*this, Links(), OnStop());
     runningFlag_.SetValue(false);
 }
 
 void IterationMainBehaviourExecutionState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
-    if (IsRunning())
-        if (IMainBehaviour* current = current_.get()) current->UpdateDataRecursively();
+    if (IsRunning()) running_.UpdateDataRecursively();
 }
 
 void IterationMainBehaviourExecutionState::Describe(engine::TypeBuilder<IterationMainBehaviourExecutionState>& t) {

@@ -13,10 +13,9 @@
 // The base of the ability cycle: OnAfterCurrentChanged runs on every new
 // current, after it is initialised and before it begins.
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/abilities/running_sub_main.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/relation_key.h"
@@ -31,7 +30,7 @@ class IterationMainBehaviourExecutionState : public MonoStateComponent {
 public:
     using ListField = VariableField<IListSceneObjectCVK, ListOf<SceneObjectRef>, ListOf<SceneObjectRef>>;
 
-    IMainBehaviour* Current() const { return current_.get(); }
+    IMainBehaviour* Current() const { return running_.main(); }
 
     static void Describe(engine::TypeBuilder<IterationMainBehaviourExecutionState>& t);
 
@@ -53,7 +52,7 @@ protected:
 
 private:
     SubBehaviourLinks Links() const { return {relationThisToOther_.get(), relationOtherToThis_.get()}; }
-    void StopCurrentUnhandled();
+    IMainBehaviour::MainAction OnStop() { return {this, &IterationMainBehaviourExecutionState::OnOtherStop}; }
     void StartCurrentIndex();
 
     ListField executedTemplates_;
@@ -63,8 +62,7 @@ private:
     bool finishWhenResetIndex_ = false;
     engine::Ref<RelationKey> relationOtherToThis_;
     engine::Ref<RelationKey> relationThisToOther_;
-    engine::Ref<engine::SceneObject> currentSceneObject_;
-    engine::InterfaceRef<IMainBehaviour> current_;
+    RunningSubMain running_;
     ValueWatch<int> indexWatch_;
     // Elements that stop as they begin restart the iteration inside the
     // index notification; past this depth the chain is cut.

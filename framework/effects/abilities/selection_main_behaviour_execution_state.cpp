@@ -36,54 +36,31 @@ engine::SceneObject* SelectionMainBehaviourExecutionState::SelectedElement() {
 
 void SelectionMainBehaviourExecutionState::ExecuteCurrent() {
     if (!IsRunning()) return;
-    if (IMainBehaviour* current = current_.get(); current != nullptr && current->IsRunning()) {
-        current->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
-        current->StopIfNot();
-    }
+    running_.StopUnheard(OnStop());
     engine::SceneObject* element = SelectedElement();
     if (element == nullptr) return;
-    engine::SceneObject* running = SubBehaviourLinks::RunningObjectFor(element, goPool_.Value().get(), this);
-    if (running == nullptr) return;
-    IRelationObject* relation = SubBehaviourLinks::RelationObjectOf(running);
-    IMainBehaviour* sub = relation == nullptr ? nullptr : relation->OwnerMain();
-    if (sub == nullptr) {
-        SubBehaviourLinks::LogContentError(this, running->name() + " has no relation object with a main to run");
-        return;
-    }
-    currentSceneObject_ = running;
-    Links().TryLink(SubBehaviourLinks::OwnerRelation(*this), relation);
-    current_ = sub;
+    IMainBehaviour* sub = running_.Take(element, goPool_.Value().get(), *this, Links());
+    if (sub == nullptr) return;
     OnAfterCurrentChanged();
-    sub->SubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
+    sub->SubscribeOnMainStop(OnStop());
     sub->BeginIfNot();
 }
 
 void SelectionMainBehaviourExecutionState::OnOtherStop(IMainBehaviour* main) {
-    Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(main));
-    main->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.Release(main, *this, Links(), OnStop());
     runningFlag_.SetValue(false);
     FinishIfNot();
 }
 
 void SelectionMainBehaviourExecutionState::OnActorExit() {
     selectionWatch_.Release();
-    IMainBehaviour* current = current_.get();
-    if (current != nullptr && current->IsRunning()) {
-        Links().TryUnlink(SubBehaviourLinks::OwnerRelation(*this), SubBehaviourLinks::RelationObjectOf(current));
-        current->UnsubscribeOnMainStop({this, &SelectionMainBehaviourExecutionState::OnOtherStop});
-        current->StopIfNot();
-    }
-    currentSceneObject_ = nullptr;
-    current_ = nullptr;
+    running_.StopOnExit(*this, Links(), OnStop());
     runningFlag_.SetValue(false);
 }
 
 void SelectionMainBehaviourExecutionState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
-    if (IsRunning())
-        if (IMainBehaviour* current = current_.get()) current->UpdateDataRecursively();
+    if (IsRunning()) running_.UpdateDataRecursively();
 }
 
 void SelectionMainBehaviourExecutionState::Describe(engine::TypeBuilder<SelectionMainBehaviourExecutionState>& t) {

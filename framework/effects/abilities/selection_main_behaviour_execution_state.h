@@ -9,10 +9,9 @@
 //   weapon := bow  -> the sword is stopped, the bow starts
 //   the bow stops  -> running flag false, the state finishes
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/abilities/running_sub_main.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/fields/relation_key.h"
@@ -25,7 +24,7 @@ namespace kestrun {
 
 class SelectionMainBehaviourExecutionState : public MonoStateComponent {
 public:
-    IMainBehaviour* Current() const { return current_.get(); }
+    IMainBehaviour* Current() const { return running_.main(); }
 
     static void Describe(engine::TypeBuilder<SelectionMainBehaviourExecutionState>& t);
 
@@ -42,6 +41,7 @@ protected:
 
 private:
     SubBehaviourLinks Links() const { return {relationThisToOther_.get(), relationOtherToThis_.get()}; }
+    IMainBehaviour::MainAction OnStop() { return {this, &SelectionMainBehaviourExecutionState::OnOtherStop}; }
     engine::SceneObject* SelectedElement();
 
     VariableField<ISceneObjectPoolKeeperCVK> goPool_;
@@ -50,8 +50,7 @@ private:
     VariableField<boolCVK, bool> runningFlag_;
     engine::Ref<RelationKey> relationOtherToThis_;
     engine::Ref<RelationKey> relationThisToOther_;
-    engine::Ref<engine::SceneObject> currentSceneObject_;
-    engine::InterfaceRef<IMainBehaviour> current_;
+    RunningSubMain running_;
     ValueWatch<GenericKeyRef> selectionWatch_;
 };
 
