@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/flag_enum.h"
+
 namespace engine {
 
 // How AddForce and AddTorque read their vector.
@@ -22,16 +24,8 @@ enum class RigidbodyConstraints : int32_t {
     FreezeAll = 126,
 };
 
-constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a | b; }
-constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<int32_t>(set) & static_cast<int32_t>(flag)) != 0;
-}
+ENGINE_FLAG_ENUM(RigidbodyConstraints)
+constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) { return HasAnyFlag(set, flag); }
 
 // Kept as data: the host draws poses, the layer never interpolates.
 enum class RigidbodyInterpolation : int32_t { None = 0, Interpolate = 1, Extrapolate = 2 };

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/flag_enum.h"
+
 namespace kestrun {
 
 enum class VariableFieldOptions : int32_t {
@@ -26,13 +28,7 @@ enum class VariableFieldOptions : int32_t {
     CanBeNull = 256,
 };
 
-constexpr VariableFieldOptions operator|(VariableFieldOptions a, VariableFieldOptions b) {
-    return static_cast<VariableFieldOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr VariableFieldOptions operator&(VariableFieldOptions a, VariableFieldOptions b) {
-    return static_cast<VariableFieldOptions>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr VariableFieldOptions& operator|=(VariableFieldOptions& a, VariableFieldOptions b) { return a = a | b; }
+ENGINE_FLAG_ENUM(VariableFieldOptions)
 // Whether every flag of flag is set in options.
 constexpr bool HasOptions(VariableFieldOptions options, VariableFieldOptions flag) {
     return (options & flag) == flag && flag != VariableFieldOptions::None;

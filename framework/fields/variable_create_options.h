@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/flag_enum.h"
+
 namespace kestrun {
 
 enum class VariableCreateOptions : int32_t {
@@ -21,12 +23,9 @@ enum class VariableCreateOptions : int32_t {
     MustHaveInitialValue = 64,
 };
 
-constexpr VariableCreateOptions operator|(VariableCreateOptions a, VariableCreateOptions b) {
-    return static_cast<VariableCreateOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-
+ENGINE_FLAG_ENUM(VariableCreateOptions)
 constexpr bool HasCreateOption(VariableCreateOptions options, VariableCreateOptions flag) {
-    return (static_cast<int32_t>(options) & static_cast<int32_t>(flag)) != 0;
+    return HasAnyFlag(options, flag);
 }
 
 // options with flag set or cleared, every other flag kept.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/flag_enum.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/var_field.h"
@@ -16,12 +17,8 @@ namespace kestrun {
 
 enum class CompareType : int32_t { None = 0, Bigger = 2, Equal = 4, Smaller = 8 };
 
-constexpr CompareType operator|(CompareType a, CompareType b) {
-    return static_cast<CompareType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr bool HasFlag(CompareType set, CompareType flag) {
-    return (static_cast<int32_t>(set) & static_cast<int32_t>(flag)) != 0;
-}
+ENGINE_FLAG_ENUM(CompareType)
+constexpr bool HasFlag(CompareType set, CompareType flag) { return HasAnyFlag(set, flag); }
 
 // The three-way comparison of first against second answers each flag.
 template <class T>

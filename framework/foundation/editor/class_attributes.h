@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/flag_enum.h"
+
 namespace kestrun {
 
 // A data-asset class the editor offers in its create menu.
@@ -51,12 +53,8 @@ enum class AutoFindLocations : int32_t {
     All = 65535,
 };
 
-constexpr AutoFindLocations operator|(AutoFindLocations a, AutoFindLocations b) {
-    return static_cast<AutoFindLocations>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr bool HasLocation(AutoFindLocations set, AutoFindLocations location) {
-    return (static_cast<int32_t>(set) & static_cast<int32_t>(location)) != 0;
-}
+ENGINE_FLAG_ENUM(AutoFindLocations)
+constexpr bool HasLocation(AutoFindLocations set, AutoFindLocations location) { return HasAnyFlag(set, location); }
 
 // Retired: nothing reads it any more; kept so old declarations still build.
 class AutoFindAttribute {
