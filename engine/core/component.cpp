@@ -23,6 +23,16 @@ void Guarded(Component& component, Hook&& hook) {
 
 } // namespace
 
+// The hooks a component need not handle.
+void Component::Awake() {}
+void Component::OnEnable() {}
+void Component::Start() {}
+void Component::OnDisable() {}
+void Component::OnDestroy(bool) {}
+void Component::OnApplicationPause(bool) {}
+void Component::OnApplicationQuit() {}
+void Component::OnJointBreak(float) {}
+
 Component::~Component() {
     PlayerLoop::Remove(*this);
     PlayerLoop::CancelStart(*this);

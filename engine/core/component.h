@@ -48,19 +48,20 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    // Lifecycle hooks. Only overriders of the per-frame hooks are called: a
+    // Lifecycle hooks, defined out of line so that classes which do not
+    // override them share one copy. Only overriders of the per-frame hooks are called: a
     // component made with its class at hand is listed by what that class
     // overrides; otherwise the base form, once run, takes it out of the list.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
+    virtual void Awake();
+    virtual void OnEnable();
+    virtual void Start();
     virtual void Update();
     virtual void FixedUpdate();
     virtual void LateUpdate();
-    virtual void OnDisable() {}
-    virtual void OnDestroy(bool applicationQuitting) { (void)applicationQuitting; }
-    virtual void OnApplicationPause(bool paused) { (void)paused; }
-    virtual void OnApplicationQuit() {}
+    virtual void OnDisable();
+    virtual void OnDestroy(bool applicationQuitting);
+    virtual void OnApplicationPause(bool paused);
+    virtual void OnApplicationQuit();
     // Contact hooks. Like the per-frame hooks, the base forms note that the
     // component does not want that report, so physics skips building it.
     virtual void OnTriggerEnter(Collider& other);
@@ -72,7 +73,7 @@ public:
     // False once the base form of that hook ran: the component has no handler.
     bool WantsContactHook(ContactHook hook) const { return (wantsHooks_ >> static_cast<int>(hook)) & 1u; }
     // A joint on this object broke under breakForce; the joint is destroyed after.
-    virtual void OnJointBreak(float breakForce) { (void)breakForce; }
+    virtual void OnJointBreak(float breakForce);
 
     int IndexOnObject() const;
     bool hasAwoken() const { return awoken_; }
