@@ -15,16 +15,37 @@
 
 namespace engine {
 
+// How a light's contribution was baked, as the lightmapper left it.
+struct LightBakingOutput {
+    int probeOcclusionLightIndex = -1;
+    int occlusionMaskChannel = -1;
+    int lightmapBakeType = 4; // realtime
+    int mixedLightingMode = 0;
+    bool isBaked = false;
+
+    static void Describe(TypeBuilder<LightBakingOutput>& t) {
+        t.Field<&LightBakingOutput::probeOcclusionLightIndex>("probeOcclusionLightIndex")
+            .Field<&LightBakingOutput::occlusionMaskChannel>("occlusionMaskChannel")
+            .Field<&LightBakingOutput::lightmapBakeType>("lightmapBakeType")
+            .Field<&LightBakingOutput::mixedLightingMode>("mixedLightingMode")
+            .Field<&LightBakingOutput::isBaked>("isBaked");
+    }
+};
+
 class Light final : public Component {
 public:
     Color color = Color::White();
     float intensity = 1.0f;
+    LightBakingOutput bakingOutput;
 
     // The first enabled light of the loaded scenes, null when there is none.
     static Light* main();
 
     static void Describe(TypeBuilder<Light>& t) {
-        t.Base<Component>().Field<&Light::color>("color").Field<&Light::intensity>("intensity");
+        t.Base<Component>()
+            .Field<&Light::color>("color")
+            .Field<&Light::intensity>("intensity")
+            .Field<&Light::bakingOutput>("bakingOutput");
     }
 };
 

@@ -42,6 +42,12 @@ public:
         }
         return 0.0f;
     }
+    // This material's colour, texture and properties become other's.
+    void CopyPropertiesFrom(const Material& other) {
+        color = other.color;
+        mainTexture_ = other.mainTexture_;
+        floats_ = other.floats_;
+    }
     bool HasProperty(std::string_view name) const {
         for (const MaterialFloat& f : floats_) {
             if (f.name == name) return true;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/core/application.h"
 #include "engine/render/light.h"
+#include "engine/render/lightmap_settings.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,12 +31,15 @@ void RegisterRenderTypes() {
     RegisterType<Material>();
     RegisterType<ParticleSystem>();
     RegisterType<MeshRenderer>();
+    RegisterType<LightBakingOutput>("LightBakingOutput");
     RegisterType<Light>();
     RegisterRenderSettingsTypes();
+    RegisterEnum<LightmapsMode>({{"NonDirectional", 0}, {"CombinedDirectional", 1}}, "LightmapsMode");
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
         AddResetHook(&RenderSettings::Reset);
+        AddResetHook(&LightmapSettings::Reset);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // What draws a scene object. Headless runs draw nothing; a renderer is its
-// world bounds, which code sets (content, tests) and reads.
+// world bounds, which code sets (content, tests) and reads, and where its
+// baked lighting sits: an index into the lightmap list (-1 for none) and
+// its scale (x, y) and offset (z, w) in that lightmap.
 
 #include "engine/core/component.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/bounds.h"
+#include "engine/math/vector4.h"
 
 namespace engine {
 
@@ -13,7 +16,15 @@ public:
     const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
-    static void Describe(TypeBuilder<Renderer>& t) { t.Base<Component>().Field<&Renderer::bounds_>("bounds"); }
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+
+    static void Describe(TypeBuilder<Renderer>& t) {
+        t.Base<Component>()
+            .Field<&Renderer::bounds_>("bounds")
+            .Field<&Renderer::lightmapIndex>("lightmapIndex")
+            .Field<&Renderer::lightmapScaleOffset>("lightmapScaleOffset");
+    }
 
 private:
     Bounds bounds_{};

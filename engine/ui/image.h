@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Image final : public Graphic {
+class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -28,6 +28,9 @@ public:
     // The material the image draws with; none draws with the default.
     Material* material() const { return material_.get(); }
     void SetMaterial(Material* material) { material_ = material; }
+    // What a renderer draws the image with: its material, or one that a kind
+    // of image derives from it.
+    virtual Material* materialForRendering() { return material_.get(); }
 
     static void Describe(TypeBuilder<Image>& t) {
         t.Base<Graphic>()

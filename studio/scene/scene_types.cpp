@@ -8,6 +8,8 @@
 #include "studio/scene/ragdoll_controller.h"
 #include "studio/scene/scene_helpers.h"
 #include "studio/scene/singleton_behaviour.h"
+#include "studio/scene/template_lightmap_data.h"
+#include "studio/scene/ui_invert_mask.h"
 
 namespace velmor {
 
@@ -26,6 +28,11 @@ void RegisterSceneTypes() {
     RegisterType<RagdollController>();
     RegisterType<ProjectileMotion>();
     RegisterType<CenterPivot>();
+    RegisterType<UIInvertMasker>();
+    RegisterType<UIInvertMasked>();
+    RegisterType<RendererInfo>("RendererInfo");
+    RegisterType<LightInfo>("LightInfo");
+    RegisterType<TemplateLightmapData>();
 }
 
 } // namespace velmor
