@@ -65,7 +65,9 @@ std::string FormatWith(const FormatArgument& argument, const std::string& format
     case 'D': {
         if (!IsInteger(v)) throw FormatFault("format 'D' needs an integer");
         const int64_t i = IntegerOf(v);
-        std::string digits = std::to_string(i < 0 ? -i : i);
+        // The magnitude as unsigned: negating the least integer overflows.
+        const uint64_t magnitude = i < 0 ? uint64_t{0} - static_cast<uint64_t>(i) : static_cast<uint64_t>(i);
+        std::string digits = std::to_string(magnitude);
         while (static_cast<int>(digits.size()) < precision.value_or(0)) digits.insert(0, "0");
         return (i < 0 ? "-" : "") + digits;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,10 @@ TEST(CompositeFormat, FillsIndexesAlignmentsAndFormatsAndRefusesBadPatterns) {
     EXPECT_EQ(velmor::CompositeFormat("{0}|{1}|{2}|{3}", args), "7|1234.5|ab|True");
     EXPECT_EQ(velmor::CompositeFormat("{0:D3}|{1:N1}|{1:F0}|{0:X}", args), "007|1,234.5|1234|7");
     EXPECT_EQ(velmor::CompositeFormat("[{2,4}][{2,-4}]{{x}}", args), "[  ab][ab  ]{x}");
+    // The least integer has no positive twin: its digits come from the unsigned magnitude.
+    EXPECT_EQ(velmor::CompositeFormat("{0:D}|{1:D3}", {FormatArgument(std::numeric_limits<int64_t>::min()),
+                                                      FormatArgument(int64_t{-5})}),
+              "-9223372036854775808|-005");
 
     engine::LogCapture log;
     EXPECT_EQ(velmor::CompositeFormat("{4}", args), "{4}");
