@@ -174,6 +174,15 @@ void SceneObjectPool::Initialize(engine::Transform* poolObjectParent, engine::Sc
     _poolObjectParent = poolObjectParent;
     _clonedSceneObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);
+    if (initialCloneCount > kMaxInitialClones) {
+        const engine::SceneObject* cloned = clonedObject;
+        engine::Debug::LogError("The pool of " + (cloned == nullptr ? std::string("(none)") : cloned->name()) +
+                                    ": initial count " + std::to_string(initialCloneCount) + " is above " +
+                                    std::to_string(kMaxInitialClones) + "; " + std::to_string(kMaxInitialClones) +
+                                    " are made",
+                                clonedObject);
+        initialCloneCount = kMaxInitialClones;
+    }
     for (int i = 0; i < initialCloneCount; ++i) Clone();
     _usageCalculator.SetInitial();
     _isInitialized = true;

@@ -51,6 +51,10 @@ public:
     void SetClonedSceneObject(engine::SceneObject* clonedObject) { _clonedSceneObject = clonedObject; }
     UsageCalculator& Usage() { return _usageCalculator; }
 
+    // The most clones a pool makes up front: an authored count past it is
+    // logged and clamped, so a typo cannot fill the memory at load.
+    static constexpr int kMaxInitialClones = 100000;
+
     void Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
                     const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
                     int initialCloneCount) override;

@@ -83,6 +83,14 @@ TEST_F(PoolTest, ClonesAreNumberedFromZeroAsTheInactiveSideEmpties) {
     EXPECT_EQ(pool.InactiveCount(), 0);
 }
 
+TEST_F(PoolTest, AnInitialCountPastTheMostIsLoggedAndClamped) {
+    engine::LogCapture log;
+    pool.Initialize(parent->transform(), templ, {}, 2'000'000'000);
+    EXPECT_EQ(pool.InactiveCount(), SceneObjectPool::kMaxInitialClones);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_NE(log.Texts(engine::LogLevel::Error)[0].find("initial count 2000000000 is above 100000"), std::string::npos);
+}
+
 TEST_F(PoolTest, FreshCloneIsInactiveRetrieveActivatesReturnPoolPutsItBack) {
     pool.Initialize(parent->transform(), templ, {}, 1);
     SceneObject* clone = pool.Retrieve();
