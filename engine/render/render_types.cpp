@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -31,6 +32,10 @@ void RegisterRenderTypes() {
     RegisterType<ParticleSystem>();
     RegisterType<MeshRenderer>();
     RegisterType<Light>();
+    RegisterEnum<CameraRenderType>({{"Base", 0}, {"Overlay", 1}}, "CameraRenderType");
+    RegisterType<ColorAdjustments>("ColorAdjustments");
+    RegisterType<ChromaticAberration>("ChromaticAberration");
+    RegisterType<PostProcessVolume>();
     RegisterRenderSettingsTypes();
     static bool hooked = false;
     if (!hooked) {
