@@ -112,6 +112,9 @@ TEST_F(YardDisplayTest, TheChromaticSetterWritesItsValueAndFinishes) {
     EXPECT_TRUE(State("Fringe")->IsFinished());
     EXPECT_TRUE(volume->chromaticAberration.active);
     EXPECT_FLOAT_EQ(volume->chromaticAberration.intensity, 0.3f);
+    EXPECT_FLOAT_EQ(volume->weight(), 0.5f) << "the rest of the volume stays as authored";
+    EXPECT_TRUE(volume->colorAdjustments.active);
+    EXPECT_FLOAT_EQ(volume->colorAdjustments.postExposure, -1.0f);
 }
 
 } // namespace

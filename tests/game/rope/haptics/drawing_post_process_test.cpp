@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 constexpr int kBrightLayers = 1 << 8;
+constexpr int kAuthoredMask = ~(1 << 3); // the main camera skips a layer of its own
 
 void Wait(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) engine::Application::Step(kFrame);
@@ -31,6 +32,7 @@ struct DarkenLevel {
         engine::SceneObject* mainObject = engine::SceneObject::Create("Main");
         mainObject->SetTag(engine::Camera::kMainCameraTag);
         main = mainObject->AddComponent<engine::Camera>();
+        main->cullingMask = kAuthoredMask;
         imitation = engine::SceneObject::Create("Bright")->AddComponent<engine::Camera>();
         imitation->renderType = engine::CameraRenderType::Overlay;
         imitation->cullingMask = kBrightLayers;
@@ -54,7 +56,7 @@ struct DarkenLevel {
     }
 
     void ExpectAsAuthored() const {
-        EXPECT_EQ(main->cullingMask, -1);
+        EXPECT_EQ(main->cullingMask, kAuthoredMask);
         EXPECT_TRUE(main->cameraStack().empty());
         EXPECT_FALSE(main->renderPostProcessing);
         EXPECT_FALSE(imitation->enabled());
@@ -74,7 +76,7 @@ TEST(DrawingPostProcess, FadesInAfterTheDelayKeepsTheOverlayOnTheMainCameraAndRe
     DarkenLevel level;
     level.darken->Raise();
     EXPECT_TRUE(level.imitation->enabled());
-    EXPECT_EQ(level.main->cullingMask, ~kBrightLayers) << "the bright layers leave the darkened camera";
+    EXPECT_EQ(level.main->cullingMask, kAuthoredMask & ~kBrightLayers) << "the bright layers leave the darkened camera";
     EXPECT_TRUE(level.main->StackContains(level.imitation));
     EXPECT_FALSE(level.volume->enabled()) << "not before the delay";
 
