@@ -173,7 +173,9 @@ void AddOverlays(const Camera& base, float aspect, Frame& out) {
     if (base.renderType != CameraRenderType::Base) return;
     for (const Ref<Camera>& entry : base.cameraStack()) {
         const Camera* overlay = entry.get();
-        if (overlay == nullptr || !overlay->isActiveAndEnabled() || overlay->transform() == nullptr) continue;
+        // An authored stack may name the base itself: it is drawn once.
+        if (overlay == nullptr || overlay == &base || !overlay->isActiveAndEnabled() || overlay->transform() == nullptr)
+            continue;
         FrameView view;
         AddView(*overlay, aspect, view);
         out.overlays.push_back(std::move(view));
