@@ -131,5 +131,22 @@ TEST_F(YardPhysicsTest, RelationsAreSetUpBothWaysWithALiveInstanceMovedToTheActo
     EXPECT_EQ(swordRelation->GetRelation(owner), own);
 }
 
+TEST_F(YardPhysicsTest, ATemplateIsSetUpAsAPooledInstanceAndTheTemplateStaysUntouched) {
+    auto* shield = engine::Resources::Load<engine::SceneObject>("templates/Shield");
+    ASSERT_NE(shield, nullptr);
+    State("Guard")->CheckoutEnter(actor);
+    auto* weapon = engine::Resources::Load<RelationKey>("keys/Weapon.asset.json");
+    auto* owner = engine::Resources::Load<RelationKey>("keys/Owner.asset.json");
+    auto* own = dynamic_cast<IRelationObject*>(actor);
+    ASSERT_NE(own, nullptr);
+    IRelationObject* relation = own->GetRelation(weapon);
+    ASSERT_NE(relation, nullptr);
+    engine::SceneObject* instance = dynamic_cast<engine::Component*>(relation)->sceneObject();
+    EXPECT_NE(instance, shield);
+    EXPECT_EQ(instance->transform()->parent(), lab->transform());
+    EXPECT_EQ(relation->GetRelation(owner), own);
+    EXPECT_EQ(shield->transform()->parent(), nullptr);
+}
+
 } // namespace
 } // namespace kestrun
