@@ -17,6 +17,33 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+bool Camera::DrawsLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u) != 0;
+}
+
+bool Camera::StackContains(const Camera* camera) const {
+    if (camera == nullptr) return false;
+    for (const Ref<Camera>& entry : cameraStack_)
+        if (entry.get() == camera) return true;
+    return false;
+}
+
+bool Camera::AddToStack(Camera* camera) {
+    if (camera == nullptr || camera == this || StackContains(camera)) return false;
+    cameraStack_.emplace_back(camera);
+    return true;
+}
+
+bool Camera::RemoveFromStack(const Camera* camera) {
+    for (auto it = cameraStack_.begin(); it != cameraStack_.end(); ++it) {
+        if (camera != nullptr && it->get() == camera) {
+            cameraStack_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
 int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
 
@@ -90,7 +117,11 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field<&Camera::farClipPlane>("farClipPlane")
         .Field<&Camera::orthographic>("orthographic")
         .Field<&Camera::orthographicSize>("orthographicSize")
-        .Field<&Camera::backgroundColor>("backgroundColor");
+        .Field<&Camera::backgroundColor>("backgroundColor")
+        .Field<&Camera::cullingMask>("cullingMask")
+        .Field<&Camera::renderPostProcessing>("renderPostProcessing")
+        .Field<&Camera::renderType>("renderType")
+        .Field<&Camera::cameraStack_>("cameraStack");
 }
 
 } // namespace engine

@@ -5,6 +5,13 @@
 //
 // The camera looks along its transform's forward (+Z); the viewport runs
 // from (0, 0) bottom left to (1, 1) top right.
+//
+// What it draws: the objects on the layers of its culling mask. A base
+// camera may carry a stack of overlay cameras that draw on top of it, in
+// stack order, after its post-processing; so layers an overlay camera takes
+// out of the base camera's mask stay untouched by the base's effects.
+
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -15,6 +22,8 @@
 #include "engine/render/render_texture.h"
 
 namespace engine {
+
+enum class CameraRenderType { Base = 0, Overlay = 1 };
 
 class Camera final : public Component {
 public:
@@ -29,6 +38,19 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.0f; // half the view's height
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+    int cullingMask = -1; // a bit per layer; every layer by default
+    bool renderPostProcessing = false;
+    CameraRenderType renderType = CameraRenderType::Base;
+
+    bool DrawsLayer(int layer) const;
+
+    // Overlay cameras drawn after this one; only a base camera's stack is
+    // drawn, and a camera is in it at most once.
+    const std::vector<Ref<Camera>>& cameraStack() const { return cameraStack_; }
+    bool StackContains(const Camera* camera) const;
+    // False (and nothing added) for itself, none or one already there.
+    bool AddToStack(Camera* camera);
+    bool RemoveFromStack(const Camera* camera);
 
     // Width over height: the target's, else the screen's, unless set.
     float aspect() const;
@@ -65,6 +87,7 @@ private:
     int pixelHeight() const;
 
     float aspect_ = 0.0f;
+    std::vector<Ref<Camera>> cameraStack_;
     Ref<RenderTexture> targetTexture_;
     Ref<RenderTexture> lastRenderTarget_;
     Color lastRenderBackground_{};

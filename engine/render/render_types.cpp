@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -33,6 +34,10 @@ void RegisterRenderTypes() {
     RegisterType<MeshRenderer>();
     RegisterType<LightBakingOutput>("LightBakingOutput");
     RegisterType<Light>();
+    RegisterEnum<CameraRenderType>({{"Base", 0}, {"Overlay", 1}}, "CameraRenderType");
+    RegisterType<ColorAdjustments>("ColorAdjustments");
+    RegisterType<ChromaticAberration>("ChromaticAberration");
+    RegisterType<PostProcessVolume>();
     RegisterRenderSettingsTypes();
     RegisterEnum<LightmapsMode>({{"NonDirectional", 0}, {"CombinedDirectional", 1}}, "LightmapsMode");
     static bool hooked = false;

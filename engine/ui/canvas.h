@@ -4,19 +4,25 @@
 // sorting order draw, and take the pointer, in front of lower ones.
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 
 class Canvas final : public Component {
 public:
     int sortingOrder = 0;
+    // The camera a camera-space or world-space canvas is seen through.
+    Ref<Camera> worldCamera;
 
     // Screen pixels per canvas unit, read from the canvas's transform.
     float scaleFactor() const { return transform() != nullptr ? transform()->localScale().x : 1.0f; }
 
-    static void Describe(TypeBuilder<Canvas>& t) { t.Base<Component>().Field<&Canvas::sortingOrder>("sortingOrder"); }
+    static void Describe(TypeBuilder<Canvas>& t) {
+        t.Base<Component>().Field<&Canvas::sortingOrder>("sortingOrder").Field<&Canvas::worldCamera>("worldCamera");
+    }
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/scene_walk.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/ui/canvas.h"
@@ -70,8 +71,11 @@ Vector4 Multiply(const Mat4& m, Vector4 v) {
             m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
 }
 
-void AddSolids(Frame& out) {
-    ForEachActiveComponent<MeshRenderer>([&out](MeshRenderer& r) {
+bool Draws(const Camera& camera, const Component& c) { return camera.DrawsLayer(c.sceneObject()->layer()); }
+
+void AddSolids(const Camera& camera, FrameView& out) {
+    ForEachActiveComponent<MeshRenderer>([&](MeshRenderer& r) {
+        if (!Draws(camera, r)) return;
         FrameSolid solid;
         if (!ParsePrimitiveMesh(r.mesh, solid.mesh)) return;
         solid.model = ToMat4(r.transform()->localToWorldMatrix());
@@ -80,10 +84,11 @@ void AddSolids(Frame& out) {
     });
 }
 
-void AddTubes(Frame& out) {
+void AddTubes(const Camera& camera, FrameView& out) {
     std::vector<Vector3> points;
     std::vector<int> starts;
     ForEachActiveComponent<RopeExtrudedRenderer>([&](RopeExtrudedRenderer& r) {
+        if (!Draws(camera, r)) return;
         points.clear();
         starts.clear();
         r.Polyline(points, &starts);
@@ -102,8 +107,9 @@ void AddTubes(Frame& out) {
     });
 }
 
-void AddLines(Frame& out) {
-    ForEachActiveComponent<LineRenderer>([&out](LineRenderer& r) {
+void AddLines(const Camera& camera, FrameView& out) {
+    ForEachActiveComponent<LineRenderer>([&](LineRenderer& r) {
+        if (!Draws(camera, r)) return;
         FrameLine line;
         for (int i = 0; i < r.positionCount(); ++i) line.points.push_back(r.GetPosition(i));
         if (line.points.size() < 2) return;
@@ -113,9 +119,9 @@ void AddLines(Frame& out) {
     });
 }
 
-void AddParticles(Frame& out) {
-    ForEachActiveComponent<ParticleSystem>([&out](ParticleSystem& p) {
-        if (!p.IsAlive()) return;
+void AddParticles(const Camera& camera, FrameView& out) {
+    ForEachActiveComponent<ParticleSystem>([&](ParticleSystem& p) {
+        if (!p.IsAlive() || !Draws(camera, p)) return;
         out.points.push_back({p.transform()->position(), 0.15f, Color::White()});
     });
 }
@@ -154,6 +160,28 @@ void AddUi(Frame& out) {
     }
 }
 
+void AddView(const Camera& camera, float aspect, FrameView& out) {
+    out.view = ViewMatrix(*camera.transform());
+    out.projection = ProjectionMatrix(camera, aspect);
+    AddSolids(camera, out);
+    AddTubes(camera, out);
+    AddLines(camera, out);
+    AddParticles(camera, out);
+}
+
+void AddOverlays(const Camera& base, float aspect, Frame& out) {
+    if (base.renderType != CameraRenderType::Base) return;
+    for (const Ref<Camera>& entry : base.cameraStack()) {
+        const Camera* overlay = entry.get();
+        // An authored stack may name the base itself: it is drawn once.
+        if (overlay == nullptr || overlay == &base || !overlay->isActiveAndEnabled() || overlay->transform() == nullptr)
+            continue;
+        FrameView view;
+        AddView(*overlay, aspect, view);
+        out.overlays.push_back(std::move(view));
+    }
+}
+
 } // namespace
 
 bool ParsePrimitiveMesh(const std::string& name, PrimitiveMesh& out) {
@@ -174,8 +202,7 @@ bool BuildFrame(const Camera& camera, int width, int height, Frame& out) {
     if (width < 1 || height < 1 || camera.transform() == nullptr) return false;
     out.width = width;
     out.height = height;
-    out.view = ViewMatrix(*camera.transform());
-    out.projection = ProjectionMatrix(camera, static_cast<float>(width) / static_cast<float>(height));
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     out.background = camera.backgroundColor;
     out.ambient = RenderSettings::ambientLight;
     if (Light* light = Light::main()) {
@@ -183,17 +210,20 @@ bool BuildFrame(const Camera& camera, int width, int height, Frame& out) {
         const float k = light->intensity;
         out.lightColor = {light->color.r * k, light->color.g * k, light->color.b * k, 1.0f};
     }
-    AddSolids(out);
-    AddTubes(out);
-    AddLines(out);
-    AddParticles(out);
+    AddView(camera, aspect, out);
+    const PostProcessResult post = PostProcessVolume::Evaluate(camera);
+    out.postTint = post.tint;
+    out.chromaticAberration = post.chromaticAberration;
+    AddOverlays(camera, aspect, out);
     AddUi(out);
     return true;
 }
 
-Vector3 ProjectToPixels(const Frame& frame, Vector3 world) {
-    const Vector4 eye = Multiply(frame.view, {world.x, world.y, world.z, 1.0f});
-    const Vector4 clip = Multiply(frame.projection, eye);
+Vector3 ProjectToPixels(const Frame& frame, Vector3 world) { return ProjectToPixels(frame, frame, world); }
+
+Vector3 ProjectToPixels(const Frame& frame, const FrameView& view, Vector3 world) {
+    const Vector4 eye = Multiply(view.view, {world.x, world.y, world.z, 1.0f});
+    const Vector4 clip = Multiply(view.projection, eye);
     if (clip.w == 0.0f) return {NAN, NAN, eye.z};
     const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(frame.width);
     const float y = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(frame.height);

@@ -61,25 +61,36 @@ struct FrameUi {
     float fontSize = 36.0f;
 };
 
-struct Frame {
-    int width = 0;
-    int height = 0;
+// What one camera draws of the world: the objects on its culling mask's
+// layers, seen through its view and projection.
+struct FrameView {
     Mat4 view{};
     Mat4 projection{};
-    Color background{};
-    Vector3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels
-    Color lightColor{};
-    Color ambient{};
     std::vector<FrameSolid> solids;
     std::vector<FrameTube> tubes;
     std::vector<FrameLine> lines;
     std::vector<FramePoint> points;
+};
+
+// The base camera's view, then its post-processing over the whole picture
+// (the tint multiplies every pixel), then the overlay cameras of its stack
+// on top with their own depth, then the canvases.
+struct Frame : FrameView {
+    int width = 0;
+    int height = 0;
+    Color background{};
+    Vector3 lightDirection{0.0f, -1.0f, 0.0f}; // the way the light travels
+    Color lightColor{};
+    Color ambient{};
+    Color postTint = Color::White();
+    float chromaticAberration = 0.0f; // carried for back ends that can draw it
+    std::vector<FrameView> overlays;
     // In drawing order: canvases by sorting order, then hierarchy order.
     std::vector<FrameUi> ui;
 };
 
 // Fills out from the loaded scenes. False (out cleared) for a size below
-// one pixel.
+// one pixel. The camera's stack adds the overlays that are enabled.
 bool BuildFrame(const Camera& camera, int width, int height, Frame& out);
 
 // The mesh named by a renderer ("cube", "sphere", ...); false for a name it
@@ -87,7 +98,8 @@ bool BuildFrame(const Camera& camera, int width, int height, Frame& out);
 bool ParsePrimitiveMesh(const std::string& name, PrimitiveMesh& out);
 
 // Where a world point lands in pixels (origin bottom left) under the
-// frame's camera; z is the depth along forward.
+// frame's camera (or one of its overlays); z is the depth along forward.
 Vector3 ProjectToPixels(const Frame& frame, Vector3 world);
+Vector3 ProjectToPixels(const Frame& frame, const FrameView& view, Vector3 world);
 
 } // namespace engine

@@ -191,6 +191,58 @@ struct GlRenderer::State {
         glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size() / 9));
     }
 
+    void DrawView(const Frame& frame, const FrameView& view) {
+        glEnable(GL_DEPTH_TEST);
+        const Mat4 viewProjection = Multiply(view.projection, view.view);
+        SolidUniforms(frame, viewProjection);
+        for (const FrameSolid& solid : view.solids) {
+            const int i = static_cast<int>(solid.mesh);
+            DrawSolid(meshVao[i], meshCount[i], solid.model, solid.color);
+        }
+        static constexpr Mat4 kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        for (const FrameTube& tube : view.tubes) {
+            scratch.clear();
+            AppendTube(tube.points, tube.radius, scratch);
+            glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                         GL_STREAM_DRAW);
+            DrawSolid(streamVao, static_cast<GLsizei>(scratch.size() / 6), kIdentity, tube.color);
+        }
+        scratch.clear();
+        for (const FrameLine& line : view.lines) {
+            const float last = static_cast<float>(line.points.size() - 1);
+            for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+                for (size_t k : {i, i + 1}) {
+                    const float t = static_cast<float>(k) / last;
+                    const Color c = line.startColor + (line.endColor - line.startColor) * t;
+                    FlatVertex(scratch, line.points[k], c);
+                }
+            }
+        }
+        DrawFlat(scratch, GL_LINES, viewProjection, false);
+        // Particles as small squares facing the screen: effects, not solids.
+        glDisable(GL_DEPTH_TEST);
+        scratch.clear();
+        for (const FramePoint& p : view.points) {
+            const Vector3 c = ProjectToPixels(frame, view, p.position);
+            if (!(c.z > 0.0f)) continue;
+            const float half = 4.0f;
+            FlatRect(scratch, c.x - half, c.y - half, 2 * half, 2 * half, p.color);
+        }
+        DrawFlat(scratch, GL_TRIANGLES, PixelProjection(frame.width, frame.height), false);
+    }
+
+    // Multiplies every pixel drawn so far by the frame's tint.
+    void Tint(const Frame& frame) {
+        glDisable(GL_DEPTH_TEST);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        const Color c = frame.postTint;
+        scratch.clear();
+        FlatRect(scratch, 0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height), {c.r, c.g, c.b, 1.0f});
+        DrawFlat(scratch, GL_TRIANGLES, PixelProjection(frame.width, frame.height), false);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
     void DrawText(const FrameUi& item, const Mat4& pixels) {
         TextBitmap bitmap;
         if (!text.Render(item.text, static_cast<int>(item.fontSize + 0.5f), bitmap)) return;
@@ -285,45 +337,17 @@ void GlRenderer::Draw(const Frame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    const Mat4 viewProjection = Multiply(frame.projection, frame.view);
-    s.SolidUniforms(frame, viewProjection);
-    for (const FrameSolid& solid : frame.solids) {
-        const int i = static_cast<int>(solid.mesh);
-        s.DrawSolid(s.meshVao[i], s.meshCount[i], solid.model, solid.color);
+    s.DrawView(frame, frame);
+    // Post-processing covers the base camera's picture only: the overlays
+    // drawn next keep their own colours.
+    if (!(frame.postTint == Color::White())) s.Tint(frame);
+    for (const FrameView& overlay : frame.overlays) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        s.DrawView(frame, overlay);
     }
-    static constexpr Mat4 kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    for (const FrameTube& tube : frame.tubes) {
-        s.scratch.clear();
-        AppendTube(tube.points, tube.radius, s.scratch);
-        glBindBuffer(GL_ARRAY_BUFFER, s.streamVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.scratch.size() * sizeof(float)), s.scratch.data(),
-                     GL_STREAM_DRAW);
-        s.DrawSolid(s.streamVao, static_cast<GLsizei>(s.scratch.size() / 6), kIdentity, tube.color);
-    }
-    s.scratch.clear();
-    for (const FrameLine& line : frame.lines) {
-        const float last = static_cast<float>(line.points.size() - 1);
-        for (size_t i = 0; i + 1 < line.points.size(); ++i) {
-            for (size_t k : {i, i + 1}) {
-                const float t = static_cast<float>(k) / last;
-                const Color c = line.startColor + (line.endColor - line.startColor) * t;
-                FlatVertex(s.scratch, line.points[k], c);
-            }
-        }
-    }
-    s.DrawFlat(s.scratch, GL_LINES, viewProjection, false);
-    // Particles as small squares facing the screen: effects, not solids.
+
     glDisable(GL_DEPTH_TEST);
     const Mat4 pixels = PixelProjection(frame.width, frame.height);
-    s.scratch.clear();
-    for (const FramePoint& p : frame.points) {
-        const Vector3 c = ProjectToPixels(frame, p.position);
-        if (!(c.z > 0.0f)) continue;
-        const float half = 4.0f;
-        FlatRect(s.scratch, c.x - half, c.y - half, 2 * half, 2 * half, p.color);
-    }
-    s.DrawFlat(s.scratch, GL_TRIANGLES, pixels, false);
-
     // The canvas on top, in pixels.
     for (const FrameUi& item : frame.ui) {
         if (item.isText) {

@@ -9,7 +9,9 @@
 #include "framework/variables/variable_types.h"
 #include "framework/effects/effect_application_types.h"
 #include "framework/effects/state_library/boolean_state_activator_state.h"
+#include "framework/effects/state_library/chromatic_states.h"
 #include "framework/effects/state_library/compare_states.h"
+#include "framework/effects/state_library/damageable_display_state.h"
 #include "framework/effects/state_library/display_states.h"
 #include "framework/effects/state_library/motion_states.h"
 #include "framework/effects/state_library/physics_states.h"
@@ -93,6 +95,9 @@ void RegisterMotionAndDisplayStates() {
     RegisterType<FloatPercentageSliderDisplayState>();
     RegisterType<FloatPercentageTextDisplayState>();
     RegisterType<AngleBased3DPercentageDisplayState>();
+    RegisterType<FloatPercentageSliderDamageableDisplayState>();
+    RegisterType<AnimateChromaticState>();
+    RegisterType<OnEnterSetChromaticState>();
     RegisterType<ChangeableArgument<bool>>();
     RegisterType<ChangeableArgument<float>>();
     RegisterType<ChangeableArgument<engine::Color>>();

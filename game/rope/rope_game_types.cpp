@@ -18,6 +18,7 @@
 #include "game/rope/drawing/s_layer.h"
 #include "game/rope/drawing/start_simulation_button.h"
 #include "game/rope/extra_rope/extra_rope_types.h"
+#include "game/rope/haptics/drawing_post_process.h"
 #include "game/rope/haptics/rope_vibrations.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/look/rope_look_types.h"
@@ -92,6 +93,7 @@ void RegisterRopeGameTypes() {
     RegisterRopeAidTypes();
     RegisterExtraRopeTypes();
     RegisterType<RopeVibrations>();
+    RegisterType<DrawingPostProcess>();
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -66,6 +67,56 @@ TEST(FrameTest, HoldsTheSolidsLightAndBackgroundOfTheScene) {
     EXPECT_NEAR(frame.lightDirection.y, -1.0f, 1e-5f);
     EXPECT_FLOAT_EQ(frame.lightColor.r, 0.5f);
     EXPECT_FALSE(BuildFrame(*camera, 0, 480, frame));
+}
+
+MeshRenderer* MakeCube(const char* name, int layer, Color color) {
+    auto* material = DataAsset::Create<Material>();
+    material->color = color;
+    SceneObject* object = SceneObject::Create(name);
+    object->SetLayer(layer);
+    auto* cube = object->AddComponent<MeshRenderer>();
+    cube->SetMaterial(material);
+    return cube;
+}
+
+// The darkening set-up: the base camera leaves layer 5 to an overlay camera
+// and darkens its own picture; the overlay's cube is drawn after the tint.
+TEST(FrameTest, CullingMasksSplitTheSceneBetweenTheBaseCameraAndItsOverlays) {
+    Camera* base = MakeCamera({0, 0, -10}, Quaternion::Identity(), false);
+    Camera* overlay = SceneObject::Create("overlay")->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 5;
+    overlay->transform()->SetPosition({0, 0, -20});
+    base->cullingMask = ~(1 << 5);
+    base->renderPostProcessing = true;
+    auto* volume = SceneObject::Create("volume")->AddComponent<PostProcessVolume>();
+    volume->colorAdjustments = {true, -1.0f, Color::White()};
+    volume->SetWeight(0.5f);
+    MakeCube("world", 0, Color::Red());
+    MakeCube("bright", 5, Color::Green());
+
+    Frame frame;
+    ASSERT_TRUE(BuildFrame(*base, 640, 480, frame));
+    ASSERT_EQ(frame.solids.size(), 1u);
+    EXPECT_EQ(frame.solids[0].color, Color::Red());
+    EXPECT_NEAR(frame.postTint.r, 0.75f, 1e-5f);
+    EXPECT_TRUE(frame.overlays.empty()) << "an overlay outside the stack draws nothing";
+
+    base->AddToStack(overlay);
+    ASSERT_TRUE(BuildFrame(*base, 640, 480, frame));
+    ASSERT_EQ(frame.overlays.size(), 1u);
+    ASSERT_EQ(frame.overlays[0].solids.size(), 1u);
+    EXPECT_EQ(frame.overlays[0].solids[0].color, Color::Green());
+    // Each view projects through its own camera.
+    EXPECT_NEAR(ProjectToPixels(frame, {0, 0, 0}).z, 10.0f, 1e-4f);
+    EXPECT_NEAR(ProjectToPixels(frame, frame.overlays[0], {0, 0, 0}).z, 20.0f, 1e-4f);
+
+    overlay->SetEnabled(false);
+    ASSERT_TRUE(BuildFrame(*base, 640, 480, frame));
+    EXPECT_TRUE(frame.overlays.empty());
+    base->renderPostProcessing = false;
+    ASSERT_TRUE(BuildFrame(*base, 640, 480, frame));
+    EXPECT_EQ(frame.postTint, Color::White());
 }
 
 TEST(FrameTest, CanvasesDrawInSortingOrderWithFilledShares) {

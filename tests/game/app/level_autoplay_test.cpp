@@ -22,12 +22,14 @@
 #include "engine/input/input_source.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/app/level_start.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
+#include "studio/widgets/progressor.h"
 
 namespace game::test {
 namespace {
@@ -132,7 +134,8 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
     EXPECT_TRUE(Logged(play, "Game Mode Lose"));
 }
 
-// A player's drag on level 1 with the scripted pointer, then the undo button.
+// A player's drag on level 1 with the scripted pointer, then the undo
+// button; the HUD's budget bar follows both.
 TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
     engine::ResetEngineState();
     engine::Resources::Initialize("content");
@@ -166,12 +169,19 @@ TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
     frames(3);
     ASSERT_EQ(controller->Ropes().size(), 1u);
     EXPECT_EQ(controller->RemaininRopeTextData->Data(), "75");
+    engine::SceneObject* bar = engine::SceneObject::Find("RopeBar");
+    ASSERT_NE(bar, nullptr);
+    auto* progressor = bar->GetComponent<velmor::Progressor>();
+    EXPECT_FLOAT_EQ(progressor->TargetValue(), 0.75f);
+    frames(20);
+    EXPECT_FLOAT_EQ(bar->GetComponent<engine::Image>()->fillAmount(), 0.75f) << "the bar's fill follows";
     engine::SceneObject* undo = engine::SceneObject::Find("UndoButton");
     ASSERT_NE(undo, nullptr) << "shown with the first rope";
     EXPECT_TRUE(undo->GetComponent<engine::Button>()->Click());
     frames(1);
     EXPECT_TRUE(controller->Ropes().empty());
     EXPECT_EQ(controller->RemaininRopeTextData->Data(), "100");
+    EXPECT_FLOAT_EQ(progressor->TargetValue(), 1.0f);
     engine::Application::Quit();
     engine::ResetEngineState();
 }

@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/screenshots.h"
 #include "engine/window/png_file.h"
 
@@ -89,6 +90,46 @@ TEST_F(WindowHostTest, WritesTheScreenshotsAskedForAsPngFiles) {
     EXPECT_EQ(height, 240);
     EXPECT_GT(At(rgba, width, 10, 10, height).b, 250);
     std::remove(path.c_str());
+}
+
+// The darkened picture: the volume's weight scales the base camera's frame
+// down, while an overlay camera's layer keeps its full colour.
+TEST_F(WindowHostTest, AVolumeDarkensTheBaseCameraButNotItsOverlay) {
+    Camera* base = AddCamera();
+    base->backgroundColor = {0.8f, 0.8f, 0.8f, 1};
+    base->cullingMask = ~(1 << 5);
+    base->renderPostProcessing = true;
+    SceneObject* overlayObject = SceneObject::Create("overlay");
+    overlayObject->transform()->SetPosition({0, 0, -10});
+    auto* overlay = overlayObject->AddComponent<Camera>();
+    overlay->renderType = CameraRenderType::Overlay;
+    overlay->cullingMask = 1 << 5;
+    base->AddToStack(overlay);
+    auto* material = DataAsset::Create<Material>();
+    material->color = {1, 0, 0, 1};
+    SceneObject* cube = SceneObject::Create("cube");
+    cube->SetLayer(5);
+    cube->AddComponent<MeshRenderer>()->SetMaterial(material);
+    SceneObject::Create("sun")->AddComponent<Light>();
+    RenderSettings::ambientLight = {0, 0, 0, 1};
+    auto* volume = SceneObject::Create("volume")->AddComponent<PostProcessVolume>();
+    volume->colorAdjustments = {true, 0.0f, {0.25f, 0.25f, 0.25f, 1}};
+
+    std::vector<std::uint8_t> rgba;
+    auto corner = [&] { return At(rgba, 320, 5, 5, 240).r; };
+    for (float weight : {0.0f, 1.0f}) {
+        volume->SetWeight(weight);
+        host_->Render();
+        host_->ReadPixels(rgba);
+        const Pixel centre = At(rgba, 320, 160, 120, 240);
+        EXPECT_GT(centre.r, 240) << weight;
+        EXPECT_LT(centre.g, 10) << weight;
+        if (weight == 0.0f) {
+            EXPECT_NEAR(corner(), 204, 2);
+        } else {
+            EXPECT_NEAR(corner(), 51, 2);
+        }
+    }
 }
 
 // What the window's event queue carries is what the game reads as input:

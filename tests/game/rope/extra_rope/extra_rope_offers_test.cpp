@@ -161,6 +161,17 @@ TEST_F(ExtraRopeOffer, WithoutAReadyAdTheButtonStaysHiddenButTheEventIsSentAndTh
     EXPECT_EQ(ads.opened.size(), 1u);
 }
 
+TEST_F(ExtraRopeOffer, TheDesignEventIsSentOncePerRun) {
+    Start(3);
+    level.reachedMax->Raise();
+    level.reachedMax->Raise(); // the offer stopped listening at the first
+    EXPECT_EQ(ads.designEvents.size(), 1u);
+    simulationStarted->Raise();
+    Start(3); // the next run of the task, as a restarted level gives
+    level.reachedMax->Raise();
+    EXPECT_EQ(ads.designEvents.size(), 2u);
+}
+
 TEST_F(ExtraRopeOffer, NoDesignEventWithoutInternet) {
     ads.internet = false;
     Start(4);
