@@ -34,6 +34,8 @@ public:
     void Start() override;
     void OnDestroy(bool applicationQuitting) override;
     void OnSliced(const SliceResult& result);
+    // The handler of one solver report (public so a recorded report can be replayed).
+    void OnContacts(const std::vector<engine::RopeContact>& contacts);
 
     static void Describe(engine::TypeBuilder<CubeSliceManager>& t);
 
@@ -42,7 +44,6 @@ private:
     void OnLevelSucceed(engine::Boxed payload);
     void OnLevelFailed(engine::Boxed payload);
     void StopWatching();
-    void OnContacts(const std::vector<engine::RopeContact>& contacts);
     engine::Routine AdoptPieces(engine::Ref<engine::SceneObject> negative, engine::Ref<engine::SceneObject> positive);
 
     int subscription_ = 0;
