@@ -134,10 +134,14 @@ TEST(HumanSpinLevelStopTarget, DiesAsARagdollWithOneAndAHalfTimesItsVelocityAndI
     ExpectNear(s.ragdoll.hips->velocity(), {0, 0, 1.5f});
     EXPECT_FALSE(s.player->enabled());
     s.stage.Step(1);
-    EXPECT_NE(engine::SceneObject::Find("Model"), nullptr);
-    EXPECT_EQ(engine::SceneObject::Find("Model (cut)"), nullptr);
+    EXPECT_NE(s.model->GetComponent<engine::AnimationPlayer>(), nullptr);
     EXPECT_FALSE(s.person->IsWalking()); // its routine ended with the death
-    s.stage.Step(3);
+    // The second frame asks for the cut (the player goes first); the cut itself follows.
+    s.stage.Step(1);
+    EXPECT_EQ(s.model->GetComponent<engine::AnimationPlayer>(), nullptr);
+    EXPECT_NE(s.model->GetComponent<SlicePending>(), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Model (cut)"), nullptr);
+    s.stage.Step(2);
     // The cut went between the contact (0.2) and 0.3 above it: hips below, chest above.
     engine::SceneObject* upper = engine::SceneObject::Find("Model (cut)");
     ASSERT_NE(upper, nullptr);
