@@ -9,6 +9,9 @@
 // _verticalSpeedToConvertRagdoll or sideways faster than
 // _horizontalSpeedToConvertRagdoll, it becomes a ragdoll hanging from
 // _joint, stops towing for good and no longer cheers at a win.
+//
+//   skier->_verticalSpeedToConvertRagdoll = 1;     // pulled back faster than 1 m/s: falls
+//   skier->_horizontalSpeedToConvertRagdoll = 2;
 
 #include <memory>
 

@@ -9,6 +9,9 @@
 // (StopLevelEvent).
 //
 // Rates are degrees per second, converted as RigidbodyExtension does.
+//
+//   bridge->rotate = true; bridge->isContinious = true;
+//   bridge->rotationSpeed = 60;               // steers at 30 deg/s, ends on the target, still
 
 #include "engine/core/boxed.h"
 #include "engine/core/component.h"

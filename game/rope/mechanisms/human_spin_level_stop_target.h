@@ -7,6 +7,10 @@
 // Entering the trigger of a body with a Spiner raises _targetReachedEvent.
 // Death is final for the level: a reset puts the person back but it stays
 // dead for the spinning level's ending condition.
+//
+//   person->_movementPosition = spinner->transform();
+//   person->_force = 3; person->_speed = 0.6f;   // m/s^2 while slower than 0.6 m/s
+//   person->IsDead();                            // what EC_SpinTarget asks
 
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"

@@ -7,6 +7,8 @@
 //
 // Cut gate: as SlicableStopTarget's, logging "Returned from slice" for a
 // refusal by time or id.
+//
+//   character->Slice(engine::Plane({0, 1, 0}, point), 0, onSliced);   // both pieces ragdolls
 
 #include <limits>
 #include <memory>

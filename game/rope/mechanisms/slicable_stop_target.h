@@ -10,6 +10,8 @@
 // Cut gate: an anonymous cut (id 0) waits delayBetweenSlices seconds after
 // the last accepted one; a non-zero id is accepted once; a block whose cut
 // is pending refuses.
+//
+//   block->Slice(engine::Plane({0, 0, 1}, contactPoint), 0, onSliced);   // false when refused
 
 #include <limits>
 

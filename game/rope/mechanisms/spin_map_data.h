@@ -4,6 +4,8 @@
 // colliders, so a person is never knocked over by a pin itself, only by
 // what the ropes swing. The spinning level's ending condition reads the
 // people through ISpinMapView.
+//
+//   SpinMapData::Instance()->StopTargets();   // the people, a destroyed one as null
 
 #include <vector>
 

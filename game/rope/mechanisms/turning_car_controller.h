@@ -9,6 +9,9 @@
 // the entry at once. Exit: from turnPointReachedEvent it turns toward the
 // exit point each step (and pushes itself, when the tow has stopped) until
 // it is within 1 unit of it or the level ends.
+//
+//   car->movePosition = exit; car->angularSpeedAfterTurning = 6;
+//   turnPointReached->Raise();                  // from here it heads for the exit
 
 #include "engine/core/transform.h"
 #include "framework/foundation/events/event_signal_container.h"
