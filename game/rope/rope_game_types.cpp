@@ -22,6 +22,7 @@
 #include "game/rope/haptics/rope_vibrations.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "game/rope/look/rope_look_types.h"
+#include "game/rope/mechanisms/mechanism_types.h"
 #include "game/rope/hazards/stop_target.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
@@ -89,6 +90,7 @@ void RegisterRopeGameTypes() {
     RegisterHazardTypes();
     RegisterTargetTypes();
     RegisterCharacterTypes();
+    RegisterMechanismTypes();
     RegisterRopeLookTypes();
     RegisterRopeAidTypes();
     RegisterExtraRopeTypes();
