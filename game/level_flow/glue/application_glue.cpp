@@ -38,6 +38,9 @@ void WaitForBooleansDelegate::OnApplicationInjected(bool wasInjected) {
         _applicationPrepare->Register(this);
         registeredWith_ = _applicationPrepare;
         registered_ = true;
+    } else if (!_applicationPrepare) {
+        engine::Debug::LogError("WaitForBooleansDelegate " + name() + ": _applicationPrepare is not set; nothing waits.",
+                                this);
     }
     engine::Debug::Log("Not true!", this);
 }

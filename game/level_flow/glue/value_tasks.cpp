@@ -66,7 +66,8 @@ void RequestRV::OnExecute() {
 
 void RequestRV::OnVideoEnded(bool rewarded) {
     RVSucceed.SetValue(rewarded);
-    if (engine::GraphOwner* receiver = owner()) receiver->SendEvent(RVClosedEvent.Value());
+    const std::string closed = RVClosedEvent.Value();
+    if (engine::GraphOwner* receiver = owner(); receiver != nullptr && !closed.empty()) receiver->SendEvent(closed);
     if (IResultAds* ads = ResultServices::Ads()) ads->CloseNativeAd();
     EndAction(true);
 }

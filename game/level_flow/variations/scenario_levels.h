@@ -36,7 +36,7 @@ public:
     engine::Ref<kestrun::BlackboardKey> SessionBB;
     engine::Ref<kestrun::intCVK> LevelAttemptCountCVK;
     engine::Ref<kestrun::BlackboardKey> RemoteBB;
-    engine::Ref<MissionDictionaryDataCVK> MissionDictionaryDataCVK;
+    engine::Ref<game::MissionDictionaryDataCVK> MissionDictionaryDataCVK;
     engine::Ref<game::LevelListConfig> LevelListConfig;
 
     static void Describe(engine::TypeBuilder<HideScenarioLevel>& t);
