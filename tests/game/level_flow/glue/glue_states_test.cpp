@@ -101,6 +101,8 @@ TEST_F(Equalizer, TheBindingTable) {
         fresh.state->_equalizedFromKestrunToWeave.clear();
         if (c.toFramework) fresh.state->_equalizedFromWeaveToKestrun.push_back(fresh.fromGraph);
         if (c.listed) fresh.state->_equalizedFromKestrunToWeave.push_back(fresh.fromFramework);
+        // A listed key the framework lacks would be logged if the list were used.
+        if (c.listed && c.all) fresh.state->_equalizedFromKestrunToWeave.push_back(IntKey("absent"));
         fresh.state->_allVariablesFromKestrun = c.all;
         engine::LogCapture log;
         fresh.state->CheckoutEnter(nullptr);

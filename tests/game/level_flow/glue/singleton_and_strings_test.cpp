@@ -1,11 +1,13 @@
 // The lazy singleton (made once, named after its type; a second copy
-// removes only itself) and the switchable string dictionary.
+// removes only itself), the switchable string dictionary, and the
+// authored forms of the glue's and the variations' data assets.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
@@ -13,6 +15,7 @@
 #include "engine/core/type_registry.h"
 #include "game/level_flow/glue/singleton_mono.h"
 #include "game/level_flow/glue/toggled_string_dictionary.h"
+#include "game/level_flow/variations/knotwarden_mission_data.h"
 
 namespace game {
 namespace {
@@ -79,6 +82,28 @@ TEST(ToggledStringDictionaryTest, ARepeatedEnabledKeyIsReportedAndTheFirstValueK
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               std::vector<std::string>{
                   "ToggledStringDictionary PrivacyLinks: _stringSetups[1] repeats the key \"privacy\"; the first value is kept."});
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(GlueContentTest, TheAuthoredFormsRead) {
+    engine::Resources::Initialize("tests/game/level_flow/data/glue");
+    engine::LogCapture log;
+    auto* links = engine::Resources::Load<ToggledStringDictionary>("assets/PrivacyLinks.asset.json");
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->GetDictionary().size(), 2u);
+    auto* scenario = engine::Resources::Load<KnotwardenMissionData>("assets/Level7S.asset.json");
+    ASSERT_NE(scenario, nullptr);
+    EXPECT_TRUE(scenario->IsScenarioLevel);
+    EXPECT_EQ(scenario->StopTargetType, 6);
+    EXPECT_EQ(scenario->FailCountForDarkerTutorial, 10);
+    ASSERT_NE(scenario->NormalLevelData.get(), nullptr);
+    EXPECT_EQ(scenario->NormalLevelData->SceneName, "Level7");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 } // namespace
