@@ -43,6 +43,8 @@ void GraphGameEventConvertor::OnExecute() {
     subscribed_ = GameEvent;
     if (velmor::GameEvent* event = subscribed_.get())
         handle_ = event->AddInstantListener([this](const engine::Boxed& payload) { OnRaised(payload); });
+    else engine::Debug::LogError("GraphGameEventConvertor: no GameEvent to listen to; \"" + EventName.Value() +
+                                 "\" is never sent.");
 }
 
 void GraphGameEventConvertor::OnRaised(const engine::Boxed& payload) {

@@ -121,6 +121,11 @@ TEST(RaiseGameEventTest, RaisesWithTheObjectAsPayloadAndEnds) {
     task.ObjectToSend.SetValue(engine::GraphObject::Of(engine::Ref<engine::SceneObject>(sent)));
     EXPECT_EQ(task.Execute(), engine::TaskStatus::Success);
     EXPECT_EQ(heard.Unbox<engine::Ref<engine::SceneObject>>().get(), sent);
+
+    RaiseGameEvent unset;
+    engine::LogCapture log;
+    EXPECT_EQ(unset.Execute(), engine::TaskStatus::Failure);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST(GetBlackboardVariableTest, AnswersTheVariableObjectItselfOrNone) {
