@@ -214,3 +214,42 @@ TEST(RequestRVTest, WithoutAnAdLayerNothingIsGrantedAndAStoppedRequestIgnoresALa
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+// The tasks in an authored graph: parameters bound by name to graph variables.
+TEST(GlueGraphTest, TheVariableAndTheVideoResultReachTheGraph) {
+    engine::Resources::Initialize("tests/game/level_flow/data/glue");
+    auto* board = engine::SceneObject::Create("Progression")->AddComponent<kestrun::VariableBlackboard>();
+    auto* key = engine::Resources::Load<kestrun::intCVK>("keys/LevelCount.asset.json");
+    board->SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(7));
+    kestrun::GlobalBlackboardKeeper::Add(engine::Resources::Load<kestrun::BlackboardKey>("boards/Progression.asset.json"),
+                                         board);
+    test_support::ServicesDouble ads;
+    VideosDouble videos;
+    engine::SceneObject* object = engine::SceneObject::Create("Rewards");
+    auto* graphBoard = object->AddComponent<engine::GraphBlackboard>();
+    auto* owner = object->AddComponent<engine::GraphOwner>();
+    owner->SetGraphAsset(dynamic_cast<engine::GraphAsset*>(engine::Resources::Load("graphs/Rewards.graph.json")));
+    engine::LogCapture log;
+    owner->StartGraph();
+    ASSERT_TRUE(owner->IsRunning());
+    int closed = 0;
+    owner->graph()->Subscribe(engine::GraphSignal::Event, "RVClosed",
+                              [](void* count, const engine::Boxed&) { ++*static_cast<int*>(count); }, &closed);
+    ASSERT_TRUE(videos.pending);
+    videos.pending(true);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(graphBoard->FindVariable<bool>("rewarded")->Read());
+    auto variable = graphBoard->FindVariable<engine::GraphObject>("levelCount")
+                        ->Read()
+                        .boxed()
+                        .Unbox<std::shared_ptr<kestrun::IVariable<>>>();
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->BoxedValue().Unbox<int>(), 7);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "every parameter binds";
+}
+
+} // namespace
+} // namespace game
