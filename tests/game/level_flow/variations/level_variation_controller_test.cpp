@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "engine/core/debug.h"
-#include "studio/data/data_assets.h"
+#include "engine/core/scene.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
 #include "game/level_flow/variations/level_variation_controller.h"
+#include "studio/data/data_assets.h"
 #include "variation_world.h"
 
 namespace game {
@@ -192,6 +194,38 @@ TEST_F(Variations, ADestroyedControllerLeavesItsSignalsAndTheMissionQuestions) {
     gameStarted->Raise();
     SetVariation(2);
     EXPECT_EQ(refreshes, 0);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// The controller as a scene authors it: every field read from content.
+TEST(VariationContentTest, AnAuthoredControllerAppliesTheRemoteVariation) {
+    using engine::Resources;
+    test_support::RegisterDoubles();
+    Resources::Initialize("tests/game/level_flow/data/glue");
+    test_support::VariationServicesDouble services;
+    engine::LogCapture log;
+    ASSERT_NE(engine::SceneManager::LoadScene("Variations"), nullptr);
+    auto* main = engine::SceneObject::Find("Main")->GetComponent<kestrun::VariableBlackboard>();
+    auto key = [](const std::string& id) { return Resources::Load("keys/" + id + ".asset.json"); };
+    main->SetValueOrCreateNewAndSet(*dynamic_cast<kestrun::intCVK*>(key("LevelVariation")), engine::Boxed::Of(1));
+    for (const char* id : {"ActiveUnlocks", "ActiveIcons", "Representations", "ActiveVehicles"})
+        main->SetValueOrCreateNewAndSet(*dynamic_cast<StoreDataCVK*>(key(id)), engine::Boxed::Of(engine::Ref<engine::Object>()));
+    auto* missionsKey = dynamic_cast<MissionDictionaryDataCVK*>(key("ActiveMissions"));
+    main->SetValueOrCreateNewAndSet(*missionsKey, engine::Boxed::Of(engine::Ref<velmor::MissionDictionaryData>()));
+
+    Resources::Load<kestrun::EventSignalContainer<>>("events/RemoteSet.asset.json")->Raise();
+    auto* list = Resources::Load<LevelListConfig>("variations/LevelList.asset.json");
+    EXPECT_EQ(list->LevelScenes(), std::vector<std::string>{"A1"});
+    EXPECT_EQ(main->Get(*missionsKey, false)->Value().get(),
+              Resources::Load<velmor::MissionDictionaryData>("variations/Missions1.asset.json"));
+    EXPECT_TRUE(log.ContainsSubstring("RepresentationListData holds no representation keeper"))
+        << "no keeper is authored here";
+    EXPECT_EQ(services.Count("banner"), 1);
 }
 
 } // namespace
