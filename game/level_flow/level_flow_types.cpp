@@ -15,12 +15,14 @@
 #include "game/level_flow/game_mode/game_mode_request_provider.h"
 #include "game/level_flow/game_mode/hypercasual_status_provider.h"
 #include "game/level_flow/game_mode/slot_states.h"
+#include "game/level_flow/glue/glue_types.h"
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
 #include "game/level_flow/hud/hud_types.h"
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
 #include "game/level_flow/tutorials/tutorial_types.h"
+#include "game/level_flow/variations/variation_types.h"
 #include "game/level_flow/wiring/level_wiring.h"
 
 namespace game {
@@ -62,6 +64,8 @@ void RegisterLevelFlowTypes() {
     RegisterLevelWiring();
     RegisterSceneLookTypes();
     RegisterHudTypes();
+    RegisterGlueTypes();
+    RegisterVariationTypes();
     engine::AddResetHook(&ResultServices::Reset);
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// Binds variables of a graph blackboard and a framework blackboard, on
+// every enter, so that a change of one is copied into the other:
+//
+//   _equalizedFromWeaveToKestrun  the graph's value wins (created in the framework board when missing)
+//   _allVariablesFromKestrun      every framework variable, the framework's value wins;
+//                                 _equalizedFromKestrunToWeave is then not used
+//   _equalizedFromKestrunToWeave  otherwise these keys, the framework's value wins
+//
+// A key whose variable is missing from the side it is copied from, or whose
+// two variables hold different value types, is logged and skipped; the
+// other pairs are still bound.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/interface_ref.h"
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/blackboards/weave_blackboard.h"
+#include "framework/variables/custom_variable_key.h"
+#include "framework/variables/variable_blackboard.h"
+
+namespace game {
+
+class BlackboardEqualizerState : public kestrun::MonoStateComponent {
+public:
+    using KeyList = std::vector<engine::Ref<kestrun::CustomVariableKey<>>>;
+
+    engine::Ref<kestrun::WeaveBlackboard> _weaveBlackboard;
+    engine::InterfaceRef<kestrun::IVariableBlackboard> _kestrunBlackboard;
+    KeyList _equalizedFromWeaveToKestrun;
+    bool _allVariablesFromKestrun = false;
+    KeyList _equalizedFromKestrunToWeave;
+
+    // The binding itself (what an enter runs).
+    void Equalize();
+
+    static void Describe(engine::TypeBuilder<BlackboardEqualizerState>& t);
+
+protected:
+    void OnAnyEnter() override;
+
+private:
+    void FromWeave(kestrun::WeaveBlackboard& weave, kestrun::IVariableBlackboard& kestrun);
+    void AllFromKestrun(kestrun::WeaveBlackboard& weave, kestrun::IVariableBlackboard& kestrun);
+    void FromKestrun(kestrun::WeaveBlackboard& weave, kestrun::IVariableBlackboard& kestrun);
+    void Bind(const std::shared_ptr<kestrun::IVariable<>>& graph, const std::shared_ptr<kestrun::IVariable<>>& framework,
+              const std::string& id);
+    void LogMissing(const std::string& id, const std::string& where) const;
+};
+
+} // namespace game
