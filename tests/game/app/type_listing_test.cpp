@@ -13,7 +13,10 @@ TEST(TypeListing, PrintsNameKindBaseAndAuthoredFields) {
     };
     const Case cases[] = {
         {"Spinner", "Spinner (component, base Component)\n  axis: Vector3\n  degreesPerSecond: Single\n"},
-        {"GameEventListener", "GameEventListener (component, base Component)\n  gameEvents: List<GameEventSt>\n"},
+        {"GameEventListener",
+         "GameEventListener (component, base Component)\n  gameEvents: List<GameEventSt>\n"
+         "GameEventListenerNode (graph node, base EventNode)\n  gameEvent: GameEvent (reference)\n"
+         "  in a graph file: {\"class\": \"GameEventListenerNode\"}\n  ports: out Invoked (flow)\n"},
         {"ExampleTicker",
          "ExampleTicker (component, base Component)\n  tick: EventSignalContainer (reference)\n  interval: Single\n"
          "  times: Int32\n"},
