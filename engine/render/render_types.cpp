@@ -6,10 +6,13 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
@@ -25,6 +28,7 @@ void RegisterRenderTypes() {
     RegisterType<Renderer>();
     RegisterType<LineRenderer>();
     RegisterType<Mesh>();
+    RegisterType<MeshFilter>();
     RegisterType<SkinnedMeshRenderer>();
     RegisterType<MaterialFloat>("MaterialFloat");
     RegisterType<Material>();
@@ -36,6 +40,7 @@ void RegisterRenderTypes() {
     if (!hooked) {
         hooked = true;
         AddResetHook(&RenderSettings::Reset);
+        AddResetHook(&Shader::ResetGlobals);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
 #include "game/rope/hazards/vehicle_stop_targets.h"
+#include "game/rope/special/special_types.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
 #include "game/rope/targets/human_hit_target.h"
@@ -92,6 +93,7 @@ void RegisterRopeGameTypes() {
     RegisterRopeAidTypes();
     RegisterExtraRopeTypes();
     RegisterType<RopeVibrations>();
+    RegisterSpecialLevelTypes();
 }
 
 } // namespace game
