@@ -150,7 +150,13 @@ void Deformable::Update() {
 }
 
 void Deformable::RestoreMesh() {
-    if (!isRepairing_ || isRepaired_) return;
+    if (!isRepairing_) return;
+    // Nothing dented since the last repair: the request ends here, or it
+    // would stay armed and undo the next dent unasked.
+    if (isRepaired_) {
+        isRepairing_ = false;
+        return;
+    }
     isRepaired_ = true;
     const float step = engine::Time::deltaTime() * vertsRestoreSpeed;
     for (size_t i = 0; i < meshFilters.size() && i < originalVertices_.size(); ++i) {

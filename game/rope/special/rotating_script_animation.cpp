@@ -10,7 +10,7 @@ namespace game {
 
 void RotatingScriptAnimation::Start() {
     if (Unparent) transform()->SetParent(nullptr, true);
-    speedScale_ = 1.0f / RotateTime;
+    speedScale_ = CurvePass::SpeedScale(RotateTime, *this);
     if (!RotateInFixedUpdate) return;
     engine::Rigidbody* own = velmor::SceneObjectExtensions::GetOrAddComponent<engine::Rigidbody>(*sceneObject());
     rigidbody_ = own;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void ScalingScriptAnimation::Start() { speedScale_ = 1.0f / RotateTime; }
+void ScalingScriptAnimation::Start() { speedScale_ = CurvePass::SpeedScale(RotateTime, *this); }
 
 void ScalingScriptAnimation::Update() {
     current_ = CurvePass::Advance(current_, engine::Time::deltaTime(), moveDirection_, speedScale_, false);

@@ -140,8 +140,15 @@ TEST(Deformable, TheRepairEndsExactlyOnTheOriginalsAndGivesTheCollidersTheirMesh
         EXPECT_EQ(stage.Vertices()[j].z, original[j].z) << j;
         EXPECT_EQ(stage.collider->vertices()[j].z, original[j].z) << j;
     }
+    // Asked again with nothing dented: the request ends, and a later dent stays until asked.
+    engine::InputSource::PressKey(engine::KeyCode::R);
+    SpecialStage::Frames(1);
+    engine::InputSource::ReleaseKey(engine::KeyCode::R);
+    EXPECT_FALSE(stage.deformable->isRepairing());
     stage.deformable->Deform(Vector3{0, 0, 0}, Vector3{0, 0, 1});
     EXPECT_FALSE(stage.deformable->isRepaired()) << "a new dent can be repaired again";
+    SpecialStage::Frames(30);
+    EXPECT_FLOAT_EQ(stage.Vertices()[0].z, 0.5f) << "not undone unasked";
 }
 
 TEST(Deformable, TheMeshCopiesItDentedGoWithIt) {

@@ -85,6 +85,22 @@ TEST(RotatingScriptAnimation, OnThePhysicsStepItDrivesOneBodyAndDropsTheOthers) 
     EXPECT_GT(body->angularVelocity().y, 0.0f);
 }
 
+TEST(RotatingScriptAnimation, APassTimeOfZeroIsLoggedAndTurnsNoNaNIntoTheTransform) {
+    SpecialStage stage;
+    engine::LogCapture log;
+    auto* spin = engine::SceneObject::Create("Spinner")->AddComponent<RotatingScriptAnimation>();
+    spin->RotateTime = 0.0f;
+    spin->RotateSpeed = 90.0f;
+    engine::Time::SetTimeScale(0.0f); // a paused frame: 0 s
+    SpecialStage::Frames(1);
+    engine::Time::SetTimeScale(1.0f);
+    SpecialStage::Frames(2);
+    EXPECT_TRUE(log.ContainsSubstring("Spinner: RotateTime is 0"));
+    const engine::Quaternion q = spin->transform()->rotation();
+    EXPECT_FALSE(std::isnan(q.x) || std::isnan(q.y) || std::isnan(q.z) || std::isnan(q.w));
+    EXPECT_EQ(spin->current(), 0.0f);
+}
+
 TEST(ScalingScriptAnimation, GrowsByTheCurvePerFrameWhateverTheFrameLength) {
     SpecialStage stage;
     auto* pulse = engine::SceneObject::Create("Pulse")->AddComponent<ScalingScriptAnimation>();
