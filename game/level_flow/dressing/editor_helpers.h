@@ -1,5 +1,5 @@
 #pragma once
-// Two pieces that serve the level editor only: `TemplateModificationDetector`
+// Two types that serve the level editor only: `TemplateModificationDetector`
 // removes itself as soon as it is created while the game plays, and
 // `ClearUnusedScenes` is a data asset with no run-time behaviour. They are
 // registered so that level scenes and assets that carry them still load.

@@ -175,6 +175,36 @@ TEST(Deformable, AWorldScaleShrinksTheRadiusThePushAndTheLimitWithGlobalScale) {
     EXPECT_EQ(v[4].z, 0.0f) << "outside the shrunk radius";
 }
 
+// A store look's container, as the store will give it.
+class LookContainer : public engine::Component, public IDeformableMeshContainer {
+public:
+    engine::MeshFilter* filter = nullptr;
+    engine::MeshCollider* collider = nullptr;
+    std::vector<engine::MeshFilter*> DeformableMeshFilters() const override { return {filter}; }
+    std::vector<engine::MeshCollider*> DeformableMeshColliders() const override { return {collider}; }
+};
+
+TEST(Deformable, AContainerUnderTheSearchParentGivesItsMeshesAtTheCapture) {
+    DentStage stage;
+    engine::SceneObject* look = engine::SceneObject::Create("Look");
+    engine::SceneObject* model = engine::SceneObject::Create("Model");
+    model->transform()->SetParent(look->transform(), false);
+    auto* container = model->AddComponent<LookContainer>();
+    container->filter = model->AddComponent<engine::MeshFilter>();
+    container->filter->SetSharedMesh(Strip());
+    container->collider = model->AddComponent<engine::MeshCollider>();
+    Deformable* deformable = engine::SceneObject::Create("Looked")->AddComponent<Deformable>();
+    deformable->takeFromDeformableContainer = true;
+    deformable->searchParent = look->transform();
+    engine::LogCapture log;
+    deformable->Deform(Vector3{0, 0, 0}, Vector3{0, 0, 1});
+    EXPECT_TRUE(log.Contains("Has container, mesh filters : 1 colliders + MeshCollider[]"));
+    EXPECT_FALSE(deformable->takeFromDeformableContainer);
+    ASSERT_EQ(deformable->meshFilters.size(), 1u);
+    EXPECT_FLOAT_EQ(container->filter->mesh()->vertices()[0].z, 0.5f);
+    EXPECT_FLOAT_EQ(container->collider->vertices()[0].z, 0.5f);
+}
+
 // A ball thrown at a static deformable box: the collision kit reports the
 // crash and the box's mesh is dented near where the ball struck.
 TEST(Deformable, ARealCrashThroughTheCollisionKitDentsTheMesh) {
