@@ -43,6 +43,9 @@ void StopTargetPosition::OnGameModeStarted(engine::Boxed payload) {
     StopTarget* hazard = _stopTarget.get();
     engine::Rigidbody* hazardBody = hazard == nullptr ? nullptr : hazard->body();
     if (hazardBody == nullptr) return;
+    // A second start collects afresh: a nail listed twice would be hammered twice.
+    _animators.clear();
+    _ears.clear();
     for (engine::Transform* child : tagged.front()->transform()->children()) {
         engine::SceneObject* pin = child->sceneObject();
         auto* animator = pin->GetComponent<engine::Animator>();

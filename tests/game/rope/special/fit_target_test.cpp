@@ -114,7 +114,8 @@ struct FitStage : SpecialStage {
 TEST(StopTargetPosition, OnlyPinsJointedToTheHazardWithAnAnimatorAreNails) {
     FitStage stage({0, 0, 0});
     stage.gameModeStarted->Raise();
-    ASSERT_EQ(stage.fit->animators().size(), 3u);
+    stage.gameModeStarted->Raise();
+    ASSERT_EQ(stage.fit->animators().size(), 3u) << "collected once, however often the game mode starts";
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(stage.fit->animators()[i]->sceneObject(), stage.pins[i]);
         EXPECT_EQ(stage.fit->ears()[i]->name(), "Ear");
