@@ -7,11 +7,14 @@
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite.h"
@@ -27,6 +30,7 @@ void RegisterRenderTypes() {
     RegisterType<Renderer>();
     RegisterType<LineRenderer>();
     RegisterType<Mesh>();
+    RegisterType<MeshFilter>();
     RegisterType<SkinnedMeshRenderer>();
     RegisterType<MaterialFloat>("MaterialFloat");
     RegisterType<Material>();
@@ -45,6 +49,7 @@ void RegisterRenderTypes() {
         hooked = true;
         AddResetHook(&RenderSettings::Reset);
         AddResetHook(&LightmapSettings::Reset);
+        AddResetHook(&Shader::ResetGlobals);
     }
 }
 

@@ -7,14 +7,10 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_builder.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
-
-class Mesh final : public Object {
-public:
-    static void Describe(TypeBuilder<Mesh>& t) { t.Base<Object>(); }
-};
 
 class SkinnedMeshRenderer final : public Renderer {
 public:

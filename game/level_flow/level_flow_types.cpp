@@ -10,6 +10,7 @@
 #include "game/level_flow/conditions/game_condition_manager.h"
 #include "game/level_flow/conditions/general_conditions.h"
 #include "game/level_flow/conditions/rope_conditions.h"
+#include "game/level_flow/dressing/dressing_types.h"
 #include "game/level_flow/game_mode/game_mode_engine_event_helper.h"
 #include "game/level_flow/game_mode/game_mode_event_provider.h"
 #include "game/level_flow/game_mode/game_mode_request_provider.h"
@@ -66,6 +67,7 @@ void RegisterLevelFlowTypes() {
     RegisterHudTypes();
     RegisterGlueTypes();
     RegisterVariationTypes();
+    RegisterDressingTypes();
     engine::AddResetHook(&ResultServices::Reset);
 }
 

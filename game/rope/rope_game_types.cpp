@@ -27,6 +27,7 @@
 #include "game/rope/hazards/velocity_change_handler.h"
 #include "game/rope/hazards/velocity_change_listeners.h"
 #include "game/rope/hazards/vehicle_stop_targets.h"
+#include "game/rope/special/special_types.h"
 #include "game/rope/targets/hit_target.h"
 #include "game/rope/targets/hit_targets_manager.h"
 #include "game/rope/targets/human_hit_target.h"
@@ -96,6 +97,7 @@ void RegisterRopeGameTypes() {
     RegisterExtraRopeTypes();
     RegisterType<RopeVibrations>();
     RegisterType<DrawingPostProcess>();
+    RegisterSpecialLevelTypes();
 }
 
 } // namespace game

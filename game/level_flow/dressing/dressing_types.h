@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the shader-global feeders and the sample and editor-only components.
+void RegisterDressingTypes();
+
+} // namespace game

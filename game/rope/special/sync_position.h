@@ -1,0 +1,43 @@
+#pragma once
+// Keeps an object where it sat relative to another when the level loaded:
+// while active it follows that place every frame (or, with `_useRigidbody`
+// and a body, moves its body there after every physics step).
+//
+//   sync->_attachedTransform = cart;
+//   sync->SetIsActive(true);             // starts following afresh
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/vector3.h"
+
+namespace game {
+
+class SyncPosition : public engine::Component {
+public:
+    engine::Ref<engine::Transform> _attachedTransform;
+    bool _autoActivate = false;
+    bool _useRigidbody = false;
+
+    bool IsActive() const { return _isActive; }
+    void SetIsActive(bool active);
+    engine::Vector3 localPos() const { return _localPos; }
+
+    void Awake() override;
+    void Start() override;
+
+    static void Describe(engine::TypeBuilder<SyncPosition>& t);
+
+private:
+    engine::Routine Follow();
+    // The followed place in world space.
+    engine::Vector3 Target() const;
+
+    bool _isActive = false;
+    engine::Vector3 _localPos{};
+    engine::RoutineHandle _follow;
+};
+
+} // namespace game
