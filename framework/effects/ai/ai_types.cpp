@@ -1,0 +1,42 @@
+#include "framework/effects/ai/ai_types.h"
+
+#include "engine/core/type_registry.h"
+#include "framework/effects/ai/ai_keys.h"
+#include "framework/effects/ai/field_of_view_main_detection_state.h"
+#include "framework/effects/ai/forget_process_states.h"
+#include "framework/effects/ai/know_process_states.h"
+#include "framework/effects/ai/knowledge_combining_states.h"
+#include "framework/effects/ai/movement_noise_state.h"
+#include "framework/effects/ai/perception_overriders.h"
+#include "framework/effects/ai/view_blocked_main_detection_state.h"
+
+namespace kestrun {
+
+namespace {
+
+void RegisterPerception() {
+    using engine::RegisterType;
+    RegisterAiKeys();
+    RegisterType<FieldOfViewMainDetectionState>();
+    RegisterType<ViewBlockedMainDetectionState>();
+    RegisterType<GenerateMovementNoiseDataState>();
+    RegisterType<KnowledgeProcessState>();
+    RegisterType<KnowTargetsByListAndDistanceState>();
+    RegisterType<KnowTargetsByListAndDistanceAndVectorMagnitudeState>();
+    RegisterType<ForgetTargetsByListAndDistanceState>();
+    RegisterType<ForgetTargetsByListAndDistanceAndVectorMagnitude>();
+    RegisterType<KnowledgeCombiningState>();
+    RegisterType<SeeingAndHearingKnowState>();
+    RegisterType<HearOnlyKnowState>();
+    RegisterType<SeeingAndHearingForgetState>();
+    RegisterType<HearingForgetState>();
+    RegisterType<SeeingAndHearingForgetAndKnowState>();
+    RegisterType<AISeeingAndHearingVBO>();
+    RegisterType<AISeeHearVBO>();
+}
+
+} // namespace
+
+void RegisterAiTypes() { RegisterPerception(); }
+
+} // namespace kestrun
