@@ -5,9 +5,13 @@
 #include "framework/effects/ai/field_of_view_main_detection_state.h"
 #include "framework/effects/ai/forget_process_states.h"
 #include "framework/effects/ai/know_process_states.h"
+#include "framework/effects/ai/mind_conditions.h"
+#include "framework/effects/ai/mind_machine.h"
+#include "framework/effects/ai/mind_overriders.h"
 #include "framework/effects/ai/knowledge_combining_states.h"
 #include "framework/effects/ai/movement_noise_state.h"
 #include "framework/effects/ai/perception_overriders.h"
+#include "framework/effects/ai/steering_states.h"
 #include "framework/effects/ai/view_blocked_main_detection_state.h"
 
 namespace kestrun {
@@ -35,8 +39,28 @@ void RegisterPerception() {
     RegisterType<AISeeHearVBO>();
 }
 
+void RegisterMind() {
+    using engine::RegisterType;
+    RegisterType<AIQuestHostilityFearedConditions>();
+    RegisterType<DefaultAIQuestHostilityFearedConditions>();
+    RegisterType<SimplisticAIQuestHostilityFearedConditions>();
+    RegisterType<AIQuestHostilityFearedFSM>();
+    RegisterType<AIMoveToTargetPointState>();
+    RegisterType<AIAttackToTargetPointState>();
+    RegisterType<AICharacterInputState>();
+    RegisterType<NoMoveMind>();
+    RegisterType<AIQuestHostilityFearedDefaultVBO>();
+    RegisterType<HostileOnlyBehaviourVBO>();
+    RegisterType<HostileOnlyAIVBO>();
+    RegisterType<HostileQuestFearedVBO>();
+    RegisterType<PlayerOrientedAIVBO>();
+}
+
 } // namespace
 
-void RegisterAiTypes() { RegisterPerception(); }
+void RegisterAiTypes() {
+    RegisterPerception();
+    RegisterMind();
+}
 
 } // namespace kestrun

@@ -1,40 +1,55 @@
 #pragma once
-// The install steps the AI and character presets share:
+// The one installer of the AI and character presets: each entry in the
+// order given, by its own install operation.
 //
-//   InstallEach(blackboard, _a, _b, _c);    // each single entry, in order
-//   InstallHeld(blackboard, _knownMains);   // and a held collection is never null
+//   InstallEntries(blackboard, _a, _b, _tags, _list);
 //
-// A single entry installs with no override; a collection variable left
-// holding none (no authored initial value) is given an empty one, so every
-// state that shares it sees the same object.
+// A single entry installs with no override value and leaves a present key
+// alone (unless CanOverrideWhenExists); a list or tag-set entry always
+// writes its collection. A single entry whose variable is left holding no
+// collection or handler (none authored) is given an empty one, so every
+// state that shares the variable shares one object.
 
 #include <memory>
 #include <type_traits>
 
-#include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/fields/variable_create_field.h"
 
 namespace kestrun {
 
-template <class... Fields>
-void InstallEach(IVariableBlackboard& blackboard, const Fields&... fields) {
-    (fields.InstallVariableTo(blackboard, false, {}), ...);
+namespace install_detail {
+
+// Whether a fresh value can stand for none: a shared, default-constructible object.
+template <class T>
+constexpr bool kGivesEmpty = false;
+template <class T>
+constexpr bool kGivesEmpty<std::shared_ptr<T>> = std::is_default_constructible_v<T>;
+
+template <class Field>
+void GiveEmptyIfNone(IVariableBlackboard& blackboard, const Field& field) {
+    using Held = std::remove_cvref_t<decltype(field.InitialValue)>;
+    if constexpr (kGivesEmpty<Held>) {
+        std::shared_ptr<IVariable<Held>> variable;
+        if (field.Key && field.Key->TryGet(&blackboard, variable) && variable->Value() == nullptr)
+            variable->SetValue(std::make_shared<typename Held::element_type>());
+    }
 }
 
 template <class Field>
-void InstallHeld(IVariableBlackboard& blackboard, const Field& field) {
-    using Held = std::remove_cvref_t<decltype(field.InitialValue)>;
-    field.InstallVariableTo(blackboard, false, {});
-    if (!field.Key) return;
-    std::shared_ptr<IVariable<Held>> variable;
-    field.Key->TryGet(&blackboard, variable);
-    if (variable != nullptr && variable->Value() == nullptr)
-        variable->SetValue(std::make_shared<typename Held::element_type>());
+void InstallEntry(IVariableBlackboard& blackboard, const Field& field) {
+    if constexpr (requires { field.InstallVariableTo(blackboard); }) {
+        field.InstallVariableTo(blackboard);
+    } else {
+        field.InstallVariableTo(blackboard, false, {});
+        GiveEmptyIfNone(blackboard, field);
+    }
 }
 
+} // namespace install_detail
+
 template <class... Fields>
-void InstallEachHeld(IVariableBlackboard& blackboard, const Fields&... fields) {
-    (InstallHeld(blackboard, fields), ...);
+void InstallEntries(IVariableBlackboard& blackboard, const Fields&... fields) {
+    (install_detail::InstallEntry(blackboard, fields), ...);
 }
 
 } // namespace kestrun

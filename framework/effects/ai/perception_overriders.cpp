@@ -5,7 +5,7 @@
 namespace kestrun {
 
 void AISeeingAndHearingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEachHeld(blackboard, _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains,
+    InstallEntries(blackboard, _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains,
                     _knownHostiles, _fieldOfViewDataDictionary, _hearKnowProcess, _seeKnowProcess,
                     _hearForgetProcess, _seeForgetProcess, _knowProcesses);
 }
@@ -28,7 +28,7 @@ void AISeeingAndHearingVBO::Describe(engine::TypeBuilder<AISeeingAndHearingVBO>&
 }
 
 void AISeeHearVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEachHeld(blackboard, _knownMains, _knownHostiles, _hearKnowProcess, _seeKnowProcess, _knowProcesses);
+    InstallEntries(blackboard, _knownMains, _knownHostiles, _hearKnowProcess, _seeKnowProcess, _knowProcesses);
 }
 
 void AISeeHearVBO::Describe(engine::TypeBuilder<AISeeHearVBO>& t) {
