@@ -53,7 +53,7 @@ protected:
 private:
     engine::Ref<Vector3CVK> _calculatedPhysicalVelocity;
     float _maxVelocityMagnitude = 5.0f;
-    engine::AnimationCurve _velocityFactorCurve;
+    KeyedCurve _velocityFactorCurve;
     VelocityLookup velocities_;
 };
 

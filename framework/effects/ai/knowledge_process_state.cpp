@@ -71,7 +71,7 @@ void VelocityLookup::Remember(IMainBehaviour* main, const Vector3CVK* key) {
 
 void VelocityLookup::Forget(IMainBehaviour* main) { velocities_.Erase(MainRef(main)); }
 
-float VelocityLookup::Factor(IMainBehaviour* main, float maxMagnitude, const engine::AnimationCurve& curve) const {
+float VelocityLookup::Factor(IMainBehaviour* main, float maxMagnitude, const KeyedCurve& curve) const {
     const auto* held = velocities_.Find(MainRef(main));
     const std::shared_ptr<IVariable<engine::Vector3>> velocity = held != nullptr ? held->lock() : nullptr;
     if (velocity == nullptr) return 1.0f;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/effects/ai/main_watch.h"
@@ -48,7 +48,7 @@ protected:
     VarField<TransformCVK> _selfMoveTransform;
     VarField<SignalingListIMainBehaviourCVK> _knownList;
     float _maxDistance = 20.0f;
-    engine::AnimationCurve _distanceKnowCurve;
+    KeyedCurve _distanceKnowCurve;
     float _pointPerSeconds = 1.0f;
     MainDestroyWatch destroyWatch_;
     std::weak_ptr<MainList> knownWatched_;
@@ -65,7 +65,7 @@ public:
     void Remember(IMainBehaviour* main, const Vector3CVK* key);
     void Forget(IMainBehaviour* main);
     // curve(clamp01(speed / maxMagnitude)); 1 for a main without the variable.
-    float Factor(IMainBehaviour* main, float maxMagnitude, const engine::AnimationCurve& curve) const;
+    float Factor(IMainBehaviour* main, float maxMagnitude, const KeyedCurve& curve) const;
 
 private:
     engine::OrderedMap<MainRef, std::weak_ptr<IVariable<engine::Vector3>>> velocities_;
