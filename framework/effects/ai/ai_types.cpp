@@ -2,8 +2,12 @@
 
 #include "engine/core/type_registry.h"
 #include "framework/effects/ai/ai_keys.h"
+#include "framework/effects/ai/character_entries.h"
+#include "framework/effects/ai/character_presets.h"
 #include "framework/effects/ai/field_of_view_main_detection_state.h"
 #include "framework/effects/ai/forget_process_states.h"
+#include "framework/effects/ai/humanoid_body_presets.h"
+#include "framework/effects/ai/key_value_presets.h"
 #include "framework/effects/ai/know_process_states.h"
 #include "framework/effects/ai/mind_conditions.h"
 #include "framework/effects/ai/mind_machine.h"
@@ -56,11 +60,39 @@ void RegisterMind() {
     RegisterType<PlayerOrientedAIVBO>();
 }
 
+void RegisterCharacterPresets() {
+    using engine::RegisterType;
+    RegisterCharacterKeys();
+    RegisterType<AnimatedHumanoidCharacterVBO>();
+    RegisterType<SimpleAnimatedCharacterVBO>();
+    RegisterType<RenderedCharacterActorVBO>();
+    RegisterType<BaseAbilityCharacterControllerVBO>();
+    RegisterType<VBAbilityCharacterControllerVBO>();
+    RegisterType<AICharacterVBO>();
+    RegisterType<AbilityLayerVBO>();
+    RegisterType<BaseBodyLayerVBO>();
+    RegisterType<ControllerIKPositionVBO>();
+    RegisterType<WyvernCharacterAdditionsVBO>();
+    RegisterType<SGPlayerMindVBO>();
+    RegisterType<StaggerableCharacterVBO>();
+    RegisterType<WeaponHoldingCharacterVBO>();
+    RegisterType<AttributeVBO>();
+    RegisterType<RPGAttributeVBO>();
+    RegisterType<LivingVBO>();
+    RegisterType<HumanoidBodyVBO>();
+    RegisterType<LiteHumanoidBodyVBO>();
+    RegisterType<AttackerActorVBO>();
+    RegisterType<ContinuousAttackActorVBO>();
+    RegisterType<TargetDetectorActorVBO>();
+    RegisterType<WeaponVBO>();
+}
+
 } // namespace
 
 void RegisterAiTypes() {
     RegisterPerception();
     RegisterMind();
+    RegisterCharacterPresets();
 }
 
 } // namespace kestrun

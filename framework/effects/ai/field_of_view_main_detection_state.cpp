@@ -44,7 +44,8 @@ void FieldOfViewMainDetectionState::ReleaseCandidates() {
 
 void FieldOfViewMainDetectionState::ReleaseStopWatches() {
     for (const MainRef& main : stopWatched_)
-        if (IMainBehaviour* live = main.get()) live->UnsubscribeOnMainStop({this, &FieldOfViewMainDetectionState::OnMainStop});
+        if (IMainBehaviour* live = main.get())
+            live->UnsubscribeOnMainStop({this, &FieldOfViewMainDetectionState::OnMainStop});
     stopWatched_.clear();
 }
 

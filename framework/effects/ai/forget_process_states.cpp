@@ -54,7 +54,8 @@ void ForgetTargetsByListAndDistanceState::OnUpdate() {
                 HandleForgetProcessAddition(main, 1.0f);
                 continue;
             }
-            const float loss = weight * _pointPerSeconds * delta * _forgetFactor.Value() * CalculateAdditionalFactor(main);
+            const float loss =
+                weight * _pointPerSeconds * delta * _forgetFactor.Value() * CalculateAdditionalFactor(main);
             *value = std::max(0.0f, *value - loss);
         } else if (value != nullptr) {
             *value += _reknowAmountPerSecond * delta * _knowFactor.Value();

@@ -41,7 +41,9 @@ public:
     static void Describe(engine::TypeBuilder<ForgetTargetsByListAndDistanceAndVectorMagnitude>& t);
 
 protected:
-    void OnAddedToKnowProcess(IMainBehaviour* main) override { velocities_.Remember(main, _calculatedPhysicalVelocity.get()); }
+    void OnAddedToKnowProcess(IMainBehaviour* main) override {
+        velocities_.Remember(main, _calculatedPhysicalVelocity.get());
+    }
     void OnRemovedFromKnowProcess(IMainBehaviour* main) override { velocities_.Forget(main); }
     float CalculateAdditionalFactor(IMainBehaviour* main) override {
         return velocities_.Factor(main, _maxVelocityMagnitude, _velocityFactorCurve);

@@ -50,7 +50,8 @@ void KnowledgeCombiningState::TakeKeys(const VarField<MainToIntDictionaryCVK>& d
             if (main.get() != nullptr) into.push_back(main);
 }
 
-void KnowledgeCombiningState::TakeList(const VarField<SignalingListIMainBehaviourCVK>& list, std::vector<MainRef>& into) {
+void KnowledgeCombiningState::TakeList(const VarField<SignalingListIMainBehaviourCVK>& list,
+                                       std::vector<MainRef>& into) {
     into.clear();
     if (const auto mains = list.Value())
         for (const MainRef& main : *mains)
@@ -119,7 +120,8 @@ void SeeingAndHearingForgetState::Combine() {
     TakeList(_knownList, _loopedMains);
     const auto known = _knownList.Value();
     for (const MainRef& main : _loopedMains)
-        if (Sum(main, _seeingForgetProcessDictionary, &_hearingForgetProcessDictionary, 1.0f) <= 0.0f) known->Remove(main);
+        if (Sum(main, _seeingForgetProcessDictionary, &_hearingForgetProcessDictionary, 1.0f) <= 0.0f)
+            known->Remove(main);
     _loopedMains.clear();
 }
 

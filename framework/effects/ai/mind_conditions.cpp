@@ -20,39 +20,39 @@ void DefaultAIQuestHostilityFearedConditions::OnEnter(IVariableBlackboard* black
     }
 }
 
+DefaultAIQuestHostilityFearedConditions::Levels DefaultAIQuestHostilityFearedConditions::Read() const {
+    return {_questIntensity.Value(),       _hostilityIntensity.Value(),       _fearIntensity.Value(),
+            _questLowThreshold.Value(),    _questMediumThreshold.Value(),     _questHighThreshold.Value(),
+            _hostilityLowThreshold.Value(), _hostilityMediumThreshold.Value(), _fearLowThreshold.Value(),
+            _fearMediumThreshold.Value(),  _fearHighThreshold.Value()};
+}
+
 bool DefaultAIQuestHostilityFearedConditions::DecideIdle() {
-    return _questIntensity.Value() <= 0.0f && _hostilityIntensity.Value() <= 0.0f && _fearIntensity.Value() <= 0.0f;
+    const Levels l = Read();
+    return l.q <= 0.0f && l.h <= 0.0f && l.f <= 0.0f;
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideHostile() {
-    const float q = _questIntensity.Value(), h = _hostilityIntensity.Value(), f = _fearIntensity.Value();
-    const float qHigh = _questHighThreshold.Value();
-    const float hLow = _hostilityLowThreshold.Value(), hMed = _hostilityMediumThreshold.Value();
-    const float fLow = _fearLowThreshold.Value(), fMed = _fearMediumThreshold.Value(), fHigh = _fearHighThreshold.Value();
-    return (f < fLow && h > 0.0f && q <= 0.0f) || (f < fHigh && h > hMed && q < qHigh) ||
-           (f < fMed && Between(hLow, h, hMed) && q < qHigh);
+    const Levels l = Read();
+    return (l.f < l.fLow && l.h > 0.0f && l.q <= 0.0f) || (l.f < l.fHigh && l.h > l.hMed && l.q < l.qHigh) ||
+           (l.f < l.fMed && Between(l.hLow, l.h, l.hMed) && l.q < l.qHigh);
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideFeared() {
-    const float q = _questIntensity.Value(), h = _hostilityIntensity.Value(), f = _fearIntensity.Value();
-    const float qMed = _questMediumThreshold.Value(), qHigh = _questHighThreshold.Value();
-    const float hLow = _hostilityLowThreshold.Value();
-    const float fLow = _fearLowThreshold.Value(), fMed = _fearMediumThreshold.Value(), fHigh = _fearHighThreshold.Value();
-    return (f > fLow && h <= 0.0f && q < qMed) || (Between(fLow, f, fMed) && h < hLow && q < qMed) ||
-           (Between(fMed, f, fHigh) && h < hLow && q < qHigh) || f > fHigh;
+    const Levels l = Read();
+    return (l.f > l.fLow && l.h <= 0.0f && l.q < l.qMed) ||
+           (Between(l.fLow, l.f, l.fMed) && l.h < l.hLow && l.q < l.qMed) || (Between(l.fMed, l.f, l.fHigh) && l.h < l.hLow && l.q < l.qHigh) || l.f > l.fHigh;
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideQuest() {
-    const float q = _questIntensity.Value(), h = _hostilityIntensity.Value(), f = _fearIntensity.Value();
-    const float qLow = _questLowThreshold.Value(), qMed = _questMediumThreshold.Value(), qHigh = _questHighThreshold.Value();
-    const float hLow = _hostilityLowThreshold.Value();
-    const float fLow = _fearLowThreshold.Value(), fMed = _fearMediumThreshold.Value(), fHigh = _fearHighThreshold.Value();
-    return (f < fHigh && q > qHigh) || (f < fHigh && h < hLow && Between(qLow, q, qMed)) ||
-           (Between(fMed, f, fHigh) && h < hLow && Between(qMed, q, qHigh)) ||
-           (f < fLow && h < hLow && Between(qLow, q, qMed));
+    const Levels l = Read();
+    return (l.f < l.fHigh && l.q > l.qHigh) || (l.f < l.fHigh && l.h < l.hLow && Between(l.qLow, l.q, l.qMed)) ||
+           (Between(l.fMed, l.f, l.fHigh) && l.h < l.hLow && Between(l.qMed, l.q, l.qHigh)) ||
+           (l.f < l.fLow && l.h < l.hLow && Between(l.qLow, l.q, l.qMed));
 }
 
-void DefaultAIQuestHostilityFearedConditions::Describe(engine::TypeBuilder<DefaultAIQuestHostilityFearedConditions>& t) {
+void DefaultAIQuestHostilityFearedConditions::Describe(
+    engine::TypeBuilder<DefaultAIQuestHostilityFearedConditions>& t) {
     using engine::FieldAccess;
     using S = DefaultAIQuestHostilityFearedConditions;
     t.Base<AIQuestHostilityFearedConditions>()

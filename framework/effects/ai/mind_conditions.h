@@ -37,6 +37,12 @@ public:
     static void Describe(engine::TypeBuilder<DefaultAIQuestHostilityFearedConditions>& t);
 
 private:
+    // The intensities q, h, f and their thresholds, read once per decision.
+    struct Levels {
+        float q, h, f, qLow, qMed, qHigh, hLow, hMed, fLow, fMed, fHigh;
+    };
+    Levels Read() const;
+
     VarField<floatCVK> _questIntensity, _questLowThreshold, _questMediumThreshold, _questHighThreshold;
     VarField<floatCVK> _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold,
         _hostilityHighThreshold;

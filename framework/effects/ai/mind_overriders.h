@@ -20,6 +20,7 @@
 #include "engine/core/type_builder.h"
 #include "framework/blackboards/variable_blackboard_overrider.h"
 #include "framework/detection/detection_keys.h"
+#include "framework/effects/ai/character_entries.h"
 #include "framework/effects/ai/perception_overriders.h"
 #include "framework/fields/collection_create_fields.h"
 #include "framework/fields/variable_create_field_variants.h"
@@ -30,18 +31,15 @@
 
 namespace kestrun {
 
-using FloatCreateField = VariableCreateField<floatCVK, float>;
-using BoolCreateField = VariableCreateField<boolCVK, bool>;
-using Vector3CreateField = VariableCreateField<Vector3CVK, engine::Vector3>;
 using FloatContributionCreateField =
     VariableCreateField<FloatContributionHandlerCVK, std::shared_ptr<FloatContributionHandler>>;
 using Vector3ContributionCreateField =
     VariableCreateField<Vector3ContributionHandlerCVK, std::shared_ptr<Vector3ContributionHandler>>;
 using MainCreateField = VariableCreateField<IMainBehaviourCVK, engine::InterfaceRef<IMainBehaviour>>;
-using DetectionCreateField = VariableCreateField<DetectionComponentCVK, engine::Ref<DetectionComponent>>;
 using TagSetCreateField = VariableCreateFieldListHashSet<ListHashSetstringCVK, std::string, engine::Ref<GenericKey>,
                                                          GenericKeyToStringConverter>;
-using TagTextCreateField = VariableCreateField<stringCVK, std::string, engine::Ref<GenericKey>, GenericKeyToStringConverter>;
+using TagTextCreateField =
+    VariableCreateField<stringCVK, std::string, engine::Ref<GenericKey>, GenericKeyToStringConverter>;
 using DetectorListCreateField = VariableCreateFieldList<ListBaseTriggerDetectorCVK, engine::Ref<BaseTriggerDetector>>;
 
 class AIQuestHostilityFearedDefaultVBO : public VariableBlackboardOverrider {

@@ -82,8 +82,8 @@ void ViewBlockedMainDetectionState::UpdateViewBlockedDetection() {
         if (moveTransform == nullptr) continue;
         const engine::Vector3 aim = moveTransform->position() + engine::Vector3::Up() * 0.6f;
         const engine::Vector3 direction = engine::Vector3::Normalize(aim - origin);
-        const int count = engine::Physics::RaycastNonAlloc(engine::Ray(origin, direction), std::span(_hits), _maxDistance,
-                                                           static_cast<int>(_hitLayer.value));
+        const int count = engine::Physics::RaycastNonAlloc(engine::Ray(origin, direction), std::span(_hits),
+                                                           _maxDistance, static_cast<int>(_hitLayer.value));
         const engine::RaycastHit* decider = nullptr;
         const Verdict verdict = count == 0 ? (_hitCountZeroMeansSeen ? Verdict::Seen : Verdict::NotSeen)
                                            : Judge(main, count, decider);
