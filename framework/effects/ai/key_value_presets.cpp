@@ -75,15 +75,16 @@ void TargetDetectorActorVBO::Describe(engine::TypeBuilder<TargetDetectorActorVBO
 }
 
 void WeaponVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallKeyValue(blackboard, TriggerDetectorListCVK, TriggerDetectorList, *this, "TriggerDetectorListCVK");
+    InstallKeyValue(blackboard, triggerDetectorListKey_, triggerDetectorList_, *this, "TriggerDetectorListCVK");
     InstallKeyValue(blackboard, WeaponColliderCVK, WeaponCollider, *this, "WeaponColliderCVK");
 }
 
 void WeaponVBO::Describe(engine::TypeBuilder<WeaponVBO>& t) {
     using S = WeaponVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, WeaponColliderCVK) PRESET_ENTRY(S, WeaponCollider) PRESET_ENTRY(S, TriggerDetectorListCVK)
-        PRESET_ENTRY(S, TriggerDetectorList);
+        PRESET_ENTRY(S, WeaponColliderCVK) PRESET_ENTRY(S, WeaponCollider)
+        .Field<&S::triggerDetectorListKey_>("TriggerDetectorListCVK", engine::FieldAccess::Private)
+        .Field<&S::triggerDetectorList_>("TriggerDetectorList", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -73,8 +73,10 @@ public:
 private:
     engine::Ref<ColliderCVK> WeaponColliderCVK;
     engine::Ref<engine::Collider> WeaponCollider;
-    engine::Ref<TriggerDetectorListCVK> TriggerDetectorListCVK;
-    engine::Ref<kestrun::TriggerDetectorList> TriggerDetectorList;
+    // Authored as TriggerDetectorListCVK and TriggerDetectorList: the members
+    // cannot take the names of the types they hold.
+    engine::Ref<kestrun::TriggerDetectorListCVK> triggerDetectorListKey_;
+    engine::Ref<kestrun::TriggerDetectorList> triggerDetectorList_;
 };
 
 } // namespace kestrun
