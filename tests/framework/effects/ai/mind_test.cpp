@@ -14,6 +14,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
+#include "framework/actors/core/actor_keys.h"
 #include "framework/actors/core/mono_actor.h"
 #include "framework/effects/ai/mind_conditions.h"
 #include "framework/effects/ai/mind_machine.h"
@@ -202,6 +203,32 @@ TEST_F(MindTest, AnAbilityIndexWithoutAReachIsAContentErrorAndNoWish) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).front(),
               "Attack: ability index 2 has no entry in _abilityUsageDistances (2 entries); no ability is wished");
+}
+
+TEST_F(MindTest, CharacterInputSteersTowardThePlayerUntilItDies) {
+    engine::SceneObject* player = nullptr;
+    for (engine::SceneObject* root : mind->sceneObject()->scene()->GetRootGameObjects())
+        if (root->name() == "Player") player = root;
+    ASSERT_NE(player, nullptr);
+    auto* playerKey = engine::Resources::Load<ActorCVK>("keys/player.asset.json");
+    auto held = playerKey->CreateVariable();
+    held->SetValue(ActorValue(player->GetComponent<MonoActor>()));
+    mind->VariableBlackboard()->ReplaceOrCreateAdd(*playerKey, held);
+    Get("Input")->CheckoutEnter(mind);
+    EXPECT_TRUE(Var<boolCVK>("hasMoveTarget")->Value());
+    Frames(1);
+    EXPECT_EQ(Var<Vector3CVK>("movePosition")->Value(), engine::Vector3(3, 0, 4));
+    EXPECT_EQ(Var<QuaternionCVK>("facing")->Value() * engine::Vector3::Forward(), engine::Vector3(0.6f, 0, 0.8f));
+    EXPECT_EQ(Child("LookTarget")->transform()->position(), engine::Vector3(0, 1.5f, 8));
+    EXPECT_FALSE(Var<boolCVK>("wish")->Value()); // 5 away, reach 2
+    player->transform()->SetPosition({0, 0, 1.5f});
+    Frames(1);
+    EXPECT_TRUE(Var<boolCVK>("wish")->Value());
+    Var<boolCVK>("playerDying")->SetValue(true);
+    player->transform()->SetPosition({0, 0, 9});
+    Frames(1);
+    EXPECT_FALSE(Var<boolCVK>("wish")->Value());
+    EXPECT_EQ(Var<Vector3CVK>("movePosition")->Value(), engine::Vector3(0, 0, 1.5f)); // nothing else moves
 }
 
 TEST_F(MindTest, NoMoveMindZeroesTheCalculatedVelocityAtEnter) {
