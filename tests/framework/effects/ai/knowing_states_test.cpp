@@ -108,6 +108,15 @@ TEST_F(KnowingTest, ForgetMemoryStartsAtOneFallsToZeroAndRecoversUntilItLeaves) 
     EXPECT_EQ(frames, 81); // 0.1 a second from 0, let go once above 1
 }
 
+TEST_F(KnowingTest, AFastMainIsForgottenAtTheVelocityCurvesRate) {
+    Key<Vector3CVK>("velocity")->Get(target->VariableBlackboard())->SetValue({0, 0, 10});
+    Enter("SeeForgetBySpeed");
+    List("known")->Add(MainRef(target));
+    Frames(1); // joins with memory 1
+    Frames(4);
+    EXPECT_FLOAT_EQ(ValueOf(Floats("seeForget"), target), 1.0f - 4 * 0.125f * 0.75f);
+}
+
 TEST_F(KnowingTest, LeavingTheKnownListEndsTheForgetProcess) {
     Enter("SeeForget");
     List("known")->Add(MainRef(target));
