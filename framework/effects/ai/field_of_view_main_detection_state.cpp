@@ -55,8 +55,10 @@ void FieldOfViewMainDetectionState::OnUpdate() {
 
 void FieldOfViewMainDetectionState::UpdateFieldOfView() {
     const std::shared_ptr<MainList> candidates = _usedDetectedList.Value();
+    const std::shared_ptr<FieldOfViewDataDictionary> dictionary = _fieldOfViewDataDictionary.Value();
     const engine::Transform* eye = _lookDirectionTransform.Value().get();
-    if (candidates == nullptr || eye == nullptr) return;
+    // Without its dictionary the state could not tell a new main from a known one.
+    if (candidates == nullptr || dictionary == nullptr || eye == nullptr) return;
     const engine::Vector3 eyePosition = eye->position();
     engine::Vector3 forward = eye->forward();
     forward.y = 0.0f;
@@ -79,8 +81,7 @@ void FieldOfViewMainDetectionState::UpdateFieldOfView() {
         data.DotLookDirToDetectedDir = engine::Vector3::Dot(flat, forward);
         data.DistanceToTarget = offset.Magnitude();
         data.DetectedMoveTransform = moveTransform;
-        const std::shared_ptr<FieldOfViewDataDictionary> dictionary = _fieldOfViewDataDictionary.Value();
-        if (dictionary != nullptr && dictionary->Contains(candidate))
+        if (dictionary->Contains(candidate))
             (*dictionary)[candidate] = data;
         else
             HandleAddition(main, data);
