@@ -117,6 +117,53 @@ TEST_F(PresetsTest, APresetOnAnAssetBlackboardInstallsNothing) {
     EXPECT_TRUE(board->HasKey(*Key<boolCVK>("dead"), false));
 }
 
+// Each entry of the two large controller presets keyed by its own name, so
+// the blackboard's order of addition is the install order.
+class ControllersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::Initialize("tests/framework/effects/ai/data");
+        engine::Scene* scene = engine::SceneManager::LoadScene("Controllers");
+        ASSERT_NE(scene, nullptr);
+        controller = scene->GetRootGameObjects().front();
+    }
+    template <class Preset>
+    std::vector<std::string> InstalledIds(const std::string& prefix) const {
+        auto* board = engine::SceneObject::Create("Board")->AddComponent<VariableBlackboard>();
+        board->InitializeStandard();
+        controller->GetComponent<Preset>()->ApplyOverrides(*board);
+        std::vector<std::string> ids;
+        for (const auto& [key, slot] : board->Dictionary())
+            if (!key.IsPseudo()) ids.push_back(key.Key().VariableID().substr(prefix.size()));
+        return ids;
+    }
+
+    engine::LogCapture log;
+    engine::SceneObject* controller = nullptr;
+};
+
+TEST_F(ControllersTest, TheAbilityControllersInstallInTheirOwnOrder) {
+    EXPECT_EQ(InstalledIds<BaseAbilityCharacterControllerVBO>("Base"), (std::vector<std::string>{
+        "useGravity", "lookAtPosition", "isAiming", "isShooting", "shootTrigger", "allowAiming", "desireAim",
+        "spineIKTarget", "relativeInputDirection", "relativeInputRotation", "chestFacingTransform", "isHolding",
+        "desiredMoveDirection", "visibility", "generatedNoise", "finalDesiredMoveVelocity", "calculatedPowerDefiner",
+        "moveTransform", "forceAllowAbilityTrigger", "isDisabled", "lookRotation", "positionalEventRegistry",
+        "signalingIEffectStateList", "rootFacingTransform", "currentPhysicsVelocity", "isOnGround",
+        "currentAbilityMode", "targetDirection", "canAndShouldUseAbility", "disableTrigger", "isBusyDisabled",
+        "isDesireAbility", "isBusyUsingAbility", "desiredMoveVelocity", "character", "groundNormal",
+        "groundDetectionArg"}));
+    EXPECT_EQ(InstalledIds<VBAbilityCharacterControllerVBO>("VBAb"), (std::vector<std::string>{
+        "abilityCycleContinueDuration", "abilityCycleContinueElapsed", "controllerCollider", "isInvulnerable",
+        "staggerBuildup", "staggerThreshold", "hasMainTargetActor", "mainTargetActor", "targetDirection",
+        "currentIndexSkill", "currentAbilityMode", "positionalEventRegistry", "staggerDirection", "staggerPoint",
+        "groundNormal", "isBusyDisabled", "disableTrigger", "moveTransform", "mainRigidbody", "isExecutingAbility",
+        "currentAbilityIndex", "desiredMoveInput", "desiredMoveVelocity", "calculatedPhysicsVelocity",
+        "isDesireUseAbility", "isOnGround", "hasMoveTarget", "canAndShouldUseAbility", "isBusyUsingAbility",
+        "isDisabled", "groundLocomotionAbility", "disabledAbility", "airborneLocomotionAbility", "abilityCycleList",
+        "skillList", "ultimateList", "currentIndexUltimate"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Texts(engine::LogLevel::Error).front();
+}
+
 class HumanoidTest : public PresetsTest {
 protected:
     void SetUp() override {
