@@ -21,10 +21,17 @@ void DefaultAIQuestHostilityFearedConditions::OnEnter(IVariableBlackboard* black
 }
 
 DefaultAIQuestHostilityFearedConditions::Levels DefaultAIQuestHostilityFearedConditions::Read() const {
-    return {_questIntensity.Value(),       _hostilityIntensity.Value(),       _fearIntensity.Value(),
-            _questLowThreshold.Value(),    _questMediumThreshold.Value(),     _questHighThreshold.Value(),
-            _hostilityLowThreshold.Value(), _hostilityMediumThreshold.Value(), _fearLowThreshold.Value(),
-            _fearMediumThreshold.Value(),  _fearHighThreshold.Value()};
+    return {_questIntensity.Value(),
+            _hostilityIntensity.Value(),
+            _fearIntensity.Value(),
+            _questLowThreshold.Value(),
+            _questMediumThreshold.Value(),
+            _questHighThreshold.Value(),
+            _hostilityLowThreshold.Value(),
+            _hostilityMediumThreshold.Value(),
+            _fearLowThreshold.Value(),
+            _fearMediumThreshold.Value(),
+            _fearHighThreshold.Value()};
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideIdle() {
@@ -41,7 +48,8 @@ bool DefaultAIQuestHostilityFearedConditions::DecideHostile() {
 bool DefaultAIQuestHostilityFearedConditions::DecideFeared() {
     const Levels l = Read();
     return (l.f > l.fLow && l.h <= 0.0f && l.q < l.qMed) ||
-           (Between(l.fLow, l.f, l.fMed) && l.h < l.hLow && l.q < l.qMed) || (Between(l.fMed, l.f, l.fHigh) && l.h < l.hLow && l.q < l.qHigh) || l.f > l.fHigh;
+           (Between(l.fLow, l.f, l.fMed) && l.h < l.hLow && l.q < l.qMed) ||
+           (Between(l.fMed, l.f, l.fHigh) && l.h < l.hLow && l.q < l.qHigh) || l.f > l.fHigh;
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideQuest() {

@@ -141,7 +141,8 @@ TEST_F(CombiningTest, SeeingAndHearingKnowAddsWhenTheSumReachesOne) {
         bool known;
     };
     Enter("Knowing");
-    for (const Case c : std::vector<Case>{{0.6f, 0.5f, true}, {0.6f, 0.3f, false}, {1.0f, -1.0f, true}, {0.5f, -1.0f, false}}) {
+    const std::vector<Case> cases{{0.6f, 0.5f, true}, {0.6f, 0.3f, false}, {1.0f, -1.0f, true}, {0.5f, -1.0f, false}};
+    for (const Case c : cases) {
         List("known")->Clear();
         Floats("hearKnow")->Clear();
         Set("seeKnow", target, c.seeing);

@@ -35,7 +35,9 @@ public:
         static std::vector<std::string> asked;
         return asked;
     }
-    static void Describe(engine::TypeBuilder<CountingConditions>& t) { t.Base<DefaultAIQuestHostilityFearedConditions>(); }
+    static void Describe(engine::TypeBuilder<CountingConditions>& t) {
+        t.Base<DefaultAIQuestHostilityFearedConditions>();
+    }
 
 private:
     static bool Asked(const char* name, bool answer) {

@@ -51,7 +51,9 @@ protected:
     auto Var(const std::string& id) const {
         return Key<K>(id)->Get(board());
     }
-    std::shared_ptr<MainList> List(const std::string& id) const { return Var<SignalingListIMainBehaviourCVK>(id)->Value(); }
+    std::shared_ptr<MainList> List(const std::string& id) const {
+        return Var<SignalingListIMainBehaviourCVK>(id)->Value();
+    }
     std::shared_ptr<MainToFloatDictionary> Floats(const std::string& id) const {
         return Var<MainToFloatDictionaryCVK>(id)->Value();
     }

@@ -17,7 +17,8 @@ TEST_F(SightTest, TheFieldOfViewKeepsMainsWithinSixtyDegreesAndRecordsThem) {
         float degrees;
         bool inside;
     };
-    for (const Case c : std::vector<Case>{{0, true}, {45, true}, {-45, true}, {59.9f, true}, {60, false}, {75, false}}) {
+    const std::vector<Case> cases{{0, true}, {45, true}, {-45, true}, {59.9f, true}, {60, false}, {75, false}};
+    for (const Case c : cases) {
         PlaceAt(target, c.degrees, 10.0f);
         List("candidates")->Add(MainRef(target));
         MonoStateComponent* state = Enter("FieldOfView");
