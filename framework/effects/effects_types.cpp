@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "framework/animation/animation_types.h"
 #include "framework/effects/abilities/ability_types.h"
+#include "framework/effects/ai/ai_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
 #include "framework/variables/variable_types.h"
@@ -134,6 +135,8 @@ void RegisterEffectsLayerTypes() {
     RegisterMotionAndDisplayStates();
     RegisterEffectApplicationTypes();
     RegisterAbilityTypes();
+    // The AI area.
+    RegisterAiTypes();
 }
 
 } // namespace kestrun

@@ -1,0 +1,81 @@
+#include "framework/effects/ai/knowledge_process_state.h"
+
+#include "engine/math/mathf.h"
+#include "framework/actors/core/actor_lookups.h"
+#include "framework/effects/model/state_updates.h"
+
+namespace kestrun {
+
+void KnowledgeProcessState::EnterShared() {
+    IVariableBlackboard* board = VariableBlackboard();
+    _usedDetectionList.Get(board);
+    _knowFactor.Get(board);
+    _forgetFactor.Get(board);
+    _selfMoveTransform.Get(board);
+    _knownList.Get(board);
+    destroyWatch_.Bind({this, &KnowledgeProcessState::OnDestroyMain});
+    hook_.Subscribe(StateUpdates(*this), {this, &KnowledgeProcessState::Step});
+}
+
+void KnowledgeProcessState::ExitShared() { hook_.Release(); }
+
+void KnowledgeProcessState::OnDestroy(bool applicationQuitting) {
+    hook_.Release();
+    destroyWatch_.ReleaseAll();
+    MonoStateComponent::OnDestroy(applicationQuitting);
+}
+
+float KnowledgeProcessState::DistanceTo(const IMainBehaviour& main) const {
+    const engine::Transform* self = _selfMoveTransform.Value().get();
+    const engine::Transform* other = main.MovementTransform();
+    if (self == nullptr || other == nullptr) return -1.0f;
+    engine::Vector3 offset = other->position() - self->position();
+    offset.y = 0.0f;
+    return offset.Magnitude();
+}
+
+float KnowledgeProcessState::DistanceWeight(float distance) const {
+    return _distanceKnowCurve.Evaluate(engine::Mathf::Clamp01(distance / _maxDistance));
+}
+
+bool KnowledgeProcessState::IsPerceived(const MainRef& main) const {
+    const std::shared_ptr<MainList> perceived = _usedDetectionList.Value();
+    return perceived != nullptr && perceived->Contains(main);
+}
+
+bool KnowledgeProcessState::IsKnown(const MainRef& main) const {
+    const std::shared_ptr<MainList> known = _knownList.Value();
+    return known != nullptr && known->Contains(main);
+}
+
+void KnowledgeProcessState::Describe(engine::TypeBuilder<KnowledgeProcessState>& t) {
+    using engine::FieldAccess;
+    using S = KnowledgeProcessState;
+    t.Base<MonoStateComponent>()
+        .Field<&S::_usedDetectionList>("_usedDetectionList", FieldAccess::Private)
+        .Field<&S::_knowFactor>("_knowFactor", FieldAccess::Private)
+        .Field<&S::_forgetFactor>("_forgetFactor", FieldAccess::Private)
+        .Field<&S::_selfMoveTransform>("_selfMoveTransform", FieldAccess::Private)
+        .Field<&S::_knownList>("_knownList", FieldAccess::Private)
+        .Field<&S::_maxDistance>("_maxDistance", FieldAccess::Private)
+        .Field<&S::_distanceKnowCurve>("_distanceKnowCurve", FieldAccess::Private)
+        .Field<&S::_pointPerSeconds>("_pointPerSeconds", FieldAccess::Private);
+}
+
+void VelocityLookup::Remember(IMainBehaviour* main, const Vector3CVK* key) {
+    if (main == nullptr || key == nullptr || !main->OwnsBlackboard()) return;
+    IVariableBlackboard* board = KActorExtension::GetBlackboard(main);
+    if (board == nullptr || !board->HasKey(*key, true)) return;
+    velocities_[MainRef(main)] = key->Get(board);
+}
+
+void VelocityLookup::Forget(IMainBehaviour* main) { velocities_.Erase(MainRef(main)); }
+
+float VelocityLookup::Factor(IMainBehaviour* main, float maxMagnitude, const KeyedCurve& curve) const {
+    const auto* held = velocities_.Find(MainRef(main));
+    const std::shared_ptr<IVariable<engine::Vector3>> velocity = held != nullptr ? held->lock() : nullptr;
+    if (velocity == nullptr) return 1.0f;
+    return curve.Evaluate(engine::Mathf::Clamp01(velocity->Value().Magnitude() / maxMagnitude));
+}
+
+} // namespace kestrun

@@ -1,0 +1,66 @@
+#pragma once
+// The pluggable decisions of the mind machine: which of idle, hostile,
+// feared and quest the AI should be in, from intensities and thresholds in
+// its blackboard. A conditions component is told the blackboard when the
+// machine starts and that it stopped after it stops.
+//
+//   Default:    the quest, hostility and fear intensities against low, medium and high thresholds
+//   Simplistic: hostile at or above the hostility high threshold, else idle
+
+#include "engine/core/component.h"
+#include "engine/core/type_builder.h"
+#include "framework/fields/var_field.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class AIQuestHostilityFearedConditions : public engine::Component {
+public:
+    virtual void OnEnter(IVariableBlackboard* blackboard) { (void)blackboard; }
+    virtual void OnExit() {}
+    virtual bool DecideIdle() = 0;
+    virtual bool DecideHostile() = 0;
+    virtual bool DecideFeared() = 0;
+    virtual bool DecideQuest() = 0;
+
+    static void Describe(engine::TypeBuilder<AIQuestHostilityFearedConditions>& t) { t.Base<engine::Component>(); }
+};
+
+class DefaultAIQuestHostilityFearedConditions : public AIQuestHostilityFearedConditions {
+public:
+    void OnEnter(IVariableBlackboard* blackboard) override;
+    bool DecideIdle() override;
+    bool DecideHostile() override;
+    bool DecideFeared() override;
+    bool DecideQuest() override;
+
+    static void Describe(engine::TypeBuilder<DefaultAIQuestHostilityFearedConditions>& t);
+
+private:
+    // The intensities q, h, f and their thresholds, read once per decision.
+    struct Levels {
+        float q, h, f, qLow, qMed, qHigh, hLow, hMed, fLow, fMed, fHigh;
+    };
+    Levels Read() const;
+
+    VarField<floatCVK> _questIntensity, _questLowThreshold, _questMediumThreshold, _questHighThreshold;
+    VarField<floatCVK> _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold,
+        _hostilityHighThreshold;
+    VarField<floatCVK> _fearIntensity, _fearLowThreshold, _fearMediumThreshold, _fearHighThreshold;
+};
+
+class SimplisticAIQuestHostilityFearedConditions : public AIQuestHostilityFearedConditions {
+public:
+    void OnEnter(IVariableBlackboard* blackboard) override;
+    bool DecideIdle() override { return _hostilityIntensity.Value() < _hostilityHighThreshold.Value(); }
+    bool DecideHostile() override { return _hostilityIntensity.Value() >= _hostilityHighThreshold.Value(); }
+    bool DecideFeared() override { return false; }
+    bool DecideQuest() override { return false; }
+
+    static void Describe(engine::TypeBuilder<SimplisticAIQuestHostilityFearedConditions>& t);
+
+private:
+    VarField<floatCVK> _hostilityIntensity, _hostilityHighThreshold;
+};
+
+} // namespace kestrun

@@ -1,0 +1,117 @@
+#pragma once
+// The presets that create a mind's variables, each entry an authored key
+// with its initial value, installed in this order:
+//
+//   AIQuestHostilityFearedDefaultVBO  the hostility, quest and fear intensity with low, medium and
+//                                     high thresholds each; the quest, hostility and fear contributions
+//   HostileOnlyBehaviourVBO           _isMindHostile, _isMindIdle; _hostilityIntensity,
+//                                     _hostilityHighThreshold; _hostilityContribution
+//   HostileOnlyAIVBO                  the hearing and seeing detections, hostile tags and targets,
+//                                     the weighted move direction with its contribution, the closest
+//                                     hostile unchecked for power
+//   HostileQuestFearedVBO             tags, targets and enemies of a mind with quests and fear
+//   PlayerOrientedAIVBO               _isStrongestEnemyPlayer
+//
+// Tag sets are filled from GenericKey assets (their ids).
+
+#include <memory>
+#include <string>
+
+#include "engine/core/type_builder.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/detection/detection_keys.h"
+#include "framework/effects/ai/character_entries.h"
+#include "framework/effects/ai/perception_overriders.h"
+#include "framework/fields/collection_create_fields.h"
+#include "framework/fields/variable_create_field_variants.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+using FloatContributionCreateField =
+    VariableCreateField<FloatContributionHandlerCVK, std::shared_ptr<FloatContributionHandler>>;
+using Vector3ContributionCreateField =
+    VariableCreateField<Vector3ContributionHandlerCVK, std::shared_ptr<Vector3ContributionHandler>>;
+using MainCreateField = VariableCreateField<IMainBehaviourCVK, engine::InterfaceRef<IMainBehaviour>>;
+using TagSetCreateField = VariableCreateFieldListHashSet<ListHashSetstringCVK, std::string, engine::Ref<GenericKey>,
+                                                         GenericKeyToStringConverter>;
+using TagTextCreateField =
+    VariableCreateField<stringCVK, std::string, engine::Ref<GenericKey>, GenericKeyToStringConverter>;
+using DetectorListCreateField = VariableCreateFieldList<ListBaseTriggerDetectorCVK, engine::Ref<BaseTriggerDetector>>;
+
+class AIQuestHostilityFearedDefaultVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<AIQuestHostilityFearedDefaultVBO>& t);
+
+private:
+    FloatCreateField _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold, _hostilityHighThreshold;
+    FloatCreateField _questIntensity, _questLowThreshold, _questMediumThreshold, _questHighThreshold;
+    FloatCreateField _fearIntensity, _fearLowThreshold, _fearMediumThreshold, _fearHighThreshold;
+    FloatContributionCreateField _questContribution, _hostilityContribution, _fearContribution;
+};
+
+class HostileOnlyBehaviourVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<HostileOnlyBehaviourVBO>& t);
+
+private:
+    BoolCreateField _isMindHostile, _isMindIdle;
+    FloatCreateField _hostilityIntensity, _hostilityHighThreshold;
+    FloatContributionCreateField _hostilityContribution;
+};
+
+class HostileOnlyAIVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<HostileOnlyAIVBO>& t);
+
+private:
+    DetectionCreateField _hearingDetection, _seeingDetection;
+    TagSetCreateField _hostileTargetTags;
+    MainListCreateField _hostileTargets;
+    Vector3ContributionCreateField _weightedMoveDirectionContribution;
+    Vector3CreateField _weightedMoveDirection;
+    BoolCreateField _hasHostileNoPowerChecked;
+    MainCreateField _closestHostileNoPowerChecked;
+};
+
+class HostileQuestFearedVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<HostileQuestFearedVBO>& t);
+
+private:
+    TagSetCreateField _detectableTags;
+    TagTextCreateField _orientedTargetTag;
+    BoolCreateField _isWeakerOrEqualOrientedTarget, _isStrongerClosestOrientedTarget, _isFeared;
+    TagSetCreateField _hostileTargetTags, _questTags;
+    MainListCreateField _hostileTargets, _questTargets;
+    DetectorListCreateField _detectorList;
+    MainListCreateField _detectedMains;
+    MainCreateField _strongestEnemy, _strongerClosestEnemy, _closestWeakerEnemy, _weakestEnemy, _closestQuestTarget;
+    BoolCreateField _hasWeakerOrEqualEnemy, _hasStrongerEnemy, _hasQuestTargets;
+    FloatCreateField _distanceToStrongestEnemy, _distanceToClosestWeakerEnemy;
+    Vector3ContributionCreateField _weightedMoveDirectionContribution;
+    Vector3CreateField _weightedMoveDirection;
+};
+
+class PlayerOrientedAIVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<PlayerOrientedAIVBO>& t);
+
+private:
+    BoolCreateField _isStrongestEnemyPlayer;
+};
+
+} // namespace kestrun

@@ -1,0 +1,36 @@
+#pragma once
+// Publishes how loud a main moves, for hearing: every frame while entered,
+// the noise variable's "MovementNoise" contribution becomes
+// clamp01(|velocity| / _referenceMaxMagnitude).
+
+#include "engine/core/type_builder.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/state_library/update_hook.h"
+#include "framework/fields/var_field.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class GenerateMovementNoiseDataState : public MonoStateComponent {
+public:
+    static constexpr const char* kContributionTag = "MovementNoise";
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<GenerateMovementNoiseDataState>& t);
+
+protected:
+    void OnGetVariablesFromActor() override;
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    void OnUpdate();
+
+    float _referenceMaxMagnitude = 10.0f;
+    VarField<Vector3CVK> _physicalVelocity;
+    VarField<floatCVK> _generatedNoise;
+    UpdateHook hook_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,52 @@
+#pragma once
+// The presets that create the perception variables of an AI's blackboard,
+// each entry an authored key with its initial value, installed in order:
+//
+//   AISeeingAndHearingVBO  _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains,
+//                          _knownHostiles (main lists); _fieldOfViewDataDictionary; _hearKnowProcess,
+//                          _seeKnowProcess, _hearForgetProcess, _seeForgetProcess; _knowProcesses
+//   AISeeHearVBO           _knownMains, _knownHostiles; _hearKnowProcess, _seeKnowProcess; _knowProcesses
+//
+// Lists and dictionaries installed without an authored value start empty.
+
+#include <memory>
+
+#include "engine/core/type_builder.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/effects/ai/ai_keys.h"
+#include "framework/fields/variable_create_field.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+using MainListCreateField = VariableCreateField<SignalingListIMainBehaviourCVK, std::shared_ptr<MainList>>;
+using MainFloatsCreateField = VariableCreateField<MainToFloatDictionaryCVK, MainToFloatDictionaryRef>;
+using MainCountsCreateField = VariableCreateField<MainToIntDictionaryCVK, MainToIntDictionaryRef>;
+
+class AISeeingAndHearingVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<AISeeingAndHearingVBO>& t);
+
+private:
+    MainListCreateField _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains, _knownHostiles;
+    VariableCreateField<FieldOfViewDataDictionaryCVK, std::shared_ptr<FieldOfViewDataDictionary>>
+        _fieldOfViewDataDictionary;
+    MainFloatsCreateField _hearKnowProcess, _seeKnowProcess, _hearForgetProcess, _seeForgetProcess;
+    MainCountsCreateField _knowProcesses;
+};
+
+class AISeeHearVBO : public VariableBlackboardOverrider {
+public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    using VariableBlackboardOverrider::ApplyOverrides;
+    static void Describe(engine::TypeBuilder<AISeeHearVBO>& t);
+
+private:
+    MainListCreateField _knownMains, _knownHostiles;
+    MainFloatsCreateField _hearKnowProcess, _seeKnowProcess;
+    MainCountsCreateField _knowProcesses;
+};
+
+} // namespace kestrun

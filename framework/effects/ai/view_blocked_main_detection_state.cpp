@@ -1,0 +1,121 @@
+#include "framework/effects/ai/view_blocked_main_detection_state.h"
+
+#include <span>
+
+#include "engine/core/scene_object.h"
+#include "engine/math/ray.h"
+#include "engine/physics/physics.h"
+#include "framework/detection/ownership/collider_owner.h"
+#include "framework/effects/model/state_updates.h"
+
+namespace kestrun {
+
+void ViewBlockedMainDetectionState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IVariableBlackboard* board = VariableBlackboard();
+    _viewBlockDetectedOutput.Get(board);
+    _usedDetectionList.Get(board);
+    _sightTransform.Get(board);
+    gate_.Prepare(_viewBlockTestInterval);
+    ReleaseCandidates();
+    if (std::shared_ptr<MainList> candidates = _usedDetectionList.Value()) {
+        candidates->onRemove.Subscribe({this, &ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection});
+        candidates_ = candidates;
+    }
+    hook_.Subscribe(StateUpdates(*this), {this, &ViewBlockedMainDetectionState::OnUpdate});
+}
+
+void ViewBlockedMainDetectionState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    ReleaseCandidates();
+    hook_.Release();
+}
+
+void ViewBlockedMainDetectionState::OnDestroy(bool applicationQuitting) {
+    ReleaseCandidates();
+    hook_.Release();
+    MonoStateComponent::OnDestroy(applicationQuitting);
+}
+
+void ViewBlockedMainDetectionState::ReleaseCandidates() {
+    if (std::shared_ptr<MainList> candidates = candidates_.lock())
+        candidates->onRemove.Unsubscribe({this, &ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection});
+    candidates_.reset();
+}
+
+void ViewBlockedMainDetectionState::OnUpdate() {
+    if (gate_.Pass(_viewBlockTestInterval)) UpdateViewBlockedDetection();
+}
+
+// Only the hits this cast wrote are examined, nearest along the ray first:
+// a wall whose centre lies beyond the target still blocks it.
+ViewBlockedMainDetectionState::Verdict ViewBlockedMainDetectionState::Judge(const IMainBehaviour* main, int count,
+                                                                            const engine::RaycastHit*& decider) const {
+    const engine::RaycastHit* tagged = nullptr;
+    const engine::RaycastHit* other = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const engine::RaycastHit& hit = _hits[static_cast<size_t>(i)];
+        const engine::Collider* collider = hit.collider.get();
+        if (collider == nullptr) continue;
+        const engine::RaycastHit*& nearest = collider->sceneObject()->CompareTag(_colliderActorTag) ? tagged : other;
+        if (nearest == nullptr || hit.distance < nearest->distance) nearest = &hit;
+    }
+    decider = tagged;
+    if (tagged == nullptr || (other != nullptr && other->distance < tagged->distance)) decider = other;
+    if (decider == nullptr) return Verdict::Unchanged;
+    const auto* pointer = decider->collider->sceneObject()->GetComponent<IColliderOwner>();
+    if (pointer == nullptr) return Verdict::NotSeen;
+    return pointer->Owner() == main ? Verdict::Seen : Verdict::NotSeen;
+}
+
+void ViewBlockedMainDetectionState::UpdateViewBlockedDetection() {
+    _raycastInfos.clear();
+    const std::shared_ptr<MainList> candidates = _usedDetectionList.Value();
+    const engine::Transform* eye = _sightTransform.Value().get();
+    if (candidates == nullptr || eye == nullptr) return;
+    const std::shared_ptr<MainList> output = _viewBlockDetectedOutput.Value();
+    const engine::Vector3 origin = eye->position() + _sightOffset;
+    const std::vector<MainRef> snapshot(candidates->begin(), candidates->end());
+    for (const MainRef& candidate : snapshot) {
+        IMainBehaviour* main = candidate.get();
+        const engine::Transform* moveTransform = main != nullptr ? main->MovementTransform() : nullptr;
+        if (moveTransform == nullptr) continue;
+        const engine::Vector3 aim = moveTransform->position() + engine::Vector3::Up() * 0.6f;
+        const engine::Vector3 direction = engine::Vector3::Normalize(aim - origin);
+        const int count = engine::Physics::RaycastNonAlloc(engine::Ray(origin, direction), std::span(_hits),
+                                                           _maxDistance, static_cast<int>(_hitLayer.value));
+        const engine::RaycastHit* decider = nullptr;
+        const Verdict verdict = count == 0 ? (_hitCountZeroMeansSeen ? Verdict::Seen : Verdict::NotSeen)
+                                           : Judge(main, count, decider);
+        if (verdict == Verdict::Unchanged) continue;
+        if (output != nullptr) {
+            if (verdict == Verdict::Seen && !output->Contains(candidate)) output->Add(candidate);
+            if (verdict == Verdict::NotSeen && output->Contains(candidate)) output->Remove(candidate);
+        }
+        _raycastInfos.push_back({origin, direction, _maxDistance, decider != nullptr,
+                                 decider != nullptr ? decider->point : engine::Vector3::Zero()});
+    }
+}
+
+void ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection(MainList* list, MainRef removed) {
+    (void)list;
+    if (const std::shared_ptr<MainList> output = _viewBlockDetectedOutput.Value())
+        if (output->Contains(removed)) output->Remove(removed);
+}
+
+void ViewBlockedMainDetectionState::Describe(engine::TypeBuilder<ViewBlockedMainDetectionState>& t) {
+    using engine::FieldAccess;
+    using S = ViewBlockedMainDetectionState;
+    t.Base<MonoStateComponent>()
+        .Field<&S::_viewBlockDetectedOutput>("_viewBlockDetectedOutput", FieldAccess::Private)
+        .Field<&S::_usedDetectionList>("_usedDetectionList", FieldAccess::Private)
+        .Field<&S::_sightTransform>("_sightTransform", FieldAccess::Private)
+        .Field<&S::_sightOffset>("_sightOffset", FieldAccess::Private)
+        .Field<&S::_maxDistance>("_maxDistance", FieldAccess::Private)
+        .Field<&S::_hitLayer>("_hitLayer", FieldAccess::Private)
+        .Field<&S::_hitCountZeroMeansSeen>("_hitCountZeroMeansSeen", FieldAccess::Private)
+        .Field<&S::_colliderActorTag>("_colliderActorTag", FieldAccess::Private)
+        .Field<&S::_viewBlockTestInterval>("_viewBlockTestInterval", FieldAccess::Private);
+}
+
+} // namespace kestrun
