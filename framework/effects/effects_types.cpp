@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.h"
 #include "framework/animation/animation_types.h"
 #include "framework/effects/abilities/ability_types.h"
+#include "framework/effects/combat_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
 #include "framework/variables/variable_types.h"
@@ -129,6 +130,8 @@ void RegisterEffectsLayerTypes() {
     RegisterMotionAndDisplayStates();
     RegisterEffectApplicationTypes();
     RegisterAbilityTypes();
+    // Combat: projectiles, explosions, spawning, life, stagger, targeting, attachment.
+    RegisterCombatTypes();
 }
 
 } // namespace kestrun

@@ -1,0 +1,49 @@
+#include "framework/effects/combat_types.h"
+
+#include "engine/core/type_registry.h"
+#include "framework/effects/explosions/explosion_actor_states.h"
+#include "framework/effects/explosions/explosion_launchers.h"
+#include "framework/effects/projectiles/laser_gun_actor.h"
+#include "framework/effects/projectiles/projectile_states.h"
+#include "framework/effects/projectiles/simple_projectile_actor.h"
+
+namespace kestrun {
+
+namespace {
+
+void RegisterProjectileTypes() {
+    using engine::RegisterType;
+    engine::RegisterEnum<ListTagValidationMode>(
+        {{"MustContainAll", 0}, {"AnyContain", 1}, {"MustNotContainAny", 2}, {"MustNotContainAll", 3}},
+        "ListTagValidationMode");
+    RegisterType<SimpleProjectileActor>();
+    RegisterType<GunModePair>();
+    RegisterType<LaserGunActor>();
+    RegisterType<AutoShootProjectileState>();
+    RegisterType<ProjectileMovementState>();
+    RegisterType<ProjectileStopping>();
+}
+
+void RegisterExplosionTypes() {
+    using engine::RegisterType;
+    RegisterType<ExplosionLauncherState>();
+    RegisterType<OnEnterExplosionState>();
+    RegisterType<OnBoolExplosionState>();
+    RegisterType<OnFloatExplosionState>();
+    RegisterType<ExplodeOnFloatAtMinimumState>();
+    RegisterType<ExplosionBeginningState>();
+    RegisterType<CharacterExplosionBeginning>();
+    RegisterType<NonCharacterExplosionBeginning>();
+    RegisterType<ExplosionRadiusMoveState>();
+    RegisterType<ExplosionStoppingState>();
+    RegisterType<CharacterStoppingState>();
+}
+
+} // namespace
+
+void RegisterCombatTypes() {
+    RegisterProjectileTypes();
+    RegisterExplosionTypes();
+}
+
+} // namespace kestrun
