@@ -6,6 +6,9 @@
 #include "framework/effects/projectiles/laser_gun_actor.h"
 #include "framework/effects/projectiles/projectile_states.h"
 #include "framework/effects/projectiles/simple_projectile_actor.h"
+#include "framework/effects/spawning/return_to_pool_state.h"
+#include "framework/effects/spawning/spawn_states.h"
+#include "framework/effects/spawning/stop_actor_states.h"
 
 namespace kestrun {
 
@@ -39,11 +42,28 @@ void RegisterExplosionTypes() {
     RegisterType<CharacterStoppingState>();
 }
 
+void RegisterSpawningTypes() {
+    using engine::RegisterType;
+    engine::RegisterEnum<StopMode>({{"StopActor", 0}, {"Finish", 1}}, "StopMode");
+    RegisterType<SpawnActorState>();
+    RegisterType<ContinuousSpawnState>();
+    RegisterType<StopModeState>();
+    RegisterType<StopActorAfterTravelledDistanceState>();
+    RegisterType<StopActorOnTimerFinishState>();
+    RegisterType<StopActorAfterHitState>();
+    RegisterType<StopActorOnStateFinishState>();
+    RegisterType<OnParticleStopStopActorState>();
+    RegisterType<ReturnToPoolState>();
+    RegisterType<StartTriggerDetectorListOnEnterState>();
+    RegisterType<StopTriggerDetectorListOnExitState>();
+}
+
 } // namespace
 
 void RegisterCombatTypes() {
     RegisterProjectileTypes();
     RegisterExplosionTypes();
+    RegisterSpawningTypes();
 }
 
 } // namespace kestrun
