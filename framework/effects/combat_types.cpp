@@ -1,8 +1,13 @@
 #include "framework/effects/combat_types.h"
 
 #include "engine/core/type_registry.h"
+#include "framework/blackboards/variable_class_table.h"
 #include "framework/effects/explosions/explosion_actor_states.h"
 #include "framework/effects/explosions/explosion_launchers.h"
+#include "framework/effects/life/body_part_keys.h"
+#include "framework/effects/life/dying_states.h"
+#include "framework/effects/life/finalize_actors_in_actor_group.h"
+#include "framework/effects/life/life_states.h"
 #include "framework/effects/projectiles/laser_gun_actor.h"
 #include "framework/effects/projectiles/projectile_states.h"
 #include "framework/effects/projectiles/simple_projectile_actor.h"
@@ -58,12 +63,28 @@ void RegisterSpawningTypes() {
     RegisterType<StopTriggerDetectorListOnExitState>();
 }
 
+void RegisterLifeTypes() {
+    using engine::RegisterType;
+    RegisterType<ListCharacterBodyPartCVK>();
+    VariableClassTable::Register<ListOf<engine::Ref<CharacterBodyPart>>>();
+    RegisterType<GeneralLivingStartAfterlife>();
+    RegisterType<GeneralLivingStartFromAfterlife>();
+    RegisterType<GeneralLivingStartFromAfterlifeAlive>();
+    RegisterType<GeneralLivingStartFromAfterlifeDead>();
+    RegisterType<GeneralDeadState>();
+    RegisterType<InstantDyingType1>();
+    RegisterType<AnimatedDyingType1>();
+    RegisterType<InstantRevivingType1>();
+    RegisterType<FinalizeActorsInActorGroup>();
+}
+
 } // namespace
 
 void RegisterCombatTypes() {
     RegisterProjectileTypes();
     RegisterExplosionTypes();
     RegisterSpawningTypes();
+    RegisterLifeTypes();
 }
 
 } // namespace kestrun
