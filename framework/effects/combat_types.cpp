@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.h"
 #include "framework/blackboards/variable_class_table.h"
+#include "framework/effects/attachment/attachment_states.h"
 #include "framework/effects/explosions/explosion_actor_states.h"
 #include "framework/effects/explosions/explosion_launchers.h"
 #include "framework/effects/life/body_part_keys.h"
@@ -14,6 +15,8 @@
 #include "framework/effects/spawning/return_to_pool_state.h"
 #include "framework/effects/spawning/spawn_states.h"
 #include "framework/effects/spawning/stop_actor_states.h"
+#include "framework/effects/stagger/stagger_states.h"
+#include "framework/effects/targeting/targeting_states.h"
 
 namespace kestrun {
 
@@ -78,6 +81,20 @@ void RegisterLifeTypes() {
     RegisterType<FinalizeActorsInActorGroup>();
 }
 
+void RegisterStaggerTargetingAndAttachmentTypes() {
+    using engine::RegisterType;
+    engine::RegisterEnum<TransformFollowTransformState::UpdateMode>(
+        {{"FixedUpdate", 0}, {"LateUpdate", 1}, {"Update", 2}}, "TransformFollowTransformState.UpdateMode");
+    RegisterType<StaggerEnablerState>();
+    RegisterType<StaggerAbilityState>();
+    RegisterType<ActorDirectionTargeterState>();
+    RegisterType<ActorListDirectionTargeterState>();
+    RegisterType<TransformFollowTransformState>();
+    RegisterType<FollowRelationState>();
+    RegisterType<MoveWeaponsOnHandState>();
+    RegisterType<OnEnterParentTransformToTransformState>();
+}
+
 } // namespace
 
 void RegisterCombatTypes() {
@@ -85,6 +102,7 @@ void RegisterCombatTypes() {
     RegisterExplosionTypes();
     RegisterSpawningTypes();
     RegisterLifeTypes();
+    RegisterStaggerTargetingAndAttachmentTypes();
 }
 
 } // namespace kestrun
