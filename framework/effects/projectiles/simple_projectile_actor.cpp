@@ -15,6 +15,16 @@ namespace {
 
 IActor* AsActor(const ActorValue& value) { return dynamic_cast<IActor*>(value.get()); }
 
+bool IgnoresExactly(const std::shared_ptr<IVariable<ColliderSet>>& owned, const engine::OrderedSet<engine::Collider*>& ignored) {
+    const ColliderSet set = owned ? owned->Value() : nullptr;
+    const size_t count = set ? set->size() : 0;
+    if (count != ignored.size()) return false;
+    if (set)
+        for (const engine::Ref<engine::Collider>& collider : *set)
+            if (!ignored.Contains(collider.get())) return false;
+    return true;
+}
+
 } // namespace
 
 SimpleProjectileActor::SimpleProjectileActor() { actorParams_.reserve(4); }
@@ -112,11 +122,14 @@ void SimpleProjectileActor::Begin() {
     BindSpeedModifier();
     for (const engine::Ref<MonoStateComponent>& state : _monoStates)
         if (MonoStateComponent* sub = state.get()) sub->CheckoutEnter(this);
-    // Only a changed set is copied into the detectors: a steady flight
-    // pattern builds nothing.
-    ignored_.Clear();
-    if (_ownedColliders && _ownedColliders->Value())
-        for (const engine::Ref<engine::Collider>& collider : *_ownedColliders->Value()) ignored_.Insert(collider.get());
+    // Only a changed set is rebuilt and copied into the detectors: a steady
+    // firing pattern builds nothing.
+    if (!IgnoresExactly(_ownedColliders, ignored_)) {
+        ignored_.Clear();
+        if (_ownedColliders && _ownedColliders->Value())
+            for (const engine::Ref<engine::Collider>& collider : *_ownedColliders->Value())
+                ignored_.Insert(collider.get());
+    }
     BaseTriggerDetector* listDetector = _triggerDetectorList ? _triggerDetectorList->TriggerDetector() : nullptr;
     for (BaseTriggerDetector* detector : {static_cast<BaseTriggerDetector*>(_anyTriggerDetector.get()), listDetector})
         if (detector != nullptr && !(detector->IgnoredColliders() == ignored_)) detector->SetIgnoredColliders(ignored_);
