@@ -12,7 +12,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
@@ -63,7 +63,7 @@ public:
 class ExplosionRadiusMoveState : public MonoStateComponent {
 public:
     engine::Ref<engine::SphereCollider> _collider;
-    engine::AnimationCurve _explosionCurve;
+    KeyedCurve _explosionCurve;
     Timer _explosionTimer;
     engine::Vector2 _explosionRange;
     engine::Ref<floatCVK> _explosionScaleOptCVK;

@@ -13,7 +13,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/actors/core/actor_keys.h"
 #include "framework/actors/core/actor_spawner.h"
 #include "framework/actors/core/mono_state_component.h"
@@ -62,7 +62,7 @@ public:
     engine::Ref<intCVK> _hardActorLimitCVK;
     engine::Ref<ActorGroupCVK> _actorGroupCVK;
     engine::Ref<floatCVK> _spawnProbabilityCVK;
-    engine::AnimationCurve _probabilityCurve;
+    KeyedCurve _probabilityCurve;
     std::vector<engine::Ref<ActorSpawnHandler>> _spawnHandlers;
 
     void OnDestroy(bool applicationQuitting) override;

@@ -148,7 +148,7 @@ TEST(ExplosionBlast, TheRadiusJumpsToTheCurveStartGrowsForTheTimerAndThenStopsTh
     sphere->SetEnabled(false);
     auto* state = blast.object()->AddComponent<ExplosionRadiusMoveState>();
     state->_collider = sphere;
-    state->_explosionCurve = engine::AnimationCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    state->_explosionCurve = KeyedCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     state->_explosionTimer = Timer(1.0f, false);
     state->_explosionRange = {2.0f, 6.0f};
     state->_radiusCVK = radiusKey;

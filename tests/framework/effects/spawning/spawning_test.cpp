@@ -162,7 +162,7 @@ TEST(ContinuousSpawn, TheProbabilityFollowsTheGroupFillAndSpawnedActorsJoinTheGr
     state->_hardActorLimitCVK = limitKey;
     state->_actorGroupCVK = groupKey;
     state->_spawnProbabilityCVK = probabilityKey;
-    state->_probabilityCurve = engine::AnimationCurve({{0.0f, 1.0f, -1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
+    state->_probabilityCurve = KeyedCurve({{0.0f, 1.0f, -1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
     state->_spawnHandlers.emplace_back(handler);
     state->CheckoutEnter(camp.actor);
     Frames(2, 0.125f);
