@@ -1,9 +1,17 @@
 // Pooled projectiles fired and returned, on real bodies and triggers.
 //   BM_ProjectileFireReturn/N: N shots, each out of the pool, launched (owned
 //                              colliders shared, detectors and list begun,
-//                              velocity set) and stopped back into its pool.
-//   BM_PoolFloor/N:            the same N retrievals and returns, nothing else.
-// allocs_per_op must stay 0 once every pooled projectile has flown once.
+//                              velocity set) and stopped back into its pool;
+//                              the pool keeps its objects active and the list
+//                              leaves its collider on, so no body or collider
+//                              leaves the physics world.
+//   BM_ProjectileFireReturnDeactivating/N: the same with a pool that
+//                              deactivates on return and a list that switches
+//                              its collider: every shot takes the body and the
+//                              trigger out of the physics world and back.
+//   BM_PoolFloorDeactivating/N: that pool's retrievals and returns alone.
+// allocs_per_op of the first must be 0 once every pooled projectile has
+// flown once; the second's equals its floor's (the physics world's own).
 
 #include <benchmark/benchmark.h>
 
@@ -20,11 +28,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/actors/core/relation_object_component.h"
+#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
 #include "framework/effects/effects_types.h"
 #include "framework/effects/projectiles/simple_projectile_actor.h"
+#include "framework/fields/float_operator_keys.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/variables/custom_variable.h"
@@ -54,18 +65,34 @@ ColliderSet SetOf(engine::Collider* collider) {
 }
 
 struct Range {
-    ActorCVK* launcher = MakeKey<ActorCVK>("launcher");
-    HashSetColliderCVK* owned = MakeKey<HashSetColliderCVK>("owned");
+    ActorCVK* launcher = nullptr;
+    HashSetColliderCVK* owned = nullptr;
     engine::SceneObject* gunObject = nullptr;
     engine::Component* gun = nullptr;
     PointerModelSceneObjectPool* pool = nullptr;
     engine::SceneObject* templ = nullptr;
 
-    explicit Range(int pooled) {
+    bool deactivate = false;
+    BlackboardKey* operatorBoard = nullptr;
+    FloatVariableOperatorComponentCVK* floatOperator = nullptr;
+
+    Range(int pooled, bool deactivating) : deactivate(deactivating) {
         engine::ResetEngineState();
         engine::RegisterCoreTypes();
         RegisterEffectsLayerTypes();
         engine::Application::SetPlaying(true);
+        launcher = MakeKey<ActorCVK>("launcher");
+        owned = MakeKey<HashSetColliderCVK>("owned");
+        floatOperator = MakeKey<FloatVariableOperatorComponentCVK>("operator");
+        operatorBoard = engine::DataAsset::Create<BlackboardKey>();
+        operatorBoard->SetVariableConfigKeyID("Operators");
+        engine::SceneObject* operators = engine::SceneObject::Create("Operators");
+        auto* operatorsBoard = operators->AddComponent<VariableBlackboard>();
+        operatorsBoard->InitializeStandard();
+        auto* component = operators->AddComponent<FloatVariableOperatorComponent>();
+        component->StartIfNot();
+        Put(operatorsBoard, *floatOperator, engine::Ref<FloatVariableOperatorComponent>(component));
+        GlobalBlackboardKeeper::Add(operatorBoard, operatorsBoard);
         gunObject = engine::SceneObject::Create("Gun");
         auto* gunBoard = gunObject->AddComponent<VariableBlackboard>();
         gunBoard->InitializeStandard();
@@ -86,6 +113,7 @@ struct Range {
     engine::SceneObject* MakeBolt(const std::string& name) {
         engine::SceneObject* object = engine::SceneObject::Create(name);
         auto* member = object->AddComponent<GOPoolMember>();
+        member->Configure(deactivate, deactivate, true, false);
         auto* board = object->AddComponent<VariableBlackboard>();
         board->InitializeStandard();
         auto* body = object->AddComponent<engine::Rigidbody>();
@@ -96,6 +124,7 @@ struct Range {
         auto* detector = object->AddComponent<TriggerDetector>();
         auto* list = object->AddComponent<TriggerDetectorList>();
         list->SetTriggerDetector(detector);
+        list->SetHandlesCollider(deactivate);
         auto* actor = object->AddComponent<SimpleProjectileActor>();
         actor->SetBlackboard(board);
         actor->SetPoolMember(member);
@@ -107,6 +136,8 @@ struct Range {
         actor->_anyTriggerDetector = detector;
         actor->_launcherActorCVK = launcher;
         actor->_ownedCollidersCVK = owned;
+        actor->_operatorBlackboardKey = operatorBoard;
+        actor->_floatOperatorCVK = floatOperator;
         actor->_maxTimeTraveled = actor->_maxDistanceTraveled = 100.0f;
         actor->_maxActorHitTraveled = actor->_maxAnyHitTraveled = 100;
         return object;
@@ -127,9 +158,9 @@ void Report(benchmark::State& state, long before, int shots) {
     state.SetItemsProcessed(state.iterations() * shots);
 }
 
-void BM_ProjectileFireReturn(benchmark::State& state) {
+void FireReturn(benchmark::State& state, bool deactivating) {
     const int shots = static_cast<int>(state.range(0));
-    Range range(8);
+    Range range(8, deactivating);
     // Steady state: every pooled bolt has flown once and lived through a frame.
     for (int i = 0; i < 16; ++i) range.Shoot();
     engine::Application::Step(0.02f);
@@ -141,11 +172,16 @@ void BM_ProjectileFireReturn(benchmark::State& state) {
     Report(state, before, shots);
     engine::ResetEngineState();
 }
+
+void BM_ProjectileFireReturn(benchmark::State& state) { FireReturn(state, false); }
 BENCHMARK(BM_ProjectileFireReturn)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_PoolFloor(benchmark::State& state) {
+void BM_ProjectileFireReturnDeactivating(benchmark::State& state) { FireReturn(state, true); }
+BENCHMARK(BM_ProjectileFireReturnDeactivating)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PoolFloorDeactivating(benchmark::State& state) {
     const int shots = static_cast<int>(state.range(0));
-    Range range(8);
+    Range range(8, true);
     for (int i = 0; i < 16; ++i) range.Shoot();
     engine::Application::Step(0.02f);
     const long before = bench::AllocationCount();
@@ -159,6 +195,6 @@ void BM_PoolFloor(benchmark::State& state) {
     Report(state, before, shots);
     engine::ResetEngineState();
 }
-BENCHMARK(BM_PoolFloor)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoolFloorDeactivating)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "../projectiles/combat_world.h"
 #include "engine/core/time.h"
+#include "engine/math/mathf.h"
 #include "framework/effects/attachment/attachment_states.h"
 #include "framework/fields/relation_key.h"
 #include "test_setup.h"
@@ -67,6 +68,17 @@ TEST_F(AttachmentTest, PositionAndRotationFollowInTheirOwnPhases) {
     EXPECT_EQ(follower->transform()->rotation(), engine::Quaternion::Identity());
     Frames(1, engine::Time::fixedDeltaTime());
     EXPECT_NEAR(follower->transform()->forward().x, 1.0f, 1e-4f);
+}
+
+TEST_F(AttachmentTest, AFollowInThePhysicsStepLerpsByThePhysicsStepsDeltaWhateverTheFrame) {
+    auto* state = Follow();
+    state->_lerpPosition = true;
+    state->_followRotation = false;
+    state->CheckoutEnter(owner.actor);
+    const float step = engine::Time::fixedDeltaTime();
+    Frames(1, step * 2.0f); // two physics steps in one long frame
+    const float kept = 1.0f - engine::Mathf::Clamp01(step * 10.0f);
+    EXPECT_NEAR(follower->transform()->position().z, 8.0f * (1.0f - kept * kept), 1e-3f);
 }
 
 TEST_F(AttachmentTest, ReParentingKeepsTheLocalOffsetOnlyWhenAskedAndPutsItBackAtExit) {

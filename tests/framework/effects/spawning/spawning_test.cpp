@@ -240,6 +240,29 @@ TEST(StopStates, AHitStopsOnlyWithTheTagAndAWatchedStateOrParticleStopsTheActor)
     EXPECT_FALSE(burner.actor->IsRunning());
 }
 
+TEST(TriggerListStates, TheListStartsWithTheEnterStateAndStopsWithTheExitState) {
+    Fighter sentry{"Sentry"};
+    auto* listKey = MakeKey<TriggerDetectorListCVK>("list");
+    auto* zone = sentry.object()->AddComponent<engine::SphereCollider>();
+    zone->isTrigger = true;
+    auto* list = sentry.object()->AddComponent<TriggerDetectorList>();
+    list->SetTriggerDetector(sentry.object()->AddComponent<TriggerDetector>());
+    sentry.Set(listKey, engine::Ref<TriggerDetectorList>(list));
+    auto* start = sentry.object()->AddComponent<StartTriggerDetectorListOnEnterState>();
+    start->_detectorListCVK = listKey;
+    auto* stop = sentry.object()->AddComponent<StopTriggerDetectorListOnExitState>();
+    stop->_detectorListCVK = listKey;
+    start->CheckoutEnter(sentry.actor);
+    EXPECT_TRUE(list->IsInitialized());
+    EXPECT_TRUE(list->IsRunning());
+    start->CheckoutExit();
+    EXPECT_TRUE(list->IsRunning()) << "nothing at the start state's exit";
+    stop->CheckoutEnter(sentry.actor);
+    EXPECT_TRUE(list->IsRunning()) << "nothing at the stop state's enter";
+    stop->CheckoutExit();
+    EXPECT_FALSE(list->IsRunning());
+}
+
 TEST(ReturnToPool, ADyingActorIsNotReturnedButTheStateFinishes) {
     auto* memberKey = MakeKey<SceneObjectPoolMemberBehaviourCVK>("member");
     for (bool dying : {false, true}) {
