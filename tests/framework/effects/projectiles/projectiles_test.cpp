@@ -14,9 +14,20 @@
 namespace kestrun::effects_test {
 namespace {
 
+// Writes "<object> enter" and "<object> exit".
+class FlightProbe : public MonoStateComponent {
+public:
+    static void Describe(engine::TypeBuilder<FlightProbe>& t) { t.Base<MonoStateComponent>(); }
+
+protected:
+    void OnAnyEnter() override { Journal().push_back(sceneObject()->name() + " enter"); }
+    void OnAnyExit() override { Journal().push_back(sceneObject()->name() + " exit"); }
+};
+
 const test::Setup setup([] {
     engine::RegisterType<PooledActor>();
     engine::RegisterType<DoomedActor>();
+    engine::RegisterType<FlightProbe>();
 });
 
 class ProjectileTest : public testing::Test {
@@ -29,12 +40,15 @@ protected:
         burn->Type = FloatOperationType::Subtract;
         burn->ModifiedCVK = healthKey;
     }
-    // A bolt handed to the gun's pool, fired by hand from the gun.
-    Bolt& Made(const std::string& name = "Bolt") {
-        bolts.push_back(std::make_unique<Bolt>(name, keys, gun.actor->objects));
+    // A bolt handed to the gun's pool (which initialises it: authoring
+    // comes first), fired by hand from the gun.
+    template <class Author = void (*)(Bolt&)>
+    Bolt& Made(Author author = [](Bolt&) {}) {
+        bolts.push_back(std::make_unique<Bolt>("Bolt", keys, gun.actor->objects));
         Bolt& bolt = *bolts.back();
         bolt.actor->_floatEffects.push_back(burn);
-        bolt.pooledAs = PoolOf(gun.actor->objects, name + "Template", {bolt.object});
+        author(bolt);
+        bolt.pooledAs = PoolOf(gun.actor->objects, "BoltTemplate" + std::to_string(bolts.size()), {bolt.object});
         return bolt;
     }
     // As a gun does: out of the pool, launcher set, begun.
@@ -217,6 +231,77 @@ TEST_F(ProjectileTest, WithoutARegisteredOperatorBoardTheFlightLogsAndAppliesNot
     bolt.actor->OnUniqueEnter(orc.object());
     EXPECT_EQ(bolt.actor->CurrentActorHitCount(), 1);
     EXPECT_FALSE(Burnt(orc));
+}
+
+TEST_F(ProjectileTest, SubStatesRunWithTheFlightTheModifierScalesTheSpeedAndIsResetAtStop) {
+    engine::SceneObject* states = engine::SceneObject::Create("Trail");
+    states->AddComponent<FlightProbe>();
+    auto* modifierKey = MakeKey<floatCVK>("modifier");
+    auto modifier = Holding(2.0f);
+    Bolt& bolt = Made([&](Bolt& b) {
+        b.actor->_stateLocation = states->transform();
+        b.board->ReplaceOrCreateAdd(*modifierKey, modifier);
+        b.actor->_speedModifierCVK = modifierKey;
+        b.actor->_resetModifierOnStop = true;
+        b.actor->_applyVelocityOnlyAtLaunch = true;
+    });
+    Take();
+    Fire(bolt);
+    EXPECT_EQ(Take(), (Lines{"Trail enter"}));
+    EXPECT_EQ(bolt.body->velocity(), engine::Vector3(0, 0, 10)) << "5 x 2 along its forward";
+    modifier->SetValue(3.0f);
+    bolt.body->SetVelocity({0, 0, 1});
+    engine::Application::Step(engine::Time::fixedDeltaTime());
+    EXPECT_NEAR(bolt.body->velocity().z, 1.0f, 1e-4f) << "velocity only at launch";
+    bolt.actor->Stop();
+    EXPECT_EQ(Take(), (Lines{"Trail exit"}));
+    EXPECT_FLOAT_EQ(modifier->Value(), 2.0f) << "the value it had at initialisation";
+}
+
+TEST_F(ProjectileTest, EachActorHitSpawnsTheHitTemplateOneUnitBackAlongItsForward) {
+    Bolt& bolt = Made();
+    bolt.actor->_maxActorHitTraveled = 100;
+    bolt.actor->_requiredTags = {"Enemy"};
+    engine::SceneObject* sparkTemplate = engine::SceneObject::CreateTemplate("Spark");
+    sparkTemplate->AddComponent<GOPoolMember>();
+    engine::SceneObject* spark = engine::SceneObject::Create("SparkInstance");
+    spark->AddComponent<GOPoolMember>();
+    gun.actor->objects->TryAddPool(nullptr, sparkTemplate, {spark}, 0);
+    bolt.actor->_perActorHitTemplate = sparkTemplate;
+    bolt.object->transform()->SetPosition({0, 0, 4});
+    Fighter orc{"Orc"};
+    Tagged(orc, {"Enemy"});
+    Fire(bolt);
+    bolt.actor->OnUniqueEnter(orc.object());
+    EXPECT_TRUE(spark->activeSelf());
+    EXPECT_EQ(spark->transform()->parent(), nullptr);
+    EXPECT_NEAR(engine::Vector3::Distance(spark->transform()->position(), {0, 0, 3}), 0.0f, 1e-5f);
+}
+
+TEST_F(ProjectileTest, TheStopStateLaunchesAnExplosionWithTheProjectileBoardAndReturnsTheProjectileAtExit) {
+    Bolt& bolt = Made();
+    auto* fromKey = MakeKey<IVariableBlackboardCVK>("from");
+    auto* templateKey = MakeKey<SceneObjectCVK>("blast");
+    Fighter blast{"Blast"};
+    blast.actor->StopIfNot();
+    blast.Set(fromKey, BlackboardReference{});
+    engine::SceneObject* blastTemplate = PoolOf(gun.actor->objects, "BlastTemplate", {blast.object()});
+    bolt.board->ReplaceOrCreateAdd(*templateKey, Holding(engine::Ref<engine::SceneObject>(blastTemplate)));
+    auto* stopping = bolt.object->AddComponent<ProjectileStopping>();
+    stopping->_poolModelCVK = keys.pool;
+    stopping->_explosionTemplateCVK = templateKey;
+    stopping->_explosionActorBlackboardCVK = fromKey;
+    stopping->_poolMember = bolt.object->GetComponent<GOPoolMember>();
+    Fire(bolt);
+    bolt.object->transform()->SetPosition({0, 0, 6});
+    stopping->CheckoutEnter(bolt.actor);
+    EXPECT_TRUE(stopping->IsFinished());
+    EXPECT_TRUE(blast.actor->IsRunning());
+    EXPECT_EQ(fromKey->Get(blast.board)->Value().get(), bolt.board);
+    EXPECT_EQ(blast.object()->transform()->position(), engine::Vector3(0, 0, 6));
+    EXPECT_TRUE(bolt.object->activeSelf());
+    stopping->CheckoutExit();
+    EXPECT_FALSE(bolt.object->activeSelf()) << "returned at exit";
 }
 
 TEST(ProjectileMovement, TheSteeringForceHasConstantSizeTowardTheDesiredVelocity) {
