@@ -20,7 +20,8 @@ void LogLaunchError(const engine::Component& launcher, const std::string& what) 
 
 } // namespace
 
-IActor* LaunchExplosion(const ExplosionLaunch& launch, const engine::Component& launcher, const IActor* launchingActor) {
+IActor* LaunchExplosion(const ExplosionLaunch& launch, const engine::Component& launcher,
+                        const IActor* launchingActor) {
     if (launch.Pool == nullptr) return LogLaunchError(launcher, "no pool keeper"), nullptr;
     if (launch.Template == nullptr) return LogLaunchError(launcher, "no explosion template"), nullptr;
     if (launch.ExplosionActorBlackboardKey == nullptr)

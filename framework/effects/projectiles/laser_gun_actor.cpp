@@ -53,7 +53,8 @@ void LaserGunActor::Begin() {
 }
 
 void LaserGunActor::OnShootingModeChange(engine::Ref<GenericKey> modeKey) {
-    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning()) current->CheckoutExit();
+    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning())
+        current->CheckoutExit();
     _current = ModeStateOf(modeKey.get());
     if (MonoStateComponent* current = _current.get()) current->CheckoutEnter(this);
 }
@@ -64,7 +65,8 @@ void LaserGunActor::Stop() {
         if (IActorState* state = field.State(); state != nullptr && state->IsRunning()) state->CheckoutExit();
     if (VariableReplacerState* replacer = _variableReplacer.get(); replacer != nullptr && replacer->IsRunning())
         replacer->CheckoutExit();
-    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning()) current->CheckoutExit();
+    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning())
+        current->CheckoutExit();
     watch_.Release();
     CheckoutStop();
 }

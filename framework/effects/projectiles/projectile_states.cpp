@@ -82,10 +82,10 @@ void AutoShootProjectileState::Fire() {
         relation->AddRelation(_projectileOfRK.get(), dynamic_cast<IRelationObject*>(Actor()));
     projectile->BeginIfNot();
     if (_ammo) _ammo->SetValue(_ammo->Value() - _ammoUsageRatePerShot);
-    if (!_launchClips.empty())
-        AudioExtension::SafePlayOneShot(_audioSource,
-                                        _launchClips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_launchClips.size())))],
-                                        1.0f);
+    if (!_launchClips.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(_launchClips.size()));
+        AudioExtension::SafePlayOneShot(_audioSource, _launchClips[static_cast<size_t>(pick)], 1.0f);
+    }
     _timer.SetDuration(_perShotWaitDuration ? _perShotWaitDuration->Value() : 0.0f);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 IActor* AsActor(const ActorValue& value) { return dynamic_cast<IActor*>(value.get()); }
 
-bool IgnoresExactly(const std::shared_ptr<IVariable<ColliderSet>>& owned, const engine::OrderedSet<engine::Collider*>& ignored) {
+bool IgnoresExactly(const std::shared_ptr<IVariable<ColliderSet>>& owned,
+                    const engine::OrderedSet<engine::Collider*>& ignored) {
     const ColliderSet set = owned ? owned->Value() : nullptr;
     const size_t count = set ? set->size() : 0;
     if (count != ignored.size()) return false;
@@ -96,7 +97,8 @@ void SimpleProjectileActor::ShareOwnedColliders() {
 
 void SimpleProjectileActor::ReleaseOwnedColliders() {
     if (!_ownedColliders || !_ownedColliders->Value()) return;
-    for (const engine::Ref<engine::Collider>& collider : _originalColliderSet) _ownedColliders->Value()->Erase(collider);
+    for (const engine::Ref<engine::Collider>& collider : _originalColliderSet)
+        _ownedColliders->Value()->Erase(collider);
 }
 
 void SimpleProjectileActor::ApplyLaunchVelocity() {
@@ -198,7 +200,8 @@ void SimpleProjectileActor::ApplyEffects(IActor* hit) {
     engine::SceneObject* applier = launcherComponent == nullptr ? nullptr : launcherComponent->sceneObject();
     actorParams_.assign({this, this, hit, launcher});
     for (const engine::Ref<GeneralFloatOperationEffect>& effect : _floatEffects)
-        if (GeneralFloatOperationEffect* e = effect.get()) e->ApplyEffect(applier, floatOperator, nullptr, nullptr, actorParams_);
+        if (GeneralFloatOperationEffect* e = effect.get())
+            e->ApplyEffect(applier, floatOperator, nullptr, nullptr, actorParams_);
 }
 
 void SimpleProjectileActor::SpawnPerHit() {

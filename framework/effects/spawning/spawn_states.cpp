@@ -62,7 +62,8 @@ void SpawnActorState::SpawnActors() {
     const int limit = _maxActive.Value();
     for (const engine::Ref<engine::Transform>& point : *points) {
         if (ActiveCount() >= static_cast<size_t>(limit < 0 ? 0 : limit)) return;
-        const auto& picked = (*spawnables)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spawnables->size())))];
+        const int pick = engine::Random::Range(0, static_cast<int>(spawnables->size()));
+        const auto& picked = (*spawnables)[static_cast<size_t>(pick)];
         engine::SceneObject* instance = pool->Retrieve(picked.get());
         IActor* spawned = instance == nullptr ? nullptr : KActorExtension::GetActor(instance);
         if (spawned == nullptr) continue;

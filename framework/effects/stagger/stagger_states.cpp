@@ -39,7 +39,8 @@ void StaggerEnablerState::OnTaggedChange(IVariable<float>* variable, std::string
     _buildUp.SetValue(_buildUp.Value() + (oldValue - newValue));
 }
 
-void StaggerEnablerState::OnPositionalEvent(PositionalEventRegistry* registry, std::string tag, PositionalEventArgs args) {
+void StaggerEnablerState::OnPositionalEvent(PositionalEventRegistry* registry, std::string tag,
+                                            PositionalEventArgs args) {
     (void)registry;
     if (IgnoredWhileDisabled() || _currentEventTag != tag) return;
     if (_buildUp.Value() > _threshold.Value()) {
@@ -99,7 +100,8 @@ void StaggerAbilityState::OnActorEnter() {
     watch_.Watch(_disableTrigger.Variable(), Action<bool>(this, &StaggerAbilityState::OnDisableTriggerChanged));
     registered_ = _playData.Value();
     if (registered_)
-        registered_->RegisterToAllEventWindows(_finishKey.get(), this, &StaggerAbilityState::OnStaggerFinished, nullptr);
+        registered_->RegisterToAllEventWindows(_finishKey.get(), this, &StaggerAbilityState::OnStaggerFinished,
+                                               nullptr);
     KinoraLayerPlayerState* player = _kinoraPlayerState.Value().get();
     _cartesianMixerState = nullptr;
     if (player == nullptr || !registered_) return;

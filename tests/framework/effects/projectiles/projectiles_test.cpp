@@ -156,7 +156,8 @@ TEST_F(ProjectileTest, TheTagRuleDecidesWhichActorsAreHit) {
         Tagged(target, row.carried);
         bolt.actor->OnUniqueEnter(target.object());
         if (row.hit) ++expected;
-        EXPECT_EQ(bolt.actor->CurrentActorHitCount(), expected) << static_cast<int>(row.mode) << " " << row.carried.size();
+        EXPECT_EQ(bolt.actor->CurrentActorHitCount(), expected)
+            << static_cast<int>(row.mode) << " " << row.carried.size();
     }
     Fighter untagged{"Untagged"};
     bolt.actor->OnUniqueEnter(untagged.object());
