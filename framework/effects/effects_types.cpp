@@ -5,6 +5,7 @@
 #include "framework/animation/animation_types.h"
 #include "framework/effects/abilities/ability_types.h"
 #include "framework/effects/ai/ai_types.h"
+#include "framework/effects/combat_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/scene/toolbox_types.h"
 #include "framework/variables/variable_types.h"
@@ -137,6 +138,8 @@ void RegisterEffectsLayerTypes() {
     RegisterAbilityTypes();
     // The AI area.
     RegisterAiTypes();
+    // Combat: projectiles, explosions, spawning, life, stagger, targeting, attachment.
+    RegisterCombatTypes();
 }
 
 } // namespace kestrun

@@ -7,7 +7,6 @@ namespace kestrun {
 void RegisterCharacterKeys() {
     KESTRUN_CHARACTER_KEYS(KESTRUN_REGISTER_KEY)
     VariableClassTable::Register<engine::Ref<HumanoidBodyTransform>>();
-    VariableClassTable::Register<ListOf<engine::Ref<CharacterBodyPart>>>();
     VariableClassTable::Register<engine::Ref<IKBehaviour>>();
 }
 

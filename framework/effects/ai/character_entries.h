@@ -1,8 +1,8 @@
 #pragma once
 // The entry types of the character presets: one create field per key
 // class, and the list entries of list keys. Also the key classes the
-// presets need that no lower layer has: a humanoid body transform, a list
-// of body parts and an IK solver.
+// presets need that no lower layer has: a humanoid body transform and an
+// IK solver (the body-part list's key is the life states').
 
 #include <memory>
 
@@ -19,6 +19,7 @@
 #include "framework/animation/animation_keys.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/ownership/character_body_part.h"
+#include "framework/effects/life/body_part_keys.h"
 #include "framework/effects/model/effect_model.h"
 #include "framework/effects/state_library/physics_states.h"
 #include "framework/fields/collection_create_fields.h"
@@ -34,7 +35,6 @@ namespace kestrun {
 
 #define KESTRUN_CHARACTER_KEYS(X)                                                              \
     X(HumanoidBodyTransformCVK, PLAIN, CustomVariableKey<engine::Ref<HumanoidBodyTransform>>) \
-    X(ListCharacterBodyPartCVK, PLAIN, ListCustomVariableKey<engine::Ref<CharacterBodyPart>>) \
     X(IKCVK, PLAIN, CustomVariableKey<engine::Ref<IKBehaviour>>)
 
 KESTRUN_CHARACTER_KEYS(KESTRUN_DECLARE_KEY_ON)

@@ -1,0 +1,120 @@
+#pragma once
+// States that attach transforms to one another while they run.
+//
+//   TransformFollowTransformState   position and rotation follow, each in its own
+//                                   update phase, directly or by clamp(dt x speed)
+//   FollowRelationState             the actor sits on a related actor every frame
+//   MoveWeaponsOnHandState          two weapon handles into the hands, back at exit
+//   OnEnterParentTransformToTransformState  re-parents at enter, optionally back at exit
+//
+// A lerp at speed 10 and a frame of 0.05 s covers half the remaining
+// distance; at 0.1 s or more it lands on the target.
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/state_library/update_hook.h"
+#include "framework/fields/relation_stack_definition.h"
+#include "framework/fields/relation_variable_field.h"
+#include "framework/variables/engine_keys.h"
+
+namespace kestrun {
+
+class TransformFollowTransformState : public MonoStateComponent {
+public:
+    enum class UpdateMode : int32_t { FixedUpdate = 0, LateUpdate = 1, Update = 2 };
+
+    RelationVariableField<TransformCVK> _follower;
+    RelationVariableField<TransformCVK> _target;
+    bool _followPosition = true;
+    bool _lerpPosition = false;
+    UpdateMode _positionUpdateMode = UpdateMode::FixedUpdate;
+    float _positionLerpSpeed = 10.0f;
+    bool _positionLerpFactorFixedUpdate = false;
+    bool _followRotation = true;
+    bool _lerpRotation = false;
+    UpdateMode _rotationUpdateMode = UpdateMode::FixedUpdate;
+    float _rotationLerpSpeed = 10.0f;
+    bool _rotationLerpFactorFixedUpdate = false;
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<TransformFollowTransformState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    void Follow(UpdateMode phase);
+    void UpdateStep() { Follow(UpdateMode::Update); }
+    void FixedStep() { Follow(UpdateMode::FixedUpdate); }
+    void LateStep() { Follow(UpdateMode::LateUpdate); }
+    void Release();
+
+    UpdateHook update_;
+    UpdateHook fixed_;
+    UpdateHook late_;
+};
+
+class FollowRelationState : public MonoStateComponent {
+public:
+    engine::Ref<RelationStackDefinition> _relationStack;
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<FollowRelationState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    void Step();
+
+    engine::Ref<engine::Transform> _relationTransform;
+    UpdateHook hook_;
+};
+
+class MoveWeaponsOnHandState : public MonoStateComponent {
+public:
+    RelationVariableField<TransformCVK> _leftHandWeaponPoint;
+    RelationVariableField<TransformCVK> _rightHandWeaponPoint;
+    RelationVariableField<TransformCVK> _leftWeaponHandle;
+    RelationVariableField<TransformCVK> _rightWeaponHandle;
+
+    static void Describe(engine::TypeBuilder<MoveWeaponsOnHandState>& t);
+
+protected:
+    void OnGetVariablesFromActor() override;
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    engine::Ref<engine::Transform> _leftOldParent;
+    engine::Ref<engine::Transform> _rightOldParent;
+};
+
+class OnEnterParentTransformToTransformState : public MonoStateComponent {
+public:
+    RelationVariableField<TransformCVK> _follower;
+    RelationVariableField<TransformCVK> _target;
+    bool _keepSameLocalValues = false;
+    bool _onExitSetParentDefault = false;
+
+    static void Describe(engine::TypeBuilder<OnEnterParentTransformToTransformState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    engine::Ref<engine::Transform> _defaultParent;
+    engine::Vector3 _defaultPos;
+    engine::Quaternion _defaultRot;
+};
+
+} // namespace kestrun

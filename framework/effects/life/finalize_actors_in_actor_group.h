@@ -1,0 +1,35 @@
+#pragma once
+// A party of a join barrier that stops every actor of a group when the
+// barrier begins and reports done one frame later, so the barrier
+// completes no earlier than the next frame (an empty group too).
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/type_builder.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/foundation/events/event_delegation_container.h"
+#include "framework/foundation/events/event_delegator.h"
+
+namespace kestrun {
+
+class FinalizeActorsInActorGroup : public engine::Component, public IEventDelegator<> {
+public:
+    engine::Ref<ActorGroup> _actorGroup;
+    engine::Ref<EventDelegationContainer<>> _delegation;
+
+    void OnDelegationBegin() override;
+    void OnDelegationCompleted() override {}
+    void OnDelegationCancelled() override {}
+
+    void Start() override;
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<FinalizeActorsInActorGroup>& t);
+
+private:
+    engine::Routine StopAndReport();
+
+    engine::Ref<EventDelegationContainer<>> registered_;
+};
+
+} // namespace kestrun

@@ -1,0 +1,61 @@
+#pragma once
+// A gun that runs one shooting-mode state at a time, chosen by a mode key
+// in its blackboard, beside the states it always runs:
+//
+//   Begin: replacer, always-states, the mode state of the current key
+//   mode variable changes: exit the current mode state, enter the new one
+//
+// A key without a mode state runs none (logged).
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/type_builder.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/states/variable_sharing_states.h"
+#include "framework/effects/state_library/value_watch.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/fields/state_field.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+struct GunModePair {
+    engine::Ref<GenericKey> ModeKey;
+    engine::Ref<MonoStateComponent> ModeState;
+    static void Describe(engine::TypeBuilder<GunModePair>& t);
+};
+
+class LaserGunActor : public Actor {
+public:
+    std::vector<StateField> _alwaysStates;
+    engine::Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
+    std::vector<GunModePair> _gunModes;
+    engine::Ref<VariableReplacerState> _variableReplacer;
+    engine::Ref<GenericKeyCVK> _shootingModeCVK;
+
+    void Begin() override;
+    void Stop() override;
+    void OnShootingModeChange(engine::Ref<GenericKey> modeKey);
+    MonoStateComponent* CurrentModeState() const { return _current.get(); }
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<LaserGunActor>& t);
+
+protected:
+    void InitializeAction() override;
+
+private:
+    MonoStateComponent* ModeStateOf(const GenericKey* key) const;
+
+    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> _scriptableObjectPool;
+    engine::OrderedMap<const GenericKey*, engine::Ref<MonoStateComponent>> _gunModeDictionary;
+    std::shared_ptr<IVariable<engine::Ref<GenericKey>>> _shootingMode;
+    engine::Ref<MonoStateComponent> _current;
+    ValueWatch<engine::Ref<GenericKey>> watch_;
+};
+
+} // namespace kestrun

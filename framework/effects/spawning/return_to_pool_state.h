@@ -1,0 +1,27 @@
+#pragma once
+// A data-asset state that sends its actor back to its pool and finishes;
+// an actor being destroyed is not returned, the state still finishes.
+
+#include <memory>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/actors/core/actor_state_asset.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+class ReturnToPoolState : public ActorState {
+public:
+    engine::Ref<SceneObjectPoolMemberBehaviourCVK> _poolMemberCVK;
+
+    static void Describe(engine::TypeBuilder<ReturnToPoolState>& t);
+
+protected:
+    void OnActorEnter() override;
+
+private:
+    std::shared_ptr<IVariable<engine::Ref<GOPoolMember>>> _poolMember;
+};
+
+} // namespace kestrun

@@ -1,0 +1,90 @@
+#pragma once
+// States that fill a scene with pooled actors.
+//
+//   SpawnActorState       every wait (drawn once per enter): for each spawn point,
+//                         while the active list is below its limit, a random template
+//   ContinuousSpawnState  writes a spawn probability from the group's fill level and
+//                         asks its spawn handlers to spawn on a timer
+//
+// A spawn pass does not fill the active list itself: whatever keeps that
+// list (a spawn operation, say) decides when the limit binds.
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/animation/root_motion_curves.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/actor_spawner.h"
+#include "framework/actors/core/mono_state_component.h"
+#include "framework/effects/state_library/update_hook.h"
+#include "framework/fields/variable_field.h"
+#include "framework/foundation/services/timer.h"
+#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class SpawnActorState : public InitializedMonoStateComponent {
+public:
+    VariableField<ListActorCVK> _activeActors;
+    VariableField<ListTransformCVK> _spawnTransforms;
+    VariableField<IListSceneObjectCVK> _spawnables;
+    VariableField<Vector2CVK> _spawnWaitDurationRange;
+    VariableField<floatCVK> _spawnWaitDuration;
+    VariableField<floatCVK> _spawnWaitElapsed;
+    VariableField<intCVK> _maxActive;
+    bool _trySpawnAtEnter = false;
+    std::vector<engine::Ref<MonoStateComponent>> _spawnOperations;
+
+    void SpawnActors();
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<SpawnActorState>& t);
+
+protected:
+    void OnInitialize(IScriptableObjectPool* pool) override;
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    void Step();
+    size_t ActiveCount() const;
+
+    UpdateHook hook_;
+};
+
+class ContinuousSpawnState : public MonoStateComponent {
+public:
+    engine::Ref<floatCVK> _spawnEvaluateWaitDurationCVK;
+    engine::Ref<floatCVK> _spawnWaitDurationCVK;
+    engine::Ref<intCVK> _hardActorLimitCVK;
+    engine::Ref<ActorGroupCVK> _actorGroupCVK;
+    engine::Ref<floatCVK> _spawnProbabilityCVK;
+    KeyedCurve _probabilityCurve;
+    std::vector<engine::Ref<ActorSpawnHandler>> _spawnHandlers;
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<ContinuousSpawnState>& t);
+
+protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+private:
+    void Step();
+    void Evaluate();
+    void Spawn();
+
+    std::shared_ptr<IVariable<float>> _spawnEvaluateWaitDuration;
+    std::shared_ptr<IVariable<float>> _spawnWaitDuration;
+    std::shared_ptr<IVariable<int>> _hardActorLimit;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _actorGroup;
+    std::shared_ptr<IVariable<float>> _spawnProbability;
+    Timer _spawnWaitTimer;
+    Timer _spawnEvaluateWaitTimer;
+    UpdateHook hook_;
+};
+
+} // namespace kestrun
