@@ -74,6 +74,9 @@ void ObjectSourceNode::RegisterPorts() {
     AddValueOutput<engine::InterfaceRef<IActorState>>("State", [] { return Values().state; });
     AddValueOutput<engine::Ref<Actor>>("Owner", [] { return Values().owner; });
     AddValueOutput<engine::Ref<engine::Collider>>("Collider", [] { return Values().collider; });
+    AddValueOutput<engine::Ref<engine::SceneObject>>("Other", [] { return Values().other; });
+    AddValueOutput<std::shared_ptr<ICallbackedList<engine::Ref<engine::SceneObject>>>>("SceneObjects",
+                                                                                     [] { return Values().sceneObjects; });
 }
 
 std::shared_ptr<ICallbackedList<int>>& IntListSourceNode::Source() {

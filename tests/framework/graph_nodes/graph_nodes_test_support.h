@@ -79,7 +79,8 @@ public:
     static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
 };
 
-// "SceneObject", "Group", "State", "Owner", "Collider": the objects a test
+// "SceneObject", "Group", "State", "Owner", "Collider", "Other",
+// "SceneObjects": the objects a test
 // hands its graph (Values() holds them).
 class ObjectSourceNode : public engine::FlowNode {
 public:
@@ -89,6 +90,8 @@ public:
         engine::InterfaceRef<IActorState> state;
         engine::Ref<Actor> owner;
         engine::Ref<engine::Collider> collider;
+        engine::Ref<engine::SceneObject> other;
+        std::shared_ptr<ICallbackedList<engine::Ref<engine::SceneObject>>> sceneObjects;
     };
     static Objects& Values();
     void RegisterPorts() override;
