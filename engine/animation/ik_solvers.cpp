@@ -100,6 +100,7 @@ void HumanoidLimbIK::Solve() {
 }
 
 void RegisterIKTypes() {
+    RegisterEnum<IKGoal>({{"LeftFoot", 0}, {"RightFoot", 1}, {"LeftHand", 2}, {"RightHand", 3}});
     RegisterType<IKBone>();
     RegisterType<IKSolver>();
     RegisterType<AimIK>();
