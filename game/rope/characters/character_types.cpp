@@ -6,6 +6,7 @@
 #include "game/rope/characters/basic_npc.h"
 #include "game/rope/characters/carrier_npcs.h"
 #include "game/rope/characters/character_ik.h"
+#include "game/rope/characters/character_setup_steps.h"
 #include "game/rope/characters/free_fall_stop_target.h"
 #include "game/rope/characters/human_falling_stop_target.h"
 #include "game/rope/characters/human_jumping_stop_target.h"
@@ -41,6 +42,7 @@ void RegisterCharacterTypes() {
     RegisterType<PlaceIKToTransform>();
     RegisterType<SpineAimIKHorizontalAim>();
     RegisterHumanoidCharacterVBOs();
+    RegisterCharacterSetupSteps();
 }
 
 } // namespace game
