@@ -4,6 +4,7 @@
 #include "engine/graph/node_fault.h"
 #include "framework/actors/core/actor_lookups.h"
 #include "framework/foundation/services/tag_container.h"
+#include "framework/graph_nodes/base/owner_component.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
@@ -24,6 +25,7 @@ void ActorGroupOnRemoveActor::OnGraphStarted() {
     engine::EventNode::OnGraphStarted();
     Unsubscribe();
     subscribed_ = target.Value();
+    if (!subscribed_) subscribed_ = OwnerComponent<ActorGroup>(*this);
     if (subscribed_) subscribed_->onActorRemoved.Subscribe(Action<IActor*>(this, &ActorGroupOnRemoveActor::OnRemoved));
 }
 

@@ -17,8 +17,9 @@
 // a tag container holding the tag, and a faction text variable in the
 // actor's blackboard equal to "Faction" (exactly); otherwise it ends
 // quietly and "Detected Actor" keeps the last actor that passed. The group
-// listener watches the group its "target" parameter holds while the graph
-// runs, and leaves it when stopped or destroyed.
+// listener watches the group its "target" parameter holds (none: the one
+// on the graph owner's object) while the graph runs, and leaves it when
+// stopped or destroyed.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/graph_nodes/base/owner_component.h"
 #include "framework/variables/list_variables.h"
 
 namespace kestrun {
@@ -28,6 +29,7 @@ void TriggerDetectorNode::OnGraphStarted() {
     engine::EventNode::OnGraphStarted();
     Listen(false);
     subscribed_ = TriggerDetector.Value();
+    if (!subscribed_) subscribed_ = OwnerComponent<kestrun::TriggerDetector>(*this);
     Listen(true);
 }
 
@@ -59,7 +61,7 @@ void TriggerDetectorListNode::RegisterPorts() {
     // The list's entered objects at the time of the pull.
     AddValueOutput<ListOf<SceneObjectRef>>("Detected Objects", [this] {
         auto objects = std::make_shared<std::vector<SceneObjectRef>>();
-        if (kestrun::TriggerDetectorList* list = TriggerDetectorList.Value().get())
+        if (kestrun::TriggerDetectorList* list = CurrentList())
             for (engine::SceneObject* object : list->DetectedObjects()) objects->emplace_back(object);
         return ListOf<SceneObjectRef>(objects);
     });
@@ -69,10 +71,15 @@ void TriggerDetectorListNode::RegisterPorts() {
         AddValueOutput<engine::Ref<engine::SceneObject>>("Exited Scene Object", [this] { return object_; });
 }
 
+kestrun::TriggerDetectorList* TriggerDetectorListNode::CurrentList() const {
+    if (kestrun::TriggerDetectorList* list = TriggerDetectorList.Value().get()) return list;
+    return OwnerComponent<kestrun::TriggerDetectorList>(*this);
+}
+
 void TriggerDetectorListNode::OnGraphStarted() {
     engine::EventNode::OnGraphStarted();
     Listen(false);
-    subscribed_ = TriggerDetectorList.Value();
+    subscribed_ = CurrentList();
     Listen(true);
 }
 

@@ -12,8 +12,8 @@
 //    "fields": {"TriggerDetectorList": {"name": "doorZone"}}}   // a graph variable
 //
 // Each node listens to the detector or list its parameter holds when the
-// graph starts, and leaves that same one when the graph stops or the node
-// is destroyed. A list raises unique enter before first enter and unique
+// graph starts (none: the one on the graph owner's object), and leaves
+// that same one when the graph stops or the node is destroyed. A list raises unique enter before first enter and unique
 // exit before last exit, so their flows come in that order.
 
 #include <string>
@@ -88,6 +88,7 @@ protected:
     explicit TriggerDetectorListNode(Event event) : event_(event) {}
 
 private:
+    kestrun::TriggerDetectorList* CurrentList() const;
     void OnCountEvent();
     void OnObjectEvent(engine::SceneObject* object);
     void Listen(bool on);

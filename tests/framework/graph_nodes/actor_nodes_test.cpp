@@ -229,5 +229,24 @@ TEST_F(TriggerNodesTest, DestroyedNodesLeaveNoCallbackOnTheDetectorTheListOrTheG
     EXPECT_TRUE(Trace().empty());
 }
 
+TEST_F(ActorNodesTest, UnsetParametersListenOnTheGraphOwnersObject) {
+    engine::SceneObject* graph = engine::SceneObject::Find("Graph");
+    auto* zone = graph->AddComponent<engine::BoxCollider>();
+    zone->isTrigger = true;
+    auto* detector = graph->AddComponent<TriggerDetector>();
+    auto* list = graph->AddComponent<TriggerDetectorList>();
+    list->SetHandlesCollider(false);
+    list->InitializeIfNot();
+    list->BeginIfNot(nullptr);
+    owner = OwnerOf("Graph", "graphs/owner_triggers.graph.json");
+    engine::LogCapture log;
+    owner->StartGraph();
+    engine::SceneObject* visitor = engine::SceneObject::Create("Visitor");
+    visitor->AddComponent<SceneObjectEvents>();
+    detector->OnTriggerEnter(*visitor->AddComponent<engine::SphereCollider>());
+    EXPECT_EQ(Trace(), Lines({"unique=Visitor", "enter=Visitor"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 } // namespace
 } // namespace kestrun::graph_nodes_test
