@@ -1,6 +1,7 @@
 #include "engine/animation/ik_solvers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_pass.h"
 #include "engine/animation/ik_two_bone.h"
 #include "engine/core/scene_object.h"
@@ -106,6 +107,9 @@ void RegisterIKTypes() {
     RegisterType<AimIK>();
     RegisterType<LimbIK>();
     RegisterType<HumanoidLimbIK>();
+    RegisterType<IKEffector>();
+    RegisterType<BipedReferences>();
+    RegisterType<FullBodyBipedIK>();
 }
 
 } // namespace engine

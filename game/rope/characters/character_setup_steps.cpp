@@ -228,6 +228,57 @@ void AimIKSpineAutomatable::Describe(engine::TypeBuilder<AimIKSpineAutomatable>&
         .Field<&A::SpineTargeterParent>("SpineTargeterParent");
 }
 
+void IKFullBodyAutomatable::ReplaceTarget(engine::Ref<engine::Transform>& field, engine::IKEffector& effector,
+                                          const char* name) {
+    if (field) engine::Object::DestroyImmediate(field->sceneObject());
+    field = engine::SceneObject::Create(name)->transform();
+    field->SetParent(transform());
+    effector.target = field;
+    effector.positionWeight = 0.0f;
+    effector.rotationWeight = 0.0f;
+}
+
+void IKFullBodyAutomatable::OnRun() {
+    kestrun::TemplateAutomatable::OnRun();
+    kestrun::HumanoidBodyTransform* body = BodyUnder(RootTransform.get(), *this);
+    if (body == nullptr || !IK) return;
+    engine::BipedReferences refs;
+    refs.root = body->Root();
+    refs.pelvis = body->Hips();
+    refs.head = body->Head();
+    refs.leftThigh = body->LeftThigh();
+    refs.leftCalf = body->LeftCalf();
+    refs.leftFoot = body->LeftFoot();
+    refs.rightThigh = body->RightThigh();
+    refs.rightCalf = body->RightCalf();
+    refs.rightFoot = body->RightFoot();
+    refs.leftUpperArm = body->LeftUpperArm();
+    refs.leftForearm = body->LeftLowerArm();
+    refs.leftHand = body->LeftHand();
+    refs.rightUpperArm = body->RightUpperArm();
+    refs.rightForearm = body->RightLowerArm();
+    refs.rightHand = body->RightHand();
+    refs.spine = {body->LowerSpine(), body->MiddleSpine(), body->UpperSpine()};
+    IK->SetReferences(refs, body->Hips());
+    ReplaceTarget(BodyEffectorTarget, IK->bodyEffector, "IKFB_BodyEffectorTarget");
+    ReplaceTarget(RightHandEffectorTarget, IK->rightHandEffector, "IKFB_RightHandEffectorTarget");
+    ReplaceTarget(LeftHandEffectorTarget, IK->leftHandEffector, "IKFB_LeftHandEffectorTarget");
+    ReplaceTarget(RightFootEffectorTarget, IK->rightFootEffector, "IKFB_RightFootEffectorTarget");
+    ReplaceTarget(LeftFootEffectorTarget, IK->leftFootEffector, "IKFB_LeftFootEffectorTarget");
+}
+
+void IKFullBodyAutomatable::Describe(engine::TypeBuilder<IKFullBodyAutomatable>& t) {
+    using A = IKFullBodyAutomatable;
+    t.Base<kestrun::TemplateAutomatable>()
+        .Field<&A::RootTransform>("RootTransform")
+        .Field<&A::IK>("IK")
+        .Field<&A::BodyEffectorTarget>("BodyEffectorTarget")
+        .Field<&A::RightHandEffectorTarget>("RightHandEffectorTarget")
+        .Field<&A::RightFootEffectorTarget>("RightFootEffectorTarget")
+        .Field<&A::LeftHandEffectorTarget>("LeftHandEffectorTarget")
+        .Field<&A::LeftFootEffectorTarget>("LeftFootEffectorTarget");
+}
+
 void IKHandStickAutomatable::OnRun() {
     kestrun::TemplateAutomatable::OnRun();
     auto* animator = sceneObject()->GetComponentInParent<engine::Animator>(true);
@@ -259,6 +310,7 @@ void RegisterCharacterSetupSteps() {
     engine::RegisterType<CharacterBundleHandler>();
     engine::RegisterType<AimIKRightHandGrabAutomatable>();
     engine::RegisterType<AimIKSpineAutomatable>();
+    engine::RegisterType<IKFullBodyAutomatable>();
     engine::RegisterType<IKHandStickAutomatable>();
 }
 

@@ -12,13 +12,15 @@
 // humanoid bone map, animation player, overrider list and root-motion
 // receiver and the rigid-body parent its capsule, body and owner pointer;
 // then it runs the steps found under the animator. The IK steps wire the
-// engine's aim and limb solvers to the humanoid bones.
+// engine's aim, limb and full-body solvers to the humanoid bones; the
+// full-body step makes new effector targets, at zero weight, on every run.
 
 #include <string>
 #include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/animation/avatar.h"
+#include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_solvers.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -109,6 +111,24 @@ public:
 
 protected:
     void OnRun() override;
+};
+
+class IKFullBodyAutomatable : public kestrun::TemplateAutomatable {
+public:
+    engine::Ref<engine::Transform> RootTransform;
+    engine::Ref<engine::FullBodyBipedIK> IK;
+    engine::Ref<engine::Transform> BodyEffectorTarget;
+    engine::Ref<engine::Transform> RightHandEffectorTarget;
+    engine::Ref<engine::Transform> RightFootEffectorTarget;
+    engine::Ref<engine::Transform> LeftHandEffectorTarget;
+    engine::Ref<engine::Transform> LeftFootEffectorTarget;
+    static void Describe(engine::TypeBuilder<IKFullBodyAutomatable>& t);
+
+protected:
+    void OnRun() override;
+
+private:
+    void ReplaceTarget(engine::Ref<engine::Transform>& field, engine::IKEffector& effector, const char* name);
 };
 
 class IKHandStickAutomatable : public kestrun::TemplateAutomatable {

@@ -9,6 +9,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_handlers.h"
 #include "engine/animation/avatar.h"
+#include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_solvers.h"
 #include "engine/animation/ik_two_bone.h"
 #include "engine/core/application.h"
@@ -91,6 +92,33 @@ TEST_F(IKTest, AimChainPointsTheAimTransformAndAZeroWeightLeavesIt) {
     aim->target->SetPosition({-5, 1.5f, 0});
     Application::Step(0.1f);
     ExpectNear(aim->IKPosition, {-5, 1.5f, 0});
+}
+
+TEST_F(IKTest, FullBodyEffectorsPullThePelvisAndTheLimbsByTheirWeights) {
+    Transform* root = SceneObject::Create("Biped")->transform();
+    Transform* pelvis = SceneObject::Create("Pelvis")->transform();
+    pelvis->SetParent(root);
+    pelvis->SetPosition({0, 1, 0});
+    auto arm = Chain(pelvis, "arm", {{0.2f, 1.5f, 0}, {0.5f, 1.5f, 0.05f}, {0.8f, 1.5f, 0}});
+    auto* ik = root->sceneObject()->AddComponent<FullBodyBipedIK>();
+    BipedReferences refs;
+    refs.pelvis = pelvis;
+    refs.rightUpperArm = arm[0];
+    refs.rightForearm = arm[1];
+    refs.rightHand = arm[2];
+    ik->SetReferences(refs, pelvis);
+    Transform* grip = SceneObject::Create("Grip")->transform();
+    grip->SetPosition({0.5f, 1.2f, 0.3f});
+    ik->rightHandEffector.target = grip;
+    ik->bodyEffector.position = {0, 0.5f, 0};
+    Application::Step(0.1f);
+    ExpectNear(pelvis->position(), {0, 1, 0});
+    ExpectNear(arm[2]->position(), {0.8f, 1.5f, 0}); // zero weights leave the bones
+    ik->bodyEffector.positionWeight = 0.5f;
+    ik->rightHandEffector.positionWeight = 1.0f;
+    Application::Step(0.1f);
+    ExpectNear(pelvis->position(), {0, 0.75f, 0});
+    ExpectNear(arm[2]->position(), grip->position());
 }
 
 struct FootPlanter : Component, IAnimatorIKHandler {

@@ -11,6 +11,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/avatar.h"
+#include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_solvers.h"
 #include "engine/core/application.h"
 #include "engine/core/data_asset.h"
@@ -189,6 +190,37 @@ TEST_F(SetupStepsTest, IKStepsWireTheSolversAndASecondRunReusesWhatTheyMade) {
     EXPECT_EQ(limb->target.get(), stick->GeneratedTarget());
     EXPECT_EQ(rig->transform()->childCount(), 1) << "one generated target after three runs";
     EXPECT_EQ(Find("UpperChest")->transform()->childCount(), 2) << "the arm and one spine targeter";
+}
+
+TEST_F(SetupStepsTest, TheFullBodyStepReplacesItsFiveTargetsAtZeroWeight) {
+    handler->Configure(bundle, controller, false, false);
+    handler->Run();
+    SceneObject* rig = SceneObject::Create("FullBody");
+    rig->transform()->SetParent(animator->transform());
+    auto* ik = rig->AddComponent<engine::FullBodyBipedIK>();
+    auto* step = rig->AddComponent<IKFullBodyAutomatable>();
+    step->RootTransform = bundle->transform();
+    step->IK = ik;
+    step->Run();
+    ik->rightHandEffector.positionWeight = 1.0f;
+    const engine::Transform* firstHand = step->RightHandEffectorTarget.get();
+    step->Run();
+    EXPECT_EQ(ik->references().pelvis.get(), Find("Hips")->transform());
+    EXPECT_EQ(ik->rootNode(), Find("Hips")->transform());
+    EXPECT_EQ(ik->references().rightForearm.get(), Find("RightForeArm")->transform());
+    EXPECT_FALSE(step->RightHandEffectorTarget.get() == firstHand) << "a new target";
+    const std::vector<std::string> names = {"IKFB_BodyEffectorTarget", "IKFB_RightHandEffectorTarget",
+                                            "IKFB_LeftHandEffectorTarget", "IKFB_RightFootEffectorTarget",
+                                            "IKFB_LeftFootEffectorTarget"};
+    ASSERT_EQ(rig->transform()->childCount(), 5) << "the old targets are gone";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rig->transform()->GetChild(i)->sceneObject()->name(), names[i]);
+    for (const engine::IKEffector* e : {&ik->bodyEffector, &ik->rightHandEffector, &ik->leftHandEffector,
+                                        &ik->rightFootEffector, &ik->leftFootEffector}) {
+        EXPECT_EQ(e->positionWeight, 0.0f);
+        EXPECT_EQ(e->rotationWeight, 0.0f);
+        EXPECT_TRUE(e->target);
+    }
+    EXPECT_EQ(ik->rightHandEffector.target.get(), step->RightHandEffectorTarget.get());
 }
 
 } // namespace
