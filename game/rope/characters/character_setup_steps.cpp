@@ -305,7 +305,34 @@ void IKHandStickAutomatable::Describe(engine::TypeBuilder<IKHandStickAutomatable
         .Field<&A::HandWeight>("HandWeight");
 }
 
+void GrabPointVariableAutomatable::OnRun() {
+    kestrun::TemplateAutomatable::OnRun();
+    kestrun::HumanoidBodyTransform* body = BodyUnder(RootTransform.get(), *this);
+    if (body == nullptr) return;
+    if (!_variableOverrider) {
+        engine::Debug::LogError("GrabPointVariableAutomatable: _variableOverrider is not set", this);
+        return;
+    }
+    _variableOverrider->Add(_leftGrabCVK.get(), body->HandLeftGrab());
+    _variableOverrider->Add(_rightGrabCVK.get(), body->HandRightGrab());
+    _variableOverrider->Add(_leftHandEquip.get(), nullptr);
+    _variableOverrider->Add(_rightHandEquip.get(), nullptr);
+}
+
+void GrabPointVariableAutomatable::Describe(engine::TypeBuilder<GrabPointVariableAutomatable>& t) {
+    using A = GrabPointVariableAutomatable;
+    using engine::FieldAccess;
+    t.Base<kestrun::TemplateAutomatable>()
+        .Field<&A::RootTransform>("RootTransform")
+        .Field<&A::_variableOverrider>("_variableOverrider", FieldAccess::Private)
+        .Field<&A::_leftGrabCVK>("_leftGrabCVK", FieldAccess::Private)
+        .Field<&A::_rightGrabCVK>("_rightGrabCVK", FieldAccess::Private)
+        .Field<&A::_leftHandEquip>("_leftHandEquip", FieldAccess::Private)
+        .Field<&A::_rightHandEquip>("_rightHandEquip", FieldAccess::Private);
+}
+
 void RegisterCharacterSetupSteps() {
+    engine::RegisterType<GrabPointVariableAutomatable>();
     engine::RegisterType<CharacterMovementSetup>("CharacterMovementSetup");
     engine::RegisterType<CharacterBundleHandler>();
     engine::RegisterType<AimIKRightHandGrabAutomatable>();

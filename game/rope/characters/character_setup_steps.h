@@ -28,6 +28,7 @@
 #include "engine/core/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physics_enums.h"
+#include "framework/blackboards/object_variable_overrider.h"
 #include "framework/foundation/editor/editor_object_container.h"
 #include "framework/foundation/editor/template_automatable.h"
 
@@ -146,6 +147,34 @@ protected:
 
 private:
     engine::Ref<engine::Transform> _generatedTarget;
+};
+
+// Writes the hands' grab points (and their equip handlers, of which there
+// are none in this game yet, so those entries hold nothing) into an
+// object overrider; a second run replaces the same four entries.
+class GrabPointVariableAutomatable : public kestrun::TemplateAutomatable {
+public:
+    engine::Ref<engine::Transform> RootTransform;
+    void Configure(kestrun::ObjectVariableOverrider* overrider, kestrun::CustomVariableKey<>* leftGrab,
+                   kestrun::CustomVariableKey<>* rightGrab, kestrun::CustomVariableKey<>* leftEquip,
+                   kestrun::CustomVariableKey<>* rightEquip) {
+        _variableOverrider = overrider;
+        _leftGrabCVK = leftGrab;
+        _rightGrabCVK = rightGrab;
+        _leftHandEquip = leftEquip;
+        _rightHandEquip = rightEquip;
+    }
+    static void Describe(engine::TypeBuilder<GrabPointVariableAutomatable>& t);
+
+protected:
+    void OnRun() override;
+
+private:
+    engine::Ref<kestrun::ObjectVariableOverrider> _variableOverrider;
+    engine::Ref<kestrun::CustomVariableKey<>> _leftGrabCVK;
+    engine::Ref<kestrun::CustomVariableKey<>> _rightGrabCVK;
+    engine::Ref<kestrun::CustomVariableKey<>> _leftHandEquip;
+    engine::Ref<kestrun::CustomVariableKey<>> _rightHandEquip;
 };
 
 void RegisterCharacterSetupSteps();

@@ -24,10 +24,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/actors/body/humanoid_body_transform.h"
+#include "framework/blackboards/object_variable_overrider.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/ownership/collision_detectable.h"
 #include "framework/detection/triggers/collision_detector.h"
+#include "framework/variables/engine_keys.h"
 #include "game/rope/characters/character_setup_steps.h"
 
 namespace game {
@@ -221,6 +223,27 @@ TEST_F(SetupStepsTest, TheFullBodyStepReplacesItsFiveTargetsAtZeroWeight) {
         EXPECT_TRUE(e->target);
     }
     EXPECT_EQ(ik->rightHandEffector.target.get(), step->RightHandEffectorTarget.get());
+}
+
+TEST_F(SetupStepsTest, GrabPointsGoIntoTheOverriderOnceHowEverOftenTheStepRuns) {
+    handler->Configure(bundle, controller, false, false);
+    handler->Run();
+    auto* overrider = bundle->AddComponent<kestrun::ObjectVariableOverrider>();
+    auto* step = bundle->AddComponent<GrabPointVariableAutomatable>();
+    step->RootTransform = bundle->transform();
+    std::vector<kestrun::CustomVariableKey<>*> keys;
+    for (const char* id : {"LeftGrab", "RightGrab", "LeftEquip", "RightEquip"}) {
+        auto* key = engine::DataAsset::Create<kestrun::TransformCVK>();
+        key->SetOwnID(id);
+        keys.push_back(key);
+    }
+    step->Configure(overrider, keys[0], keys[1], keys[2], keys[3]);
+    step->Run();
+    step->Run();
+    ASSERT_EQ(overrider->InstallList.size(), 4u);
+    EXPECT_EQ(overrider->Get(keys[1]), Find("RightHand_grab")->transform());
+    EXPECT_EQ(overrider->Get(keys[0]), nullptr) << "no left hand in this bundle";
+    EXPECT_EQ(overrider->InstallList[3].Key.get(), keys[3]);
 }
 
 } // namespace
