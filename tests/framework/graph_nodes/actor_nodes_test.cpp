@@ -229,6 +229,24 @@ TEST_F(TriggerNodesTest, DestroyedNodesLeaveNoCallbackOnTheDetectorTheListOrTheG
     EXPECT_TRUE(Trace().empty());
 }
 
+TEST_F(ActorNodesTest, PortsAreNamedAndOrderedAsGraphFilesConnectThem) {
+    owner->StartGraph();
+    const std::pair<const char*, Lines> table[] = {
+        {"detect", {"Out", "In", "SceneObject", "FactionCVK", "Faction", "Required Object Tag", "Detected Actor"}},
+        {"getActor", {"SceneObject", "Actor"}},
+        {"count", {"Actor Group", "Count"}},
+        {"removed", {"Latest Removed IActor", "Out Removed"}},
+        {"start", {"Out", "In", "IActorState", "Owner"}},
+        {"stop", {"Out", "In", "IActorState"}},
+        {"compare", {"Collider", "Required Tag", "Is Matching"}},
+        {"enter", {"Out Invoked", "Detected Objects"}},
+        {"first", {"Out Invoked", "Detected Objects"}},
+        {"unique", {"Out Invoked", "Detected Objects", "Entered Scene Object"}},
+        {"uniqueExit", {"Out Invoked", "Detected Objects", "Exited Scene Object"}},
+    };
+    for (const auto& [node, ports] : table) EXPECT_EQ(PortNames(Node(owner, node)), ports) << node;
+}
+
 TEST_F(ActorNodesTest, UnsetParametersListenOnTheGraphOwnersObject) {
     engine::SceneObject* graph = engine::SceneObject::Find("Graph");
     auto* zone = graph->AddComponent<engine::BoxCollider>();
