@@ -7,7 +7,6 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/errors.h"
 #include "engine/core/transform.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/node_class_registry.h"
@@ -111,15 +110,14 @@ struct ObjectList {
 
 template <class T>
 std::shared_ptr<void> TakeList(const engine::GraphObject& list) {
-    // The interface, or the framework's list class, which answers it.
-    for (int route = 0; route < 2; ++route) {
-        try {
-            if (route == 0) return list.boxed().Unbox<std::shared_ptr<ListOfT<T>>>();
-            std::shared_ptr<ListOfT<T>> typed = list.boxed().Unbox<std::shared_ptr<CallbackedList<T>>>();
-            return typed;
-        } catch (const engine::InvalidCastError&) {
-        }
-    }
+    const engine::Boxed& boxed = list.boxed();
+    const engine::TypeInfo* type = boxed.type();
+    if (type == nullptr || boxed.IsEngineObject() || boxed.shared() == nullptr) return nullptr;
+    void* object = const_cast<void*>(boxed.address());
+    // The framework's list class names no base in its description.
+    if (type == &engine::TypeOf<CallbackedList<T>>())
+        return std::shared_ptr<void>(boxed.shared(), static_cast<ListOfT<T>*>(static_cast<CallbackedList<T>*>(object)));
+    if (void* cast = type->CastTo(object, engine::TypeOf<ListOfT<T>>())) return std::shared_ptr<void>(boxed.shared(), cast);
     return nullptr;
 }
 template <class T>
