@@ -230,7 +230,12 @@ TEST_F(TriggerNodesTest, DestroyedNodesLeaveNoCallbackOnTheDetectorTheListOrTheG
 }
 
 TEST_F(ActorNodesTest, PortsAreNamedAndOrderedAsGraphFilesConnectThem) {
+    Bind<ActorGroup>("group", nullptr);
+    Bind<TriggerDetector>("detector", nullptr);
+    Bind<TriggerDetectorList>("list", nullptr);
+    engine::LogCapture log;
     owner->StartGraph();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     const std::pair<const char*, Lines> table[] = {
         {"detect", {"Out", "In", "SceneObject", "FactionCVK", "Faction", "Required Object Tag", "Detected Actor"}},
         {"getActor", {"SceneObject", "Actor"}},
