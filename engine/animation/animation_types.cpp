@@ -7,6 +7,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/avatar.h"
 #include "engine/animation/avatar_mask.h"
+#include "engine/animation/ik_solvers.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ void RegisterAnimationTypes() {
     RegisterType<TransitionAsset>();
     RegisterType<AvatarMask>();
     RegisterType<AnimationPlayer>();
+    RegisterIKTypes();
 }
 
 } // namespace engine

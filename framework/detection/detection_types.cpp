@@ -7,11 +7,15 @@
 #include "framework/actors/registration/actor_types.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
+#include "framework/detection/component_states/detection_component_states.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/evaluators/actor_detector.h"
+#include "framework/detection/evaluators/enter_exit_detector_state.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
+#include "framework/detection/main_states/trigger_scene_object_detection_state.h"
+#include "framework/detection/main_states/zone_detection_handler_state.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
@@ -86,6 +90,13 @@ void RegisterDetectionTypes() {
     RegisterType<BaseCollisionMainDetectionState>();
     RegisterType<CollisionMainDetectionState>();
     RegisterType<SingularCollisionMainDetectionState>();
+    RegisterType<TriggerSceneObjectDetectionState>();
+    RegisterType<ZoneDetectionHandlerState>();
+    RegisterType<EnterExitDetectorState>();
+    RegisterType<DetectionComponentStateBase>();
+    RegisterType<DetectionComponentState>();
+    RegisterType<DetectionComponentSceneObjectState>();
+    RegisterType<DistanceBasedMainDetectionState>();
 }
 
 } // namespace kestrun

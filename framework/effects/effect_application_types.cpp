@@ -58,7 +58,6 @@ void RegisterAppliersAndHitDetection() {
     RegisterType<ActivationContinuousHitDetectionState>();
     RegisterType<AnimationContinuousHitDetectionState>();
     RegisterType<AnimationPointBasedAttackDetectionState>();
-    RegisterType<EnterExitDetectorState>();
     RegisterType<RaycastDetectorState>();
 }
 

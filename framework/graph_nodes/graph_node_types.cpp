@@ -2,11 +2,13 @@
 
 #include "engine/core/interface_ref.h"
 #include "engine/core/type_registry.h"
+#include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
 #include "framework/actors/core/actor.h"
 #include "framework/blackboards/variable_blackboard_owner.h"
 #include "framework/graph_nodes/actions/action_nodes.h"
+#include "framework/graph_nodes/actors/actor_nodes.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 #include "framework/graph_nodes/delegations/delegation_nodes.h"
 #include "framework/graph_nodes/flow/switch_object.h"
@@ -19,6 +21,7 @@
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
 #include "framework/graph_nodes/signals/event_signal_nodes.h"
 #include "framework/graph_nodes/signals/event_signal_tasks.h"
+#include "framework/graph_nodes/triggers/trigger_nodes.h"
 #include "framework/graph_nodes/variables/blackboard_lookup_nodes.h"
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 #include "framework/graph_nodes/variables/node_families.h"
@@ -107,6 +110,29 @@ void RegisterActionNodes() {
     NodeClassRegistry::Register<InjectCameraAsOverlay>("InjectCameraAsOverlay");
 }
 
+void RegisterActorAndTriggerNodes() {
+    using engine::NodeClassRegistry;
+    NodeClassRegistry::Register<ActorGroupActorCount>("ActorGroupActorCount");
+    NodeClassRegistry::Register<ActorGroupOnRemoveActor>("ActorGroupOnRemoveActor");
+    NodeClassRegistry::Register<GetActor>("GetActor");
+    NodeClassRegistry::Register<DetectActor>("DetectActor");
+    NodeClassRegistry::Register<StartIActorState>("StartIActorState");
+    NodeClassRegistry::Register<StopIActorState>("StopIActorState");
+    NodeClassRegistry::Register<CompareColliderTagNode>("CompareColliderTagNode");
+    engine::RegisterType<TriggerDetectorNode>("TriggerDetectorNode");
+    engine::RegisterType<TriggerDetectorListNode>("TriggerDetectorListNode");
+    NodeClassRegistry::Register<TriggerDetectorEnter>("TriggerDetectorEnter");
+    NodeClassRegistry::Register<TriggerDetectorExit>("TriggerDetectorExit");
+    NodeClassRegistry::Register<TriggerDetectorListFirstEnter>("TriggerDetectorListFirstEnter");
+    NodeClassRegistry::Register<TriggerDetectorListLastExit>("TriggerDetectorListLastExit");
+    NodeClassRegistry::Register<TriggerDetectorListUniqueEnter>("TriggerDetectorListUniqueEnter");
+    NodeClassRegistry::Register<TriggerDetectorListUniqueExit>("TriggerDetectorListUniqueExit");
+    // Scene components the listeners' parameters bind to by graph variable.
+    engine::GraphVariableTable::Register<engine::Ref<ActorGroup>>();
+    engine::GraphVariableTable::Register<engine::Ref<TriggerDetector>>();
+    engine::GraphVariableTable::Register<engine::Ref<TriggerDetectorList>>();
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -126,6 +152,7 @@ void RegisterGraphNodeTypes() {
     RegisterLevelNodes();
     RegisterDelegationNodes();
     RegisterActionNodes();
+    RegisterActorAndTriggerNodes();
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
     RegisterListNodes();
@@ -135,6 +162,7 @@ void RegisterGraphNodeTypes() {
     engine::RegisterType<FlowScriptControllerVBOList>("FlowScriptControllerVBOList");
     FeedsInterface<Actor, IActor>();
     FeedsInterface<engine::Component, IActor>();
+    FeedsInterface<engine::Component, IActorState>();
     FeedsInterface<Actor, IVariableBlackboardOwner>();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/actors/core/mono_state_component.h"
+#include "framework/detection/evaluators/enter_exit_detector_state.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/queries/raycast_detector.h"
 #include "framework/effects/state_library/update_hook.h"
@@ -25,20 +26,6 @@
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
-
-// The base of the states that report objects entering and leaving.
-class EnterExitDetectorState : public MonoStateComponent {
-public:
-    using InfoAction = Action<EnterExitDetectedInfo>;
-
-    virtual void SubscribeOnEnter(InfoAction action) = 0;
-    virtual void UnsubscribeOnEnter(const InfoAction& action) = 0;
-    virtual void SubscribeOnExit(InfoAction action) = 0;
-    virtual void UnsubscribeOnExit(const InfoAction& action) = 0;
-    virtual std::vector<EnterExitDetectedInfo>& DetectedInfoList() = 0;
-
-    static void Describe(engine::TypeBuilder<EnterExitDetectorState>& t) { t.Base<MonoStateComponent>(); }
-};
 
 class RaycastDetectorState : public EnterExitDetectorState {
 public:

@@ -40,6 +40,9 @@ public:
     // The list's event handler, one per element type (list_node_types.cpp).
     template <class T>
     void Received(T item);
+    // The same for the any-object member: the element as an object.
+    template <class T>
+    void ReceivedObject(T item);
 
     static void Describe(engine::TypeBuilder<ListEventNode>& t) { t.Base<engine::EventNode>(); }
 

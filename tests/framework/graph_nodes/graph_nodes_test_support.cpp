@@ -5,6 +5,7 @@
 #include "engine/graph/node_class_registry.h"
 #include "framework/actors/registration/actor_types.h"
 #include "framework/blackboards/blackboard_types.h"
+#include "framework/detection/detection_types.h"
 #include "framework/fields/field_types.h"
 #include "framework/foundation/events/event_types.h"
 #include "framework/foundation/pools/pool_types.h"
@@ -46,9 +47,11 @@ const test::Setup setup([] {
     RegisterFieldTypes();
     RegisterActorTypes();
     RegisterUIPanelTypes();
+    RegisterDetectionTypes();
     RegisterGraphNodeTypes();
     engine::NodeClassRegistry::Register<RecordNode>("Record");
     engine::NodeClassRegistry::Register<IntListSourceNode>("IntListSource");
+    engine::NodeClassRegistry::Register<ObjectSourceNode>("ObjectSource");
     engine::RegisterType<TestLevelList>("TestLevelList");
     engine::RegisterType<RecordingInvokable>("RecordingInvokable");
 });
@@ -58,6 +61,22 @@ const test::Setup setup([] {
 std::function<void(const std::string&)>& OnRecord() {
     static std::function<void(const std::string&)> hook;
     return hook;
+}
+
+ObjectSourceNode::Objects& ObjectSourceNode::Values() {
+    static Objects objects;
+    return objects;
+}
+
+void ObjectSourceNode::RegisterPorts() {
+    AddValueOutput<engine::Ref<engine::SceneObject>>("SceneObject", [] { return Values().sceneObject; });
+    AddValueOutput<engine::Ref<ActorGroup>>("Group", [] { return Values().group; });
+    AddValueOutput<engine::InterfaceRef<IActorState>>("State", [] { return Values().state; });
+    AddValueOutput<engine::Ref<Actor>>("Owner", [] { return Values().owner; });
+    AddValueOutput<engine::Ref<engine::Collider>>("Collider", [] { return Values().collider; });
+    AddValueOutput<engine::Ref<engine::SceneObject>>("Other", [] { return Values().other; });
+    AddValueOutput<std::shared_ptr<ICallbackedList<engine::Ref<engine::SceneObject>>>>("SceneObjects",
+                                                                                     [] { return Values().sceneObjects; });
 }
 
 std::shared_ptr<ICallbackedList<int>>& IntListSourceNode::Source() {

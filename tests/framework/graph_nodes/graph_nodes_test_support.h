@@ -27,6 +27,11 @@
 #include "framework/foundation/collections/callbacked_list.h"
 #include "framework/foundation/events/action_key.h"
 #include "engine/core/component.h"
+#include "engine/core/interface_ref.h"
+#include "engine/physics/collider.h"
+#include "framework/actors/core/actor.h"
+#include "framework/actors/core/actor_group.h"
+#include "framework/fields/actor_state.h"
 
 namespace kestrun::graph_nodes_test {
 
@@ -74,6 +79,25 @@ public:
     static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
 };
 
+// "SceneObject", "Group", "State", "Owner", "Collider", "Other",
+// "SceneObjects": the objects a test
+// hands its graph (Values() holds them).
+class ObjectSourceNode : public engine::FlowNode {
+public:
+    struct Objects {
+        engine::Ref<engine::SceneObject> sceneObject;
+        engine::Ref<ActorGroup> group;
+        engine::InterfaceRef<IActorState> state;
+        engine::Ref<Actor> owner;
+        engine::Ref<engine::Collider> collider;
+        engine::Ref<engine::SceneObject> other;
+        std::shared_ptr<ICallbackedList<engine::Ref<engine::SceneObject>>> sceneObjects;
+    };
+    static Objects& Values();
+    void RegisterPorts() override;
+    static void Describe(engine::TypeBuilder<ObjectSourceNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
 // A component that takes action keys: appends "<label>:<key>" to Trace().
 class RecordingInvokable : public engine::Component, public IActionKeyInvokable<> {
 public:
@@ -90,9 +114,11 @@ protected:
         engine::Resources::Initialize("tests/framework/graph_nodes/data");
         Trace().clear();
         IntListSourceNode::Source() = nullptr;
+        ObjectSourceNode::Values() = {};
         OnRecord() = nullptr;
     }
     void TearDown() override {
+        ObjectSourceNode::Values() = {};
         IntListSourceNode::Source() = nullptr;
         OnRecord() = nullptr;
     }

@@ -1,0 +1,104 @@
+#pragma once
+// The presets that install a humanoid character's component variables
+// into its blackboard, each field in its order, leaving keys the
+// blackboard already holds alone:
+//
+//   BaseHumanoidCharacterVBO                height, facing definer, animator motion,
+//                                           animation component, body parts, layer player,
+//                                           rigid body, chest rigid body, skinned mesh
+//                                           renderers, controller collider
+//   BaseHumanoidCharacterAutomatedExtraVBO  height, layer player, upper-body layer player
+//   SimpleTargeterCharacterVBO              main target actor, has-main-target flag
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/actors/body/animator_motion.h"
+#include "framework/actors/core/actor_keys.h"
+#include "framework/animation/animation_keys.h"
+#include "framework/animation/kinora_layer_player_state.h"
+#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/detection/ownership/character_body_part.h"
+#include "framework/effects/life/body_part_keys.h"
+#include "framework/fields/variable_create_field.h"
+#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collection_keys.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_class_macros.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace game {
+
+using kestrun::ListCharacterBodyPartCVK;
+
+template <class Key>
+using CreateFieldOf = kestrun::VariableCreateField<Key, typename Key::ValueT>;
+
+class BaseHumanoidCharacterVBO : public kestrun::VariableBlackboardOverrider {
+public:
+    using kestrun::VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
+
+    CreateFieldOf<kestrun::floatCVK>& Height() { return _height; }
+    CreateFieldOf<kestrun::TransformCVK>& FacingDefiner() { return _facingDefiner; }
+    CreateFieldOf<kestrun::AnimatorMotionCVK>& AnimatorMotion() { return _animatorMotion; }
+    CreateFieldOf<kestrun::KinoraComponentCVK>& Kinora() { return _kinora; }
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& KinoraLayerPlayer() { return _kinoraLayerPlayer; }
+    CreateFieldOf<kestrun::RigidbodyCVK>& Rigidbody() { return _rigidbody; }
+    CreateFieldOf<kestrun::RigidbodyCVK>& ChestRigidbody() { return _chestRigidbody; }
+    CreateFieldOf<kestrun::ListSkinnedMeshRendererCVK>& SkinnedMeshRenderers() { return _skinnedMeshRenderers; }
+    CreateFieldOf<ListCharacterBodyPartCVK>& CharacterBodyParts() { return _characterBodyParts; }
+    CreateFieldOf<kestrun::ColliderCVK>& ControllerCollider() { return _controllerCollider; }
+
+    static void Describe(engine::TypeBuilder<BaseHumanoidCharacterVBO>& t);
+
+private:
+    CreateFieldOf<kestrun::floatCVK> _height;
+    CreateFieldOf<kestrun::TransformCVK> _facingDefiner;
+    CreateFieldOf<kestrun::AnimatorMotionCVK> _animatorMotion;
+    CreateFieldOf<kestrun::KinoraComponentCVK> _kinora;
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _kinoraLayerPlayer;
+    CreateFieldOf<kestrun::RigidbodyCVK> _rigidbody;
+    CreateFieldOf<kestrun::RigidbodyCVK> _chestRigidbody;
+    CreateFieldOf<kestrun::ListSkinnedMeshRendererCVK> _skinnedMeshRenderers;
+    CreateFieldOf<ListCharacterBodyPartCVK> _characterBodyParts;
+    CreateFieldOf<kestrun::ColliderCVK> _controllerCollider;
+};
+
+class BaseHumanoidCharacterAutomatedExtraVBO : public kestrun::VariableBlackboardOverrider {
+public:
+    using kestrun::VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
+
+    CreateFieldOf<kestrun::floatCVK>& Height() { return _height; }
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& KinoraLayerPlayer() { return _kinoraLayerPlayer; }
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& UpperBodyLayerPlayer() { return _upperBodyLayerPlayer; }
+
+    static void Describe(engine::TypeBuilder<BaseHumanoidCharacterAutomatedExtraVBO>& t);
+
+private:
+    CreateFieldOf<kestrun::floatCVK> _height;
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _kinoraLayerPlayer;
+    CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _upperBodyLayerPlayer;
+};
+
+class SimpleTargeterCharacterVBO : public kestrun::VariableBlackboardOverrider {
+public:
+    using kestrun::VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
+
+    CreateFieldOf<kestrun::ActorCVK>& MainTargetActor() { return _mainTargetActor; }
+    CreateFieldOf<kestrun::boolCVK>& HasMainTargetActor() { return _hasMainTargetActor; }
+
+    static void Describe(engine::TypeBuilder<SimpleTargeterCharacterVBO>& t);
+
+private:
+    CreateFieldOf<kestrun::ActorCVK> _mainTargetActor;
+    CreateFieldOf<kestrun::boolCVK> _hasMainTargetActor;
+};
+
+// Registers the presets and their key.
+void RegisterHumanoidCharacterVBOs();
+
+} // namespace game
