@@ -6,6 +6,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physic_material.h"
+#include "engine/physics/primitives.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -39,6 +40,7 @@ void RegisterPhysicsTypes() {
     RegisterType<FixedJoint>();
     RegisterType<HingeJoint>();
     RegisterType<RaycastHit>();
+    RegisterPrimitiveTypes();
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "studio/scene/center_pivot.h"
 #include "studio/scene/character_rotater.h"
 #include "studio/scene/line_of_sight_caster.h"
+#include "studio/scene/place_collider_on_vertices.h"
 #include "studio/scene/projectile_motion.h"
 #include "studio/scene/ragdoll_controller.h"
 #include "studio/scene/scene_helpers.h"
@@ -33,6 +34,7 @@ void RegisterSceneTypes() {
     RegisterType<RendererInfo>("RendererInfo");
     RegisterType<LightInfo>("LightInfo");
     RegisterType<TemplateLightmapData>();
+    RegisterType<PlaceColliderOnVertices>();
 }
 
 } // namespace velmor
