@@ -1,5 +1,6 @@
 #include "framework/effects/ai/character_presets.h"
 
+#include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/effects/ai/install_steps.h"
 
 #define PRESET_ENTRY(S, member) .Field<&S::member>(#member, engine::FieldAccess::Private)
