@@ -206,7 +206,7 @@ void RopeSolver::SolveContact(ContactPair& pair, float h) {
 void RopeSolver::WriteBodies() {
     for (const BodyProxy& b : proxies_) {
         if (!b.touched || b.body == nullptr) continue;
-        b.body->transform()->SetPositionAndRotation(b.com1 + b.offset, Quaternion::Normalize(b.turn * b.q1));
+        b.body->transform()->SetPositionAndRotation(b.freeCom + b.offset, Quaternion::Normalize(b.turn * b.q1));
         b.body->SetVelocity(b.body->velocity() + b.velocity);
         b.body->SetAngularVelocity(b.body->angularVelocity() + b.angularVelocity);
     }

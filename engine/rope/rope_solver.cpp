@@ -221,16 +221,29 @@ void RopeSolver::Step(float dt) {
     held_.clear();
     GatherColliders(dt);
     HoldPinned();
+    CheckRest(dt);
     contacts_.clear();
     int n = std::max(1, substeps);
     float h = dt / static_cast<float>(n);
     for (int s = 0; s < n; ++s)
         Substep(h, static_cast<float>(s) / static_cast<float>(n), static_cast<float>(s + 1) / static_cast<float>(n));
     WriteBodies();
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k) {
+        Rope* r = ropes_[k];
+        if (r == nullptr) continue;
+        if (r->sleeping()) {
+            contacts_.insert(contacts_.end(), r->restContacts().begin(), r->restContacts().end());
+            continue;
+        }
+        r->DampDeformation(dt);
+        r->UpdateRest(dt);
+        if (r->sleeping())
+            for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p)
+                if (int record = pairs_[static_cast<size_t>(p)].record; record >= 0)
+                    r->restContacts().push_back(contacts_[static_cast<size_t>(record)]);
+    }
     std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
     std::vector<RopeTearInfo> ropeTears;
-    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k)
-        if (ropes_[k] != nullptr) ropes_[k]->UpdateRest(dt, pairRanges_[k].end - pairRanges_[k].begin);
     for (Rope* r : ropes_) {
         if (r == nullptr) continue;
         ropeTears.clear();
@@ -240,6 +253,29 @@ void RopeSolver::Step(float dt) {
     std::erase(ropes_, nullptr);
     stepping_ = false;
     RaiseEvents(tears);
+}
+
+// A sleeping rope wakes before the substeps when something could move it:
+// a pin or pair collider that moved, or a moving body among them.
+void RopeSolver::CheckRest(float dt) {
+    float still = Rope::kSleepSpeed * dt;
+    auto moved = [&](int collider) { return colliders_[static_cast<size_t>(collider)].travel > still; };
+    auto body = [&](int collider) { return colliders_[static_cast<size_t>(collider)].proxy >= 0; };
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k) {
+        if (ropes_[k] == nullptr) continue;
+        bool stirred = false, bodyInReach = false;
+        for (int p = pinRanges_[k].begin; p < pinRanges_[k].end; ++p)
+            if (int c = pinColliders_[static_cast<size_t>(p)]; c >= 0) {
+                stirred = stirred || moved(c);
+                bodyInReach = bodyInReach || body(c);
+            }
+        for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p) {
+            int c = pairs_[static_cast<size_t>(p)].collider;
+            stirred = stirred || moved(c);
+            bodyInReach = bodyInReach || body(c);
+        }
+        ropes_[k]->CheckRest(pairRanges_[k].end - pairRanges_[k].begin, stirred, bodyInReach);
+    }
 }
 
 void RopeSolver::RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears) {
@@ -290,7 +326,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         for (BodyProxy& proxy : proxies_) proxy.held = 0;
         HoldPinned();
         for (size_t r = 0; r < ropes_.size(); ++r)
-            if (ropes_[r] != nullptr) SolveContacts(r, h);
+            if (ropes_[r] != nullptr && !ropes_[r]->sleeping()) SolveContacts(r, h);
     }
     size_t count = positions.size();
     for (size_t i = 0; i < count; ++i)
@@ -308,10 +344,10 @@ void RopeSolver::ProjectConstraints(float h) {
         Rope* group[kGroup];
         size_t n = 0;
         for (size_t q = r; q < end; ++q)
-            if (ropes_[q] != nullptr) group[n++] = ropes_[q];
+            if (ropes_[q] != nullptr && !ropes_[q]->sleeping()) group[n++] = ropes_[q];
         if (together) Rope::ProjectDistancesTogether(*this, std::span<Rope* const>(group, n), h);
         for (size_t q = r; q < end; ++q) {
-            if (ropes_[q] == nullptr) continue;
+            if (ropes_[q] == nullptr || ropes_[q]->sleeping()) continue;
             ropes_[q]->ProjectConstraints(h, together);
             ProjectTethers(q, h);
             ProjectPins(q, h);

@@ -46,7 +46,7 @@ public:
     std::vector<float> radii;
     std::vector<int32_t> filters;
     std::vector<uint8_t> active;
-    // Particles of a sleeping rope: not moved by gravity or their velocity (see Rope::UpdateRest).
+    // Particles of a sleeping rope: left out of the step (see Rope::CheckRest).
     std::vector<uint8_t> asleep;
 
     int AllocateParticle();
@@ -84,6 +84,12 @@ public:
         positions[static_cast<size_t>(i)] += delta;
         if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
     }
+
+    // A correction that should give the particle no velocity: its previous position moves with it.
+    void SettleParticle(int i, Vector3 delta) {
+        if (heldBy_[static_cast<size_t>(i)] < 0) previousPositions[static_cast<size_t>(i)] += delta;
+    }
+    bool held(int i) const { return heldBy_[static_cast<size_t>(i)] >= 0; }
 
     void OnBeforeSerialize() override {}
     // Substeps and iterations no more than their maximum.
@@ -124,6 +130,12 @@ private:
         Frame axes;           // the body's rotation at the end of the step, for its inertia
         Vector3 com0{}, com1{};
         Quaternion q0, q1;
+        // The body's own motion over the substeps: it starts the step with
+        // the velocity it had before the physics step and takes its gravity
+        // substep by substep, as the particles do (given in one piece, the
+        // rope would answer it within the step and the body would end each
+        // step with a velocity it does not move by).
+        Vector3 freeCom{}, freeVelocity{}, gravity{};
         Vector3 com{};        // this substep
         Quaternion rotation;  // this substep
         Frame frame;
@@ -159,6 +171,7 @@ private:
         Quaternion bodyQ;
         float staticFriction = 0.3f, dynamicFriction = 0.3f;
         bool moving = false; // moved this step, or under a moving body
+        float travel = 0.0f; // how far its farthest point moved this step (m)
         int proxy = -1;
         int index = -1; // the collider's lasting index, see colliderAt
         uint32_t category = 0;
@@ -223,6 +236,7 @@ private:
     void PlaceHeld(int proxy);
     void CarryHeld();
     void WriteBodies();
+    void CheckRest(float dt);
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
 

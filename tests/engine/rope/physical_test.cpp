@@ -155,10 +155,7 @@ struct Hang {
 
 class RopeHangTest : public RopePhysicsTest, public ::testing::WithParamInterface<Hang> {};
 
-// Not met yet: the weight never rises past its release height, but the slack
-// the cursor folds into the rope springs in bending, and the weight bobs on
-// it (0.05 to 0.15 m/s after 6 s).
-TEST_P(RopeHangTest, DISABLED_AWeightDroppedOnItsRopeComesToRestBelowItsReleaseHeight) {
+TEST_P(RopeHangTest, AWeightDroppedOnItsRopeComesToRestBelowItsReleaseHeight) {
     RopeSolver* solver = MakeSolver();
     solver->damping = kGameDamping;
     Vector3 top{0, 6, 0};
@@ -301,9 +298,7 @@ float CatenarySag(float span, float length) {
 
 class RopeRestTest : public RopePhysicsTest, public ::testing::WithParamInterface<int32_t> {};
 
-// Not met yet: the sag is within 3 % of the catenary, but the rope lengthened
-// by 1 m in one step still swings after 5 s (0.09 and 0.36 m/s).
-TEST_P(RopeRestTest, DISABLED_AFreeRopeComesToRestInItsCatenary) {
+TEST_P(RopeRestTest, AFreeRopeComesToRestInItsCatenary) {
     RopeSolver* solver = MakeSolver();
     solver->damping = kGameDamping;
     Rope* rope = MakeRope(solver, MakePin({0, 5, 0}, GetParam()), MakePin({4, 5, 0}, GetParam()), 5.0f);
