@@ -151,6 +151,9 @@ public:
     bool sleeping() const { return asleep_; }
     // The contacts it had when it fell asleep, reported while it sleeps.
     std::vector<RopeContact>& restContacts() { return restContacts_; }
+    // Its pins whose collider the solver found at the last step (a pin's
+    // collider going away wakes it).
+    int& pinsFound() { return pinsFound_; }
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
     int ActivatePooledParticle(Vector3 position, Vector3 velocity);
@@ -206,6 +209,7 @@ private:
     bool mayRest_ = true;   // no moving body in reach this step
     float stillTime_ = 0.0f;
     int lastPairs_ = -1;
+    int pinsFound_ = 0;
     float lastScale_ = 1.0f, lastCompression_ = 0.1f, lastBending_ = 0.1f;
     std::vector<RopeContact> restContacts_;
     std::vector<int> piece_;        // scratch: the particles of one piece

@@ -261,14 +261,21 @@ void RopeSolver::CheckRest(float dt) {
     float still = Rope::kSleepSpeed * dt;
     auto moved = [&](int collider) { return colliders_[static_cast<size_t>(collider)].travel > still; };
     auto body = [&](int collider) { return colliders_[static_cast<size_t>(collider)].proxy >= 0; };
+    Vector3 g = Physics::gravity();
+    bool gravityChanged = !(g == lastGravity_);
+    lastGravity_ = g;
     for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k) {
         if (ropes_[k] == nullptr) continue;
-        bool stirred = false, bodyInReach = false;
+        bool stirred = gravityChanged, bodyInReach = false;
+        int found = 0; // pins whose collider is there this step
         for (int p = pinRanges_[k].begin; p < pinRanges_[k].end; ++p)
             if (int c = pinColliders_[static_cast<size_t>(p)]; c >= 0) {
+                ++found;
                 stirred = stirred || moved(c);
                 bodyInReach = bodyInReach || body(c);
             }
+        stirred = stirred || found != ropes_[k]->pinsFound();
+        ropes_[k]->pinsFound() = found;
         for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p) {
             int c = pairs_[static_cast<size_t>(p)].collider;
             stirred = stirred || moved(c);

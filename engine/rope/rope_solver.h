@@ -131,11 +131,12 @@ private:
         Vector3 com0{}, com1{};
         Quaternion q0, q1;
         // The body's own motion over the substeps: it starts the step with
-        // the velocity it had before the physics step and takes its gravity
-        // substep by substep, as the particles do (given in one piece, the
-        // rope would answer it within the step and the body would end each
-        // step with a velocity it does not move by).
-        Vector3 freeCom{}, freeVelocity{}, gravity{};
+        // the velocity it had before the physics step and takes the change
+        // that step gave it (its gravity, its supports) substep by substep,
+        // as the particles take theirs. Given in one piece at the start, the
+        // rope answered it within the step and a hanging body ended each
+        // step with a speed it did not move by.
+        Vector3 freeCom{}, freeVelocity{}, acceleration{};
         Vector3 com{};        // this substep
         Quaternion rotation;  // this substep
         Frame frame;
@@ -247,6 +248,8 @@ private:
     std::vector<int> moving_; // step colliders placed anew every substep
     std::vector<std::pair<const RopeCollider*, int>> colliderLookup_; // sorted by address
     std::vector<Pose> lastPoses_, poses_; // by collider instance id, sorted
+    // Each proxied body's velocity after the last step, by body instance id, sorted.
+    std::vector<std::pair<int, Vector3>> lastVelocities_, velocities_;
     std::vector<ContactPair> pairs_;
     std::vector<Range> pairRanges_;  // per rope, in pairs_
     std::vector<int> pinColliders_;  // per pin of every rope: its step collider, -1 for none
@@ -262,6 +265,7 @@ private:
     std::vector<Ref<RopeCollider>> known_;          // by lasting index
     std::vector<std::pair<int, int>> knownIndex_;   // instance id, lasting index; sorted
     std::vector<std::pair<int, ContactHandler>> handlers_;
+    Vector3 lastGravity_{};
     int nextHandler_ = 1;
     int hook_ = 0;
     bool hooked_ = false;

@@ -255,8 +255,13 @@ int RopeSolver::ProxyFor(Rigidbody& body, StepCollider& c, float dt) {
         b.q1 = bodyRotation;
         b.com0 = com - body.velocity() * dt;
         b.q0 = Quaternion::Normalize(Turn(body.angularVelocity() * -dt) * bodyRotation);
-        b.gravity = body.useGravity ? Vector3::Scale(b.linearFactor, Physics::gravity()) : Vector3::Zero();
-        b.freeVelocity = body.velocity() - b.gravity * dt;
+        // The velocity it left the last rope step with, if the rope saw it then.
+        std::pair<int, Vector3> key{body.GetInstanceID(), {}};
+        auto last = std::lower_bound(lastVelocities_.begin(), lastVelocities_.end(), key,
+                                     [](const auto& x, const auto& y) { return x.first < y.first; });
+        Vector3 before = last != lastVelocities_.end() && last->first == key.first ? last->second : body.velocity();
+        b.freeVelocity = before;
+        b.acceleration = (body.velocity() - before) / dt;
         b.freeCom = b.com0;
         b.com = b.com0;
         b.rotation = b.q0;
@@ -284,7 +289,7 @@ void RopeSolver::PlaceColliders(float t0, float t1, float h) {
         b.offset += b.velocity * h;
         Vector3 spin = b.angularVelocity * h;
         if (spin.SqrMagnitude() > 0.0f) b.turn = Quaternion::Normalize(Turn(spin) * b.turn);
-        b.freeVelocity += b.gravity * h;
+        b.freeVelocity += b.acceleration * h;
         b.freeCom += b.freeVelocity * h;
         b.com = b.freeCom + b.offset;
         b.rotation = Quaternion::Normalize(b.turn * Quaternion::Slerp(b.q0, b.q1, t1));

@@ -351,6 +351,49 @@ TEST_F(RopePhysicsTest, ARopeAtRestSleepsAndABodyWakesIt) {
     EXPECT_TRUE(woke) << "the ball falling on it wakes it";
 }
 
+// A rope asleep on the floor stays exactly where it lies and keeps reporting
+// its floor contacts; whatever could move it wakes it.
+enum class Stir { Nothing, PinMoved, PinGone, Lengthened, GravityChanged };
+
+class RopeWakeTest : public RopePhysicsTest, public ::testing::WithParamInterface<Stir> {};
+
+TEST_P(RopeWakeTest, ASleepingRopeWakesOnlyWhenSomethingCouldMoveIt) {
+    RopeSolver* solver = MakeSolver();
+    solver->damping = kGameDamping;
+    MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    RopeCollider* end = MakePin({4, 0.06f, 0});
+    Rope* rope = MakeRope(solver, MakePin({0, 0.06f, 0}), end, 4.0f);
+    for (int s = 0; s < 500 && !rope->sleeping(); ++s) RunSteps(1);
+    ASSERT_TRUE(rope->sleeping());
+    std::vector<int> chain;
+    rope->ActiveParticles(chain);
+    std::vector<Vector3> lying;
+    for (int i : chain) lying.push_back(solver->positions[static_cast<size_t>(i)]);
+    size_t contacts = solver->contacts().size();
+    EXPECT_GT(contacts, 0u);
+    switch (GetParam()) {
+    case Stir::Nothing: break;
+    case Stir::PinMoved: end->transform()->SetPosition({4.5f, 0.06f, 0}); break;
+    case Stir::PinGone: end->sceneObject()->SetActive(false); break;
+    case Stir::Lengthened: rope->sceneObject()->GetComponent<RopeCursor>()->ChangeLength(4.2f); break;
+    case Stir::GravityChanged: Physics::SetGravity({3, -kG, 0}); break;
+    }
+    RunSteps(1);
+    if (GetParam() == Stir::Nothing) {
+        RunSteps(50);
+        EXPECT_TRUE(rope->sleeping());
+        EXPECT_EQ(solver->contacts().size(), contacts) << "its contacts are reported while it sleeps";
+        for (size_t k = 0; k < chain.size(); ++k)
+            EXPECT_EQ(solver->positions[static_cast<size_t>(chain[k])], lying[k]) << "particle " << k;
+    } else {
+        EXPECT_FALSE(rope->sleeping());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stirs, RopeWakeTest,
+                         ::testing::Values(Stir::Nothing, Stir::PinMoved, Stir::PinGone, Stir::Lengthened,
+                                           Stir::GravityChanged));
+
 // --- tearing ----------------------------------------------------------------
 
 TEST_F(RopePhysicsTest, ALengthenedRopeTearsOnlyUnderLoad) {
