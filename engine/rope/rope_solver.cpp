@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/content/content_error.h"
 #include "engine/core/content_origin.h"
@@ -14,6 +17,26 @@
 namespace engine {
 
 namespace {
+
+// Inside the solve, numbers too small for a float's normal range are taken
+// as zero: a rope at rest near the origin otherwise fills its velocities
+// with them, and each operation on one costs a hundred times another's (it
+// made a resting rope's step a quarter slower). The caller's mode comes back.
+#if defined(__SSE2__) || defined(_M_X64)
+class FlushDenormals {
+public:
+    FlushDenormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | kFlushToZero | kDenormalsAreZero); }
+    ~FlushDenormals() { _mm_setcsr(saved_); }
+    FlushDenormals(const FlushDenormals&) = delete;
+    FlushDenormals& operator=(const FlushDenormals&) = delete;
+
+private:
+    static constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
+    unsigned saved_;
+};
+#else
+struct FlushDenormals {};
+#endif
 
 // An authored count outside [low, high] becomes the nearest bound, logged.
 int CheckedCount(const Object& owner, const char* field, int value, int low, int high) {
@@ -217,6 +240,24 @@ void RopeSolver::Step(float dt) {
         r->SyncWithBlueprint();
         r->BeginStep();
     }
+    std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
+    {
+        FlushDenormals flush;
+        Solve(dt);
+        std::vector<RopeTearInfo> ropeTears;
+        for (Rope* r : ropes_) {
+            if (r == nullptr) continue;
+            ropeTears.clear();
+            r->EndStep(dt, ropeTears);
+            for (const RopeTearInfo& t : ropeTears) tears.emplace_back(Ref<Rope>(r), t);
+        }
+    }
+    std::erase(ropes_, nullptr);
+    stepping_ = false;
+    RaiseEvents(tears);
+}
+
+void RopeSolver::Solve(float dt) {
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     GatherColliders(dt);
@@ -242,17 +283,6 @@ void RopeSolver::Step(float dt) {
                 if (int record = pairs_[static_cast<size_t>(p)].record; record >= 0)
                     r->restContacts().push_back(contacts_[static_cast<size_t>(record)]);
     }
-    std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
-    std::vector<RopeTearInfo> ropeTears;
-    for (Rope* r : ropes_) {
-        if (r == nullptr) continue;
-        ropeTears.clear();
-        r->EndStep(dt, ropeTears);
-        for (const RopeTearInfo& t : ropeTears) tears.emplace_back(Ref<Rope>(r), t);
-    }
-    std::erase(ropes_, nullptr);
-    stepping_ = false;
-    RaiseEvents(tears);
 }
 
 // A sleeping rope wakes before the substeps when something could move it:

@@ -199,6 +199,8 @@ private:
         int begin = 0, end = 0;
     };
 
+    // The step's work between gathering and the events.
+    void Solve(float dt);
     void GatherColliders(float dt);
     void GatherPins();
     void GatherPairs(float dt);
