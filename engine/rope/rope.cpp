@@ -430,14 +430,15 @@ void Rope::SetAsleep(bool asleep) {
     }
 }
 
-void Rope::CheckRest(int pairs, bool moved, bool bodyInReach) {
-    bool lengths = stretchingScale != lastScale_ || maxCompression != lastCompression_ || maxBending != lastBending_;
+void Rope::CheckRest(int pairs, int pinsFound, bool moved, bool bodyInReach) {
+    bool reshaped = stretchingScale != lastScale_ || maxCompression != lastCompression_ || maxBending != lastBending_;
     lastScale_ = stretchingScale;
     lastCompression_ = maxCompression;
     lastBending_ = maxBending;
-    changed_ = wake_ || lengths || moved || (lastPairs_ >= 0 && pairs != lastPairs_);
+    changed_ = wake_ || reshaped || moved || (lastPairs_ >= 0 && pairs != lastPairs_) || pinsFound != pinsFound_;
     wake_ = false;
     lastPairs_ = pairs;
+    pinsFound_ = pinsFound;
     mayRest_ = !bodyInReach;
     if (asleep_ && (changed_ || !mayRest_)) SetAsleep(false);
 }

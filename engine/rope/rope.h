@@ -144,16 +144,14 @@ public:
     static constexpr float kSleepSpeed = 0.02f;  // m/s
     static constexpr float kSleepSeconds = 0.5f;
     // Before the substeps. pairs: its particle-collider pairs this step;
-    // moved: a pin or pair collider moved; bodyInReach: one is a moving body.
-    void CheckRest(int pairs, bool moved, bool bodyInReach);
+    // pinsFound: its pins whose collider is there; moved: a pin or pair
+    // collider moved (or gravity changed); bodyInReach: one is a moving body.
+    void CheckRest(int pairs, int pinsFound, bool moved, bool bodyInReach);
     // After the substeps.
     void UpdateRest(float dt);
     bool sleeping() const { return asleep_; }
     // The contacts it had when it fell asleep, reported while it sleeps.
     std::vector<RopeContact>& restContacts() { return restContacts_; }
-    // Its pins whose collider the solver found at the last step (a pin's
-    // collider going away wakes it).
-    int& pinsFound() { return pinsFound_; }
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
     int ActivatePooledParticle(Vector3 position, Vector3 velocity);
@@ -210,7 +208,7 @@ private:
     float stillTime_ = 0.0f;
     int lastPairs_ = -1;
     int pinsFound_ = 0;
-    float lastScale_ = 1.0f, lastCompression_ = 0.1f, lastBending_ = 0.1f;
+    float lastScale_ = 1.0f, lastCompression_ = 0.1f, lastBending_ = 0.1f; // as the last step saw them
     std::vector<RopeContact> restContacts_;
     std::vector<int> piece_;        // scratch: the particles of one piece
     std::vector<float> pieceMass_;  // and the mass each counts with

@@ -304,14 +304,12 @@ void RopeSolver::CheckRest(float dt) {
                 stirred = stirred || moved(c);
                 bodyInReach = bodyInReach || body(c);
             }
-        stirred = stirred || found != ropes_[k]->pinsFound();
-        ropes_[k]->pinsFound() = found;
         for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p) {
             int c = pairs_[static_cast<size_t>(p)].collider;
             stirred = stirred || moved(c);
             bodyInReach = bodyInReach || body(c);
         }
-        ropes_[k]->CheckRest(pairRanges_[k].end - pairRanges_[k].begin, stirred, bodyInReach);
+        ropes_[k]->CheckRest(pairRanges_[k].end - pairRanges_[k].begin, found, stirred, bodyInReach);
     }
 }
 
