@@ -457,8 +457,9 @@ void Rope::UpdateRest(float dt) {
 
 namespace {
 
-// Solves m w = l for a symmetric 3x3 m, nudged so that a straight piece
-// (no inertia about its own line) still gives the turn about the others.
+// Solves m w = l for a symmetric 3x3 m (its upper half is read), nudged so
+// that a straight piece (no inertia about its own line) still gives the turn
+// about the others.
 Vector3 SolveInertia(const float (&m)[3][3], Vector3 l) {
     float eps = 1e-4f * (m[0][0] + m[1][1] + m[2][2]) + 1e-12f;
     float a = m[0][0] + eps, b = m[0][1], c = m[0][2], d = m[1][1] + eps, e = m[1][2], f = m[2][2] + eps;
@@ -482,6 +483,9 @@ void Rope::DampDeformation(float dt) {
     if (!mayRest_) return; // see the header
     RopeSolver& s = *solver_.get();
     float fraction = 1.0f - std::exp(-kInternalDamping * dt);
+    pinnedSlot_.assign(solverIndices_.size(), 0);
+    for (const RopePinConstraint& p : pins_)
+        if (p.particle >= 0 && p.particle < static_cast<int>(pinnedSlot_.size())) pinnedSlot_[static_cast<size_t>(p.particle)] = 1;
     for (size_t begin = 0; begin < elements_.size();) {
         size_t end = begin + 1;
         while (end < elements_.size() && elements_[end].particle1 == elements_[end - 1].particle2) ++end;
@@ -491,7 +495,7 @@ void Rope::DampDeformation(float dt) {
         auto add = [&](int slot) {
             int i = solverIndices_[static_cast<size_t>(slot)];
             if (i < 0 || s.invMasses[static_cast<size_t>(i)] <= 0.0f || s.held(i)) return;
-            bool pinned = std::any_of(pins_.begin(), pins_.end(), [slot](const RopePinConstraint& p) { return p.particle == slot; });
+            bool pinned = pinnedSlot_[static_cast<size_t>(slot)] != 0;
             float m = 1.0f / s.invMasses[static_cast<size_t>(i)];
             piece_.push_back(i);
             pieceMass_.push_back(pinned ? -m : m); // pinned ones weighed below
@@ -520,9 +524,12 @@ void Rope::DampDeformation(float dt) {
             int i = piece_[k];
             Vector3 r = s.positions[static_cast<size_t>(i)] - centre;
             spin += Vector3::Cross(r, s.velocities[static_cast<size_t>(i)] - drift) * m;
-            float r2 = r.SqrMagnitude(), rv[3] = {r.x, r.y, r.z};
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) inertia[a][b] += m * ((a == b ? r2 : 0.0f) - rv[a] * rv[b]);
+            inertia[0][0] += m * (r.y * r.y + r.z * r.z);
+            inertia[1][1] += m * (r.x * r.x + r.z * r.z);
+            inertia[2][2] += m * (r.x * r.x + r.y * r.y);
+            inertia[0][1] -= m * r.x * r.y;
+            inertia[0][2] -= m * r.x * r.z;
+            inertia[1][2] -= m * r.y * r.z;
         }
         Vector3 omega = SolveInertia(inertia, spin);
         for (int i : piece_) {

@@ -212,6 +212,7 @@ private:
     std::vector<RopeContact> restContacts_;
     std::vector<int> piece_;        // scratch: the particles of one piece
     std::vector<float> pieceMass_;  // and the mass each counts with
+    std::vector<uint8_t> pinnedSlot_; // scratch: per blueprint slot, pinned
     void SetAsleep(bool asleep);
 };
 
