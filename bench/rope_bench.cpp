@@ -1,7 +1,8 @@
 // Rope solver cost, beside its floor and beside the library's soft-body ropes.
 //   BM_RopeStep/N:               N ropes of 50 particles pinned at both ends, resting on
 //                                a box; one rope-solver fixed step (default substeps and
-//                                iterations).
+//                                iterations), the ropes kept awake.
+//   BM_RopeStepAsleep/N:         the same ropes once they sleep.
 //   BM_RopeStepFloor/N:          the same distance constraints and pins projected in a
 //                                plain loop, without collisions, bending or coupling.
 //   BM_RopeStepBulletSoftBody/N: the same ropes as the library's soft-body ropes (same
@@ -53,7 +54,9 @@ engine::RopeCollider* MakePin(engine::Vector3 at) {
     return rc;
 }
 
-void BM_RopeStep(benchmark::State& state) {
+// Ropes resting on a box; awake: each step they are told their constraints
+// changed, which keeps them out of sleep.
+void RunRopeStep(benchmark::State& state, bool awake) {
     using namespace engine;
     ResetEngineState();
     Physics::SetGravity({0, -9.81f, 0});
@@ -80,13 +83,31 @@ void BM_RopeStep(benchmark::State& state) {
         pins[1].collider = b;
         rope->AddPinBatch(pins);
     }
-    for (int i = 0; i < kSettleSteps; ++i) Application::Step(kStep);
-    for (auto _ : state) solver->Step(kStep);
+    auto stir = [&] {
+        if (awake)
+            for (Rope* rope : solver->ropes()) rope->RebuildConstraintsFromElements();
+    };
+    for (int i = 0; i < kSettleSteps; ++i) {
+        stir();
+        Application::Step(kStep);
+    }
+    for (auto _ : state) {
+        stir();
+        solver->Step(kStep);
+    }
+    int sleeping = 0;
+    for (const Rope* rope : solver->ropes()) sleeping += rope->sleeping() ? 1 : 0;
     state.counters["substeps"] = static_cast<double>(solver->substeps);
     state.counters["iterations"] = static_cast<double>(solver->iterations);
+    state.counters["sleeping"] = sleeping;
     ResetEngineState();
 }
+
+void BM_RopeStep(benchmark::State& state) { RunRopeStep(state, true); }
 BENCHMARK(BM_RopeStep)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+void BM_RopeStepAsleep(benchmark::State& state) { RunRopeStep(state, false); }
+BENCHMARK(BM_RopeStepAsleep)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void BM_RopeStepFloor(benchmark::State& state) {
     size_t ropes = static_cast<size_t>(state.range(0)), n = ropes * kParticles;

@@ -157,6 +157,7 @@ void Rope::RebuildElementsFromConstraints() {
 }
 
 void Rope::RebuildConstraintsFromElements() {
+    wake_ = true;
     bends_.clear();
     elementImpulse_.assign(elements_.size(), 0.0f);
     for (size_t e = 0; e + 1 < elements_.size(); ++e) {
@@ -328,7 +329,20 @@ inline void Rope::ProjectLink(RopeSolver& s, size_t e, float alpha, float invH2,
         s.positions[static_cast<size_t>(a)] += wa * dk;
         s.positions[static_cast<size_t>(b)] -= wb * dk;
     }
-    if (c > 0.0f) elementImpulse_[e] += k * len * invH2; // force this substep
+    if (c > 0.0f) {
+        elementImpulse_[e] += k * len * invH2; // force this substep
+        return;
+    }
+    // The part of a compression the element already had when the substep
+    // began (slack the cursor piled up) is undone without giving the
+    // particles its speed: a heap of rope lies, it does not spring apart.
+    Vector3 before = s.previousPositions[static_cast<size_t>(b)] - s.previousPositions[static_cast<size_t>(a)];
+    float old = before.Magnitude() - link.shortest;
+    if (old < 0.0f) {
+        float f = std::min(1.0f, old / c);
+        s.SettleParticle(a, f * wa * dk);
+        s.SettleParticle(b, -f * wb * dk);
+    }
 }
 
 template <bool Held>
@@ -356,6 +370,7 @@ template <bool Held>
 void Rope::ProjectBends(RopeSolver& s, float h) {
     float alpha = bendCompliance * kComplianceUnit / (h * h);
     float slack = std::max(maxBending, 0.0f);
+    float shortest = 1.0f - std::clamp(maxCompression, 0.0f, 1.0f);
     // With a body held, every other substep bends back to front: a one-way
     // sweep of these soft constraints leans toward the rope's start.
     bool back = Held && (substepsThisStep_ & 1) == 0;
@@ -375,6 +390,21 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
         float w = wb + 0.25f * (wa + wc);
         if (w <= 0.0f) continue;
         float k = c / (w + alpha);
+        // In a heap (an element of the bend shorter than it may be without
+        // force: slack the cursor piled up), the bend the substep began with
+        // is taken back without its speed, as for compression: a fold lies,
+        // it does not store its bend as a spring.
+        const Vector3 pa = s.previousPositions[bend.a], pb = s.previousPositions[bend.b], pc = s.previousPositions[bend.c];
+        float heap = shortest * bend.rest;
+        if ((pb - pa).SqrMagnitude() < heap * heap || (pc - pb).SqrMagnitude() < heap * heap) {
+            float old = (pb - 0.5f * (pa + pc)).Magnitude() - reach;
+            if (old > 0.0f) {
+                float f = std::min(1.0f, old / c);
+                s.SettleParticle(bend.b, -f * wb * k * n);
+                s.SettleParticle(bend.a, 0.5f * f * wa * k * n);
+                s.SettleParticle(bend.c, 0.5f * f * wc * k * n);
+            }
+        }
         if (Held) {
             s.MoveParticle(bend.b, -wb * k * n, h);
             s.MoveParticle(bend.a, 0.5f * wa * k * n, h);
@@ -390,6 +420,7 @@ void Rope::ProjectBends(RopeSolver& s, float h) {
 void Rope::SetAsleep(bool asleep) {
     asleep_ = asleep;
     stillTime_ = 0.0f;
+    restContacts_.clear();
     RopeSolver* s = solver_.get();
     if (s == nullptr) return;
     for (int i : solverIndices_) {
@@ -399,23 +430,114 @@ void Rope::SetAsleep(bool asleep) {
     }
 }
 
-void Rope::UpdateRest(float dt, int pairs) {
-    RopeSolver* s = solver_.get();
-    if (s == nullptr) return;
-    bool changed = wake_ || (lastPairs_ >= 0 && pairs != lastPairs_);
+void Rope::CheckRest(int pairs, int pinsFound, bool moved, bool bodyInReach) {
+    bool reshaped = stretchingScale != lastScale_ || maxCompression != lastCompression_ || maxBending != lastBending_;
+    lastScale_ = stretchingScale;
+    lastCompression_ = maxCompression;
+    lastBending_ = maxBending;
+    changed_ = wake_ || reshaped || moved || (lastPairs_ >= 0 && pairs != lastPairs_) || pinsFound != pinsFound_;
     wake_ = false;
     lastPairs_ = pairs;
+    pinsFound_ = pinsFound;
+    mayRest_ = !bodyInReach;
+    if (asleep_ && (changed_ || !mayRest_)) SetAsleep(false);
+}
+
+void Rope::UpdateRest(float dt) {
+    RopeSolver* s = solver_.get();
+    if (s == nullptr || asleep_) return;
     float fastest2 = 0.0f;
     for (size_t k = 0; k < solverIndices_.size(); ++k)
         if (int i = solverIndices_[k]; i >= 0 && slotActive_[k])
             fastest2 = std::max(fastest2, s->velocities[static_cast<size_t>(i)].SqrMagnitude());
-    bool still = fastest2 < kSleepSpeed * kSleepSpeed && !changed;
-    if (asleep_) {
-        if (!still) SetAsleep(false);
-        return;
-    }
+    bool still = fastest2 < kSleepSpeed * kSleepSpeed && !changed_ && mayRest_;
     stillTime_ = still ? stillTime_ + dt : 0.0f;
     if (stillTime_ >= kSleepSeconds) SetAsleep(true);
+}
+
+namespace {
+
+// Solves m w = l for a symmetric 3x3 m (its upper half is read), nudged so
+// that a straight piece (no inertia about its own line) still gives the turn
+// about the others.
+Vector3 SolveInertia(const float (&m)[3][3], Vector3 l) {
+    float eps = 1e-4f * (m[0][0] + m[1][1] + m[2][2]) + 1e-12f;
+    float a = m[0][0] + eps, b = m[0][1], c = m[0][2], d = m[1][1] + eps, e = m[1][2], f = m[2][2] + eps;
+    float c00 = d * f - e * e, c01 = c * e - b * f, c02 = b * e - c * d;
+    float det = a * c00 + b * c01 + c * c02;
+    if (std::fabs(det) < 1e-20f) return {};
+    float c11 = a * f - c * c, c12 = b * c - a * e, c22 = a * d - b * b;
+    return Vector3{c00 * l.x + c01 * l.y + c02 * l.z, c01 * l.x + c11 * l.y + c12 * l.z,
+                   c02 * l.x + c12 * l.y + c22 * l.z} /
+           det;
+}
+
+} // namespace
+
+// Each piece (the chain between tears) is damped toward the rigid motion
+// its pins allow: a particle pinned to a still or kinematic collider counts
+// as a very heavy one, so a rope between two pins keeps only its swing about
+// the line through them, and a rope from one pin its swing about that pin.
+// Particles a body holds move with the body and are left out.
+void Rope::DampDeformation(float dt) {
+    if (!mayRest_) return; // see the header
+    RopeSolver& s = *solver_.get();
+    float fraction = 1.0f - std::exp(-kInternalDamping * dt);
+    pinnedSlot_.assign(solverIndices_.size(), 0);
+    for (const RopePinConstraint& p : pins_)
+        if (p.particle >= 0 && p.particle < static_cast<int>(pinnedSlot_.size())) pinnedSlot_[static_cast<size_t>(p.particle)] = 1;
+    for (size_t begin = 0; begin < elements_.size();) {
+        size_t end = begin + 1;
+        while (end < elements_.size() && elements_[end].particle1 == elements_[end - 1].particle2) ++end;
+        piece_.clear();
+        pieceMass_.clear();
+        float ordinary = 0.0f;
+        auto add = [&](int slot) {
+            int i = solverIndices_[static_cast<size_t>(slot)];
+            if (i < 0 || s.invMasses[static_cast<size_t>(i)] <= 0.0f || s.held(i)) return;
+            bool pinned = pinnedSlot_[static_cast<size_t>(slot)] != 0;
+            float m = 1.0f / s.invMasses[static_cast<size_t>(i)];
+            piece_.push_back(i);
+            pieceMass_.push_back(pinned ? -m : m); // pinned ones weighed below
+            if (!pinned) ordinary += m;
+        };
+        add(elements_[begin].particle1);
+        for (size_t e = begin; e < end; ++e) add(elements_[e].particle2);
+        begin = end;
+        if (piece_.size() < 2 || ordinary <= 0.0f) continue;
+        for (float& m : pieceMass_)
+            if (m < 0.0f) m = 1e3f * ordinary;
+        float mass = 0.0f;
+        Vector3 centre{}, momentum{};
+        for (size_t k = 0; k < piece_.size(); ++k) {
+            float m = pieceMass_[k];
+            size_t i = static_cast<size_t>(piece_[k]);
+            mass += m;
+            centre += s.positions[i] * m;
+            momentum += s.velocities[i] * m;
+        }
+        centre = centre / mass;
+        Vector3 drift = momentum / mass, spin{};
+        float inertia[3][3] = {};
+        for (size_t k = 0; k < piece_.size(); ++k) {
+            float m = pieceMass_[k];
+            int i = piece_[k];
+            Vector3 r = s.positions[static_cast<size_t>(i)] - centre;
+            spin += Vector3::Cross(r, s.velocities[static_cast<size_t>(i)] - drift) * m;
+            inertia[0][0] += m * (r.y * r.y + r.z * r.z);
+            inertia[1][1] += m * (r.x * r.x + r.z * r.z);
+            inertia[2][2] += m * (r.x * r.x + r.y * r.y);
+            inertia[0][1] -= m * r.x * r.y;
+            inertia[0][2] -= m * r.x * r.z;
+            inertia[1][2] -= m * r.y * r.z;
+        }
+        Vector3 omega = SolveInertia(inertia, spin);
+        for (int i : piece_) {
+            Vector3& v = s.velocities[static_cast<size_t>(i)];
+            Vector3 rigid = drift + Vector3::Cross(omega, s.positions[static_cast<size_t>(i)] - centre);
+            v += (rigid - v) * fraction;
+        }
+    }
 }
 
 // A pin whose mean pull over the step passes its break threshold lets go:
@@ -433,6 +555,7 @@ void Rope::BreakOverloadedPins() {
     pins_.resize(kept);
     pinImpulse_.assign(kept, 0.0f);
     pinsDirty_ = true;
+    wake_ = true;
 }
 
 void Rope::EndStep(float dt, std::vector<RopeTearInfo>& tears) {

@@ -15,6 +15,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/rope/rope_collider.h" // a pin's collider is described with the pin
+#include "engine/rope/rope_contact.h"
 
 namespace engine {
 
@@ -109,6 +110,14 @@ public:
     // the processor while each rope keeps its own order.
     static void ProjectDistancesTogether(RopeSolver& s, std::span<Rope* const> ropes, float h);
     void BeginStep();
+    // The rope's own friction: each piece's motion other than the rigid
+    // motion its pins allow (its swing about them) loses this fraction per
+    // second, once per step. Not while a moving body is among its pins or
+    // pairs: the body's side of it is not modelled, and leaving the bodies
+    // out of the rigid motion gave two equal bodies hitting a rope
+    // symmetrically different responses.
+    static constexpr float kInternalDamping = 3.0f;
+    void DampDeformation(float dt);
     void EndStep(float dt, std::vector<RopeTearInfo>& tears);
     void RaiseTorn(const RopeTearInfo& info);
     // Tethers: each particle stays within its rest length along the rope
@@ -127,14 +136,22 @@ public:
     void AddPinForce(int pin, float force) { pinImpulse_[static_cast<size_t>(pin)] += force; }
     void DetachFromSolver();
     // Rest: a rope whose particles all stay slower than kSleepSpeed for
-    // kSleepSeconds sleeps (no gravity step, velocities zero) until a
-    // particle is moved faster than kSleepSpeed (a contact, a pin, a length
-    // change) or its pins, pairs or elements change. pairs: its
-    // particle-collider pairs this step.
+    // kSleepSeconds, with no moving body among its pins or pairs, sleeps:
+    // it is left out of the step (held where it is, velocities zero, its
+    // contacts of the last awake step reported again) until something that
+    // could move it changes: a pin or pair collider moves, a body comes
+    // into reach, or its pins, pairs, elements or lengths change.
     static constexpr float kSleepSpeed = 0.02f;  // m/s
     static constexpr float kSleepSeconds = 0.5f;
-    void UpdateRest(float dt, int pairs);
+    // Before the substeps. pairs: its particle-collider pairs this step;
+    // pinsFound: its pins whose collider is there; moved: a pin or pair
+    // collider moved (or gravity changed); bodyInReach: one is a moving body.
+    void CheckRest(int pairs, int pinsFound, bool moved, bool bodyInReach);
+    // After the substeps.
+    void UpdateRest(float dt);
     bool sleeping() const { return asleep_; }
+    // The contacts it had when it fell asleep, reported while it sleeps.
+    std::vector<RopeContact>& restContacts() { return restContacts_; }
 
     // Cursor support: activates a pooled slot at position, -1 when the pool is used up.
     int ActivatePooledParticle(Vector3 position, Vector3 velocity);
@@ -186,8 +203,16 @@ private:
     bool pinsDirty_ = false;
     bool asleep_ = false;
     bool wake_ = false;
+    bool changed_ = false;  // this step, before the substeps
+    bool mayRest_ = true;   // no moving body in reach this step
     float stillTime_ = 0.0f;
     int lastPairs_ = -1;
+    int pinsFound_ = 0;
+    float lastScale_ = 1.0f, lastCompression_ = 0.1f, lastBending_ = 0.1f; // as the last step saw them
+    std::vector<RopeContact> restContacts_;
+    std::vector<int> piece_;        // scratch: the particles of one piece
+    std::vector<float> pieceMass_;  // and the mass each counts with
+    std::vector<uint8_t> pinnedSlot_; // scratch: per blueprint slot, pinned
     void SetAsleep(bool asleep);
 };
 

@@ -203,13 +203,20 @@ void RopeSolver::SolveContact(ContactPair& pair, float h) {
 
 // Each moving body the rope touched takes the pose and the velocity it ended
 // the substeps with, once: the physics world reads both at its next step.
+// Each body's velocity is kept for the next step's replay.
 void RopeSolver::WriteBodies() {
+    velocities_.clear();
     for (const BodyProxy& b : proxies_) {
-        if (!b.touched || b.body == nullptr) continue;
-        b.body->transform()->SetPositionAndRotation(b.com1 + b.offset, Quaternion::Normalize(b.turn * b.q1));
-        b.body->SetVelocity(b.body->velocity() + b.velocity);
-        b.body->SetAngularVelocity(b.body->angularVelocity() + b.angularVelocity);
+        if (b.body == nullptr) continue;
+        if (b.touched) {
+            b.body->transform()->SetPositionAndRotation(b.freeCom + b.offset, Quaternion::Normalize(b.turn * b.q1));
+            b.body->SetVelocity(b.body->velocity() + b.velocity);
+            b.body->SetAngularVelocity(b.body->angularVelocity() + b.angularVelocity);
+        }
+        velocities_.emplace_back(b.body->GetInstanceID(), b.body->velocity());
     }
+    std::sort(velocities_.begin(), velocities_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::swap(lastVelocities_, velocities_);
 }
 
 } // namespace engine

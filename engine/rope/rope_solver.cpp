@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/content/content_error.h"
 #include "engine/core/content_origin.h"
@@ -14,6 +17,26 @@
 namespace engine {
 
 namespace {
+
+// Inside the solve, numbers too small for a float's normal range are taken
+// as zero: a rope at rest near the origin otherwise fills its velocities
+// with them, and each operation on one costs a hundred times another's (it
+// made a resting rope's step a quarter slower). The caller's mode comes back.
+#if defined(__SSE2__) || defined(_M_X64)
+class FlushDenormals {
+public:
+    FlushDenormals() : saved_(_mm_getcsr()) { _mm_setcsr(saved_ | kFlushToZero | kDenormalsAreZero); }
+    ~FlushDenormals() { _mm_setcsr(saved_); }
+    FlushDenormals(const FlushDenormals&) = delete;
+    FlushDenormals& operator=(const FlushDenormals&) = delete;
+
+private:
+    static constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
+    unsigned saved_;
+};
+#else
+struct FlushDenormals {};
+#endif
 
 // An authored count outside [low, high] becomes the nearest bound, logged.
 int CheckedCount(const Object& owner, const char* field, int value, int low, int high) {
@@ -217,29 +240,77 @@ void RopeSolver::Step(float dt) {
         r->SyncWithBlueprint();
         r->BeginStep();
     }
+    std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
+    {
+        FlushDenormals flush;
+        Solve(dt);
+        std::vector<RopeTearInfo> ropeTears;
+        for (Rope* r : ropes_) {
+            if (r == nullptr) continue;
+            ropeTears.clear();
+            r->EndStep(dt, ropeTears);
+            for (const RopeTearInfo& t : ropeTears) tears.emplace_back(Ref<Rope>(r), t);
+        }
+    }
+    std::erase(ropes_, nullptr);
+    stepping_ = false;
+    RaiseEvents(tears);
+}
+
+void RopeSolver::Solve(float dt) {
     for (int i : held_) heldBy_[static_cast<size_t>(i)] = -1;
     held_.clear();
     GatherColliders(dt);
     HoldPinned();
+    CheckRest(dt);
     contacts_.clear();
     int n = std::max(1, substeps);
     float h = dt / static_cast<float>(n);
     for (int s = 0; s < n; ++s)
         Substep(h, static_cast<float>(s) / static_cast<float>(n), static_cast<float>(s + 1) / static_cast<float>(n));
     WriteBodies();
-    std::vector<std::pair<Ref<Rope>, RopeTearInfo>> tears;
-    std::vector<RopeTearInfo> ropeTears;
-    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k)
-        if (ropes_[k] != nullptr) ropes_[k]->UpdateRest(dt, pairRanges_[k].end - pairRanges_[k].begin);
-    for (Rope* r : ropes_) {
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k) {
+        Rope* r = ropes_[k];
         if (r == nullptr) continue;
-        ropeTears.clear();
-        r->EndStep(dt, ropeTears);
-        for (const RopeTearInfo& t : ropeTears) tears.emplace_back(Ref<Rope>(r), t);
+        if (r->sleeping()) {
+            contacts_.insert(contacts_.end(), r->restContacts().begin(), r->restContacts().end());
+            continue;
+        }
+        r->DampDeformation(dt);
+        r->UpdateRest(dt);
+        if (r->sleeping())
+            for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p)
+                if (int record = pairs_[static_cast<size_t>(p)].record; record >= 0)
+                    r->restContacts().push_back(contacts_[static_cast<size_t>(record)]);
     }
-    std::erase(ropes_, nullptr);
-    stepping_ = false;
-    RaiseEvents(tears);
+}
+
+// A sleeping rope wakes before the substeps when something could move it:
+// a pin or pair collider that moved, or a moving body among them.
+void RopeSolver::CheckRest(float dt) {
+    float still = Rope::kSleepSpeed * dt;
+    auto moved = [&](int collider) { return colliders_[static_cast<size_t>(collider)].travel > still; };
+    auto body = [&](int collider) { return colliders_[static_cast<size_t>(collider)].proxy >= 0; };
+    Vector3 g = Physics::gravity();
+    bool gravityChanged = !(g == lastGravity_);
+    lastGravity_ = g;
+    for (size_t k = 0; k < ropes_.size() && k < pairRanges_.size(); ++k) {
+        if (ropes_[k] == nullptr) continue;
+        bool stirred = gravityChanged, bodyInReach = false;
+        int found = 0; // pins whose collider is there this step
+        for (int p = pinRanges_[k].begin; p < pinRanges_[k].end; ++p)
+            if (int c = pinColliders_[static_cast<size_t>(p)]; c >= 0) {
+                ++found;
+                stirred = stirred || moved(c);
+                bodyInReach = bodyInReach || body(c);
+            }
+        for (int p = pairRanges_[k].begin; p < pairRanges_[k].end; ++p) {
+            int c = pairs_[static_cast<size_t>(p)].collider;
+            stirred = stirred || moved(c);
+            bodyInReach = bodyInReach || body(c);
+        }
+        ropes_[k]->CheckRest(pairRanges_[k].end - pairRanges_[k].begin, found, stirred, bodyInReach);
+    }
 }
 
 void RopeSolver::RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears) {
@@ -290,7 +361,7 @@ void RopeSolver::Substep(float h, float t0, float t1) {
         for (BodyProxy& proxy : proxies_) proxy.held = 0;
         HoldPinned();
         for (size_t r = 0; r < ropes_.size(); ++r)
-            if (ropes_[r] != nullptr) SolveContacts(r, h);
+            if (ropes_[r] != nullptr && !ropes_[r]->sleeping()) SolveContacts(r, h);
     }
     size_t count = positions.size();
     for (size_t i = 0; i < count; ++i)
@@ -308,10 +379,10 @@ void RopeSolver::ProjectConstraints(float h) {
         Rope* group[kGroup];
         size_t n = 0;
         for (size_t q = r; q < end; ++q)
-            if (ropes_[q] != nullptr) group[n++] = ropes_[q];
+            if (ropes_[q] != nullptr && !ropes_[q]->sleeping()) group[n++] = ropes_[q];
         if (together) Rope::ProjectDistancesTogether(*this, std::span<Rope* const>(group, n), h);
         for (size_t q = r; q < end; ++q) {
-            if (ropes_[q] == nullptr) continue;
+            if (ropes_[q] == nullptr || ropes_[q]->sleeping()) continue;
             ropes_[q]->ProjectConstraints(h, together);
             ProjectTethers(q, h);
             ProjectPins(q, h);

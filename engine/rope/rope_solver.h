@@ -46,7 +46,7 @@ public:
     std::vector<float> radii;
     std::vector<int32_t> filters;
     std::vector<uint8_t> active;
-    // Particles of a sleeping rope: not moved by gravity or their velocity (see Rope::UpdateRest).
+    // Particles of a sleeping rope: left out of the step (see Rope::CheckRest).
     std::vector<uint8_t> asleep;
 
     int AllocateParticle();
@@ -84,6 +84,12 @@ public:
         positions[static_cast<size_t>(i)] += delta;
         if (heldBy_[static_cast<size_t>(i)] >= 0) MoveHeld(i, delta, h);
     }
+
+    // A correction that should give the particle no velocity: its previous position moves with it.
+    void SettleParticle(int i, Vector3 delta) {
+        if (heldBy_[static_cast<size_t>(i)] < 0) previousPositions[static_cast<size_t>(i)] += delta;
+    }
+    bool held(int i) const { return heldBy_[static_cast<size_t>(i)] >= 0; }
 
     void OnBeforeSerialize() override {}
     // Substeps and iterations no more than their maximum.
@@ -124,6 +130,13 @@ private:
         Frame axes;           // the body's rotation at the end of the step, for its inertia
         Vector3 com0{}, com1{};
         Quaternion q0, q1;
+        // The body's own motion over the substeps: it starts the step with
+        // the velocity it had before the physics step and takes the change
+        // that step gave it (its gravity, its supports) substep by substep,
+        // as the particles take theirs. Given in one piece at the start, the
+        // rope answered it within the step and a hanging body ended each
+        // step with a speed it did not move by.
+        Vector3 freeCom{}, freeVelocity{}, acceleration{};
         Vector3 com{};        // this substep
         Quaternion rotation;  // this substep
         Frame frame;
@@ -159,6 +172,7 @@ private:
         Quaternion bodyQ;
         float staticFriction = 0.3f, dynamicFriction = 0.3f;
         bool moving = false; // moved this step, or under a moving body
+        float travel = 0.0f; // how far its farthest point moved this step (m)
         int proxy = -1;
         int index = -1; // the collider's lasting index, see colliderAt
         uint32_t category = 0;
@@ -185,6 +199,8 @@ private:
         int begin = 0, end = 0;
     };
 
+    // The step's work between gathering and the events.
+    void Solve(float dt);
     void GatherColliders(float dt);
     void GatherPins();
     void GatherPairs(float dt);
@@ -223,6 +239,7 @@ private:
     void PlaceHeld(int proxy);
     void CarryHeld();
     void WriteBodies();
+    void CheckRest(float dt);
     void RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears);
     void Unhook();
 
@@ -233,6 +250,8 @@ private:
     std::vector<int> moving_; // step colliders placed anew every substep
     std::vector<std::pair<const RopeCollider*, int>> colliderLookup_; // sorted by address
     std::vector<Pose> lastPoses_, poses_; // by collider instance id, sorted
+    // Each proxied body's velocity after the last step, by body instance id, sorted.
+    std::vector<std::pair<int, Vector3>> lastVelocities_, velocities_;
     std::vector<ContactPair> pairs_;
     std::vector<Range> pairRanges_;  // per rope, in pairs_
     std::vector<int> pinColliders_;  // per pin of every rope: its step collider, -1 for none
@@ -248,6 +267,7 @@ private:
     std::vector<Ref<RopeCollider>> known_;          // by lasting index
     std::vector<std::pair<int, int>> knownIndex_;   // instance id, lasting index; sorted
     std::vector<std::pair<int, ContactHandler>> handlers_;
+    Vector3 lastGravity_{};
     int nextHandler_ = 1;
     int hook_ = 0;
     bool hooked_ = false;

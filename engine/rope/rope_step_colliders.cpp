@@ -96,6 +96,8 @@ void RopeSolver::GatherColliders(float dt) {
             c.dynamicFriction = m->dynamicFriction;
         }
         c.moving = c.proxy >= 0 || !(c.p0 == c.p1) || !(c.q0 == c.q1);
+        float cosHalf = std::min(1.0f, std::fabs(Quaternion::Dot(c.q0, c.q1)));
+        c.travel = Vector3::Distance(c.p0, c.p1) + 2.0f * std::acos(cosHalf) * 0.5f * (b.max() - b.min()).Magnitude();
         // Still colliders keep this pose for the whole step.
         c.p = c.prevP = c.p1;
         c.frame.Set(c.q1);
@@ -253,6 +255,14 @@ int RopeSolver::ProxyFor(Rigidbody& body, StepCollider& c, float dt) {
         b.q1 = bodyRotation;
         b.com0 = com - body.velocity() * dt;
         b.q0 = Quaternion::Normalize(Turn(body.angularVelocity() * -dt) * bodyRotation);
+        // The velocity it left the last rope step with, if the rope saw it then.
+        std::pair<int, Vector3> key{body.GetInstanceID(), {}};
+        auto last = std::lower_bound(lastVelocities_.begin(), lastVelocities_.end(), key,
+                                     [](const auto& x, const auto& y) { return x.first < y.first; });
+        Vector3 before = last != lastVelocities_.end() && last->first == key.first ? last->second : body.velocity();
+        b.freeVelocity = before;
+        b.acceleration = (body.velocity() - before) / dt;
+        b.freeCom = b.com0;
         b.com = b.com0;
         b.rotation = b.q0;
         b.frame.Set(b.q0);
@@ -279,7 +289,9 @@ void RopeSolver::PlaceColliders(float t0, float t1, float h) {
         b.offset += b.velocity * h;
         Vector3 spin = b.angularVelocity * h;
         if (spin.SqrMagnitude() > 0.0f) b.turn = Quaternion::Normalize(Turn(spin) * b.turn);
-        b.com = Vector3::LerpUnclamped(b.com0, b.com1, t1) + b.offset;
+        b.freeVelocity += b.acceleration * h;
+        b.freeCom += b.freeVelocity * h;
+        b.com = b.freeCom + b.offset;
         b.rotation = Quaternion::Normalize(b.turn * Quaternion::Slerp(b.q0, b.q1, t1));
         b.frame.Set(b.rotation);
     }

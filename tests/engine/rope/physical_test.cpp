@@ -155,10 +155,7 @@ struct Hang {
 
 class RopeHangTest : public RopePhysicsTest, public ::testing::WithParamInterface<Hang> {};
 
-// Not met yet: the weight never rises past its release height, but the slack
-// the cursor folds into the rope springs in bending, and the weight bobs on
-// it (0.05 to 0.15 m/s after 6 s).
-TEST_P(RopeHangTest, DISABLED_AWeightDroppedOnItsRopeComesToRestBelowItsReleaseHeight) {
+TEST_P(RopeHangTest, AWeightDroppedOnItsRopeComesToRestBelowItsReleaseHeight) {
     RopeSolver* solver = MakeSolver();
     solver->damping = kGameDamping;
     Vector3 top{0, 6, 0};
@@ -301,9 +298,7 @@ float CatenarySag(float span, float length) {
 
 class RopeRestTest : public RopePhysicsTest, public ::testing::WithParamInterface<int32_t> {};
 
-// Not met yet: the sag is within 3 % of the catenary, but the rope lengthened
-// by 1 m in one step still swings after 5 s (0.09 and 0.36 m/s).
-TEST_P(RopeRestTest, DISABLED_AFreeRopeComesToRestInItsCatenary) {
+TEST_P(RopeRestTest, AFreeRopeComesToRestInItsCatenary) {
     RopeSolver* solver = MakeSolver();
     solver->damping = kGameDamping;
     Rope* rope = MakeRope(solver, MakePin({0, 5, 0}, GetParam()), MakePin({4, 5, 0}, GetParam()), 5.0f);
@@ -355,6 +350,49 @@ TEST_F(RopePhysicsTest, ARopeAtRestSleepsAndABodyWakesIt) {
     }
     EXPECT_TRUE(woke) << "the ball falling on it wakes it";
 }
+
+// A rope asleep on the floor stays exactly where it lies and keeps reporting
+// its floor contacts; whatever could move it wakes it.
+enum class Stir { Nothing, PinMoved, PinGone, Lengthened, GravityChanged };
+
+class RopeWakeTest : public RopePhysicsTest, public ::testing::WithParamInterface<Stir> {};
+
+TEST_P(RopeWakeTest, ASleepingRopeWakesOnlyWhenSomethingCouldMoveIt) {
+    RopeSolver* solver = MakeSolver();
+    solver->damping = kGameDamping;
+    MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    RopeCollider* end = MakePin({4, 0.06f, 0});
+    Rope* rope = MakeRope(solver, MakePin({0, 0.06f, 0}), end, 4.0f);
+    for (int s = 0; s < 500 && !rope->sleeping(); ++s) RunSteps(1);
+    ASSERT_TRUE(rope->sleeping());
+    std::vector<int> chain;
+    rope->ActiveParticles(chain);
+    std::vector<Vector3> lying;
+    for (int i : chain) lying.push_back(solver->positions[static_cast<size_t>(i)]);
+    size_t contacts = solver->contacts().size();
+    EXPECT_GT(contacts, 0u);
+    switch (GetParam()) {
+    case Stir::Nothing: break;
+    case Stir::PinMoved: end->transform()->SetPosition({4.5f, 0.06f, 0}); break;
+    case Stir::PinGone: end->sceneObject()->SetActive(false); break;
+    case Stir::Lengthened: rope->sceneObject()->GetComponent<RopeCursor>()->ChangeLength(4.2f); break;
+    case Stir::GravityChanged: Physics::SetGravity({3, -kG, 0}); break;
+    }
+    RunSteps(1);
+    if (GetParam() == Stir::Nothing) {
+        RunSteps(50);
+        EXPECT_TRUE(rope->sleeping());
+        EXPECT_EQ(solver->contacts().size(), contacts) << "its contacts are reported while it sleeps";
+        for (size_t k = 0; k < chain.size(); ++k)
+            EXPECT_EQ(solver->positions[static_cast<size_t>(chain[k])], lying[k]) << "particle " << k;
+    } else {
+        EXPECT_FALSE(rope->sleeping());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stirs, RopeWakeTest,
+                         ::testing::Values(Stir::Nothing, Stir::PinMoved, Stir::PinGone, Stir::Lengthened,
+                                           Stir::GravityChanged));
 
 // --- tearing ----------------------------------------------------------------
 
