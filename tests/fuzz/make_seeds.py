@@ -232,7 +232,7 @@ DICTIONARIES = {
               "Int32", "Single", "Boolean", "String", "Vector3"],
     "settings": ["gravity", "queriesHitTriggers", "ignoreLayerCollisions", "x", "y", "z", "Default", "zero", "one",
                  "other", "{0}", "{1}"],
-    "command_line": ["--frames", "--content", "--list-types", "--help", "\\n"],
+    "command_line": ["--frames", "--content", "--list-types", "--help", "\\x0A"],
     "content": ["objects", "root", "id", "name", "tag", "layer", "active", "transform", "position", "rotation",
                 "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
                 "ref", "FuzzComponent", "FuzzAsset", "Transform", "RectTransform", "rope.asset.json",
