@@ -7,6 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -31,9 +32,53 @@ struct PendingOperation {
     int framesWaited = 0;
 };
 
-struct Listener {
-    int token;
-    std::function<void(Scene&, LoadSceneMode)> callback;
+// The scene-loaded listeners on the engine signal, which calls each through
+// its address; that stays put while it is listed. A listener removed while
+// the signal is raising may be the one running, so it is freed once the
+// outermost raise is over.
+struct LoadedListeners {
+    using Listener = std::function<void(Scene&, LoadSceneMode)>;
+    using Loaded = Signal<Scene&, LoadSceneMode>;
+
+    Loaded loaded;
+    std::vector<std::pair<Loaded::Id, std::unique_ptr<Listener>>> listening;
+    std::vector<std::unique_ptr<Listener>> retired;
+
+    static void Call(void* listener, Scene& scene, LoadSceneMode mode) {
+        (*static_cast<Listener*>(listener))(scene, mode);
+    }
+
+    int Add(Listener listener) {
+        auto held = std::make_unique<Listener>(std::move(listener));
+        const Loaded::Id id = loaded.Add(&Call, held.get());
+        listening.emplace_back(id, std::move(held));
+        return static_cast<int>(id);
+    }
+
+    void Remove(int token) {
+        const auto found = std::find_if(listening.begin(), listening.end(),
+                                        [token](const auto& l) { return static_cast<int>(l.first) == token; });
+        if (found == listening.end()) return;
+        loaded.Remove(found->first);
+        Retire(std::move(found->second));
+        listening.erase(found);
+    }
+
+    void Clear() {
+        loaded.Clear();
+        for (auto& l : listening) Retire(std::move(l.second));
+        listening.clear();
+    }
+
+    void Raise(Scene& scene, LoadSceneMode mode) {
+        loaded.RaiseEach([] { Debug::LogCurrentException(); }, scene, mode);
+        if (!loaded.raising()) retired.clear();
+    }
+
+private:
+    void Retire(std::unique_ptr<Listener> listener) {
+        if (loaded.raising()) retired.push_back(std::move(listener));
+    }
 };
 
 struct Manager {
@@ -44,8 +89,7 @@ struct Manager {
     SceneSource source;
     std::vector<std::string> buildScenes;
     std::deque<PendingOperation> pending;
-    std::vector<Listener> listeners;
-    int nextToken = 1;
+    LoadedListeners listeners;
     int nextHandle = 1;
 };
 
@@ -77,16 +121,7 @@ void RemoveScene(Scene* scene) {
     if (m.active == scene) m.active = m.scenes.empty() ? nullptr : m.scenes.front().get();
 }
 
-void NotifyLoaded(Scene& scene, LoadSceneMode mode) {
-    std::vector<Listener> listeners = M().listeners;
-    for (const Listener& l : listeners) {
-        try {
-            l.callback(scene, mode);
-        } catch (...) {
-            Debug::LogCurrentException();
-        }
-    }
-}
+void NotifyLoaded(Scene& scene, LoadSceneMode mode) { M().listeners.Raise(scene, mode); }
 
 int BuildIndexOf(std::string_view name) {
     const auto& names = M().buildScenes;
@@ -253,15 +288,10 @@ void SceneManager::SetBuildScenes(std::vector<std::string> names) { M().buildSce
 const std::vector<std::string>& SceneManager::buildScenes() { return M().buildScenes; }
 
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
-    Manager& m = M();
-    m.listeners.push_back({m.nextToken, std::move(listener)});
-    return m.nextToken++;
+    return M().listeners.Add(std::move(listener));
 }
 
-void SceneManager::RemoveSceneLoadedListener(int token) {
-    auto& l = M().listeners;
-    l.erase(std::remove_if(l.begin(), l.end(), [&](const Listener& x) { return x.token == token; }), l.end());
-}
+void SceneManager::RemoveSceneLoadedListener(int token) { M().listeners.Remove(token); }
 
 void SceneManager::DestroyAll() {
     Manager& m = M();
@@ -280,7 +310,7 @@ void SceneManager::ResetState() {
     m.source = nullptr;
     m.buildScenes.clear();
     m.pending.clear();
-    m.listeners.clear();
+    m.listeners.Clear();
 }
 
 } // namespace engine

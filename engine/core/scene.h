@@ -88,7 +88,10 @@ public:
     static void SetBuildScenes(std::vector<std::string> names);
     static const std::vector<std::string>& buildScenes();
 
-    // Notified after a scene finished loading (objects created and awake).
+    // Notified after a scene finished loading (objects created and awake),
+    // in the order added. A listener removed while they are being told is
+    // not called after that; one added waits for the next load; one that
+    // throws is logged and the others are still told.
     static int AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener);
     static void RemoveSceneLoadedListener(int token);
 

@@ -9,12 +9,15 @@
 //   score.Write(5);          // listened and unchanged: nothing happens
 //
 // Without listeners a write stores and calls the bound setter without
-// comparing. Listeners are called over a snapshot, in the order added.
+// comparing. Listeners are called in the order added, on the engine signal:
+// one removed while the change is being told is not called after that, one
+// added waits for the next change, and nothing is copied per change.
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/boxed.h"
 #include "engine/core/type_registry.h"
@@ -25,7 +28,7 @@ class GraphVariableBase {
 public:
     using Listener = std::function<void(const Boxed&)>;
 
-    virtual ~GraphVariableBase() = default;
+    virtual ~GraphVariableBase();
 
     const std::string& graphName() const { return name_; }
     void SetGraphName(std::string name) { name_ = std::move(name); }
@@ -41,7 +44,7 @@ public:
     // The returned id removes the listener again.
     int AddValueChangedListener(Listener listener);
     void RemoveValueChangedListener(int id);
-    bool HasValueChangedListeners() const { return !listeners_.empty(); }
+    bool HasValueChangedListeners() const { return listening_ > 0; }
 
 protected:
     GraphVariableBase() = default;
@@ -50,14 +53,13 @@ protected:
     void RaiseValueChanged(const Boxed& value);
 
 private:
-    struct Entry {
-        int id = 0;
-        Listener listener;
-    };
+    struct Listeners;
     std::string name_;
     std::string id_;
-    std::vector<Entry> listeners_;
-    int nextListenerId_ = 1;
+    // Made with the first listener; shared so that a change being told keeps
+    // it alive should a listener free the variable.
+    std::shared_ptr<Listeners> listeners_;
+    size_t listening_ = 0; // read by every write
 };
 
 template <class T>

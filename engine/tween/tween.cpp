@@ -35,7 +35,7 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
 
 Tween& Tween::SetTarget(Object* target) {
     if (TweenRecord* r = TweenEngine::Find(*this)) {
-        r->target = target;
+        r->x->target = target;
         r->hasTarget = target != nullptr;
     }
     return *this;
@@ -90,14 +90,14 @@ Tween& Tween::Insert(float atPosition, Tween tween) {
 
 Tween& Tween::AppendInterval(float seconds) {
     TweenRecord* r = TweenEngine::Find(*this);
-    if (r == nullptr || r->property != TweenProperty::Sequence || r->started) return *this;
+    if (r == nullptr || r->kind != TweenKind::Sequence || r->started) return *this;
     if (seconds > 0.0f) r->duration += seconds;
     return *this;
 }
 
 Tween& Tween::PrependInterval(float seconds) {
     TweenRecord* r = TweenEngine::Find(*this);
-    if (r == nullptr || r->property != TweenProperty::Sequence || r->started || !(seconds > 0.0f)) return *this;
+    if (r == nullptr || r->kind != TweenKind::Sequence || r->started || !(seconds > 0.0f)) return *this;
     for (uint32_t child : r->x->children) TweenEngine::At(child).x->at += seconds;
     r->duration += seconds;
     r->x->lastAppendAt += seconds;
@@ -112,7 +112,7 @@ Tween& Tween::AppendCallback(std::function<void()> callback) {
 
 Tween& Tween::InsertCallback(float atPosition, std::function<void()> callback) {
     if (TweenEngine::Find(*this) == nullptr) return *this;
-    Tween call = TweenEngine::Create(TweenProperty::Callback, nullptr, {}, 0.0f);
+    Tween call = TweenEngine::Create(TweenKind::Callback, nullptr, nullptr, {}, 0.0f);
     TweenEngine::At(call.slot_).x->onComplete = std::move(callback);
     if (!TweenEngine::Insert(slot_, call.slot_, atPosition, "InsertCallback")) call.Kill();
     return *this;

@@ -11,10 +11,8 @@
 #include "engine/core/player_loop.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/color.h"
 #include "engine/math/quaternion.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/tween/transform_accessors.h"
 
 namespace engine {
 namespace {
@@ -64,18 +62,14 @@ Vector4 Lerp4(const Vector4& a, const Vector4& b, float t) {
 Quaternion AsQuaternion(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 Vector4 FromQuaternion(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 
-// Writes the tweened components of value into current, keeping the others.
-Vector3 Masked(Vector3 current, const Vector4& value, uint8_t axes) {
-    if (axes & 1) current.x = value.x;
-    if (axes & 2) current.y = value.y;
-    if (axes & 4) current.z = value.z;
-    return current;
-}
-
-Vector2 Masked(Vector2 current, const Vector4& value, uint8_t axes) {
-    if (axes & 1) current.x = value.x;
-    if (axes & 2) current.y = value.y;
-    return current;
+// The value at eased share e between from and to; the ends are taken as
+// given, never through the arithmetic.
+Vector4 Blend(TweenBlend blend, const Vector4& from, const Vector4& to, float e) {
+    if (e == 1.0f) return to;
+    if (e == 0.0f) return from;
+    if (blend == TweenBlend::Slerp)
+        return FromQuaternion(Quaternion::SlerpUnclamped(AsQuaternion(from), AsQuaternion(to), e));
+    return Lerp4(from, to, e);
 }
 
 // A plain tween's loop clock moved on by advance seconds; answers the share
@@ -105,7 +99,7 @@ void TweenEngine::EnsureHooked() {
     AddResetHook(&TweenEngine::Reset);
 }
 
-Tween TweenEngine::Create(TweenProperty property, Object* subject, Vector4 to, float duration) {
+Tween TweenEngine::Create(TweenKind kind, const TweenAccessor* accessor, Object* subject, Vector4 to, float duration) {
     EnsureHooked();
     EngineState& s = S();
     uint32_t slot;
@@ -121,7 +115,8 @@ Tween TweenEngine::Create(TweenProperty property, Object* subject, Vector4 to, f
     r = TweenRecord{};
     r.generation = generation;
     r.alive = true;
-    r.property = property;
+    r.kind = kind;
+    r.accessor = accessor;
     r.subject = subject;
     r.hasSubject = subject != nullptr;
     r.to = to;
@@ -142,40 +137,14 @@ TweenRecord* TweenEngine::Find(const Tween& tween) {
 void TweenEngine::CaptureStart(TweenRecord& r) {
     Object* o = r.subject.get();
     if (o == nullptr && r.hasSubject) return; // destroyed by a callback this frame
-    switch (r.property) {
-    case TweenProperty::Position: r.from = Vector4(static_cast<Transform*>(o)->position()); break;
-    case TweenProperty::LocalPosition: r.from = Vector4(static_cast<Transform*>(o)->localPosition()); break;
-    case TweenProperty::LocalScale: r.from = Vector4(static_cast<Transform*>(o)->localScale()); break;
-    case TweenProperty::LocalRotation: r.from = FromQuaternion(static_cast<Transform*>(o)->localRotation()); break;
-    case TweenProperty::LookAt: {
-        auto* t = static_cast<Transform*>(o);
-        const Quaternion now = t->rotation();
-        r.from = FromQuaternion(now);
-        const Vector3 direction = r.x->lookPoint - t->position();
-        r.to = direction.SqrMagnitude() > 0.0f ? FromQuaternion(Quaternion::LookRotation(direction, r.x->lookUp))
-                                               : FromQuaternion(now);
+    switch (r.kind) {
+    case TweenKind::Value:
+        r.from = r.accessor->read(o);
+        if (r.accessor->aimAt != nullptr) r.to = r.accessor->aimAt(o, r.from, r.x->aim);
         break;
-    }
-    case TweenProperty::AnchoredPosition: {
-        const Vector2 p = static_cast<RectTransform*>(o)->anchoredPosition;
-        r.from = {p.x, p.y, 0.0f, 0.0f};
-        break;
-    }
-    case TweenProperty::SizeDelta: {
-        const Vector2 p = static_cast<RectTransform*>(o)->sizeDelta;
-        r.from = {p.x, p.y, 0.0f, 0.0f};
-        break;
-    }
-    case TweenProperty::GroupAlpha: r.from.x = static_cast<CanvasGroup*>(o)->alpha(); break;
-    case TweenProperty::GraphicAlpha: r.from.x = static_cast<Graphic*>(o)->color.a; break;
-    case TweenProperty::GraphicColor: {
-        const Color c = static_cast<Graphic*>(o)->color;
-        r.from = {c.r, c.g, c.b, c.a};
-        break;
-    }
-    case TweenProperty::Float: r.from.x = r.x->getter ? r.x->getter() : 0.0f; break;
-    case TweenProperty::Sequence:
-    case TweenProperty::Callback: break;
+    case TweenKind::Float: r.from.x = r.x->getter ? r.x->getter() : 0.0f; break;
+    case TweenKind::Sequence:
+    case TweenKind::Callback: break;
     }
 }
 
@@ -189,50 +158,23 @@ void TweenEngine::CaptureStart(TweenRecord& r) {
 // o is the live subject (null only for a float tween).
 [[gnu::always_inline]] inline void TweenEngine::ApplyTo(TweenRecord& r, Object* o, float t) {
     const float e = EvaluateEase(r.ease, t);
-    // The ends are written as given, never through the arithmetic.
-    const Vector4 v = e == 1.0f ? r.to : (e == 0.0f ? r.from : Lerp4(r.from, r.to, e));
-    switch (r.property) {
-    case TweenProperty::Position: {
-        auto* tr = static_cast<Transform*>(o);
-        tr->SetPosition(r.axes == 0x0F ? Vector3(v) : Masked(tr->position(), v, r.axes));
+    switch (r.kind) {
+    case TweenKind::Value: {
+        const TweenAccessor& accessor = *r.accessor;
+        accessor.write(o, Blend(accessor.blend, r.from, r.to, e), r.axes);
         break;
     }
-    case TweenProperty::LocalPosition: {
-        auto* tr = static_cast<Transform*>(o);
-        tr->SetLocalPosition(r.axes == 0x0F ? Vector3(v) : Masked(tr->localPosition(), v, r.axes));
+    case TweenKind::Float:
+        if (r.x->setter) r.x->setter(Blend(TweenBlend::Lerp, r.from, r.to, e).x);
         break;
-    }
-    case TweenProperty::LocalScale: static_cast<Transform*>(o)->SetLocalScale(Vector3(v)); break;
-    case TweenProperty::LocalRotation:
-    case TweenProperty::LookAt: {
-        const Quaternion q = e == 1.0f ? AsQuaternion(r.to)
-                                       : (e == 0.0f ? AsQuaternion(r.from)
-                                                    : Quaternion::SlerpUnclamped(AsQuaternion(r.from), AsQuaternion(r.to), e));
-        auto* tr = static_cast<Transform*>(o);
-        if (r.property == TweenProperty::LookAt) tr->SetRotation(q);
-        else tr->SetLocalRotation(q);
-        break;
-    }
-    case TweenProperty::AnchoredPosition: {
-        auto* rect = static_cast<RectTransform*>(o);
-        rect->anchoredPosition = Masked(rect->anchoredPosition, v, r.axes);
-        break;
-    }
-    case TweenProperty::SizeDelta: static_cast<RectTransform*>(o)->sizeDelta = Vector2(v.x, v.y); break;
-    case TweenProperty::GroupAlpha: static_cast<CanvasGroup*>(o)->SetAlpha(v.x); break;
-    case TweenProperty::GraphicAlpha: static_cast<Graphic*>(o)->color.a = v.x; break;
-    case TweenProperty::GraphicColor: static_cast<Graphic*>(o)->color = Color(v.x, v.y, v.z, v.w); break;
-    case TweenProperty::Float:
-        if (r.x->setter) r.x->setter(v.x);
-        break;
-    case TweenProperty::Sequence:
-    case TweenProperty::Callback: break;
+    case TweenKind::Sequence:
+    case TweenKind::Callback: break;
     }
 }
 
 bool TweenEngine::SubjectsAlive(const TweenRecord& r) {
     if (r.hasSubject && r.subject.get() == nullptr) return false;
-    if (r.hasTarget && r.target.get() == nullptr) return false;
+    if (r.hasTarget && r.x->target.get() == nullptr) return false;
     for (uint32_t child : r.x->children)
         if (!SubjectsAlive(At(child))) return false;
     return true;
@@ -240,11 +182,10 @@ bool TweenEngine::SubjectsAlive(const TweenRecord& r) {
 
 void TweenEngine::Relane(TweenRecord& r) {
     const bool running = r.alive && r.started && !r.finishing && r.parent == TweenRecord::kNone &&
-                         r.duration > 0.0f && r.property != TweenProperty::Sequence &&
-                         r.property != TweenProperty::Callback;
+                         r.duration > 0.0f && (r.kind == TweenKind::Value || r.kind == TweenKind::Float);
     r.end = r.loops < 0 ? std::numeric_limits<double>::infinity() : double{r.duration} * r.loops;
     if (!running) r.lane = TweenLane::None;
-    else if (r.property == TweenProperty::Position && r.axes == 0x0F) r.lane = TweenLane::Position;
+    else if (r.accessor == &transform_accessors::kPosition && r.axes == kTweenAllAxes) r.lane = TweenLane::Position;
     else r.lane = TweenLane::Running;
 }
 
@@ -263,7 +204,7 @@ void TweenEngine::Start(uint32_t slot) {
 [[gnu::always_inline]] inline bool TweenEngine::StepRunning(TweenRecord& r, float dt) {
     Object* o = r.subject.get();
     if (o == nullptr && r.hasSubject) return false;
-    if (r.hasTarget && r.target.get() == nullptr) return false;
+    if (r.hasTarget && r.x->target.get() == nullptr) return false;
     const double elapsed = r.elapsed + double{dt};
     if (elapsed + kTimeEpsilon >= r.end) return false;
     r.elapsed = elapsed;
@@ -292,7 +233,7 @@ void TweenEngine::Start(uint32_t slot) {
     r.elapsed += advance;
     const double total = TotalSpan(r);
     const bool done = total >= 0.0 && r.elapsed + kTimeEpsilon >= total;
-    if (r.property != TweenProperty::Sequence) {
+    if (r.kind != TweenKind::Sequence) {
         StepPlain(r, advance, done);
     } else {
         if (done) r.elapsed = total;
@@ -318,7 +259,7 @@ void TweenEngine::Start(uint32_t slot) {
 
 void TweenEngine::Goto(uint32_t slot, double time, bool final) {
     TweenRecord& r = At(slot);
-    if (r.property == TweenProperty::Callback) return;
+    if (r.kind == TweenKind::Callback) return;
     const float span = r.duration;
     int loop = 0;
     float t = 1.0f;
@@ -329,7 +270,7 @@ void TweenEngine::Goto(uint32_t slot, double time, bool final) {
         t = static_cast<float>((time - double{span} * loop) / span);
     }
     if (r.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1.0f - t;
-    if (r.property == TweenProperty::Sequence) GotoSequence(slot, t, loop);
+    if (r.kind == TweenKind::Sequence) GotoSequence(slot, t, loop);
     else Apply(r, t);
 }
 
@@ -407,6 +348,7 @@ void TweenEngine::CompactAndFree() {
         r.x->children.clear();
         r.x->getter = nullptr;
         r.x->setter = nullptr;
+        r.x->target = nullptr;
         r.x->onStart = nullptr;
         r.x->onComplete = nullptr;
         s.free.push_back(pending[i]);
@@ -451,7 +393,7 @@ bool TweenEngine::Insert(uint32_t sequence, uint32_t child, float at, const char
         Debug::LogError(std::string("Tween.") + operation + ": " + why);
         return false;
     };
-    if (s.property != TweenProperty::Sequence) return refuse("not a sequence");
+    if (s.kind != TweenKind::Sequence) return refuse("not a sequence");
     if (s.started) return refuse("the sequence has already started");
     if (child == sequence) return refuse("a sequence cannot hold itself");
     if (c.started || c.parent != TweenRecord::kNone) return refuse("the tween has started or is in a sequence");
@@ -476,7 +418,7 @@ int TweenEngine::KillWhere(const Object* target, bool all, bool complete) {
     for (uint32_t slot : S().active) {
         const TweenRecord& r = At(slot);
         if (!r.alive || r.parent != TweenRecord::kNone) continue;
-        const Object* owner = r.hasTarget ? r.target.get() : r.subject.get();
+        const Object* owner = r.hasTarget ? r.x->target.get() : r.subject.get();
         if (all || owner == target) matches.push_back(slot);
     }
     int killed = 0;
@@ -502,8 +444,8 @@ int TweenEngine::ActiveCount() {
 [[gnu::noinline]] void TweenEngine::StepOther(uint32_t slot, int frame, float dt) {
     TweenRecord& r = At(slot);
     if (!r.alive || r.parent != TweenRecord::kNone || r.createdFrame == frame) return;
-    const bool alive = r.property != TweenProperty::Sequence
-                           ? (!r.hasSubject || r.subject.get() != nullptr) && (!r.hasTarget || r.target.get() != nullptr)
+    const bool alive = r.kind != TweenKind::Sequence
+                           ? (!r.hasSubject || r.subject.get() != nullptr) && (!r.hasTarget || r.x->target.get() != nullptr)
                            : SubjectsAlive(r);
     if (!alive) {
         Release(slot); // its object is gone: no callbacks

@@ -13,35 +13,25 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_accessor.h"
 
 namespace engine {
 
-enum class TweenProperty : uint8_t {
-    Position,
-    LocalPosition,
-    LocalScale,
-    LocalRotation,
-    LookAt,
-    AnchoredPosition,
-    SizeDelta,
-    GroupAlpha,
-    GraphicAlpha,
-    GraphicColor,
-    Float,
-    Sequence,
-    Callback,
-};
+// What a record runs: a value of an object through its accessor, a float
+// through a getter and a setter, a sequence of other records, or a callback
+// placed in a sequence.
+enum class TweenKind : uint8_t { Value, Float, Sequence, Callback };
 
 // Which way the frame's step takes. A started, top-level plain tween that is
 // not finishing runs the short way (TweenEngine::StepRunning); a whole world
 // position, the most common, has a way of its own.
 enum class TweenLane : uint8_t { None, Position, Running };
 
-// What a tween needs beyond its frame step: callbacks, sequence parts and
-// the look-at point.
+// What a tween needs beyond its frame step: callbacks, sequence parts, the
+// Tweens::Kill target and the aim of an aimed accessor.
 struct TweenExtras {
-    Vector3 lookPoint;
-    Vector3 lookUp;
+    TweenAim aim;
+    Ref<Object> target; // what Tweens::Kill finds it by, when not the subject
     float at = 0.0f;         // as a sequence child: start in the parent's time
     float lastLocal = -1.0f; // as a sequence child: last time applied
     float lastPosition = 0.0f; // a sequence's last position
@@ -70,7 +60,7 @@ struct alignas(64) TweenRecord {
     bool completedInLoop = false; // as a sequence child, this loop
     bool finishing = false;
     TweenLane lane = TweenLane::None;
-    TweenProperty property = TweenProperty::Float;
+    TweenKind kind = TweenKind::Float;
     uint8_t axes = 0x0F; // components written, bit 0 = x
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
@@ -85,7 +75,7 @@ struct alignas(64) TweenRecord {
     Ref<Object> subject; // the object written
     Vector4 from;
     Vector4 to;
-    Ref<Object> target; // what Tweens::Kill finds it by, when not the subject
+    const TweenAccessor* accessor = nullptr; // a value tween's, of static storage
 
     float delay = 0.0f;
     float delayElapsed = 0.0f;
@@ -97,7 +87,7 @@ static_assert(sizeof(TweenRecord) == 128, "two cache lines per record");
 class TweenEngine {
 public:
     static void EnsureHooked();
-    static Tween Create(TweenProperty property, Object* subject, Vector4 to, float duration);
+    static Tween Create(TweenKind kind, const TweenAccessor* accessor, Object* subject, Vector4 to, float duration);
     // The live record of a handle, or null.
     static TweenRecord* Find(const Tween& tween);
     static TweenRecord& At(uint32_t slot);

@@ -5,112 +5,87 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/transform.h"
+#include "engine/tween/transform_accessors.h"
 #include "engine/tween/tween_engine.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 
 namespace engine {
 namespace {
 
-constexpr uint8_t kAxisX = 1;
-constexpr uint8_t kAxisY = 2;
-constexpr uint8_t kAxisZ = 4;
+namespace ta = transform_accessors;
 
-// A tween of an object; a null object is refused with an error and gives
-// an inactive handle.
-Tween Make(const char* name, TweenProperty property, Object* subject, Vector4 to, float duration,
-           uint8_t axes = 0x0F) {
-    if (subject == nullptr) {
-        Debug::LogError(std::string("Tweens.") + name + ": the target is null");
-        return {};
-    }
-    Tween tween = TweenEngine::Create(property, subject, to, duration);
-    TweenEngine::At(TweenEngine::SlotOf(tween)).axes = axes;
-    return tween;
+Tween Make(const char* name, const TweenAccessor& accessor, Transform* transform, Vector4 to, float duration,
+           uint8_t axes = kTweenAllAxes) {
+    return Tweens::To(accessor, transform, to, duration, axes, name);
 }
 
 Vector4 Axis(float value, uint8_t axis) {
     Vector4 v;
-    if (axis == kAxisX) v.x = value;
-    if (axis == kAxisY) v.y = value;
-    if (axis == kAxisZ) v.z = value;
+    if (axis == kTweenAxisX) v.x = value;
+    if (axis == kTweenAxisY) v.y = value;
+    if (axis == kTweenAxisZ) v.z = value;
     return v;
 }
 
-Vector4 Of(Vector2 v) { return {v.x, v.y, 0.0f, 0.0f}; }
 Vector4 Of(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 
 } // namespace
 
+Tween Tweens::To(const TweenAccessor& accessor, Object* subject, Vector4 to, float duration, uint8_t axes,
+                 const char* maker) {
+    if (subject == nullptr) {
+        Debug::LogError(std::string(maker) + ": the target is null");
+        return {};
+    }
+    Tween tween = TweenEngine::Create(TweenKind::Value, &accessor, subject, to, duration);
+    TweenEngine::At(TweenEngine::SlotOf(tween)).axes = axes;
+    return tween;
+}
+
 void Tweens::Init() { TweenEngine::EnsureHooked(); }
 
 Tween Tweens::Move(Transform* transform, Vector3 to, float duration) {
-    return Make("Move", TweenProperty::Position, transform, Vector4(to), duration);
+    return Make("Tweens.Move", ta::kPosition, transform, Vector4(to), duration);
 }
 Tween Tweens::MoveX(Transform* transform, float to, float duration) {
-    return Make("MoveX", TweenProperty::Position, transform, Axis(to, kAxisX), duration, kAxisX);
+    return Make("Tweens.MoveX", ta::kPosition, transform, Axis(to, kTweenAxisX), duration, kTweenAxisX);
 }
 Tween Tweens::MoveY(Transform* transform, float to, float duration) {
-    return Make("MoveY", TweenProperty::Position, transform, Axis(to, kAxisY), duration, kAxisY);
+    return Make("Tweens.MoveY", ta::kPosition, transform, Axis(to, kTweenAxisY), duration, kTweenAxisY);
 }
 Tween Tweens::MoveZ(Transform* transform, float to, float duration) {
-    return Make("MoveZ", TweenProperty::Position, transform, Axis(to, kAxisZ), duration, kAxisZ);
+    return Make("Tweens.MoveZ", ta::kPosition, transform, Axis(to, kTweenAxisZ), duration, kTweenAxisZ);
 }
 Tween Tweens::LocalMove(Transform* transform, Vector3 to, float duration) {
-    return Make("LocalMove", TweenProperty::LocalPosition, transform, Vector4(to), duration);
+    return Make("Tweens.LocalMove", ta::kLocalPosition, transform, Vector4(to), duration);
 }
 Tween Tweens::LocalMoveX(Transform* transform, float to, float duration) {
-    return Make("LocalMoveX", TweenProperty::LocalPosition, transform, Axis(to, kAxisX), duration, kAxisX);
+    return Make("Tweens.LocalMoveX", ta::kLocalPosition, transform, Axis(to, kTweenAxisX), duration, kTweenAxisX);
 }
 Tween Tweens::LocalMoveY(Transform* transform, float to, float duration) {
-    return Make("LocalMoveY", TweenProperty::LocalPosition, transform, Axis(to, kAxisY), duration, kAxisY);
+    return Make("Tweens.LocalMoveY", ta::kLocalPosition, transform, Axis(to, kTweenAxisY), duration, kTweenAxisY);
 }
 Tween Tweens::LocalMoveZ(Transform* transform, float to, float duration) {
-    return Make("LocalMoveZ", TweenProperty::LocalPosition, transform, Axis(to, kAxisZ), duration, kAxisZ);
+    return Make("Tweens.LocalMoveZ", ta::kLocalPosition, transform, Axis(to, kTweenAxisZ), duration, kTweenAxisZ);
 }
 Tween Tweens::Scale(Transform* transform, Vector3 to, float duration) {
-    return Make("Scale", TweenProperty::LocalScale, transform, Vector4(to), duration);
+    return Make("Tweens.Scale", ta::kLocalScale, transform, Vector4(to), duration);
 }
 Tween Tweens::Scale(Transform* transform, float to, float duration) {
-    return Make("Scale", TweenProperty::LocalScale, transform, Vector4(to, to, to, 0.0f), duration);
+    return Make("Tweens.Scale", ta::kLocalScale, transform, Vector4(to, to, to, 0.0f), duration);
 }
 Tween Tweens::LocalRotate(Transform* transform, Quaternion to, float duration) {
-    return Make("LocalRotate", TweenProperty::LocalRotation, transform, Of(Quaternion::Normalize(to)), duration);
+    return Make("Tweens.LocalRotate", ta::kLocalRotation, transform, Of(Quaternion::Normalize(to)), duration);
 }
 Tween Tweens::LocalRotate(Transform* transform, Vector3 toEulerAngles, float duration) {
     return LocalRotate(transform, Quaternion::Euler(toEulerAngles), duration);
 }
 
 Tween Tweens::LookAt(Transform* transform, Vector3 point, float duration, Vector3 up) {
-    Tween tween = Make("LookAt", TweenProperty::LookAt, transform, {}, duration);
+    Tween tween = Make("Tweens.LookAt", ta::kLookAt, transform, {}, duration);
     if (TweenRecord* r = TweenEngine::Find(tween)) {
-        r->x->lookPoint = point;
-        r->x->lookUp = up;
+        r->x->aim = {point, up};
     }
     return tween;
-}
-
-Tween Tweens::AnchorPos(RectTransform* rect, Vector2 to, float duration) {
-    return Make("AnchorPos", TweenProperty::AnchoredPosition, rect, Of(to), duration, kAxisX | kAxisY);
-}
-Tween Tweens::AnchorPosX(RectTransform* rect, float to, float duration) {
-    return Make("AnchorPosX", TweenProperty::AnchoredPosition, rect, Axis(to, kAxisX), duration, kAxisX);
-}
-Tween Tweens::AnchorPosY(RectTransform* rect, float to, float duration) {
-    return Make("AnchorPosY", TweenProperty::AnchoredPosition, rect, Axis(to, kAxisY), duration, kAxisY);
-}
-Tween Tweens::SizeDelta(RectTransform* rect, Vector2 to, float duration) {
-    return Make("SizeDelta", TweenProperty::SizeDelta, rect, Of(to), duration);
-}
-
-Tween Tweens::Fade(CanvasGroup* group, float toAlpha, float duration) {
-    return Make("Fade", TweenProperty::GroupAlpha, group, {toAlpha, 0.0f, 0.0f, 0.0f}, duration);
-}
-Tween Tweens::Fade(Graphic* graphic, float toAlpha, float duration) {
-    return Make("Fade", TweenProperty::GraphicAlpha, graphic, {toAlpha, 0.0f, 0.0f, 0.0f}, duration);
-}
-Tween Tweens::Tint(Graphic* graphic, Color to, float duration) {
-    return Make("Tint", TweenProperty::GraphicColor, graphic, {to.r, to.g, to.b, to.a}, duration);
 }
 
 Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
@@ -118,7 +93,7 @@ Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> se
         Debug::LogError("Tweens.Float: the getter or setter is empty");
         return {};
     }
-    Tween tween = TweenEngine::Create(TweenProperty::Float, nullptr, {to, 0.0f, 0.0f, 0.0f}, duration);
+    Tween tween = TweenEngine::Create(TweenKind::Float, nullptr, nullptr, {to, 0.0f, 0.0f, 0.0f}, duration);
     TweenRecord& r = TweenEngine::At(TweenEngine::SlotOf(tween));
     r.x->getter = std::move(getter);
     r.x->setter = std::move(setter);
@@ -126,7 +101,7 @@ Tween Tweens::Float(std::function<float()> getter, std::function<void(float)> se
 }
 
 Tween Tweens::Sequence() {
-    Tween tween = TweenEngine::Create(TweenProperty::Sequence, nullptr, {}, 0.0f);
+    Tween tween = TweenEngine::Create(TweenKind::Sequence, nullptr, nullptr, {}, 0.0f);
     TweenEngine::At(TweenEngine::SlotOf(tween)).ease = Ease::Linear;
     return tween;
 }

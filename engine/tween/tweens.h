@@ -5,21 +5,21 @@
 //
 //   Tweens::LocalMove(model, Vector3::Zero(), 2.0f).SetEase(Ease::Linear).OnComplete(...);
 //   Tweens::Kill(sharkTransform);           // every tween of that transform, no callbacks
+//
+// The UI's tweens (canvas groups, graphics, rect transforms) are made by
+// UiTweens in engine/ui, through Tweens::To and accessors of their own.
 
 #include <functional>
 
-#include "engine/math/color.h"
 #include "engine/math/quaternion.h"
-#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/math/vector4.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_accessor.h"
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
 class Object;
-class RectTransform;
 class Transform;
 
 class Tweens {
@@ -45,15 +45,14 @@ public:
     // Turns the world rotation to look at a point fixed at the start.
     static Tween LookAt(Transform* transform, Vector3 point, float duration, Vector3 up = Vector3::Up());
 
-    static Tween AnchorPos(RectTransform* rect, Vector2 to, float duration);
-    static Tween AnchorPosX(RectTransform* rect, float to, float duration);
-    static Tween AnchorPosY(RectTransform* rect, float to, float duration);
-    static Tween SizeDelta(RectTransform* rect, Vector2 to, float duration);
-
-    static Tween Fade(CanvasGroup* group, float toAlpha, float duration);
-    // The alpha of the graphic's colour.
-    static Tween Fade(Graphic* graphic, float toAlpha, float duration);
-    static Tween Tint(Graphic* graphic, Color to, float duration);
+    // A value of subject, read and written through accessor (which must
+    // outlive the tween: a constant of static storage). axes names the
+    // components the accessor is told to write. A null subject is refused
+    // with an error naming maker, and gives an inactive handle.
+    static Tween To(const TweenAccessor& accessor, Object* subject, Vector4 to, float duration,
+                    uint8_t axes = kTweenAllAxes, const char* maker = "Tweens.To");
+    static Tween To(const TweenAccessor&& accessor, Object* subject, Vector4 to, float duration,
+                    uint8_t axes = kTweenAllAxes, const char* maker = "Tweens.To") = delete;
 
     // Any float: read through the getter at the start, written through the
     // setter every frame.

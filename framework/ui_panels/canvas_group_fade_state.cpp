@@ -1,6 +1,6 @@
 #include "framework/ui_panels/canvas_group_fade_state.h"
 
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace kestrun {
 
@@ -16,7 +16,7 @@ void CanvasGroupFadeState::OnAnyEnter() {
     if (group == nullptr) return FinishIfNot();
     group->blocksRaycasts = false;
     if (!(_duration > 0.0f)) return Arrive();
-    fade_ = engine::Tweens::Fade(group, _targetAlpha, _duration).SetEase(engine::Ease::Linear).SetTarget(this);
+    fade_ = engine::UiTweens::Fade(group, _targetAlpha, _duration).SetEase(engine::Ease::Linear).SetTarget(this);
     fade_.OnComplete([this] { Arrive(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace velmor {
 
@@ -56,12 +57,12 @@ void UIMoveAnimation::Show(engine::RectTransform& rect) {
     rect.SetOffsetMin(engine::Vector2{0.0f, 0.0f});
     rect.SetOffsetMax(engine::Vector2{0.0f, 0.0f});
     rect.anchoredPosition = GetScreenPosition();
-    engine::Tween tween = engine::Tweens::AnchorPos(&rect, engine::Vector2{0.0f, 0.0f}, Time);
+    engine::Tween tween = engine::UiTweens::AnchorPos(&rect, engine::Vector2{0.0f, 0.0f}, Time);
     Configure(tween).SetDelay(Delay);
 }
 
 void UIMoveAnimation::Hide(engine::RectTransform& rect) {
-    engine::Tween tween = engine::Tweens::AnchorPos(&rect, GetScreenPosition(), Time);
+    engine::Tween tween = engine::UiTweens::AnchorPos(&rect, GetScreenPosition(), Time);
     ConfigureHide(tween);
 }
 
@@ -88,14 +89,14 @@ void UIFadeAnimation::Show(engine::RectTransform& rect) {
     engine::CanvasGroup* group = GroupOf(rect);
     if (!group) return;
     group->SetAlpha(From);
-    engine::Tween tween = engine::Tweens::Fade(group, 1.0f, Time);
+    engine::Tween tween = engine::UiTweens::Fade(group, 1.0f, Time);
     Configure(tween);
 }
 
 void UIFadeAnimation::Hide(engine::RectTransform& rect) {
     engine::CanvasGroup* group = GroupOf(rect);
     if (!group) return;
-    engine::Tween tween = engine::Tweens::Fade(group, From, Time);
+    engine::Tween tween = engine::UiTweens::Fade(group, From, Time);
     ConfigureHide(tween);
 }
 

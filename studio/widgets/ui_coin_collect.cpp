@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "studio/data/data_assets.h"
 #include "studio/extensions/scene_behaviour_extensions.h"
 
@@ -74,7 +75,7 @@ void UICoinCollect::LaunchCoin(int index, int loopCount) {
     const int b = engine::Random::Range(-100, 200);
     const float stretch = delay * static_cast<float>(index) * 0.5f;
     engine::Tween scatter =
-        rect ? engine::Tweens::AnchorPos(rect, rect->anchoredPosition + engine::Vector2{static_cast<float>(a), static_cast<float>(b)},
+        rect ? engine::UiTweens::AnchorPos(rect, rect->anchoredPosition + engine::Vector2{static_cast<float>(a), static_cast<float>(b)},
                                          firstDuration + stretch)
              : engine::Tweens::Move(coin->transform(), coin->transform()->position(), firstDuration + stretch);
     scatter.SetEase(firstEase);

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace velmor {
 
@@ -79,7 +80,7 @@ void UIPageView::OnEndDrag(const engine::PointerEventData&) {
     const int k = std::clamp(engine::Mathf::RoundToInt(pageParent->anchoredPosition.x / static_cast<float>(pageWidth_)),
                              1 - count, 0);
     sequence_ = engine::Tweens::Sequence();
-    sequence_.Append(engine::Tweens::AnchorPos(pageParent.get(), {static_cast<float>(k * pageWidth_), 0.0f}, kSnapTime));
+    sequence_.Append(engine::UiTweens::AnchorPos(pageParent.get(), {static_cast<float>(k * pageWidth_), 0.0f}, kSnapTime));
     engine::Debug::Log("Division: " + std::to_string(k));
     lastIndex_ = -k;
     UpdateDots();

@@ -1,6 +1,6 @@
 #include "game/level_flow/hud/image_ending_blink_animation.h"
 
-#include "engine/tween/tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ void ImageEndingBlinkAnimation::OnGameModeEnding(bool wasEnding) {
     engine::Image* image = _image.get();
     if (image == nullptr) return;
     tween_.Kill();
-    tween_ = engine::Tweens::Tint(image, _toColor, _blinkDuration);
+    tween_ = engine::UiTweens::Tint(image, _toColor, _blinkDuration);
     tween_.SetLoops(-1, engine::LoopType::Yoyo);
 }
 

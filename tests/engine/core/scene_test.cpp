@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/debug.h"
@@ -59,6 +62,32 @@ TEST(Scenes, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_FALSE(plain);
     EXPECT_TRUE(kept);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level1");
+}
+
+TEST(Scenes, LoadedListenersMayRemoveOrAddListenersAndOneThatThrowsIsContained) {
+    SceneManager::RegisterScene("Level1", BuildLevel);
+    engine::LogCapture log;
+    std::vector<std::string> heard;
+    int first = 0;
+    int second = 0;
+    first = SceneManager::AddSceneLoadedListener([&](engine::Scene&, LoadSceneMode) {
+        heard.push_back("first");
+        SceneManager::RemoveSceneLoadedListener(first);
+        SceneManager::RemoveSceneLoadedListener(second); // not yet called: it is not called now
+        SceneManager::AddSceneLoadedListener([&](engine::Scene&, LoadSceneMode) { heard.push_back("added"); });
+    });
+    second = SceneManager::AddSceneLoadedListener([&](engine::Scene&, LoadSceneMode) { heard.push_back("second"); });
+    SceneManager::AddSceneLoadedListener([&](engine::Scene&, LoadSceneMode) {
+        heard.push_back("throws");
+        throw std::runtime_error("bad listener");
+    });
+    SceneManager::AddSceneLoadedListener([&](engine::Scene& scene, LoadSceneMode mode) {
+        heard.push_back(scene.name() + (mode == LoadSceneMode::Additive ? " added" : " single"));
+    });
+    SceneManager::LoadScene("Level1");
+    SceneManager::LoadScene("Level1", LoadSceneMode::Additive);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "throws", "Level1 single", "throws", "Level1 added", "added"}));
+    EXPECT_TRUE(log.Contains("Exception: bad listener"));
 }
 
 TEST(Scenes, UnknownSceneIsAnErrorNotACrash) {

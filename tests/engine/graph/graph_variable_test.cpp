@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -64,6 +66,32 @@ TEST(GraphVariableTest, AListenerMayRemoveItselfWhileCalled) {
     variable.Write(1);
     variable.Write(2);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(GraphVariableTest, ListenersRemovedOrAddedDuringAChangeWaitAndAFreedVariableIsSafe) {
+    GraphVariable<int> variable("score");
+    std::vector<std::string> heard;
+    int first = 0;
+    int later = 0;
+    first = variable.AddValueChangedListener([&](const Boxed&) {
+        heard.push_back("first");
+        variable.RemoveValueChangedListener(first);
+        variable.RemoveValueChangedListener(later); // not yet called: it is not called now
+        variable.AddValueChangedListener([&](const Boxed&) { heard.push_back("added"); });
+    });
+    later = variable.AddValueChangedListener([&](const Boxed&) { heard.push_back("later"); });
+    variable.Write(1);
+    variable.Write(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "added"}));
+
+    // A listener that frees its variable: the rest are still told.
+    auto owned = std::make_shared<GraphVariable<int>>("doomed");
+    int after = 0;
+    owned->AddValueChangedListener([&](const Boxed&) { owned.reset(); });
+    owned->AddValueChangedListener([&](const Boxed&) { ++after; });
+    owned->Write(1);
+    EXPECT_EQ(owned, nullptr);
+    EXPECT_EQ(after, 1);
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/tween/tween_accessor.h"
 
 namespace engine {
 namespace {
@@ -23,7 +22,6 @@ protected:
         for (int i = 0; i < count; ++i) Application::Step(dt);
     }
     static Transform* NewTransform(const char* name = "mover") { return SceneObject::Create(name)->transform(); }
-    static RectTransform* NewRect() { return static_cast<RectTransform*>(SceneObject::CreateUI("rect")->transform()); }
 
     int completed = 0;
     std::function<void()> Count() {
@@ -85,32 +83,6 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     EXPECT_EQ(scaled->localPosition().x, 0.0f);
     EXPECT_EQ(unscaled->localPosition().x, 5.0f);
     EXPECT_EQ(completed, 1);
-}
-
-TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
-    auto* image = SceneObject::Create("blink")->AddComponent<Image>();
-    Tweens::Tint(image, Color::Red(), 0.5f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete(Count());
-    Frames(5);
-    EXPECT_EQ(image->color, Color::Red());
-    Frames(2);
-    EXPECT_NEAR(image->color.g, 0.4f, 1e-4f) << "on the way back";
-    Frames(3);
-    EXPECT_EQ(image->color, Color::White());
-    EXPECT_EQ(completed, 1);
-}
-
-TEST_F(TweenTest, EndlessYoyoNeverCompletesUntilKilled) {
-    auto* image = SceneObject::Create("blink")->AddComponent<Image>();
-    Tween blink = Tweens::Tint(image, Color::Black(), 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-    blink.OnComplete(Count());
-    EXPECT_EQ(blink.Duration(), -1.0f);
-    Frames(42); // 4.2 s: loop 8 (forward), 0.2 s in
-    EXPECT_NEAR(image->color.r, 0.6f, 1e-3f);
-    EXPECT_TRUE(blink.IsActive());
-    blink.Kill();
-    Frames(3);
-    EXPECT_NEAR(image->color.r, 0.6f, 1e-3f);
-    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(TweenTest, LoopsSetOnARunningTweenTakeEffect) {
@@ -198,24 +170,64 @@ TEST_F(TweenTest, KillByTargetTakesOnlyThatTargetsTweens) {
 TEST_F(TweenTest, EachKindOfTweenLandsOnItsEndValue) {
     Transform* t = NewTransform();
     t->SetPosition({1.0f, 1.0f, 1.0f});
-    RectTransform* rect = NewRect();
-    auto* group = SceneObject::Create("group")->AddComponent<CanvasGroup>();
-    auto* image = SceneObject::Create("image")->AddComponent<Image>();
     const Quaternion turned = Quaternion::Euler(0.0f, 90.0f, 0.0f);
     Tweens::MoveZ(t, 4.0f, 0.2f);
     Tweens::LocalRotate(t, Vector3(0.0f, 90.0f, 0.0f), 0.2f).SetDelay(0.1f);
-    Tweens::AnchorPosY(rect, 150.0f, 0.2f);
-    Tweens::SizeDelta(rect, {40.0f, 20.0f}, 0.2f);
-    Tweens::Fade(group, 0.0f, 0.2f);
-    Tweens::Fade(image, 0.3f, 0.2f).SetEase(Ease::OutElastic);
     Frames(3);
     EXPECT_EQ(t->position(), Vector3(1.0f, 1.0f, 4.0f)) << "one axis only";
     EXPECT_NEAR(Quaternion::Angle(t->localRotation(), turned), 0.0f, 1e-2f);
-    EXPECT_EQ(rect->anchoredPosition, Vector2(0.0f, 150.0f));
-    EXPECT_EQ(rect->sizeDelta, Vector2(40.0f, 20.0f));
-    EXPECT_EQ(group->alpha(), 0.0f);
-    EXPECT_EQ(image->color.a, 0.3f);
-    EXPECT_EQ(image->color.r, 1.0f);
+}
+
+// An accessor of the test's own: the scale's y, counting reads and writes
+// and keeping the axes it is told to write.
+struct ScaleYProbe {
+    static inline int reads = 0;
+    static inline int writes = 0;
+    static inline uint8_t axes = 0;
+    static Vector4 Read(const Object* o) {
+        ++reads;
+        return {0.0f, static_cast<const Transform*>(o)->localScale().y, 0.0f, 0.0f};
+    }
+    static void Write(Object* o, const Vector4& v, uint8_t writeAxes) {
+        ++writes;
+        axes = writeAxes;
+        auto* t = static_cast<Transform*>(o);
+        t->SetLocalScale(WithAxes(t->localScale(), v, writeAxes));
+    }
+};
+constexpr TweenAccessor kScaleY{&ScaleYProbe::Read, &ScaleYProbe::Write};
+
+TEST_F(TweenTest, AnAccessorIsReadOnceAtTheStartAndWrittenEveryFrame) {
+    ScaleYProbe::reads = ScaleYProbe::writes = 0;
+    Transform* t = NewTransform();
+    Tween grow = Tweens::To(kScaleY, t, {9.0f, 3.0f, 9.0f, 9.0f}, 0.4f, kTweenAxisY).SetDelay(0.1f).SetEase(Ease::Linear);
+    grow.OnComplete(Count());
+    t->SetLocalScale({1.0f, 2.0f, 1.0f}); // before the start: the start value is read later
+    Frames(3);
+    EXPECT_EQ(ScaleYProbe::reads, 1);
+    EXPECT_EQ(ScaleYProbe::writes, 3);
+    EXPECT_EQ(ScaleYProbe::axes, kTweenAxisY);
+    EXPECT_NEAR(t->localScale().y, 2.5f, 1e-4f);
+    EXPECT_EQ(t->localScale().x, 1.0f);
+    Frames(2);
+    EXPECT_EQ(t->localScale(), Vector3(1.0f, 3.0f, 1.0f));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ScaleYProbe::reads, 1);
+
+    // A gone subject stops the tween without a write or a callback.
+    SceneObject* doomed = SceneObject::Create("doomed");
+    Tweens::To(kScaleY, doomed->transform(), {0.0f, 5.0f, 0.0f, 0.0f}, 1.0f, kTweenAxisY).OnComplete(Count());
+    Frames(1);
+    const int writes = ScaleYProbe::writes;
+    Object::DestroyImmediate(doomed);
+    Frames(2);
+    EXPECT_EQ(ScaleYProbe::writes, writes);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+    LogCapture log;
+    EXPECT_FALSE(Tweens::To(kScaleY, nullptr, {}, 1.0f).IsActive());
+    EXPECT_TRUE(log.Contains("Tweens.To: the target is null"));
 }
 
 TEST_F(TweenTest, LookAtTurnsTowardThePointAboutTheGivenUp) {
