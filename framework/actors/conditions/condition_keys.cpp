@@ -3,6 +3,7 @@
 #include "framework/actors/conditions/condition_evaluate_state.h"
 #include "framework/actors/conditions/condition_multi.h"
 #include "framework/actors/conditions/condition_variable_tests.h"
+#include "framework/actors/conditions/so_mono_condition.h"
 #include "framework/blackboards/variable_class_table.h"
 
 namespace kestrun {
@@ -35,6 +36,7 @@ void RegisterConditionTypes() {
     RegisterType<NumericSOCondition>();
     engine::RegisterEnum<ConditionCombineMode>({{"OR", 0}, {"AND", 1}}, "MultiMonoCondition.Mode");
     RegisterType<MultiMonoCondition>();
+    RegisterType<SOMonoCondition>();
     RegisterType<ConditionEvaluateState>();
     RegisterType<SceneObjectToMonoConditionDictionary>();
     KESTRUN_CONDITION_KEYS(KESTRUN_REGISTER_KEY)

@@ -4,6 +4,7 @@
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/effects/ai/character_entries.h"
 #include "framework/effects/ai/character_presets.h"
+#include "framework/effects/ai/closest_known_main_state.h"
 #include "framework/effects/ai/field_of_view_main_detection_state.h"
 #include "framework/effects/ai/forget_process_states.h"
 #include "framework/effects/ai/humanoid_body_presets.h"
@@ -49,6 +50,7 @@ void RegisterMind() {
     RegisterType<DefaultAIQuestHostilityFearedConditions>();
     RegisterType<SimplisticAIQuestHostilityFearedConditions>();
     RegisterType<AIQuestHostilityFearedFSM>();
+    RegisterType<ClosestKnownMainState>();
     RegisterType<AIMoveToTargetPointState>();
     RegisterType<AIAttackToTargetPointState>();
     RegisterType<AICharacterInputState>();

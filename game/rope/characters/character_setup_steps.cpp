@@ -44,6 +44,19 @@ kestrun::HumanoidBodyTransform* BodyUnder(engine::Transform* root, const kestrun
     return body;
 }
 
+// The animator under root fills the preset's bones; a missing root,
+// animator or preset is logged and changes nothing.
+template <class Preset>
+void FillBodyPreset(engine::Transform* root, Preset* preset, kestrun::TemplateAutomatable& step) {
+    auto* animator = root != nullptr ? root->sceneObject()->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    if (animator == nullptr || preset == nullptr) {
+        engine::Debug::LogError(step.ToString() + " needs an animator under RootTransform and a HumanoidBodyVBO", &step);
+        return;
+    }
+    preset->SetBones(*animator);
+    step.MarkForChange(preset);
+}
+
 } // namespace
 
 void CharacterMovementSetup::Describe(engine::TypeBuilder<CharacterMovementSetup>& t) {
@@ -305,6 +318,30 @@ void IKHandStickAutomatable::Describe(engine::TypeBuilder<IKHandStickAutomatable
         .Field<&A::HandWeight>("HandWeight");
 }
 
+void HumanoidBodyHandlingAutomatable::OnRun() {
+    kestrun::TemplateAutomatable::OnRun();
+    FillBodyPreset(RootTransform.get(), HumanoidBodyVBO.get(), *this);
+}
+
+void HumanoidBodyHandlingAutomatable::Describe(engine::TypeBuilder<HumanoidBodyHandlingAutomatable>& t) {
+    using A = HumanoidBodyHandlingAutomatable;
+    t.Base<kestrun::TemplateAutomatable>()
+        .Field<&A::RootTransform>("RootTransform")
+        .Field<&A::HumanoidBodyVBO>("HumanoidBodyVBO");
+}
+
+void LiteHumanoidBodyHandlingAutomatable::OnRun() {
+    kestrun::TemplateAutomatable::OnRun();
+    FillBodyPreset(RootTransform.get(), HumanoidBodyVBO.get(), *this);
+}
+
+void LiteHumanoidBodyHandlingAutomatable::Describe(engine::TypeBuilder<LiteHumanoidBodyHandlingAutomatable>& t) {
+    using A = LiteHumanoidBodyHandlingAutomatable;
+    t.Base<kestrun::TemplateAutomatable>()
+        .Field<&A::RootTransform>("RootTransform")
+        .Field<&A::HumanoidBodyVBO>("HumanoidBodyVBO");
+}
+
 void GrabPointVariableAutomatable::OnRun() {
     kestrun::TemplateAutomatable::OnRun();
     kestrun::HumanoidBodyTransform* body = BodyUnder(RootTransform.get(), *this);
@@ -339,6 +376,8 @@ void RegisterCharacterSetupSteps() {
     engine::RegisterType<AimIKSpineAutomatable>();
     engine::RegisterType<IKFullBodyAutomatable>();
     engine::RegisterType<IKHandStickAutomatable>();
+    engine::RegisterType<HumanoidBodyHandlingAutomatable>();
+    engine::RegisterType<LiteHumanoidBodyHandlingAutomatable>();
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 // then it runs the steps found under the animator. The IK steps wire the
 // engine's aim, limb and full-body solvers to the humanoid bones; the
 // full-body step makes new effector targets, at zero weight, on every run.
+// The humanoid-body steps fill the bone presets from the animator.
 
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/physics_enums.h"
 #include "framework/blackboards/object_variable_overrider.h"
+#include "framework/effects/ai/humanoid_body_presets.h"
 #include "framework/foundation/editor/editor_object_container.h"
 #include "framework/foundation/editor/template_automatable.h"
 
@@ -147,6 +149,28 @@ protected:
 
 private:
     engine::Ref<engine::Transform> _generatedTarget;
+};
+
+// Fill a humanoid-body preset with the bones of the animator under
+// RootTransform; a second run writes the same bones again.
+class HumanoidBodyHandlingAutomatable : public kestrun::TemplateAutomatable {
+public:
+    engine::Ref<engine::Transform> RootTransform;
+    engine::Ref<kestrun::HumanoidBodyVBO> HumanoidBodyVBO;
+    static void Describe(engine::TypeBuilder<HumanoidBodyHandlingAutomatable>& t);
+
+protected:
+    void OnRun() override;
+};
+
+class LiteHumanoidBodyHandlingAutomatable : public kestrun::TemplateAutomatable {
+public:
+    engine::Ref<engine::Transform> RootTransform;
+    engine::Ref<kestrun::LiteHumanoidBodyVBO> HumanoidBodyVBO;
+    static void Describe(engine::TypeBuilder<LiteHumanoidBodyHandlingAutomatable>& t);
+
+protected:
+    void OnRun() override;
 };
 
 // Writes the hands' grab points (and their equip handlers, of which there

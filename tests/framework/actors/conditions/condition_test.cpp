@@ -14,6 +14,7 @@
 #include "framework/actors/conditions/condition_keys.h"
 #include "framework/actors/conditions/condition_multi.h"
 #include "framework/actors/conditions/condition_variable_tests.h"
+#include "framework/actors/conditions/so_mono_condition.h"
 #include "framework/actors/core/mono_actor.h"
 #include "framework/blackboards/global_blackboard_keeper.h"
 #include "framework/variables/scalar_keys.h"
@@ -327,6 +328,39 @@ TEST_F(ConditionWorld, MultiConditionBeginsItsMembersWithItsMainAndSkipsAnEmptyS
     EXPECT_EQ(member->Main(), actor);
     EXPECT_FALSE(multi->Evaluate());
     EXPECT_TRUE(log.ContainsSubstring("has an empty condition slot at 0"));
+}
+
+// --- a scene condition judging by an asset
+
+TEST_F(ConditionWorld, AssetSceneConditionBeginsItsAssetAndStacksBothInversions) {
+    StrippedActor* actor = MakeActor("Hero");
+    struct Case {
+        bool assetNot;
+        bool ownNot;
+        bool expected;
+    };
+    for (const Case& c : std::vector<Case>{{false, false, true}, {true, false, false}, {false, true, false},
+                                           {true, true, true}}) {
+        auto* asset = engine::DataAsset::Create<SOCondition>();
+        asset->SetNot(c.assetNot);
+        auto* condition = engine::SceneObject::Create("Check")->AddComponent<SOMonoCondition>();
+        condition->SetCondition(asset);
+        condition->SetNot(c.ownNot);
+        condition->Begin(actor);
+        EXPECT_EQ(asset->Main(), actor);
+        EXPECT_EQ(condition->Evaluate(), c.expected) << c.assetNot << c.ownNot;
+        EXPECT_EQ(asset->LatestEvaluation(), !c.assetNot) << "the asset records its own answer";
+        condition->End();
+    }
+}
+
+TEST_F(ConditionWorld, AssetSceneConditionWithoutAnAssetIsLoggedAndFails) {
+    engine::LogCapture log;
+    auto* condition = engine::SceneObject::Create("Check")->AddComponent<SOMonoCondition>();
+    condition->Begin(MakeActor("Hero"));
+    EXPECT_FALSE(condition->Evaluate());
+    condition->End();
+    EXPECT_TRUE(log.ContainsSubstring("has no condition asset in _soCondition"));
 }
 
 // --- the evaluating state

@@ -210,5 +210,38 @@ TEST_F(CombiningTest, ThePipelineKnowsASeenMainAndForgetsItOnceEverySenseHasForg
     EXPECT_FALSE(Floats("seeForget")->Contains(MainRef(target)));
 }
 
+// --- from the known list to a steering target
+
+TEST_F(SensesTest, TheClosestKnownMainGivesTheTargetPointAndNothingKnownKeepsIt) {
+    const engine::Vector3 marker{7, 7, 7};
+    Var<Vector3CVK>("targetPoint")->SetValue(marker);
+    Enter("ClosestKnown");
+    auto hasTarget = [&] { return Var<boolCVK>("hasKnownTarget")->Value(); };
+    auto targetPoint = [&] { return Var<Vector3CVK>("targetPoint")->Value(); };
+    EXPECT_FALSE(hasTarget());
+    EXPECT_EQ(targetPoint(), marker) << "nothing known: the point is left alone";
+
+    target->transform()->SetPosition({0, 10, 2}); // high above, but horizontally the nearer
+    other->transform()->SetPosition({0, 0, 3});
+    List("known")->Add(MainRef(other));
+    List("known")->Add(MainRef(target));
+    Frames(1);
+    EXPECT_TRUE(hasTarget());
+    EXPECT_EQ(targetPoint(), engine::Vector3(0, 10, 2));
+
+    target->transform()->SetPosition({3, 0, 0}); // as far as the other: the first listed wins
+    Frames(1);
+    EXPECT_EQ(targetPoint(), engine::Vector3(0, 0, 3));
+
+    List("known")->Remove(MainRef(other));
+    Frames(1);
+    EXPECT_EQ(targetPoint(), engine::Vector3(3, 0, 0));
+    List("known")->Remove(MainRef(target));
+    Frames(1);
+    EXPECT_FALSE(hasTarget());
+    EXPECT_EQ(targetPoint(), engine::Vector3(3, 0, 0)) << "the last target stays";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Texts(engine::LogLevel::Error).front();
+}
+
 } // namespace
 } // namespace kestrun::ai_test

@@ -1,6 +1,7 @@
 // The sentry of content/ai_demo: a walker comes into its view, becomes
 // known, is steered at, walks behind a wall and is forgotten a second
-// later, all by the authored perception chain and real ray casts.
+// later, all by the authored perception chain and real ray casts. The
+// sentry steers only while it knows the walker.
 
 #include <gtest/gtest.h>
 
@@ -79,11 +80,20 @@ TEST_F(SentryContent, PerceivesKnowsSteersLosesBehindTheWallAndForgets) {
     EXPECT_FALSE(In("inView"));
     EXPECT_FALSE(In("known"));
 
+    // Seen but not yet known: no steering at all.
     WalkTo({-2, 0, 6});
     EXPECT_TRUE(In("inView"));
     EXPECT_TRUE(In("inSight"));
-    Frames(9); // a second of sight at weight 1
-    ASSERT_TRUE(In("known"));
+    for (int frame = 0; frame < 9 && !In("known"); ++frame) {
+        EXPECT_FALSE(Value<boolCVK>("hasKnownTarget"));
+        EXPECT_FALSE(Value<boolCVK>("hasMoveTarget"));
+        EXPECT_EQ(Value<Vector3CVK>("movePosition"), engine::Vector3::Zero());
+        EXPECT_EQ(Value<Vector3CVK>("moveDirection"), engine::Vector3::Zero());
+        Frames(1);
+    }
+    ASSERT_TRUE(In("known")) << "a second of sight at weight 1";
+    Frames(1);
+    EXPECT_TRUE(Value<boolCVK>("hasKnownTarget"));
 
     // Steered at: facing, move direction and move position toward the walker.
     const engine::Vector3 toWalker = engine::Vector3::Normalize(engine::Vector3(-2, 0, 6));
@@ -106,12 +116,28 @@ TEST_F(SentryContent, PerceivesKnowsSteersLosesBehindTheWallAndForgets) {
             ++framesOutOfSight;
         }
         forgotten = !In("known");
+        if (!forgotten) {
+            // Known behind the wall too: still steered at.
+            EXPECT_TRUE(Value<boolCVK>("hasKnownTarget"));
+            EXPECT_EQ(Value<Vector3CVK>("movePosition"), walker->transform()->position());
+        }
     }
     EXPECT_TRUE(forgotten);
     EXPECT_GE(framesOutOfSight, 8);
     EXPECT_LE(framesOutOfSight, 10);
+
+    // Forgotten: the steering stops and the move position stays where the
+    // walker was last known.
+    Frames(1);
+    EXPECT_FALSE(Value<boolCVK>("hasKnownTarget"));
+    const engine::Vector3 lastSteered = Value<Vector3CVK>("movePosition");
+    const engine::Quaternion lastFacing = Value<QuaternionCVK>("facing");
     WalkTo({5, 0, 8});
-    EXPECT_EQ(Value<Vector3CVK>("movePosition"), engine::Vector3(5, 0, 8));
+    WalkTo({6, 0, 10}); // still behind the wall
+    EXPECT_FALSE(In("known"));
+    EXPECT_NE(walker->transform()->position(), lastSteered);
+    EXPECT_EQ(Value<Vector3CVK>("movePosition"), lastSteered);
+    EXPECT_EQ(Value<QuaternionCVK>("facing") * engine::Vector3::Forward(), lastFacing * engine::Vector3::Forward());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Texts(engine::LogLevel::Error).front();
 }
 

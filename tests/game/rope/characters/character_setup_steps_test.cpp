@@ -1,7 +1,8 @@
 // The character set-up steps run as content tools on a model bundle with a
 // real ragdoll: the first run builds the character, a second run only
 // refreshes it, switching to a puppet rebuilds the ragdoll parts, and the
-// IK steps wire the solvers to the bones once.
+// IK steps wire the solvers to the bones once; the humanoid-body steps fill
+// the bone presets from the animator.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/animation/avatar.h"
 #include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_solvers.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/data_asset.h"
 #include "engine/core/debug.h"
@@ -25,6 +27,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "framework/actors/body/humanoid_body_transform.h"
 #include "framework/blackboards/object_variable_overrider.h"
+#include "framework/blackboards/variable_blackboard.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/ownership/collision_detectable.h"
@@ -244,6 +247,88 @@ TEST_F(SetupStepsTest, GrabPointsGoIntoTheOverriderOnceHowEverOftenTheStepRuns) 
     EXPECT_EQ(overrider->Get(keys[1]), Find("RightHand_grab")->transform());
     EXPECT_EQ(overrider->Get(keys[0]), nullptr) << "no left hand in this bundle";
     EXPECT_EQ(overrider->InstallList[3].Key.get(), keys[3]);
+}
+
+// The bone presets come from tests/game/rope/characters/data: keys for the
+// hips, the middle spine, the right hand and (full preset) its grab point;
+// the other entries are ignorable.
+class BodyPresetStepsTest : public SetupStepsTest {
+protected:
+    void SetUp() override {
+        SetupStepsTest::SetUp();
+        engine::Resources::Initialize("tests/game/rope/characters/data");
+        SceneObject* presets = engine::Resources::LoadTemplate("templates/BodyPresets");
+        ASSERT_NE(presets, nullptr);
+        full = presets->GetComponent<kestrun::HumanoidBodyVBO>();
+        lite = presets->GetComponent<kestrun::LiteHumanoidBodyVBO>();
+        ASSERT_TRUE(full != nullptr && lite != nullptr);
+    }
+    // The bone each key holds once the preset is installed on a fresh blackboard.
+    template <class Preset>
+    std::vector<const engine::Transform*> Installed(Preset& preset, const std::vector<std::string>& ids) {
+        auto* board = SceneObject::Create("Board")->AddComponent<kestrun::VariableBlackboard>();
+        board->InitializeStandard();
+        preset.ApplyOverrides(*board);
+        std::vector<const engine::Transform*> bones;
+        for (const std::string& id : ids) {
+            auto* key = engine::Resources::Load<kestrun::TransformCVK>("keys/" + id);
+            auto variable = key == nullptr ? nullptr : key->Get(board);
+            bones.push_back(variable == nullptr ? nullptr : variable->Value().get());
+        }
+        return bones;
+    }
+    std::vector<const engine::Transform*> Bones(const std::vector<std::string>& names) {
+        std::vector<const engine::Transform*> bones;
+        for (const std::string& name : names) bones.push_back(Find(name)->transform());
+        return bones;
+    }
+
+    engine::LogCapture log;
+    kestrun::HumanoidBodyVBO* full = nullptr;
+    kestrun::LiteHumanoidBodyVBO* lite = nullptr;
+};
+
+TEST_F(BodyPresetStepsTest, TheBodyStepsFillTheirPresetWithTheAnimatorsBonesTheSameOnEveryRun) {
+    auto* fullStep = bundle->AddComponent<HumanoidBodyHandlingAutomatable>();
+    fullStep->RootTransform = bundle->transform();
+    fullStep->HumanoidBodyVBO = full;
+    auto* liteStep = bundle->AddComponent<LiteHumanoidBodyHandlingAutomatable>();
+    liteStep->RootTransform = bundle->transform();
+    liteStep->HumanoidBodyVBO = lite;
+    const std::vector<std::string> fullIds = {"hips", "spineMid", "handRight", "handRightGrab"};
+    const std::vector<std::string> liteIds = {"hips", "spineMid", "handRight"};
+    EXPECT_EQ(Installed(*full, fullIds), (std::vector<const engine::Transform*>(4, nullptr))) << "empty before a run";
+
+    for (int run = 0; run < 2; ++run) {
+        fullStep->Run();
+        liteStep->Run();
+        EXPECT_EQ(Installed(*full, fullIds), Bones({"Hips", "Chest", "RightHand", "RightHand_grab"})) << run;
+        EXPECT_EQ(Installed(*lite, liteIds), Bones({"Hips", "Chest", "RightHand"})) << run;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+}
+
+TEST_F(BodyPresetStepsTest, ABodyStepWithoutAnimatorOrPresetIsLoggedAndChangesNothing) {
+    auto* noPreset = bundle->AddComponent<HumanoidBodyHandlingAutomatable>();
+    noPreset->RootTransform = bundle->transform();
+    noPreset->Run();
+    auto* noAnimator = controller->AddComponent<LiteHumanoidBodyHandlingAutomatable>();
+    noAnimator->RootTransform = controller->transform();
+    noAnimator->HumanoidBodyVBO = lite;
+    noAnimator->Run();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.ContainsSubstring("needs an animator under RootTransform and a HumanoidBodyVBO"));
+    EXPECT_EQ(Installed(*lite, {"hips"}), (std::vector<const engine::Transform*>{nullptr}));
+}
+
+TEST_F(BodyPresetStepsTest, TheBodyStepsRemoveThemselvesWhenTheGamePlays) {
+    engine::Application::SetPlaying(true);
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->AddComponent<HumanoidBodyHandlingAutomatable>();
+    holder->AddComponent<LiteHumanoidBodyHandlingAutomatable>();
+    engine::Application::Step(1.0f / 60.0f);
+    EXPECT_EQ(holder->GetComponent<HumanoidBodyHandlingAutomatable>(), nullptr);
+    EXPECT_EQ(holder->GetComponent<LiteHumanoidBodyHandlingAutomatable>(), nullptr);
 }
 
 } // namespace

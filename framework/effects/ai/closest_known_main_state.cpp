@@ -1,0 +1,65 @@
+#include "framework/effects/ai/closest_known_main_state.h"
+
+#include "engine/core/transform.h"
+#include "framework/effects/model/state_updates.h"
+
+namespace kestrun {
+
+void ClosestKnownMainState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IVariableBlackboard* board = VariableBlackboard();
+    _knownList.Get(board);
+    _selfMoveTransform.Get(board);
+    _targetPoint.Get(board);
+    _hasTarget.Get(board);
+    hook_.Subscribe(StateUpdates(*this), {this, &ClosestKnownMainState::OnUpdate});
+    OnUpdate();
+}
+
+void ClosestKnownMainState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    hook_.Release();
+}
+
+void ClosestKnownMainState::OnDestroy(bool applicationQuitting) {
+    hook_.Release();
+    MonoStateComponent::OnDestroy(applicationQuitting);
+}
+
+void ClosestKnownMainState::OnUpdate() {
+    closest_ = nullptr;
+    const engine::Transform* self = _selfMoveTransform.Value().get();
+    const std::shared_ptr<MainList> known = _knownList.Value();
+    engine::Vector3 nearestPosition;
+    if (self != nullptr && known != nullptr) {
+        // A snapshot: a forget process may change the list while it is read.
+        looped_.assign(known->begin(), known->end());
+        float nearest = 0.0f;
+        for (const MainRef& candidate : looped_) {
+            const IMainBehaviour* main = candidate.get();
+            const engine::Transform* body = main == nullptr ? nullptr : main->MovementTransform();
+            if (body == nullptr) continue;
+            engine::Vector3 offset = body->position() - self->position();
+            offset.y = 0.0f;
+            const float distance = offset.Magnitude();
+            if (closest_ != nullptr && distance >= nearest) continue;
+            closest_ = candidate;
+            nearest = distance;
+            nearestPosition = body->position();
+        }
+        looped_.clear();
+    }
+    if (closest_ != nullptr) _targetPoint.SetValue(nearestPosition);
+    if (_hasTarget.Value() != (closest_ != nullptr)) _hasTarget.SetValue(closest_ != nullptr);
+}
+
+void ClosestKnownMainState::Describe(engine::TypeBuilder<ClosestKnownMainState>& t) {
+    using engine::FieldAccess;
+    t.Base<MonoStateComponent>()
+        .Field<&ClosestKnownMainState::_knownList>("_knownList", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::_selfMoveTransform>("_selfMoveTransform", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::_targetPoint>("_targetPoint", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::_hasTarget>("_hasTarget", FieldAccess::Private);
+}
+
+} // namespace kestrun
