@@ -14,17 +14,19 @@ void BasicAbilityCharacterBodySMC::InitializeSlots(IScriptableObjectPool* pool) 
 
 void BasicAbilityCharacterBodySMC::WireTransitions() {
     using B = BasicAbilityCharacterBodySMC;
-    IActorState* locomotion = _locomotionState.State();
-    IActorState* airborne = _airborneState.State();
-    IActorState* ability = _abilityState.State();
-    IActorState* disabled = _disabledState.State();
-    Wire(locomotion, airborne, this, &B::DecideIsNotOnGround);
-    Wire(airborne, locomotion, this, &B::DecideIsOnGround);
-    Wire(nullptr, ability, this, &B::DecideCanAndShouldUseAbility);
-    Wire(ability, locomotion, this, &B::DecideAbilityToLocomotion);
-    Wire(ability, airborne, this, &B::DecideAbilityToAirborne);
-    Wire(nullptr, disabled, this, &B::DecideTriggerDisable);
-    Wire(disabled, locomotion, this, &B::DecideIsNotBusyDisabled);
+    StateField* locomotion = &_locomotionState;
+    StateField* airborne = &_airborneState;
+    StateField* ability = &_abilityState;
+    StateField* disabled = &_disabledState;
+    WireSlots({
+        {locomotion, airborne, {this, &B::DecideIsNotOnGround}},
+        {airborne, locomotion, {this, &B::DecideIsOnGround}},
+        {nullptr, ability, {this, &B::DecideCanAndShouldUseAbility}},
+        {ability, locomotion, {this, &B::DecideAbilityToLocomotion}},
+        {ability, airborne, {this, &B::DecideAbilityToAirborne}},
+        {nullptr, disabled, {this, &B::DecideTriggerDisable}},
+        {disabled, locomotion, {this, &B::DecideIsNotBusyDisabled}},
+    });
 }
 
 void BasicAbilityCharacterBodySMC::Describe(engine::TypeBuilder<BasicAbilityCharacterBodySMC>& t) {

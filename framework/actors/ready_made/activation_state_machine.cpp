@@ -12,27 +12,29 @@ void ActivationStateMachineComponent::InitializeSlots(IScriptableObjectPool* poo
 
 void ActivationStateMachineComponent::WireTransitions() {
     using A = ActivationStateMachineComponent;
-    IActorState* initial = _optInitialState.State();
-    IActorState* activating = _optActivatingState.State();
-    IActorState* activated = _optActivatedState.State();
-    IActorState* deactivating = _optDeactivatingState.State();
-    IActorState* deactivated = _optDeactivatedState.State();
-    IActorState* revertActivating = _optRevertActivatingState.State();
-    IActorState* revertDeactivating = _optRevertDeactivatingState.State();
-    Wire(initial, activating, this, &A::DecideInitiallyActivating);
-    Wire(initial, activated, this, &A::DecideInitiallyActivated);
-    Wire(initial, deactivating, this, &A::DecideInitiallyDeactivating);
-    Wire(initial, deactivated, this, &A::DecideInitiallyDeactivated);
-    Wire(activated, deactivating, this, &A::DecideBeginDeactivate);
-    Wire(deactivated, activating, this, &A::DecideBeginActivate);
-    Wire(activating, revertActivating, this, &A::DecideRevertActivating);
-    Wire(revertActivating, activating, this, &A::DecideContinueActivating);
-    Wire(deactivating, revertDeactivating, this, &A::DecideRevertDeactivating);
-    Wire(revertDeactivating, deactivating, this, &A::DecideContinueDeactivating);
-    WireOnFinish(revertActivating, deactivated);
-    WireOnFinish(revertDeactivating, activated);
-    WireOnFinish(activating, activated);
-    WireOnFinish(deactivating, deactivated);
+    StateField* initial = &_optInitialState;
+    StateField* activating = &_optActivatingState;
+    StateField* activated = &_optActivatedState;
+    StateField* deactivating = &_optDeactivatingState;
+    StateField* deactivated = &_optDeactivatedState;
+    StateField* revertActivating = &_optRevertActivatingState;
+    StateField* revertDeactivating = &_optRevertDeactivatingState;
+    WireSlots({
+        {initial, activating, {this, &A::DecideInitiallyActivating}},
+        {initial, activated, {this, &A::DecideInitiallyActivated}},
+        {initial, deactivating, {this, &A::DecideInitiallyDeactivating}},
+        {initial, deactivated, {this, &A::DecideInitiallyDeactivated}},
+        {activated, deactivating, {this, &A::DecideBeginDeactivate}},
+        {deactivated, activating, {this, &A::DecideBeginActivate}},
+        {activating, revertActivating, {this, &A::DecideRevertActivating}},
+        {revertActivating, activating, {this, &A::DecideContinueActivating}},
+        {deactivating, revertDeactivating, {this, &A::DecideRevertDeactivating}},
+        {revertDeactivating, deactivating, {this, &A::DecideContinueDeactivating}},
+        {revertActivating, deactivated, {}},
+        {revertDeactivating, activated, {}},
+        {activating, activated, {}},
+        {deactivating, deactivated, {}},
+    });
 }
 
 void ActivationStateMachineComponent::Describe(engine::TypeBuilder<ActivationStateMachineComponent>& t) {

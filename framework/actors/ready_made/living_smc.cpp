@@ -15,26 +15,28 @@ void BasicLivingSMC::InitializeSlots(IScriptableObjectPool* pool) {
 
 void BasicLivingSMC::WireTransitions() {
     using L = BasicLivingSMC;
-    IActorState* initial = _initialState.State();
-    IActorState* afterlifeAlive = _startFromAfterlifeAliveState.State();
-    IActorState* afterlifeDead = _startFromAfterlifeDeadState.State();
-    IActorState* alive = _aliveState.State();
-    IActorState* dying = _dyingState.State();
-    IActorState* dead = _deadState.State();
-    IActorState* revive = _reviveState.State();
-    IActorState* startAfterlife = _startAfterlifeState.State();
-    Wire(initial, afterlifeAlive, this, &L::DecideInitialToStartFromAfterlifeAlive);
-    Wire(initial, afterlifeDead, this, &L::DecideInitialToStartFromAfterlifeDead);
-    Wire(initial, dead, this, &L::DecideImmediateDeadAfterInitial);
-    Wire(initial, alive, this, &L::DecideImmediateAliveAfterInitial);
-    Wire(afterlifeDead, dead, this, &L::DecideStartFromAfterlifeDeadToDead);
-    // An actor starting alive after death goes through revive, not straight to alive.
-    Wire(afterlifeAlive, revive, this, &L::DecideStartFromAfterlifeAliveToAlive);
-    Wire(alive, dying, this, &L::DecideShouldDie);
-    Wire(dying, dead, this, &L::DecideIsDyingFinished);
-    Wire(dead, revive, this, &L::DecideShouldReviveFromDead);
-    Wire(dead, startAfterlife, this, &L::DecideDeadToStartAfterlife);
-    Wire(revive, alive, this, &L::DecideRevivalFinished);
+    StateField* initial = &_initialState;
+    StateField* afterlifeAlive = &_startFromAfterlifeAliveState;
+    StateField* afterlifeDead = &_startFromAfterlifeDeadState;
+    StateField* alive = &_aliveState;
+    StateField* dying = &_dyingState;
+    StateField* dead = &_deadState;
+    StateField* revive = &_reviveState;
+    StateField* startAfterlife = &_startAfterlifeState;
+    WireSlots({
+        {initial, afterlifeAlive, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
+        {initial, afterlifeDead, {this, &L::DecideInitialToStartFromAfterlifeDead}},
+        {initial, dead, {this, &L::DecideImmediateDeadAfterInitial}},
+        {initial, alive, {this, &L::DecideImmediateAliveAfterInitial}},
+        {afterlifeDead, dead, {this, &L::DecideStartFromAfterlifeDeadToDead}},
+        // An actor starting alive after death goes through revive, not straight to alive.
+        {afterlifeAlive, revive, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
+        {alive, dying, {this, &L::DecideShouldDie}},
+        {dying, dead, {this, &L::DecideIsDyingFinished}},
+        {dead, revive, {this, &L::DecideShouldReviveFromDead}},
+        {dead, startAfterlife, {this, &L::DecideDeadToStartAfterlife}},
+        {revive, alive, {this, &L::DecideRevivalFinished}},
+    });
 }
 
 void BasicLivingSMC::Describe(engine::TypeBuilder<BasicLivingSMC>& t) {
