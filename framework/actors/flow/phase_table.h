@@ -15,11 +15,11 @@
 
 #include "engine/core/object.h"
 #include "framework/foundation/events/action.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
 class IVariableBlackboard;
-class boolCVK;
 template <class... Ts>
 class EventSignalContainer;
 template <class T>
