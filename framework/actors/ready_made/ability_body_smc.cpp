@@ -14,18 +14,14 @@ void BasicAbilityCharacterBodySMC::InitializeSlots(IScriptableObjectPool* pool) 
 
 void BasicAbilityCharacterBodySMC::WireTransitions() {
     using B = BasicAbilityCharacterBodySMC;
-    StateField* locomotion = &_locomotionState;
-    StateField* airborne = &_airborneState;
-    StateField* ability = &_abilityState;
-    StateField* disabled = &_disabledState;
     WireSlots({
-        {locomotion, airborne, {this, &B::DecideIsNotOnGround}},
-        {airborne, locomotion, {this, &B::DecideIsOnGround}},
-        {nullptr, ability, {this, &B::DecideCanAndShouldUseAbility}},
-        {ability, locomotion, {this, &B::DecideAbilityToLocomotion}},
-        {ability, airborne, {this, &B::DecideAbilityToAirborne}},
-        {nullptr, disabled, {this, &B::DecideTriggerDisable}},
-        {disabled, locomotion, {this, &B::DecideIsNotBusyDisabled}},
+        {&_locomotionState, &_airborneState, {this, &B::DecideIsNotOnGround}},
+        {&_airborneState, &_locomotionState, {this, &B::DecideIsOnGround}},
+        {nullptr, &_abilityState, {this, &B::DecideCanAndShouldUseAbility}},
+        {&_abilityState, &_locomotionState, {this, &B::DecideAbilityToLocomotion}},
+        {&_abilityState, &_airborneState, {this, &B::DecideAbilityToAirborne}},
+        {nullptr, &_disabledState, {this, &B::DecideTriggerDisable}},
+        {&_disabledState, &_locomotionState, {this, &B::DecideIsNotBusyDisabled}},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "framework/actors/ready_made/activation_state_machine.h"
 
 #include "engine/core/type_registry.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
 
@@ -12,28 +13,21 @@ void ActivationStateMachineComponent::InitializeSlots(IScriptableObjectPool* poo
 
 void ActivationStateMachineComponent::WireTransitions() {
     using A = ActivationStateMachineComponent;
-    StateField* initial = &_optInitialState;
-    StateField* activating = &_optActivatingState;
-    StateField* activated = &_optActivatedState;
-    StateField* deactivating = &_optDeactivatingState;
-    StateField* deactivated = &_optDeactivatedState;
-    StateField* revertActivating = &_optRevertActivatingState;
-    StateField* revertDeactivating = &_optRevertDeactivatingState;
     WireSlots({
-        {initial, activating, {this, &A::DecideInitiallyActivating}},
-        {initial, activated, {this, &A::DecideInitiallyActivated}},
-        {initial, deactivating, {this, &A::DecideInitiallyDeactivating}},
-        {initial, deactivated, {this, &A::DecideInitiallyDeactivated}},
-        {activated, deactivating, {this, &A::DecideBeginDeactivate}},
-        {deactivated, activating, {this, &A::DecideBeginActivate}},
-        {activating, revertActivating, {this, &A::DecideRevertActivating}},
-        {revertActivating, activating, {this, &A::DecideContinueActivating}},
-        {deactivating, revertDeactivating, {this, &A::DecideRevertDeactivating}},
-        {revertDeactivating, deactivating, {this, &A::DecideContinueDeactivating}},
-        {revertActivating, deactivated, {}},
-        {revertDeactivating, activated, {}},
-        {activating, activated, {}},
-        {deactivating, deactivated, {}},
+        {&_optInitialState, &_optActivatingState, {this, &A::DecideInitiallyActivating}},
+        {&_optInitialState, &_optActivatedState, {this, &A::DecideInitiallyActivated}},
+        {&_optInitialState, &_optDeactivatingState, {this, &A::DecideInitiallyDeactivating}},
+        {&_optInitialState, &_optDeactivatedState, {this, &A::DecideInitiallyDeactivated}},
+        {&_optActivatedState, &_optDeactivatingState, {this, &A::DecideBeginDeactivate}},
+        {&_optDeactivatedState, &_optActivatingState, {this, &A::DecideBeginActivate}},
+        {&_optActivatingState, &_optRevertActivatingState, {this, &A::DecideRevertActivating}},
+        {&_optRevertActivatingState, &_optActivatingState, {this, &A::DecideContinueActivating}},
+        {&_optDeactivatingState, &_optRevertDeactivatingState, {this, &A::DecideRevertDeactivating}},
+        {&_optRevertDeactivatingState, &_optDeactivatingState, {this, &A::DecideContinueDeactivating}},
+        {&_optRevertActivatingState, &_optDeactivatedState, {}},
+        {&_optRevertDeactivatingState, &_optActivatedState, {}},
+        {&_optActivatingState, &_optActivatedState, {}},
+        {&_optDeactivatingState, &_optDeactivatedState, {}},
     });
 }
 
@@ -48,6 +42,10 @@ void ActivationStateMachineComponent::Describe(engine::TypeBuilder<ActivationSta
         .Field<&A::_optActivatingState>("_optActivatingState", FieldAccess::Private)
         .Field<&A::_optRevertDeactivatingState>("_optRevertDeactivatingState", FieldAccess::Private)
         .Field<&A::_optDeactivatingState>("_optDeactivatingState", FieldAccess::Private);
+}
+
+void BooleanBasedActivationStateMachineComponent::SetShouldBeActiveKey(boolCVK* key) {
+    _shouldBeActiveCVK = key;
 }
 
 void BooleanBasedActivationStateMachineComponent::OnVariableBlackboardReceivedAtEnter() {

@@ -15,27 +15,19 @@ void BasicLivingSMC::InitializeSlots(IScriptableObjectPool* pool) {
 
 void BasicLivingSMC::WireTransitions() {
     using L = BasicLivingSMC;
-    StateField* initial = &_initialState;
-    StateField* afterlifeAlive = &_startFromAfterlifeAliveState;
-    StateField* afterlifeDead = &_startFromAfterlifeDeadState;
-    StateField* alive = &_aliveState;
-    StateField* dying = &_dyingState;
-    StateField* dead = &_deadState;
-    StateField* revive = &_reviveState;
-    StateField* startAfterlife = &_startAfterlifeState;
     WireSlots({
-        {initial, afterlifeAlive, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
-        {initial, afterlifeDead, {this, &L::DecideInitialToStartFromAfterlifeDead}},
-        {initial, dead, {this, &L::DecideImmediateDeadAfterInitial}},
-        {initial, alive, {this, &L::DecideImmediateAliveAfterInitial}},
-        {afterlifeDead, dead, {this, &L::DecideStartFromAfterlifeDeadToDead}},
+        {&_initialState, &_startFromAfterlifeAliveState, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
+        {&_initialState, &_startFromAfterlifeDeadState, {this, &L::DecideInitialToStartFromAfterlifeDead}},
+        {&_initialState, &_deadState, {this, &L::DecideImmediateDeadAfterInitial}},
+        {&_initialState, &_aliveState, {this, &L::DecideImmediateAliveAfterInitial}},
+        {&_startFromAfterlifeDeadState, &_deadState, {this, &L::DecideStartFromAfterlifeDeadToDead}},
         // An actor starting alive after death goes through revive, not straight to alive.
-        {afterlifeAlive, revive, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
-        {alive, dying, {this, &L::DecideShouldDie}},
-        {dying, dead, {this, &L::DecideIsDyingFinished}},
-        {dead, revive, {this, &L::DecideShouldReviveFromDead}},
-        {dead, startAfterlife, {this, &L::DecideDeadToStartAfterlife}},
-        {revive, alive, {this, &L::DecideRevivalFinished}},
+        {&_startFromAfterlifeAliveState, &_reviveState, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
+        {&_aliveState, &_dyingState, {this, &L::DecideShouldDie}},
+        {&_dyingState, &_deadState, {this, &L::DecideIsDyingFinished}},
+        {&_deadState, &_reviveState, {this, &L::DecideShouldReviveFromDead}},
+        {&_deadState, &_startAfterlifeState, {this, &L::DecideDeadToStartAfterlife}},
+        {&_reviveState, &_aliveState, {this, &L::DecideRevivalFinished}},
     });
 }
 
