@@ -1,8 +1,14 @@
 #include "framework/ui_panels/graph_text_displayers.h"
 
 #include "engine/graph/graph_blackboard.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
+
+void IndexVariableTextDisplayer::SetVariableKey(intCVK* key, int addition) {
+    _variableKey = key;
+    _addition = addition;
+}
 
 void GraphVariableTextDisplayer::Configure(BlackboardKey* blackboard, std::string prefix, std::string suffix,
                                            engine::TextLabel* text) {

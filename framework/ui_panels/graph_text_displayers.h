@@ -14,7 +14,7 @@
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/variables/custom_variable_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
@@ -68,10 +68,7 @@ private:
 
 class IndexVariableTextDisplayer : public GraphVariableTextDisplayer {
 public:
-    void SetVariableKey(intCVK* key, int addition) {
-        _variableKey = key;
-        _addition = addition;
-    }
+    void SetVariableKey(intCVK* key, int addition);
     static void Describe(engine::TypeBuilder<IndexVariableTextDisplayer>& t);
 
 protected:

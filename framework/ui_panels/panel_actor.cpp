@@ -5,6 +5,21 @@
 
 namespace kestrun {
 
+void PanelActor::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
+void PanelActor::UnsubscribeOnUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::Update, action); }
+void PanelActor::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void PanelActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+void PanelActor::SubscribeOnLateUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::LateUpdate, std::move(action));
+}
+void PanelActor::UnsubscribeOnLateUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::LateUpdate, action);
+}
+
 namespace {
 
 using MachineChange = Action<IActorState*, IActorState*, IActorStateTransition*>;
@@ -163,15 +178,15 @@ void PanelActor::Invoke(ActionKey<>* key) {
 void PanelActor::Update() {
     if (!IsInitialized()) return;
     _rootStateMachine.EvaluateTransitions();
-    onUpdate.Invoke();
+    frameEvents_.Raise(FramePhase::Update);
 }
 
 void PanelActor::FixedUpdate() {
-    if (IsInitialized()) onFixedUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::FixedUpdate);
 }
 
 void PanelActor::LateUpdate() {
-    if (IsInitialized()) onLateUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::LateUpdate);
 }
 
 void PanelActor::Describe(engine::TypeBuilder<PanelActor>& t) {

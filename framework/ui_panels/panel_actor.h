@@ -18,6 +18,7 @@
 #include "framework/actors/core/actor_state_machine.h"
 #include "framework/foundation/events/action_key.h"
 #include "framework/foundation/events/ui_panel_key.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/ui_panels/panel_interfaces.h"
 
@@ -32,18 +33,18 @@ class PanelActor : public Actor,
 public:
     void Begin() override;
     void Stop() override;
-    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
-    void SubscribeOnFixedUpdate(Action<> action) override { onFixedUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnFixedUpdate(const Action<>& action) override { onFixedUpdate.Unsubscribe(action); }
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
     void Invoke(ActionKey<>* key) override;
     void Show() override;
     void ImmediateShow() override;
     void Hide() override;
     void ImmediateHide() override;
     UIPanelKey* PanelKey() const override { return _panelKey.get(); }
-    void SubscribeOnLateUpdate(Action<> action) { onLateUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnLateUpdate(const Action<>& action) { onLateUpdate.Unsubscribe(action); }
+    void SubscribeOnLateUpdate(Action<> action);
+    void UnsubscribeOnLateUpdate(const Action<>& action);
 
     void Update() override;
     void FixedUpdate() override;
@@ -67,10 +68,6 @@ public:
 
     static void Describe(engine::TypeBuilder<PanelActor>& t);
 
-    MulticastAction<> onUpdate;
-    MulticastAction<> onFixedUpdate;
-    MulticastAction<> onLateUpdate;
-
 protected:
     void InitializeAction() override;
     void FinishAction() override;
@@ -85,6 +82,7 @@ protected:
     virtual void OnTransitionToImmediateStopping(IMainBehaviour* main, IActorState* from, IActorState* to);
 
 private:
+    FrameEvents frameEvents_;
     std::vector<ActorStateBinding> PrepareBindings();
     void AddCodeTransition(StateField& from, StateField& to, bool (PanelActor::*predicate)(),
                            void (PanelActor::*hook)(IMainBehaviour*, IActorState*, IActorState*));

@@ -2,6 +2,19 @@
 
 namespace kestrun {
 
+void PanelGroupControlActor::SubscribeOnUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::Update, std::move(action));
+}
+void PanelGroupControlActor::UnsubscribeOnUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::Update, action);
+}
+void PanelGroupControlActor::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void PanelGroupControlActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+
 void PanelGroupControlActor::Begin() {
     Actor::Begin();
     if (IActorState* state = _activeState.State()) state->CheckoutEnter(this);
@@ -16,11 +29,11 @@ void PanelGroupControlActor::Stop() {
 }
 
 void PanelGroupControlActor::Update() {
-    if (IsInitialized()) onUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::Update);
 }
 
 void PanelGroupControlActor::FixedUpdate() {
-    if (IsInitialized()) onFixedUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::FixedUpdate);
 }
 
 void PanelGroupControlActor::Describe(engine::TypeBuilder<PanelGroupControlActor>& t) {

@@ -4,6 +4,7 @@
 // is evaluated; the update events serve the states' update providers.
 
 #include "framework/actors/core/actor.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
@@ -12,10 +13,10 @@ class PanelGroupControlActor : public Actor, public IUpdateBehaviour, public IFi
 public:
     void Begin() override;
     void Stop() override;
-    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
-    void SubscribeOnFixedUpdate(Action<> action) override { onFixedUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnFixedUpdate(const Action<>& action) override { onFixedUpdate.Unsubscribe(action); }
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
 
     void Update() override;
     void FixedUpdate() override;
@@ -24,10 +25,8 @@ public:
 
     static void Describe(engine::TypeBuilder<PanelGroupControlActor>& t);
 
-    MulticastAction<> onUpdate;
-    MulticastAction<> onFixedUpdate;
-
 private:
+    FrameEvents frameEvents_;
     StateField _activeState;
 };
 

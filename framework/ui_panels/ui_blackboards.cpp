@@ -1,6 +1,8 @@
 #include "framework/ui_panels/ui_blackboards.h"
 
 #include "framework/ui_panels/blackboard_table.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/framework_keys.h"
 
 namespace kestrun {
 

@@ -8,8 +8,8 @@
 #include "framework/actors/core/actor_group.h"
 #include "framework/actors/core/actor_keys.h"
 #include "framework/blackboards/custom_variable_blackboard.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/engine_keys_fwd.h"
+#include "framework/variables/framework_keys_fwd.h"
 #include "framework/ui_panels/ui_panel_keys.h"
 
 namespace kestrun {

@@ -29,6 +29,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "framework/variables/key_class_macros.h"
+#include "framework/variables/engine_keys_fwd.h"
 
 namespace kestrun {
 
@@ -36,40 +37,7 @@ namespace kestrun {
 // added through one holder must reach the others.
 using EngineEvent = std::shared_ptr<engine::InspectorEvent<>>;
 
-// Made in engine_keys.cpp (the scene keys) and engine_media_keys.cpp (the
-// media keys): vtables and the typed templates of each value type; and in
-// engine_key_types.cpp: the descriptions of the classes and of their value
-// types, and the registration (RegisterEngineKeys). Three files, so that
-// none compiles for long; a new line goes into the list of its area.
-#define KESTRUN_ENGINE_KEYS(X) KESTRUN_ENGINE_SCENE_KEYS(X) KESTRUN_ENGINE_MEDIA_KEYS(X)
-#define KESTRUN_ENGINE_SCENE_KEYS(X)                                   \
-    X(Vector2CVK, PLAIN, engine::Vector2)                              \
-    X(Vector3CVK, PLAIN, engine::Vector3)                              \
-    X(QuaternionCVK, PLAIN, engine::Quaternion)                        \
-    X(LayerMaskCVK, PLAIN, engine::LayerMask)                          \
-    X(RaycastHitCVK, PLAIN, engine::RaycastHit)                        \
-    X(SceneObjectCVK, PLAIN, engine::Ref<engine::SceneObject>)         \
-    X(RectTransformCVK, PLAIN, engine::Ref<engine::RectTransform>)     \
-    X(RigidbodyCVK, FIELD, engine::Ref<engine::Rigidbody>)             \
-    X(ColliderCVK, FIELD, engine::Ref<engine::Collider>)               \
-    X(BoxColliderCVK, PLAIN, engine::Ref<engine::BoxCollider>)
-#define KESTRUN_ENGINE_MEDIA_KEYS(X)                                   \
-    X(RendererCVK, FIELD, engine::Ref<engine::Renderer>)               \
-    X(LineRendererCVK, PLAIN, engine::Ref<engine::LineRenderer>)       \
-    X(ParticleSystemCVK, PLAIN, engine::Ref<engine::ParticleSystem>)   \
-    X(CameraCVK, PLAIN, engine::Ref<engine::Camera>)                   \
-    X(AnimatorCVK, FIELD, engine::Ref<engine::Animator>)               \
-    X(AnimationClipCVK, PLAIN, engine::Ref<engine::AnimationClip>)     \
-    X(AnimationCurveCVK, FIELD, engine::AnimationCurve)                \
-    X(AudioSourceCVK, FIELD, engine::Ref<engine::AudioSource>)         \
-    X(SpriteCVK, PLAIN, engine::Ref<engine::Sprite>)                   \
-    X(ImageCVK, PLAIN, engine::Ref<engine::Image>)                     \
-    X(RawImageCVK, PLAIN, engine::Ref<engine::RawImage>)               \
-    X(ButtonCVK, PLAIN, engine::Ref<engine::Button>)                   \
-    X(CanvasGroupCVK, PLAIN, engine::Ref<engine::CanvasGroup>)         \
-    X(EventTriggerCVK, PLAIN, engine::Ref<engine::EventTrigger>)       \
-    X(EngineEventCVK, FIELD, EngineEvent)
-
+// The list is in engine_keys_fwd.h.
 KESTRUN_ENGINE_KEYS(KESTRUN_EXTERN_KEY_VALUE)
 KESTRUN_EXTERN_KEY_VALUE(TransformCVK, FIELD, engine::Ref<engine::Transform>)
 KESTRUN_ENGINE_KEYS(KESTRUN_DECLARE_ANCHORED_KEY)

@@ -15,6 +15,7 @@
 #include "framework/variables/key_class_macros.h"
 #include "framework/variables/key_text_parsers.h"
 #include "framework/variables/numeric_variable_key.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
@@ -54,16 +55,7 @@ public:
 
 inline std::string ParseText(std::string_view text) { return std::string(text); }
 
-// Made in scalar_keys.cpp (vtables, the typed templates of each value type)
-// and scalar_key_types.cpp (the descriptions of the classes and of their
-// value types, and the registration, RegisterScalarKeys).
-#define KESTRUN_PARSING_KEYS(X)                                                     \
-    X(boolCVK, PLAIN, (ParsingKey<bool, &ParseBool>))                               \
-    X(stringCVK, FIELD, (ParsingKey<std::string, &ParseText>))                      \
-    X(ListfloatCVK, PLAIN, (ParsingListKey<float, &ParseFloat>))                    \
-    X(ListintCVK, PLAIN, (ParsingListKey<int, &ParseInt>))                          \
-    X(ListstringCVK, PLAIN, (ParsingListKey<std::string, &ParseText>))
-
+// The lists are in scalar_keys_fwd.h.
 #define KESTRUN_UNPAREN(...) __VA_ARGS__
 #define KESTRUN_DECLARE_PARSING_KEY(Name, Pair, Base) KESTRUN_DECLARE_ANCHORED_KEY_ON(Name, Pair, KESTRUN_UNPAREN Base)
 // The parsing bases and the typed templates of their values, made once.
@@ -72,7 +64,6 @@ inline std::string ParseText(std::string_view text) { return std::string(text); 
     KESTRUN_KEY_VALUE_TEMPLATES(Prefix, KESTRUN_UNPAREN Base::ValueT)
 #define KESTRUN_EXTERN_SCALAR_KEY(...) KESTRUN_SCALAR_KEY_TEMPLATES(extern, __VA_ARGS__)
 #define KESTRUN_INSTANTIATE_SCALAR_KEY(...) KESTRUN_SCALAR_KEY_TEMPLATES(, __VA_ARGS__)
-#define KESTRUN_NUMERIC_KEYS(X) X(floatCVK, FIELD, (ParsingKey<float, &ParseFloat>)) X(intCVK, PLAIN, (ParsingKey<int, &ParseInt>))
 KESTRUN_PARSING_KEYS(KESTRUN_EXTERN_SCALAR_KEY)
 KESTRUN_NUMERIC_KEYS(KESTRUN_EXTERN_SCALAR_KEY)
 KESTRUN_PARSING_KEYS(KESTRUN_DECLARE_PARSING_KEY)

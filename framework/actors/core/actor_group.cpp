@@ -1,12 +1,8 @@
 #include "framework/actors/core/actor_group.h"
 
-#include <algorithm>
-
-#include "engine/core/debug.h"
 #include "engine/core/scene_object.h"
 #include "framework/actors/core/actor.h"
 #include "framework/actors/core/mono_state_component.h"
-#include "framework/foundation/pools/default_pool_provider.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/foundation/services/tag_definer.h"
@@ -37,22 +33,6 @@ void Fill(std::vector<engine::Ref<T>>& list, engine::Transform* parent, const st
     }
 }
 
-template <class T>
-void EraseFirst(std::vector<T>& list, const T& value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
-
-void RunBeginOperation(MonoStateComponent* operation, const std::vector<IMainBehaviour*>& members) {
-    if (operation == nullptr) return;
-    auto* sub = dynamic_cast<IInitializedSubState*>(operation);
-    if (sub != nullptr && !sub->IsInitialized()) sub->Initialize(DefaultPoolProvider::GetSOPool());
-    for (IMainBehaviour* member : members) {
-        operation->CheckoutEnter(member);
-        operation->CheckoutExit();
-    }
-}
-
 } // namespace
 
 // --- ActorGroup
@@ -71,51 +51,41 @@ void ActorGroup::EnsureInitialized() {
     if (_isInitialized) return;
     for (const engine::Ref<Actor>& entry : _actorList) {
         Actor* actor = entry.get();
-        if (actor == nullptr || _actorSet.Contains(actor)) continue;
+        if (actor == nullptr || members_.Contains(actor)) continue;
         actor->SubscribeOnActorDestroyed({this, &ActorGroup::OnMemberDestroyed});
-        _actorSet.Insert(actor);
-        _actors.push_back(actor);
+        members_.Insert(actor);
     }
     _isInitialized = true;
 }
 
 const std::vector<IActor*>& ActorGroup::Actors() {
     EnsureInitialized();
-    return _actors;
+    return members_.List();
 }
 
 void ActorGroup::InitializeActors() {
     EnsureInitialized();
-    const std::vector<IActor*> members = _actors;
-    for (IActor* actor : members) actor->InitializeIfNot();
+    members_.InitializeAll();
 }
 
 void ActorGroup::BeginActors() {
     EnsureInitialized();
-    const std::vector<IActor*> members = _actors;
-    RunBeginOperation(_beginOperation.get(), std::vector<IMainBehaviour*>(members.begin(), members.end()));
-    for (IActor* actor : members) actor->BeginIfNot();
+    members_.BeginAll(_beginOperation.get());
 }
 
 void ActorGroup::StopActors() {
     EnsureInitialized();
-    const std::vector<IActor*> members = _actors;
-    for (IActor* actor : members) actor->StopIfNot();
+    members_.StopAll();
 }
 
 bool ActorGroup::ContainsActor(IActor* actor) {
     EnsureInitialized();
-    return _actorSet.Contains(actor);
+    return members_.Contains(actor);
 }
 
 void ActorGroup::AddActor(IActor* actor) {
     EnsureInitialized();
-    if (actor == nullptr || _actorSet.Contains(actor)) {
-        engine::Debug::LogError("Actor already exists!");
-        return;
-    }
-    _actorSet.Insert(actor);
-    _actors.push_back(actor);
+    if (!members_.Add(actor)) return;
     onActorAdded.Invoke(actor);
     onActorCountChanged.Invoke();
     Watch(actor);
@@ -123,12 +93,7 @@ void ActorGroup::AddActor(IActor* actor) {
 
 void ActorGroup::RemoveActor(IActor* actor) {
     EnsureInitialized();
-    if (!_actorSet.Contains(actor)) {
-        engine::Debug::LogError("Actor doesn't exists!");
-        return;
-    }
-    _actorSet.Erase(actor);
-    EraseFirst(_actors, actor);
+    if (!members_.Remove(actor)) return;
     onActorRemoved.Invoke(actor);
     onActorCountChanged.Invoke();
     Unwatch(actor);
@@ -159,7 +124,7 @@ void ActorGroup::OnMemberReturned(engine::SceneObject* sceneObject) {
 // No subscription outlives the group: the members keep living after it.
 void ActorGroup::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    const std::vector<IActor*> members = _actors;
+    const std::vector<IActor*> members = members_.List();
     for (IActor* actor : members) Unwatch(actor);
 }
 
@@ -201,51 +166,41 @@ void MainBehaviourGroup::EnsureInitialized() {
     if (_isInitialized) return;
     for (const engine::Ref<MainBehaviour>& entry : _actorList) {
         MainBehaviour* main = entry.get();
-        if (main == nullptr || _actorSet.Contains(main)) continue;
+        if (main == nullptr || members_.Contains(main)) continue;
         main->SubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
-        _actorSet.Insert(main);
-        _mains.push_back(main);
+        members_.Insert(main);
     }
     _isInitialized = true;
 }
 
 const std::vector<IMainBehaviour*>& MainBehaviourGroup::Mains() {
     EnsureInitialized();
-    return _mains;
+    return members_.List();
 }
 
 void MainBehaviourGroup::InitializeMains() {
     EnsureInitialized();
-    const std::vector<IMainBehaviour*> members = _mains;
-    for (IMainBehaviour* main : members) main->InitializeIfNot();
+    members_.InitializeAll();
 }
 
 void MainBehaviourGroup::BeginMains() {
     EnsureInitialized();
-    const std::vector<IMainBehaviour*> members = _mains;
-    RunBeginOperation(_beginOperation.get(), members);
-    for (IMainBehaviour* main : members) main->BeginIfNot();
+    members_.BeginAll(_beginOperation.get());
 }
 
 void MainBehaviourGroup::StopMains() {
     EnsureInitialized();
-    const std::vector<IMainBehaviour*> members = _mains;
-    for (IMainBehaviour* main : members) main->StopIfNot();
+    members_.StopAll();
 }
 
 bool MainBehaviourGroup::ContainsMain(IMainBehaviour* main) {
     EnsureInitialized();
-    return _actorSet.Contains(main);
+    return members_.Contains(main);
 }
 
 void MainBehaviourGroup::AddMain(IMainBehaviour* main) {
     EnsureInitialized();
-    if (main == nullptr || _actorSet.Contains(main)) {
-        engine::Debug::LogError("Actor already exists!");
-        return;
-    }
-    _actorSet.Insert(main);
-    _mains.push_back(main);
+    if (!members_.Add(main)) return;
     onMainAdded.Invoke(main);
     onMainCountChanged.Invoke();
     main->SubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
@@ -253,12 +208,7 @@ void MainBehaviourGroup::AddMain(IMainBehaviour* main) {
 
 void MainBehaviourGroup::RemoveMain(IMainBehaviour* main) {
     EnsureInitialized();
-    if (!_actorSet.Contains(main)) {
-        engine::Debug::LogError("Actor doesn't exists!");
-        return;
-    }
-    _actorSet.Erase(main);
-    EraseFirst(_mains, main);
+    if (!members_.Remove(main)) return;
     onMainRemoved.Invoke(main);
     onMainCountChanged.Invoke();
     main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
@@ -268,7 +218,8 @@ void MainBehaviourGroup::OnMemberDestroyed(IMainBehaviour* main) { RemoveMain(ma
 
 void MainBehaviourGroup::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    for (IMainBehaviour* main : _mains) main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
+    for (IMainBehaviour* main : members_.List())
+        main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
 }
 
 void MainBehaviourGroup::SetBeginOperation(MonoStateComponent* operation) { _beginOperation = operation; }

@@ -8,7 +8,8 @@
 //   group->BeginActors();                 // begin operation on each, then BeginIfNot
 //   group->onActorCountChanged.Subscribe({this, &Hud::Recount});
 //
-// MainBehaviourGroup is the twin for mains of any kind.
+// MainBehaviourGroup is the twin for mains of any kind; both keep their
+// members in a GroupMembers.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/core/type_builder.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/variables/main_kinds.h"
+#include "framework/actors/core/group_members.h"
 #include "framework/actors/core/main_behaviour.h"
 #include "framework/actors/core/mono_state_component.h"
 
@@ -41,7 +43,7 @@ public:
     void RemoveActor(IActor* actor);
     bool ContainsActor(IActor* actor);
     const std::vector<IActor*>& Actors();
-    size_t Count() const { return _actorSet.size(); }
+    size_t Count() const { return members_.size(); }
     bool HasOperation() const { return _beginOperation.get() != nullptr; }
 
     std::vector<engine::Ref<Actor>>& actorList() { return _actorList; }
@@ -66,8 +68,7 @@ private:
 
     std::vector<engine::Ref<Actor>> _actorList;
     engine::Ref<MonoStateComponent> _beginOperation;
-    std::vector<IActor*> _actors;
-    engine::OrderedSet<IActor*> _actorSet;
+    GroupMembers<IActor> members_;
     bool _returnToPoolMeansRemoval = false;
     bool _fillAtAwake = false;
     engine::Ref<engine::Transform> _fillParent;
@@ -88,7 +89,7 @@ public:
     void RemoveMain(IMainBehaviour* main);
     bool ContainsMain(IMainBehaviour* main);
     const std::vector<IMainBehaviour*>& Mains();
-    size_t Count() const { return _actorSet.size(); }
+    size_t Count() const { return members_.size(); }
     bool HasOperation() const { return _beginOperation.get() != nullptr; }
 
     std::vector<engine::Ref<MainBehaviour>>& actorList() { return _actorList; }
@@ -108,8 +109,7 @@ private:
 
     std::vector<engine::Ref<MainBehaviour>> _actorList;
     engine::Ref<MonoStateComponent> _beginOperation;
-    std::vector<IMainBehaviour*> _mains;
-    engine::OrderedSet<IMainBehaviour*> _actorSet;
+    GroupMembers<IMainBehaviour> members_;
     bool _fillAtAwake = false;
     engine::Ref<engine::Transform> _fillParent;
     std::string _mustIncludeTag;

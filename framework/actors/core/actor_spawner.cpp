@@ -7,8 +7,14 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
+#include "framework/variables/framework_keys.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
+
+void ActorSpawner::SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key) { _poolModelCVK = key; }
+
+void ActorSpawner::SetSpawnProbabilityCVK(floatCVK* key) { _spawnProbabilityCVK = key; }
 
 void ActorSpawner::Invoke(ActionKey<>* key) {
     if (key == nullptr) return;

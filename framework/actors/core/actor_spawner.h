@@ -24,8 +24,8 @@
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/blackboards/variable_blackboard_importer.h"
 #include "framework/foundation/events/action_key.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/framework_keys_fwd.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
@@ -66,8 +66,8 @@ public:
         _initializeKey = initializeKey;
         _spawnKey = spawnKey;
     }
-    void SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key) { _poolModelCVK = key; }
-    void SetSpawnProbabilityCVK(floatCVK* key) { _spawnProbabilityCVK = key; }
+    void SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key);
+    void SetSpawnProbabilityCVK(floatCVK* key);
 
     static void Describe(engine::TypeBuilder<ActorSpawner>& t);
 

@@ -4,6 +4,15 @@
 
 namespace kestrun {
 
+void FSMActor::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
+void FSMActor::UnsubscribeOnUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::Update, action); }
+void FSMActor::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void FSMActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+
 namespace {
 
 using RootTransitionAction = Action<IActorState*, IActorState*, IActorStateTransition*>;
@@ -112,15 +121,15 @@ void FSMActor::OnRootTransition(IActorState* from, IActorState* to, IActorStateT
 void FSMActor::Update() {
     if (!IsInitialized()) return;
     _rootStateMachine.EvaluateTransitions();
-    onUpdate.Invoke();
+    frameEvents_.Raise(FramePhase::Update);
 }
 
 void FSMActor::FixedUpdate() {
-    if (IsInitialized()) onFixedUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::FixedUpdate);
 }
 
 void FSMActor::LateUpdate() {
-    if (IsInitialized()) onLateUpdate.Invoke();
+    if (IsInitialized()) frameEvents_.Raise(FramePhase::LateUpdate);
 }
 
 void FSMActor::FinishAction() {

@@ -14,16 +14,17 @@
 #include "framework/actors/core/actor.h"
 #include "framework/actors/core/actor_state_machine.h"
 #include "framework/foundation/events/action_key.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
 
 class FSMActor : public Actor, public IUpdateBehaviour, public IFixedUpdateBehaviour, public IActionKeyInvokable<> {
 public:
-    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
-    void SubscribeOnFixedUpdate(Action<> action) override { onFixedUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnFixedUpdate(const Action<>& action) override { onFixedUpdate.Unsubscribe(action); }
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
     void Invoke(ActionKey<>* key) override;
     void Begin() override;
     void Stop() override;
@@ -42,10 +43,6 @@ public:
 
     static void Describe(engine::TypeBuilder<FSMActor>& t);
 
-    MulticastAction<> onUpdate;
-    MulticastAction<> onFixedUpdate;
-    MulticastAction<> onLateUpdate;
-
 protected:
     void InitializeAction() override;
     void FinishAction() override;
@@ -60,6 +57,7 @@ protected:
     }
 
 private:
+    FrameEvents frameEvents_;
     bool EvaluateBegin() { return OnEvaluateBegin(); }
     bool EvaluateStop() { return OnEvaluateStop(); }
     void OnRootTransition(IActorState* from, IActorState* to, IActorStateTransition* transition);

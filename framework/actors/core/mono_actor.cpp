@@ -6,12 +6,20 @@
 
 namespace kestrun {
 
-void MonoActor::SubscribeOnUpdate(Action<> action) { StaticUpdater::SubscribeUpdate(std::move(action)); }
-void MonoActor::UnsubscribeOnUpdate(const Action<>& action) { StaticUpdater::UnsubscribeUpdate(action); }
-void MonoActor::SubscribeOnFixedUpdate(Action<> action) { StaticUpdater::SubscribeFixedUpdate(std::move(action)); }
-void MonoActor::UnsubscribeOnFixedUpdate(const Action<>& action) { StaticUpdater::UnsubscribeFixedUpdate(action); }
-void MonoActor::SubscribeOnLateUpdate(Action<> action) { StaticUpdater::SubscribeLateUpdate(std::move(action)); }
-void MonoActor::UnsubscribeOnLateUpdate(const Action<>& action) { StaticUpdater::UnsubscribeLateUpdate(action); }
+void MonoActor::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
+void MonoActor::UnsubscribeOnUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::Update, action); }
+void MonoActor::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void MonoActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+void MonoActor::SubscribeOnLateUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::LateUpdate, std::move(action));
+}
+void MonoActor::UnsubscribeOnLateUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::LateUpdate, action);
+}
 
 void MonoActor::Awake() {
     Actor::Awake();

@@ -7,6 +7,7 @@
 
 #include "engine/core/inspector_event.h"
 #include "framework/actors/core/actor.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
@@ -40,6 +41,8 @@ protected:
     void FinishAction() override { onFinish.Invoke(); }
 
 private:
+    // Subscriptions go to the global updater: this main runs nothing per frame itself.
+    FrameEvents frameEvents_{FrameEvents::Route::Global};
     bool _stopMeansReturnPool = false;
     bool _stopMeansSetActiveFalse = false;
     bool _initializeOnAwake = false;

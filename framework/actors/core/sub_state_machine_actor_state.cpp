@@ -4,8 +4,11 @@
 #include "engine/core/time.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/foundation/services/update_behaviour.h"
+#include "framework/variables/framework_keys.h"
 
 namespace kestrun {
+
+void SubStateMachineActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
 namespace {
 
 // A machine whose states include itself (authored in content) would enter

@@ -10,7 +10,7 @@
 
 #include "framework/actors/core/actor_state_asset.h"
 #include "framework/actors/core/runnable_asm.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/framework_keys_fwd.h"
 
 namespace kestrun {
 
@@ -23,7 +23,7 @@ public:
     RunnableASM& Runnable() { return _actorStateMachine; }
     std::vector<engine::Ref<ActorState>>& ParallelStates() { return _parallelStates; }
     const std::vector<ActorState*>& InstanceStates() const { return _instanceStates; }
-    void SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
+    void SetPoolKey(IScriptableObjectPoolCVK* key);
     void SetEvaluateWaitTime(float seconds) { _evaluateWaitTime = seconds; }
 
     static void Describe(engine::TypeBuilder<SubStateMachineActorState>& t);

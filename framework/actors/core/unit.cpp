@@ -75,12 +75,16 @@ void Unit::RemoveEffect(IEffectState* effect) {
     if (it != _effects.rend()) _effects.erase(std::next(it).base());
 }
 
-void Unit::SubscribeOnUpdate(Action<> action) { StaticUpdater::SubscribeUpdate(std::move(action)); }
-void Unit::UnsubscribeOnUpdate(const Action<>& action) { StaticUpdater::UnsubscribeUpdate(action); }
-void Unit::SubscribeOnFixedUpdate(Action<> action) { StaticUpdater::SubscribeFixedUpdate(std::move(action)); }
-void Unit::UnsubscribeOnFixedUpdate(const Action<>& action) { StaticUpdater::UnsubscribeFixedUpdate(action); }
-void Unit::SubscribeOnLateUpdate(Action<> action) { StaticUpdater::SubscribeLateUpdate(std::move(action)); }
-void Unit::UnsubscribeOnLateUpdate(const Action<>& action) { StaticUpdater::UnsubscribeLateUpdate(action); }
+void Unit::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
+void Unit::UnsubscribeOnUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::Update, action); }
+void Unit::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void Unit::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+void Unit::SubscribeOnLateUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::LateUpdate, std::move(action)); }
+void Unit::UnsubscribeOnLateUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::LateUpdate, action); }
 
 void Unit::Describe(engine::TypeBuilder<Unit>& t) {
     using engine::FieldAccess;

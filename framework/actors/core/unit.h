@@ -17,6 +17,7 @@
 #include "engine/core/ordered_set.h"
 #include "engine/core/transform.h"
 #include "framework/actors/core/main_behaviour.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/variables/main_kinds.h"
 
@@ -80,6 +81,8 @@ protected:
     virtual void OnUnitDestroy() {}
 
 private:
+    // Subscriptions go to the global updater: this main runs nothing per frame itself.
+    FrameEvents frameEvents_{FrameEvents::Route::Global};
     engine::OrderedSet<std::string> _tags;
     std::vector<std::string> _tagSetup;
     engine::Ref<GOPoolMember> _poolMember;

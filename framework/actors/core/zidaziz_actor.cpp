@@ -6,6 +6,21 @@
 
 namespace kestrun {
 
+void ZidazizActor::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
+void ZidazizActor::UnsubscribeOnUpdate(const Action<>& action) { frameEvents_.Unsubscribe(FramePhase::Update, action); }
+void ZidazizActor::SubscribeOnFixedUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::FixedUpdate, std::move(action));
+}
+void ZidazizActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::FixedUpdate, action);
+}
+void ZidazizActor::SubscribeOnLateUpdate(Action<> action) {
+    frameEvents_.Subscribe(FramePhase::LateUpdate, std::move(action));
+}
+void ZidazizActor::UnsubscribeOnLateUpdate(const Action<>& action) {
+    frameEvents_.Unsubscribe(FramePhase::LateUpdate, action);
+}
+
 namespace {
 
 void EnterSlot(StateField& slot, IMainBehaviour* main) {
@@ -30,15 +45,15 @@ void ZidazizActor::Start() {
 }
 
 void ZidazizActor::Update() {
-    if (IsRunning()) onUpdate.Invoke();
+    if (IsRunning()) frameEvents_.Raise(FramePhase::Update);
 }
 
 void ZidazizActor::FixedUpdate() {
-    if (IsRunning()) onFixedUpdate.Invoke();
+    if (IsRunning()) frameEvents_.Raise(FramePhase::FixedUpdate);
 }
 
 void ZidazizActor::LateUpdate() {
-    if (IsRunning()) onLateUpdate.Invoke();
+    if (IsRunning()) frameEvents_.Raise(FramePhase::LateUpdate);
 }
 
 void ZidazizActor::InitializeAction() {

@@ -10,6 +10,7 @@
 // finishes later only returns it to its pool.
 
 #include "framework/actors/core/actor.h"
+#include "framework/foundation/services/frame_events.h"
 #include "framework/foundation/services/update_behaviour.h"
 
 namespace kestrun {
@@ -19,12 +20,12 @@ class ZidazizActor : public Actor,
                      public IFixedUpdateBehaviour,
                      public ILateUpdateBehaviour {
 public:
-    void SubscribeOnUpdate(Action<> action) override { onUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnUpdate(const Action<>& action) override { onUpdate.Unsubscribe(action); }
-    void SubscribeOnFixedUpdate(Action<> action) override { onFixedUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnFixedUpdate(const Action<>& action) override { onFixedUpdate.Unsubscribe(action); }
-    void SubscribeOnLateUpdate(Action<> action) override { onLateUpdate.Subscribe(std::move(action)); }
-    void UnsubscribeOnLateUpdate(const Action<>& action) override { onLateUpdate.Unsubscribe(action); }
+    void SubscribeOnUpdate(Action<> action) override;
+    void UnsubscribeOnUpdate(const Action<>& action) override;
+    void SubscribeOnFixedUpdate(Action<> action) override;
+    void UnsubscribeOnFixedUpdate(const Action<>& action) override;
+    void SubscribeOnLateUpdate(Action<> action) override;
+    void UnsubscribeOnLateUpdate(const Action<>& action) override;
     void Begin() override;
     void Stop() override;
     void Start() override;
@@ -52,16 +53,13 @@ public:
 
     static void Describe(engine::TypeBuilder<ZidazizActor>& t);
 
-    MulticastAction<> onUpdate;
-    MulticastAction<> onFixedUpdate;
-    MulticastAction<> onLateUpdate;
-
 protected:
     void InitializeAction() override;
     void FinishAction() override;
     void OnUpdateDataRecursively() override;
 
 private:
+    FrameEvents frameEvents_;
     bool BothAlways() const { return _useAlwaysState && _useAlwaysBeforeInitialize; }
     void OnBeginningFinish(IActorState* state);
     void OnStoppingFinish(IActorState* state);

@@ -5,22 +5,12 @@
 namespace kestrun {
 
 void ZidazizApplicationBehaviour::Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) {
-    soPool_ = soPool;
-    goPool_ = goPool;
+    StorePools(soPool, goPool);
 }
 
-void ZidazizApplicationBehaviour::Start() {
-    ZidazizApplicationBehaviourController::Register(this);
-    OnStart();
-}
+void ZidazizApplicationBehaviour::JoinController() { ZidazizApplicationBehaviourController::Register(this); }
 
-void ZidazizApplicationBehaviour::OnApplicationQuit() { applicationQuitting_ = true; }
-
-void ZidazizApplicationBehaviour::OnDestroy(bool applicationQuitting) {
-    ZidazizApplicationBehaviourController::Unregister(this);
-    if (applicationQuitting_ || applicationQuitting) return;
-    OnValidDestroy();
-}
+void ZidazizApplicationBehaviour::LeaveController() { ZidazizApplicationBehaviourController::Unregister(this); }
 
 void ZidazizApplicationBehaviour::Describe(engine::TypeBuilder<ZidazizApplicationBehaviour>& t) {
     t.Base<engine::Component>();

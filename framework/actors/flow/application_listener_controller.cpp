@@ -18,18 +18,9 @@ PhaseListenerSet<IZidazizApplicationBehaviour>& Listeners() {
 // --- the set
 
 void Controller::Register(IZidazizApplicationBehaviour* listener) {
-    if (!Listeners().Add(listener)) return;
-    Controller* controller = Instance().get();
-    // A controller initialized here has just replayed to the whole set,
-    // this listener included: a second replay would repeat every phase.
-    if (controller == nullptr) {
-        if (FindAndInitializeController<Controller>() != nullptr) return;
-        engine::Debug::LogError(kNoApplicationControllerError);
-        return;
-    }
+    Controller* controller = JoinPhaseSet<Controller>(listener, kNoApplicationControllerError);
     // Not ready: readiness replays to the whole set, this listener included.
-    if (!controller->isReady_) return;
-    controller->ReplayTo(*listener);
+    if (controller != nullptr && controller->isReady_) controller->ReplayTo(*listener);
 }
 
 void Controller::Unregister(IZidazizApplicationBehaviour* listener) { Listeners().Remove(listener); }
@@ -41,11 +32,11 @@ size_t Controller::ListenerCount() { return Listeners().size(); }
 void Controller::ResetListeners() { Listeners().Clear(); }
 
 void Controller::ReplayTo(IZidazizApplicationBehaviour& listener) {
-    if (IsTrue(isApplicationInjected_)) {
+    if (IsPhasePassed(isApplicationInjected_)) {
         listener.Configure(SoPoolValue(), GoPoolValue());
         listener.OnApplicationInjected(true);
     }
-    if (IsTrue(isApplicationPrepared_)) {
+    if (IsPhasePassed(isApplicationPrepared_)) {
         listener.Configure(SoPoolValue(), GoPoolValue());
         listener.OnApplicationPrepare(true);
     }
@@ -100,17 +91,22 @@ void Controller::OnApplicationPrepare() {
 
 // --- initialization
 
+void Controller::BindPhaseEvents(bool bind) {
+    using Handler = void (Controller::*)();
+    const PhaseEventRow rows[] = {
+        {applicationInjected_.get(), Action<>(this, static_cast<Handler>(&Controller::OnApplicationInjected))},
+        {applicationPrepared_.get(), Action<>(this, static_cast<Handler>(&Controller::OnApplicationPrepare))},
+        {applicationFirstTimeRun_.get(), Action<>(this, static_cast<Handler>(&Controller::OnApplicationFirstTimeRun))},
+    };
+    kestrun::BindPhaseEvents(rows, bind);
+}
+
 void Controller::OnInitialize() {
-    if (auto* e = applicationInjected_.get())
-        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationInjected)));
-    if (auto* e = applicationPrepared_.get())
-        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationPrepare)));
-    if (auto* e = applicationFirstTimeRun_.get())
-        e->Register(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationFirstTimeRun)));
+    BindPhaseEvents(true);
     if (GlobalBlackboardKeeper::Contains(mainBBKey_.get())) {
         blackboard_ = GlobalBlackboardKeeper::Get(mainBBKey_.get());
         FetchPhaseBools();
-        if (IsTrue(isApplicationInjected_)) {
+        if (IsPhasePassed(isApplicationInjected_)) {
             ResolvePools();
             CatchUpAndBeReady();
             return;
@@ -120,53 +116,35 @@ void Controller::OnInitialize() {
 }
 
 void Controller::CatchUpAndBeReady() {
-    if (IsTrue(isApplicationInjected_)) {
+    if (IsPhasePassed(isApplicationInjected_)) {
         ConfigureBehaviours();
         OnApplicationInjected(true);
     }
-    if (IsTrue(isApplicationPrepared_)) {
+    if (IsPhasePassed(isApplicationPrepared_)) {
         ConfigureBehaviours();
         OnApplicationPrepare(true);
     }
     isReady_ = true;
 }
 
-void Controller::OnValidDestroy() {
-    if (auto* e = applicationInjected_.get())
-        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationInjected)));
-    if (auto* e = applicationPrepared_.get())
-        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationPrepare)));
-    if (auto* e = applicationFirstTimeRun_.get())
-        e->Unregister(Action<>(this, static_cast<void (Controller::*)()>(&Controller::OnApplicationFirstTimeRun)));
-}
+void Controller::OnValidDestroy() { BindPhaseEvents(false); }
 
 void Controller::ConfigureBehaviours() {
     ResolvePools();
-    IScriptableObjectPool* soPool = SoPoolValue();
-    ISceneObjectPoolKeeper* goPool = GoPoolValue();
-    Listeners().ForEach([soPool, goPool](IZidazizApplicationBehaviour& l) { l.Configure(soPool, goPool); });
+    ConfigureListeners(Listeners(), SoPoolValue(), GoPoolValue());
 }
 
-void Controller::ResolvePools() {
-    soPool_.GetGlobal(this);
-    goPool_.GetGlobal(this);
-}
+void Controller::ResolvePools() { Pools().Resolve(this); }
 
 void Controller::FetchPhaseBools() {
-    isApplicationInjected_ = nullptr;
-    isApplicationPrepared_ = nullptr;
-    if (blackboard_ == nullptr) return;
-    if (auto* key = isApplicationInjectedCVK_.get()) isApplicationInjected_ = blackboard_->Get(*key, false);
-    if (auto* key = isApplicationPreparedCVK_.get()) isApplicationPrepared_ = blackboard_->Get(*key, false);
+    const PhaseBoolRow rows[] = {{&isApplicationInjectedCVK_, &isApplicationInjected_},
+                                 {&isApplicationPreparedCVK_, &isApplicationPrepared_}};
+    kestrun::FetchPhaseBools(blackboard_, rows);
 }
 
 IScriptableObjectPool* Controller::SoPoolValue() const { return soPool_.Value().get(); }
 
 ISceneObjectPoolKeeper* Controller::GoPoolValue() const { return goPool_.Value().get(); }
-
-bool Controller::IsTrue(const std::shared_ptr<IVariable<bool>>& variable) {
-    return variable != nullptr && variable->Value();
-}
 
 // --- set-up
 
@@ -185,10 +163,7 @@ void Controller::SetPhaseEvents(EventSignalContainer<>* injected, EventSignalCon
 
 void Controller::SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool,
                                BlackboardKey* poolBlackboard) {
-    soPool_.Key = soPool;
-    soPool_.BlackboardKey = poolBlackboard;
-    goPool_.Key = goPool;
-    goPool_.BlackboardKey = poolBlackboard;
+    Pools().SetKeys(soPool, goPool, poolBlackboard);
 }
 
 void Controller::Describe(engine::TypeBuilder<Controller>& t) {

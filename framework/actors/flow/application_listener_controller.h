@@ -18,6 +18,8 @@
 #include "engine/core/object.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/flow/phase_listener_set.h"
+#include "framework/actors/flow/phase_pools.h"
+#include "framework/actors/flow/phase_table.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/fields/variable_field.h"
 #include "framework/foundation/base/application_behaviour_interface.h"
@@ -77,9 +79,10 @@ private:
     // Delivers the passed phases with the flag true and becomes ready.
     void CatchUpAndBeReady();
     void ReplayTo(IZidazizApplicationBehaviour& listener);
+    void BindPhaseEvents(bool bind);
+    PhasePools Pools() { return {&soPool_, &goPool_}; }
     IScriptableObjectPool* SoPoolValue() const;
     ISceneObjectPoolKeeper* GoPoolValue() const;
-    static bool IsTrue(const std::shared_ptr<IVariable<bool>>& variable);
 
     VariableField<IScriptableObjectPoolCVK> soPool_{true};
     VariableField<ISceneObjectPoolKeeperCVK> goPool_{true};

@@ -12,29 +12,51 @@ void ApplyGameModePhase(IMainBehaviour& main, const GameModePhaseModes& modes, G
     if (modes.stopMode == phase) main.StopIfNot();
 }
 
+// --- the shared listener side
+
+template <class TMain>
+bool GameModePhaseFollower<TMain>::IsGameModeWin() const { return Self().isGameModeWin_; }
+template <class TMain>
+void GameModePhaseFollower<TMain>::SetIsGameModeWin(bool win) { Self().isGameModeWin_ = win; }
+template <class TMain>
+void GameModePhaseFollower<TMain>::Configure(IScriptableObjectPool*, ISceneObjectPoolKeeper*) {}
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeInjected(bool) {}
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeStopped(bool) {}
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeContinue() {}
+
+template <class TMain>
+void GameModePhaseFollower<TMain>::SetModes(const GameModePhaseModes& modes) {
+    Self().initMode_ = modes.initMode;
+    Self().beginMode_ = modes.beginMode;
+    Self().stopMode_ = modes.stopMode;
+}
+
+template <class TMain>
+void GameModePhaseFollower<TMain>::Apply(GameModeEventType phase, bool stopOnly) {
+    TMain& main = Self();
+    ApplyGameModePhase(main, {main.initMode_, main.beginMode_, main.stopMode_}, phase, stopOnly);
+}
+
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeInitialize(bool) { Apply(GameModeEventType::GameModePrepare, false); }
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeGreet(bool) { Apply(GameModeEventType::GameModeGreet, false); }
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeStart(bool) { Apply(GameModeEventType::GameModeStart, false); }
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeEnding(bool) { Apply(GameModeEventType::GameModeEnding, false); }
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeEnd(bool) { Apply(GameModeEventType::GameModeEnded, false); }
+template <class TMain>
+void GameModePhaseFollower<TMain>::OnGameModeFinalize(bool) { Apply(GameModeEventType::GameModeFinalize, true); }
+
+template class GameModePhaseFollower<GameModeActor>;
+template class GameModePhaseFollower<GameModeUnit>;
+
 // --- GameModeActor
-
-void GameModeActor::Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) {
-    (void)soPool;
-    (void)goPool;
-}
-
-void GameModeActor::SetModes(const GameModePhaseModes& modes) {
-    initMode_ = modes.initMode;
-    beginMode_ = modes.beginMode;
-    stopMode_ = modes.stopMode;
-}
-
-void GameModeActor::Apply(GameModeEventType phase, bool stopOnly) {
-    ApplyGameModePhase(*this, {initMode_, beginMode_, stopMode_}, phase, stopOnly);
-}
-
-void GameModeActor::OnGameModeInitialize(bool) { Apply(GameModeEventType::GameModePrepare, false); }
-void GameModeActor::OnGameModeGreet(bool) { Apply(GameModeEventType::GameModeGreet, false); }
-void GameModeActor::OnGameModeStart(bool) { Apply(GameModeEventType::GameModeStart, false); }
-void GameModeActor::OnGameModeEnding(bool) { Apply(GameModeEventType::GameModeEnding, false); }
-void GameModeActor::OnGameModeEnd(bool) { Apply(GameModeEventType::GameModeEnded, false); }
-void GameModeActor::OnGameModeFinalize(bool) { Apply(GameModeEventType::GameModeFinalize, true); }
 
 void GameModeActor::Start() {
     Actor::Start();
@@ -64,28 +86,6 @@ void GameModeActor::Describe(engine::TypeBuilder<GameModeActor>& t) {
 }
 
 // --- GameModeUnit
-
-void GameModeUnit::Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) {
-    (void)soPool;
-    (void)goPool;
-}
-
-void GameModeUnit::SetModes(const GameModePhaseModes& modes) {
-    initMode_ = modes.initMode;
-    beginMode_ = modes.beginMode;
-    stopMode_ = modes.stopMode;
-}
-
-void GameModeUnit::Apply(GameModeEventType phase, bool stopOnly) {
-    ApplyGameModePhase(*this, {initMode_, beginMode_, stopMode_}, phase, stopOnly);
-}
-
-void GameModeUnit::OnGameModeInitialize(bool) { Apply(GameModeEventType::GameModePrepare, false); }
-void GameModeUnit::OnGameModeGreet(bool) { Apply(GameModeEventType::GameModeGreet, false); }
-void GameModeUnit::OnGameModeStart(bool) { Apply(GameModeEventType::GameModeStart, false); }
-void GameModeUnit::OnGameModeEnding(bool) { Apply(GameModeEventType::GameModeEnding, false); }
-void GameModeUnit::OnGameModeEnd(bool) { Apply(GameModeEventType::GameModeEnded, false); }
-void GameModeUnit::OnGameModeFinalize(bool) { Apply(GameModeEventType::GameModeFinalize, true); }
 
 void GameModeUnit::Start() {
     Unit::Start();

@@ -25,24 +25,37 @@ struct GameModePhaseModes {
 // Runs the main's steps that the modes name for this phase, in order.
 void ApplyGameModePhase(IMainBehaviour& main, const GameModePhaseModes& modes, GameModeEventType phase, bool stopOnly);
 
-class GameModeActor : public Actor, public IZidazizGameModeBehaviour {
+// The listener side both share: each phase runs the main's steps its modes
+// name. TMain declares the mode and win fields (they are its content) and
+// befriends this; made for GameModeActor and GameModeUnit in game_mode_actor.cpp.
+template <class TMain>
+class GameModePhaseFollower : public IZidazizGameModeBehaviour {
 public:
-    bool IsGameModeWin() const override { return isGameModeWin_; }
-    void SetIsGameModeWin(bool win) override { isGameModeWin_ = win; }
+    bool IsGameModeWin() const override;
+    void SetIsGameModeWin(bool win) override;
     void Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
-    void OnGameModeInjected(bool wasInjected) override { (void)wasInjected; }
+    void OnGameModeInjected(bool wasInjected) override;
     void OnGameModeInitialize(bool wasInitialized) override;
     void OnGameModeGreet(bool wasGreet) override;
     void OnGameModeStart(bool wasRunning) override;
-    void OnGameModeStopped(bool wasStopped) override { (void)wasStopped; }
-    void OnGameModeContinue() override {}
+    void OnGameModeStopped(bool wasStopped) override;
+    void OnGameModeContinue() override;
     void OnGameModeEnding(bool wasEnding) override;
     void OnGameModeEnd(bool wasEnded) override;
     void OnGameModeFinalize(bool wasFinalized) override;
 
+    void SetModes(const GameModePhaseModes& modes);
+
+private:
+    void Apply(GameModeEventType phase, bool stopOnly);
+    TMain& Self() { return static_cast<TMain&>(*this); }
+    const TMain& Self() const { return static_cast<const TMain&>(*this); }
+};
+
+class GameModeActor : public Actor, public GameModePhaseFollower<GameModeActor> {
+public:
     void Start() override;
     void OnDestroy(bool applicationQuitting) override;
-    void SetModes(const GameModePhaseModes& modes);
 
     static void Describe(engine::TypeBuilder<GameModeActor>& t);
 
@@ -52,7 +65,7 @@ protected:
     void FinishAction() override;
 
 private:
-    void Apply(GameModeEventType phase, bool stopOnly);
+    friend class GameModePhaseFollower<GameModeActor>;
 
     GameModeEventType initMode_ = GameModeEventType::GameModePrepare;
     GameModeEventType beginMode_ = GameModeEventType::GameModeStart;
@@ -60,23 +73,9 @@ private:
     bool isGameModeWin_ = false;
 };
 
-class GameModeUnit : public Unit, public IZidazizGameModeBehaviour {
+class GameModeUnit : public Unit, public GameModePhaseFollower<GameModeUnit> {
 public:
-    bool IsGameModeWin() const override { return isGameModeWin_; }
-    void SetIsGameModeWin(bool win) override { isGameModeWin_ = win; }
-    void Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
-    void OnGameModeInjected(bool wasInjected) override { (void)wasInjected; }
-    void OnGameModeInitialize(bool wasInitialized) override;
-    void OnGameModeGreet(bool wasGreet) override;
-    void OnGameModeStart(bool wasRunning) override;
-    void OnGameModeStopped(bool wasStopped) override { (void)wasStopped; }
-    void OnGameModeContinue() override {}
-    void OnGameModeEnding(bool wasEnding) override;
-    void OnGameModeEnd(bool wasEnded) override;
-    void OnGameModeFinalize(bool wasFinalized) override;
-
     void Start() override;
-    void SetModes(const GameModePhaseModes& modes);
 
     static void Describe(engine::TypeBuilder<GameModeUnit>& t);
 
@@ -86,12 +85,15 @@ protected:
     virtual void OnUnitDestroyAfterUnregister() {}
 
 private:
-    void Apply(GameModeEventType phase, bool stopOnly);
+    friend class GameModePhaseFollower<GameModeUnit>;
 
     GameModeEventType initMode_ = GameModeEventType::GameModePrepare;
     GameModeEventType beginMode_ = GameModeEventType::GameModeStart;
     GameModeEventType stopMode_ = GameModeEventType::GameModeEnded;
     bool isGameModeWin_ = false;
 };
+
+extern template class GameModePhaseFollower<GameModeActor>;
+extern template class GameModePhaseFollower<GameModeUnit>;
 
 } // namespace kestrun

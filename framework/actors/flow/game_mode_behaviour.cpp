@@ -5,53 +5,42 @@
 
 namespace kestrun {
 
-namespace {
-
-std::shared_ptr<IVariable<bool>> Fetch(IVariableBlackboard* blackboard, const engine::Ref<boolCVK>& key) {
-    if (blackboard == nullptr || !key) return nullptr;
-    return blackboard->Get(*key, false);
-}
-
-bool IsTrue(const std::shared_ptr<IVariable<bool>>& variable) { return variable != nullptr && variable->Value(); }
-
-} // namespace
-
-template <class F>
-void GameModeBehaviour::ForEachEvent(F&& call) {
-    call(injectedGameModeEvent_.get(), &GameModeBehaviour::OnInjectedEvent);
-    call(initializeGameModeEvent_.get(), &GameModeBehaviour::OnInitializeEvent);
-    call(startGameModeEvent_.get(), &GameModeBehaviour::OnStartEvent);
-    call(greetGameModeEvent_.get(), &GameModeBehaviour::OnGreetEvent);
-    call(endGameModeEvent_.get(), &GameModeBehaviour::OnEndEvent);
-    call(finalizeGameModeEvent_.get(), &GameModeBehaviour::OnFinalizeEvent);
+void GameModeBehaviour::BindPhaseEvents(bool bind) {
+    using S = GameModeBehaviour;
+    const PhaseEventRow rows[] = {
+        {injectedGameModeEvent_.get(), Action<>(this, &S::OnInjectedEvent)},
+        {initializeGameModeEvent_.get(), Action<>(this, &S::OnInitializeEvent)},
+        {startGameModeEvent_.get(), Action<>(this, &S::OnStartEvent)},
+        {greetGameModeEvent_.get(), Action<>(this, &S::OnGreetEvent)},
+        {endGameModeEvent_.get(), Action<>(this, &S::OnEndEvent)},
+        {finalizeGameModeEvent_.get(), Action<>(this, &S::OnFinalizeEvent)},
+    };
+    kestrun::BindPhaseEvents(rows, bind);
 }
 
 void GameModeBehaviour::Start() {
-    ForEachEvent([this](EventSignalContainer<>* event, Handler handler) {
-        if (event != nullptr) event->Register(Action<>(this, handler));
-    });
+    BindPhaseEvents(true);
     gameModeBlackboard_ = GlobalBlackboardKeeper::Get(gameModeBBKey_.get());
     if (gameModeBlackboard_ == nullptr)
         engine::Debug::LogError("The game-mode blackboard is not registered; no phase can be replayed.", this);
-    isGameModeInjected_ = Fetch(gameModeBlackboard_, isGameModeInjectedCVK_);
-    isGameModeInitialized_ = Fetch(gameModeBlackboard_, isGameModeInitializedCVK_);
-    isGameModeGreet_ = Fetch(gameModeBlackboard_, isGameModeGreetCVK_);
-    isGameModeRunning_ = Fetch(gameModeBlackboard_, isGameModeRunningCVK_);
-    isGameModeEnded_ = Fetch(gameModeBlackboard_, isGameModeEndedCVK_);
-    if (IsTrue(isGameModeInjected_)) OnGameModeInjected(true);
-    if (IsTrue(isGameModeInitialized_)) OnGameModeInitialize(true);
-    if (IsTrue(isGameModeGreet_)) OnGameModeGreet(true);
-    if (IsTrue(isGameModeRunning_)) OnGameModeStart(true);
-    if (IsTrue(isGameModeEnded_)) OnGameModeEnd(true);
+    const PhaseBoolRow rows[] = {
+        {&isGameModeInjectedCVK_, &isGameModeInjected_}, {&isGameModeInitializedCVK_, &isGameModeInitialized_},
+        {&isGameModeGreetCVK_, &isGameModeGreet_},       {&isGameModeRunningCVK_, &isGameModeRunning_},
+        {&isGameModeEndedCVK_, &isGameModeEnded_},
+    };
+    FetchPhaseBools(gameModeBlackboard_, rows);
+    if (IsPhasePassed(isGameModeInjected_)) OnGameModeInjected(true);
+    if (IsPhasePassed(isGameModeInitialized_)) OnGameModeInitialize(true);
+    if (IsPhasePassed(isGameModeGreet_)) OnGameModeGreet(true);
+    if (IsPhasePassed(isGameModeRunning_)) OnGameModeStart(true);
+    if (IsPhasePassed(isGameModeEnded_)) OnGameModeEnd(true);
     isRegistered_ = true;
 }
 
 void GameModeBehaviour::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
     if (!isRegistered_) return;
-    ForEachEvent([this](EventSignalContainer<>* event, Handler handler) {
-        if (event != nullptr) event->Unregister(Action<>(this, handler));
-    });
+    BindPhaseEvents(false);
     isRegistered_ = false;
 }
 

@@ -31,9 +31,7 @@ protected:
     virtual void OnGameModeFinalize(bool wasFinalized) { (void)wasFinalized; }
 
 private:
-    using Handler = void (GameModeBehaviour::*)();
-    template <class F>
-    void ForEachEvent(F&& call);
+    void BindPhaseEvents(bool bind);
     void OnInjectedEvent() { OnGameModeInjected(false); }
     void OnInitializeEvent() { OnGameModeInitialize(false); }
     void OnStartEvent() { OnGameModeStart(false); }

@@ -5,8 +5,7 @@
 namespace kestrun {
 
 void ZidazizGameModeBehaviour::Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) {
-    soPool_ = soPool;
-    goPool_ = goPool;
+    StorePools(soPool, goPool);
 }
 
 void ZidazizGameModeBehaviour::OnGameModeStart(bool wasRunning) {
@@ -19,18 +18,9 @@ void ZidazizGameModeBehaviour::OnGameModeEnd(bool wasEnded) {
     isGameModeRunning_ = false;
 }
 
-void ZidazizGameModeBehaviour::Start() {
-    ZidazizGameModeBehaviourController::Register(this);
-    OnStart();
-}
+void ZidazizGameModeBehaviour::JoinController() { ZidazizGameModeBehaviourController::Register(this); }
 
-void ZidazizGameModeBehaviour::OnApplicationQuit() { applicationQuitting_ = true; }
-
-void ZidazizGameModeBehaviour::OnDestroy(bool applicationQuitting) {
-    ZidazizGameModeBehaviourController::Unregister(this);
-    if (applicationQuitting_ || applicationQuitting) return;
-    OnValidDestroy();
-}
+void ZidazizGameModeBehaviour::LeaveController() { ZidazizGameModeBehaviourController::Unregister(this); }
 
 void ZidazizGameModeBehaviour::Describe(engine::TypeBuilder<ZidazizGameModeBehaviour>& t) {
     t.Base<engine::Component>();

@@ -13,19 +13,14 @@
 // OnValidDestroy is skipped at application quit (as for the application
 // listener), so nothing touches objects that are being torn down.
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
 #include "engine/core/type_builder.h"
 #include "framework/actors/flow/game_mode_listener_interface.h"
-#include "framework/foundation/pools/scene_object_pool_keeper.h"
-#include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/actors/flow/phase_listener_component.h"
 
 namespace kestrun {
 
-class ZidazizGameModeBehaviour : public engine::Component, public IZidazizGameModeBehaviour {
+class ZidazizGameModeBehaviour : public PhaseListenerComponent, public IZidazizGameModeBehaviour {
 public:
-    ISceneObjectPoolKeeper* GOPool() const { return goPool_.get(); }
-    IScriptableObjectPool* SOPool() const { return soPool_.get(); }
     bool IsGameModeRunning() const { return isGameModeRunning_; }
 
     bool IsGameModeWin() const override { return isGameModeWin_; }
@@ -41,22 +36,15 @@ public:
     void OnGameModeEnd(bool wasEnded) override;
     void OnGameModeFinalize(bool wasFinalized) override { (void)wasFinalized; }
 
-    void Start() override;
-    void OnApplicationQuit() override;
-    void OnDestroy(bool applicationQuitting) override;
-
     static void Describe(engine::TypeBuilder<ZidazizGameModeBehaviour>& t);
 
 protected:
-    virtual void OnStart() {}
-    virtual void OnValidDestroy() {}
+    void JoinController() override;
+    void LeaveController() override;
 
 private:
-    engine::InterfaceRef<ISceneObjectPoolKeeper> goPool_;
-    engine::InterfaceRef<IScriptableObjectPool> soPool_;
     bool isGameModeRunning_ = false;
     bool isGameModeWin_ = false;
-    bool applicationQuitting_ = false;
 };
 
 } // namespace kestrun

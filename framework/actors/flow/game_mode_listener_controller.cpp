@@ -12,28 +12,13 @@ using Listener = IZidazizGameModeBehaviour;
 
 PhaseListenerSet<Listener>& Listeners() { return ProcessListenerSet<Listener>(); }
 
-bool IsTrue(const std::shared_ptr<IVariable<bool>>& variable) { return variable != nullptr && variable->Value(); }
-
-std::shared_ptr<IVariable<bool>> Fetch(IVariableBlackboard* blackboard, const engine::Ref<boolCVK>& key) {
-    if (blackboard == nullptr || !key) return nullptr;
-    return blackboard->Get(*key, false);
-}
-
 } // namespace
 
 // --- the set
 
 void Controller::Register(Listener* listener) {
-    if (!Listeners().Add(listener)) return;
-    Controller* controller = Instance().get();
-    // A controller initialized here has just replayed to the whole set,
-    // this listener included: a second replay would repeat every phase.
-    if (controller == nullptr) {
-        if (FindAndInitializeController<Controller>() != nullptr) return;
-        engine::Debug::LogError(kNoGameModeControllerError);
-        return;
-    }
-    controller->ReplayTo(*listener);
+    if (Controller* controller = JoinPhaseSet<Controller>(listener, kNoGameModeControllerError))
+        controller->ReplayTo(*listener);
 }
 
 void Controller::Unregister(Listener* listener) { Listeners().Remove(listener); }
@@ -50,13 +35,13 @@ void Controller::ReplayTo(Listener& listener) {
         listener.Configure(SoPoolValue(), GoPoolValue());
         return &listener;
     };
-    if (IsTrue(isGameModeInjected_)) configured()->OnGameModeInjected(true);
-    if (IsTrue(isGameModeInitialized_)) configured()->OnGameModeInitialize(true);
-    if (IsTrue(isGameModeGreet_)) configured()->OnGameModeGreet(true);
-    if (IsTrue(isGameModeRunning_)) configured()->OnGameModeStart(true);
-    if (IsTrue(isGameModeEnding_)) configured()->OnGameModeEnding(true);
-    if (IsTrue(isGameModeStopped_)) configured()->OnGameModeStopped(true);
-    if (IsTrue(isGameModeEnded_)) {
+    if (IsPhasePassed(isGameModeInjected_)) configured()->OnGameModeInjected(true);
+    if (IsPhasePassed(isGameModeInitialized_)) configured()->OnGameModeInitialize(true);
+    if (IsPhasePassed(isGameModeGreet_)) configured()->OnGameModeGreet(true);
+    if (IsPhasePassed(isGameModeRunning_)) configured()->OnGameModeStart(true);
+    if (IsPhasePassed(isGameModeEnding_)) configured()->OnGameModeEnding(true);
+    if (IsPhasePassed(isGameModeStopped_)) configured()->OnGameModeStopped(true);
+    if (IsPhasePassed(isGameModeEnded_)) {
         configured()->SetIsGameModeWin(IsWin());
         listener.OnGameModeEnd(true);
     }
@@ -133,68 +118,60 @@ void Controller::OnFinalizeEvent() { OnGameModeFinalize(false); }
 
 // --- initialization
 
-template <class F>
-void Controller::ForEachPhaseEvent(F&& call) {
-    call(injectedGameModeEvent_.get(), &Controller::OnInjectedEvent);
-    call(initializeGameModeEvent_.get(), &Controller::OnInitializeEvent);
-    call(startGameModeEvent_.get(), &Controller::OnStartEvent);
-    call(stopGameModeEvent_.get(), &Controller::OnStopEvent);
-    call(continueGameModeEvent_.get(), &Controller::OnContinueEvent);
-    call(greetGameModeEvent_.get(), &Controller::OnGreetEvent);
-    call(endingGameModeEvent_.get(), &Controller::OnEndingEvent);
-    call(endGameModeEvent_.get(), &Controller::OnEndEvent);
-    call(finalizeGameModeEvent_.get(), &Controller::OnFinalizeEvent);
+void Controller::BindPhaseEvents(bool bind) {
+    const PhaseEventRow rows[] = {
+        {injectedGameModeEvent_.get(), Action<>(this, &Controller::OnInjectedEvent)},
+        {initializeGameModeEvent_.get(), Action<>(this, &Controller::OnInitializeEvent)},
+        {startGameModeEvent_.get(), Action<>(this, &Controller::OnStartEvent)},
+        {stopGameModeEvent_.get(), Action<>(this, &Controller::OnStopEvent)},
+        {continueGameModeEvent_.get(), Action<>(this, &Controller::OnContinueEvent)},
+        {greetGameModeEvent_.get(), Action<>(this, &Controller::OnGreetEvent)},
+        {endingGameModeEvent_.get(), Action<>(this, &Controller::OnEndingEvent)},
+        {endGameModeEvent_.get(), Action<>(this, &Controller::OnEndEvent)},
+        {finalizeGameModeEvent_.get(), Action<>(this, &Controller::OnFinalizeEvent)},
+    };
+    kestrun::BindPhaseEvents(rows, bind);
 }
 
 void Controller::OnInitialize() {
-    ForEachPhaseEvent([this](EventSignalContainer<>* event, Handler handler) {
-        if (event != nullptr) event->Register(Action<>(this, handler));
-    });
+    BindPhaseEvents(true);
     gameModeBlackboard_ = GlobalBlackboardKeeper::Get(gameModeBBKey_.get());
     if (gameModeBlackboard_ == nullptr)
         engine::Debug::LogError("The game-mode blackboard is not registered; no phase can be replayed.", this);
     FetchPhaseVariables();
-    soPool_.GetGlobal(this);
-    goPool_.GetGlobal(this);
-    if (IsTrue(isGameModeInjected_)) {
+    Pools().Resolve(this);
+    if (IsPhasePassed(isGameModeInjected_)) {
         ConfigureAll();
         OnGameModeInjected(true);
     }
-    if (IsTrue(isGameModeInitialized_)) {
+    if (IsPhasePassed(isGameModeInitialized_)) {
         ConfigureAll();
         OnGameModeInitialize(true);
     }
-    if (IsTrue(isGameModeGreet_)) OnGameModeGreet(true);
-    if (IsTrue(isGameModeRunning_)) OnGameModeStart(true);
-    if (IsTrue(isGameModeEnding_)) OnGameModeEnding(true);
-    if (IsTrue(isGameModeStopped_)) OnGameModeStopped(true);
-    if (IsTrue(isGameModeEnded_)) OnGameModeEnd(true);
+    if (IsPhasePassed(isGameModeGreet_)) OnGameModeGreet(true);
+    if (IsPhasePassed(isGameModeRunning_)) OnGameModeStart(true);
+    if (IsPhasePassed(isGameModeEnding_)) OnGameModeEnding(true);
+    if (IsPhasePassed(isGameModeStopped_)) OnGameModeStopped(true);
+    if (IsPhasePassed(isGameModeEnded_)) OnGameModeEnd(true);
 }
 
-void Controller::OnValidDestroy() {
-    ForEachPhaseEvent([this](EventSignalContainer<>* event, Handler handler) {
-        if (event != nullptr) event->Unregister(Action<>(this, handler));
-    });
-}
+void Controller::OnValidDestroy() { BindPhaseEvents(false); }
 
 void Controller::FetchPhaseVariables() {
     IVariableBlackboard* bb = gameModeBlackboard_;
-    isGameModeInjected_ = Fetch(bb, isGameModeInjectedCVK_);
-    isGameModeInitialized_ = Fetch(bb, isGameModeInitializedCVK_);
-    isGameModeGreet_ = Fetch(bb, isGameModeGreetCVK_);
-    isGameModeRunning_ = Fetch(bb, isGameModeRunningCVK_);
-    isGameModeStopped_ = Fetch(bb, isGameModeStoppedCVK_);
-    isGameModeEnding_ = Fetch(bb, isGameModeEndingCVK_);
-    isGameModeEnded_ = Fetch(bb, isGameModeEndedCVK_);
+    const PhaseBoolRow rows[] = {
+        {&isGameModeInjectedCVK_, &isGameModeInjected_}, {&isGameModeInitializedCVK_, &isGameModeInitialized_},
+        {&isGameModeGreetCVK_, &isGameModeGreet_},       {&isGameModeRunningCVK_, &isGameModeRunning_},
+        {&isGameModeStoppedCVK_, &isGameModeStopped_},   {&isGameModeEndingCVK_, &isGameModeEnding_},
+        {&isGameModeEndedCVK_, &isGameModeEnded_},
+    };
+    FetchPhaseBools(bb, rows);
     outcome_ = bb != nullptr && outcomeCVK_ ? bb->Get(*outcomeCVK_, false) : nullptr;
 }
 
 void Controller::ConfigureAll() {
-    soPool_.GetGlobal(this);
-    goPool_.GetGlobal(this);
-    IScriptableObjectPool* soPool = SoPoolValue();
-    ISceneObjectPoolKeeper* goPool = GoPoolValue();
-    Listeners().ForEach([soPool, goPool](Listener& l) { l.Configure(soPool, goPool); });
+    Pools().Resolve(this);
+    ConfigureListeners(Listeners(), SoPoolValue(), GoPoolValue());
 }
 
 // The same key asset, not an equal text.
@@ -236,10 +213,7 @@ void Controller::SetPhaseEvents(const GameModePhaseEvents& events) {
 
 void Controller::SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool,
                                BlackboardKey* poolBlackboard) {
-    soPool_.Key = soPool;
-    soPool_.BlackboardKey = poolBlackboard;
-    goPool_.Key = goPool;
-    goPool_.BlackboardKey = poolBlackboard;
+    Pools().SetKeys(soPool, goPool, poolBlackboard);
 }
 
 void Controller::Describe(engine::TypeBuilder<Controller>& t) {

@@ -18,6 +18,8 @@
 #include "engine/core/type_builder.h"
 #include "framework/actors/flow/game_mode_listener_interface.h"
 #include "framework/actors/flow/phase_listener_set.h"
+#include "framework/actors/flow/phase_pools.h"
+#include "framework/actors/flow/phase_table.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/fields/variable_field.h"
 #include "framework/foundation/events/action_key.h"
@@ -101,9 +103,8 @@ protected:
     void OnValidDestroy() override;
 
 private:
-    using Handler = void (ZidazizGameModeBehaviourController::*)();
-    template <class F>
-    void ForEachPhaseEvent(F&& call);
+    void BindPhaseEvents(bool bind);
+    PhasePools Pools() { return {&soPool_, &goPool_}; }
     void FetchPhaseVariables();
     void ConfigureAll();
     void ReplayTo(IZidazizGameModeBehaviour& listener);

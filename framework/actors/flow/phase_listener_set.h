@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/debug.h"
 #include "engine/core/ordered_set.h"
 #include "engine/core/scene_object.h"
 
 namespace kestrun {
+
+class IScriptableObjectPool;
+class ISceneObjectPoolKeeper;
 
 template <class TListener>
 class PhaseListenerSet {
@@ -49,6 +53,13 @@ PhaseListenerSet<TListener>& ProcessListenerSet() {
     return set;
 }
 
+// Gives every listener of the set the pools (before each phase).
+template <class TListener>
+void ConfigureListeners(const PhaseListenerSet<TListener>& set, IScriptableObjectPool* soPool,
+                        ISceneObjectPoolKeeper* goPool) {
+    set.ForEach([soPool, goPool](TListener& l) { l.Configure(soPool, goPool); });
+}
+
 // The first controller of type TController in the loaded scenes, after its
 // Initialize; null when the scenes hold none.
 template <class TController>
@@ -57,6 +68,18 @@ TController* FindAndInitializeController() {
     if (found == nullptr) return nullptr;
     found->Initialize();
     return TController::Instance().get();
+}
+
+// Adds listener to the process set and returns the controller that owes it
+// a replay of the passed phases; null when it joined already, when the
+// controller was found and initialized here (that replayed to the whole set,
+// this listener included) or when there is none (logged).
+template <class TController, class TListener>
+TController* JoinPhaseSet(TListener* listener, const char* noControllerError) {
+    if (!ProcessListenerSet<TListener>().Add(listener)) return nullptr;
+    if (TController* controller = TController::Instance().get()) return controller;
+    if (FindAndInitializeController<TController>() == nullptr) engine::Debug::LogError(noControllerError);
+    return nullptr;
 }
 
 } // namespace kestrun

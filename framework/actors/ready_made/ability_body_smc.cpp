@@ -14,17 +14,15 @@ void BasicAbilityCharacterBodySMC::InitializeSlots(IScriptableObjectPool* pool) 
 
 void BasicAbilityCharacterBodySMC::WireTransitions() {
     using B = BasicAbilityCharacterBodySMC;
-    IActorState* locomotion = _locomotionState.State();
-    IActorState* airborne = _airborneState.State();
-    IActorState* ability = _abilityState.State();
-    IActorState* disabled = _disabledState.State();
-    Wire(locomotion, airborne, this, &B::DecideIsNotOnGround);
-    Wire(airborne, locomotion, this, &B::DecideIsOnGround);
-    Wire(nullptr, ability, this, &B::DecideCanAndShouldUseAbility);
-    Wire(ability, locomotion, this, &B::DecideAbilityToLocomotion);
-    Wire(ability, airborne, this, &B::DecideAbilityToAirborne);
-    Wire(nullptr, disabled, this, &B::DecideTriggerDisable);
-    Wire(disabled, locomotion, this, &B::DecideIsNotBusyDisabled);
+    WireSlots({
+        {&_locomotionState, &_airborneState, {this, &B::DecideIsNotOnGround}},
+        {&_airborneState, &_locomotionState, {this, &B::DecideIsOnGround}},
+        {nullptr, &_abilityState, {this, &B::DecideCanAndShouldUseAbility}},
+        {&_abilityState, &_locomotionState, {this, &B::DecideAbilityToLocomotion}},
+        {&_abilityState, &_airborneState, {this, &B::DecideAbilityToAirborne}},
+        {nullptr, &_disabledState, {this, &B::DecideTriggerDisable}},
+        {&_disabledState, &_locomotionState, {this, &B::DecideIsNotBusyDisabled}},
+    });
 }
 
 void BasicAbilityCharacterBodySMC::Describe(engine::TypeBuilder<BasicAbilityCharacterBodySMC>& t) {

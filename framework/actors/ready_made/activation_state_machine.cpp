@@ -1,6 +1,7 @@
 #include "framework/actors/ready_made/activation_state_machine.h"
 
 #include "engine/core/type_registry.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
 
@@ -12,27 +13,22 @@ void ActivationStateMachineComponent::InitializeSlots(IScriptableObjectPool* poo
 
 void ActivationStateMachineComponent::WireTransitions() {
     using A = ActivationStateMachineComponent;
-    IActorState* initial = _optInitialState.State();
-    IActorState* activating = _optActivatingState.State();
-    IActorState* activated = _optActivatedState.State();
-    IActorState* deactivating = _optDeactivatingState.State();
-    IActorState* deactivated = _optDeactivatedState.State();
-    IActorState* revertActivating = _optRevertActivatingState.State();
-    IActorState* revertDeactivating = _optRevertDeactivatingState.State();
-    Wire(initial, activating, this, &A::DecideInitiallyActivating);
-    Wire(initial, activated, this, &A::DecideInitiallyActivated);
-    Wire(initial, deactivating, this, &A::DecideInitiallyDeactivating);
-    Wire(initial, deactivated, this, &A::DecideInitiallyDeactivated);
-    Wire(activated, deactivating, this, &A::DecideBeginDeactivate);
-    Wire(deactivated, activating, this, &A::DecideBeginActivate);
-    Wire(activating, revertActivating, this, &A::DecideRevertActivating);
-    Wire(revertActivating, activating, this, &A::DecideContinueActivating);
-    Wire(deactivating, revertDeactivating, this, &A::DecideRevertDeactivating);
-    Wire(revertDeactivating, deactivating, this, &A::DecideContinueDeactivating);
-    WireOnFinish(revertActivating, deactivated);
-    WireOnFinish(revertDeactivating, activated);
-    WireOnFinish(activating, activated);
-    WireOnFinish(deactivating, deactivated);
+    WireSlots({
+        {&_optInitialState, &_optActivatingState, {this, &A::DecideInitiallyActivating}},
+        {&_optInitialState, &_optActivatedState, {this, &A::DecideInitiallyActivated}},
+        {&_optInitialState, &_optDeactivatingState, {this, &A::DecideInitiallyDeactivating}},
+        {&_optInitialState, &_optDeactivatedState, {this, &A::DecideInitiallyDeactivated}},
+        {&_optActivatedState, &_optDeactivatingState, {this, &A::DecideBeginDeactivate}},
+        {&_optDeactivatedState, &_optActivatingState, {this, &A::DecideBeginActivate}},
+        {&_optActivatingState, &_optRevertActivatingState, {this, &A::DecideRevertActivating}},
+        {&_optRevertActivatingState, &_optActivatingState, {this, &A::DecideContinueActivating}},
+        {&_optDeactivatingState, &_optRevertDeactivatingState, {this, &A::DecideRevertDeactivating}},
+        {&_optRevertDeactivatingState, &_optDeactivatingState, {this, &A::DecideContinueDeactivating}},
+        {&_optRevertActivatingState, &_optDeactivatedState, {}},
+        {&_optRevertDeactivatingState, &_optActivatedState, {}},
+        {&_optActivatingState, &_optActivatedState, {}},
+        {&_optDeactivatingState, &_optDeactivatedState, {}},
+    });
 }
 
 void ActivationStateMachineComponent::Describe(engine::TypeBuilder<ActivationStateMachineComponent>& t) {
@@ -46,6 +42,10 @@ void ActivationStateMachineComponent::Describe(engine::TypeBuilder<ActivationSta
         .Field<&A::_optActivatingState>("_optActivatingState", FieldAccess::Private)
         .Field<&A::_optRevertDeactivatingState>("_optRevertDeactivatingState", FieldAccess::Private)
         .Field<&A::_optDeactivatingState>("_optDeactivatingState", FieldAccess::Private);
+}
+
+void BooleanBasedActivationStateMachineComponent::SetShouldBeActiveKey(boolCVK* key) {
+    _shouldBeActiveCVK = key;
 }
 
 void BooleanBasedActivationStateMachineComponent::OnVariableBlackboardReceivedAtEnter() {

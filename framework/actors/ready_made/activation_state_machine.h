@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "framework/actors/ready_made/code_wired_machine_component.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
@@ -72,7 +72,7 @@ enum class InitialDeactivatedShouldBeActiveMode : int32_t {
 // machine's blackboard on every enter. A missing variable reads as false.
 class BooleanBasedActivationStateMachineComponent : public ActivationStateMachineComponent {
 public:
-    void SetShouldBeActiveKey(boolCVK* key) { _shouldBeActiveCVK = key; }
+    void SetShouldBeActiveKey(boolCVK* key);
     void SetInitialModes(InitialActivatedShouldBeActiveMode activated, InitialDeactivatedShouldBeActiveMode deactivated) {
         _initialActivatedMode = activated;
         _initialDeactivatedMode = deactivated;

@@ -1,5 +1,8 @@
 #include "framework/actors/ready_made/code_wired_machine_component.h"
 
+#include <utility>
+#include <vector>
+
 namespace kestrun {
 
 void CodeWiredMachineComponent::Initialize(IScriptableObjectPool* pool) {
@@ -23,6 +26,24 @@ void CodeWiredMachineComponent::AddDecision(IActorState* from, IActorState* to, 
     Runnable().AddCallbackTransition(
         from, to, std::move(decide),
         TransitionCallbackAction(this, &CodeWiredMachineComponent::OnTransition), true);
+}
+
+void CodeWiredMachineComponent::WireSlots(std::initializer_list<SlotWire> rows) {
+    std::vector<std::pair<StateField*, IActorState*>> read;
+    auto stateOf = [&read](StateField* slot) -> IActorState* {
+        if (slot == nullptr) return nullptr;
+        for (const auto& [field, state] : read)
+            if (field == slot) return state;
+        return read.emplace_back(slot, slot->State()).second;
+    };
+    for (const SlotWire& row : rows) {
+        IActorState* from = stateOf(row.from);
+        IActorState* to = stateOf(row.to);
+        if (row.decide)
+            AddDecision(from, to, row.decide);
+        else
+            WireOnFinish(from, to);
+    }
 }
 
 } // namespace kestrun

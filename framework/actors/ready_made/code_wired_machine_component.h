@@ -6,7 +6,7 @@
 //   class DoorSMC : public CodeWiredMachineComponent {
 //       StateField _closed, _open;
 //       virtual bool DecideOpen() = 0;
-//       void WireTransitions() override { Wire(_closed.State(), _open.State(), this, &DoorSMC::DecideOpen); }
+//       void WireTransitions() override { WireSlots({{&_closed, &_open, {this, &DoorSMC::DecideOpen}}}); }
 //       StateField& InitialSlot() override { return _closed; }
 //   };
 //
@@ -14,6 +14,8 @@
 // transitions wired, then the base machine built with no asset bindings
 // and the initial slot's state. Every code transition refuses to re-enter
 // the current state, so a decision leading to it never restarts it.
+
+#include <initializer_list>
 
 #include "framework/actors/core/state_machine_component.h"
 #include "framework/fields/state_field.h"
@@ -44,6 +46,17 @@ protected:
         AddDecision(from, to, TransitionPredicate(self, decide));
     }
     void WireOnFinish(IActorState* from, IActorState* to) { Runnable().AddFinishTransition(from, to); }
+
+    // A row of a machine's wiring table: the code transition between two
+    // slots that decide allows, or with no decision the transition taken
+    // when from finishes. No from-slot means any state.
+    struct SlotWire {
+        StateField* from;
+        StateField* to;
+        TransitionPredicate decide;
+    };
+    // Wires the rows in order, reading each slot's state once.
+    void WireSlots(std::initializer_list<SlotWire> rows);
     static void InitializeSlot(StateField& slot, IScriptableObjectPool* pool) { slot.InitializeIfNeedsInitialize(pool); }
 
 private:

@@ -15,26 +15,20 @@ void BasicLivingSMC::InitializeSlots(IScriptableObjectPool* pool) {
 
 void BasicLivingSMC::WireTransitions() {
     using L = BasicLivingSMC;
-    IActorState* initial = _initialState.State();
-    IActorState* afterlifeAlive = _startFromAfterlifeAliveState.State();
-    IActorState* afterlifeDead = _startFromAfterlifeDeadState.State();
-    IActorState* alive = _aliveState.State();
-    IActorState* dying = _dyingState.State();
-    IActorState* dead = _deadState.State();
-    IActorState* revive = _reviveState.State();
-    IActorState* startAfterlife = _startAfterlifeState.State();
-    Wire(initial, afterlifeAlive, this, &L::DecideInitialToStartFromAfterlifeAlive);
-    Wire(initial, afterlifeDead, this, &L::DecideInitialToStartFromAfterlifeDead);
-    Wire(initial, dead, this, &L::DecideImmediateDeadAfterInitial);
-    Wire(initial, alive, this, &L::DecideImmediateAliveAfterInitial);
-    Wire(afterlifeDead, dead, this, &L::DecideStartFromAfterlifeDeadToDead);
-    // An actor starting alive after death goes through revive, not straight to alive.
-    Wire(afterlifeAlive, revive, this, &L::DecideStartFromAfterlifeAliveToAlive);
-    Wire(alive, dying, this, &L::DecideShouldDie);
-    Wire(dying, dead, this, &L::DecideIsDyingFinished);
-    Wire(dead, revive, this, &L::DecideShouldReviveFromDead);
-    Wire(dead, startAfterlife, this, &L::DecideDeadToStartAfterlife);
-    Wire(revive, alive, this, &L::DecideRevivalFinished);
+    WireSlots({
+        {&_initialState, &_startFromAfterlifeAliveState, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
+        {&_initialState, &_startFromAfterlifeDeadState, {this, &L::DecideInitialToStartFromAfterlifeDead}},
+        {&_initialState, &_deadState, {this, &L::DecideImmediateDeadAfterInitial}},
+        {&_initialState, &_aliveState, {this, &L::DecideImmediateAliveAfterInitial}},
+        {&_startFromAfterlifeDeadState, &_deadState, {this, &L::DecideStartFromAfterlifeDeadToDead}},
+        // An actor starting alive after death goes through revive, not straight to alive.
+        {&_startFromAfterlifeAliveState, &_reviveState, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
+        {&_aliveState, &_dyingState, {this, &L::DecideShouldDie}},
+        {&_dyingState, &_deadState, {this, &L::DecideIsDyingFinished}},
+        {&_deadState, &_reviveState, {this, &L::DecideShouldReviveFromDead}},
+        {&_deadState, &_startAfterlifeState, {this, &L::DecideDeadToStartAfterlife}},
+        {&_reviveState, &_aliveState, {this, &L::DecideRevivalFinished}},
+    });
 }
 
 void BasicLivingSMC::Describe(engine::TypeBuilder<BasicLivingSMC>& t) {

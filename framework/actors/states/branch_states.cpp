@@ -3,8 +3,11 @@
 #include "engine/core/debug.h"
 #include "framework/actors/states/multi_state_component.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
+
+void BranchStates::SetBooleanKey(boolCVK* key) { booleanCVK = key; }
 
 void BranchStates::Initialize(IScriptableObjectPool* pool) {
     _scriptableObjectPool = pool;

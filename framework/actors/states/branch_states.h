@@ -18,7 +18,7 @@
 #include "framework/fields/relation_stack_definition.h"
 #include "framework/fields/state_field.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 
@@ -30,7 +30,7 @@ public:
     IActorState* CurrentState() const { return _currentState.get(); }
     StateField& TrueState() { return _trueState; }
     StateField& FalseState() { return _falseState; }
-    void SetBooleanKey(boolCVK* key) { booleanCVK = key; }
+    void SetBooleanKey(boolCVK* key);
     void SetGlobal(BlackboardKey* globalKey) {
         _isGlobal = globalKey != nullptr;
         _globalKey = globalKey;

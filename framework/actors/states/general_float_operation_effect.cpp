@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/debug.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
 

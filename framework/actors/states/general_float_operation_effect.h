@@ -20,7 +20,7 @@
 #include "engine/core/type_builder.h"
 #include "framework/actors/states/general_float_operation.h"
 #include "framework/fields/float_variable_operator_component.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/scalar_keys_fwd.h"
 
 namespace kestrun {
 

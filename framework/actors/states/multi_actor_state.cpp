@@ -2,8 +2,11 @@
 
 #include "engine/core/debug.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
+#include "framework/variables/framework_keys.h"
 
 namespace kestrun {
+
+void MultiActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
 
 IScriptableObjectPool* MultiActorState::Pool() const { return _soPool ? _soPool->Value().get() : nullptr; }
 

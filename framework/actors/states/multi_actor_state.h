@@ -6,18 +6,22 @@
 // its own enter is not counted, and an empty list never finishes by itself.
 // Exit returns every clone.
 
+#include <memory>
 #include <vector>
 
+#include "engine/core/interface_ref.h"
 #include "framework/actors/core/actor_state_asset.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/framework_keys_fwd.h"
 
 namespace kestrun {
+
+class IScriptableObjectPool;
 
 class MultiActorState : public ActorState {
 public:
     std::vector<engine::Ref<ActorState>>& ActorStates() { return _actorStates; }
     const std::vector<engine::Ref<ActorState>>& InstanceStates() const { return _instanceStates; }
-    void SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
+    void SetPoolKey(IScriptableObjectPoolCVK* key);
     void SetFinishIfAnyFinish(bool on) { _finishIfAnyFinish = on; }
 
     static void Describe(engine::TypeBuilder<MultiActorState>& t);

@@ -5,6 +5,7 @@
 #include "engine/core/interface_ref.h"
 #include "framework/blackboards/blackboard_key.h"
 #include "framework/fields/relation_object.h"
+#include "framework/variables/framework_keys.h"
 #include "framework/variables/global_blackboards.h"
 
 namespace kestrun {

@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "framework/actors/core/mono_state_component.h"
 #include "framework/fields/relation_key.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/framework_keys_fwd.h"
 
 namespace kestrun {
 
