@@ -177,7 +177,9 @@ void BuildOwn(WorldState& w, ColliderSlot& slot) {
     int flags = slot.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     flags |= slot.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     object->setCollisionFlags(flags);
-    object->setActivationState(DISABLE_DEACTIVATION);
+    // A static object's box is not refreshed each step (the world's boxes are
+    // refreshed for active objects only); it is refreshed when it moves.
+    object->setActivationState(slot.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     object->setUserPointer(proxy);
     ApplySurface(*object, slot);
     OwnPose(slot, slot.ownPosition, slot.ownRotation);
@@ -403,7 +405,7 @@ void PushBody(WorldState& w, Proxy& p, float dt) {
     p.stepVelocity = FromBt(body.getLinearVelocity());
 }
 
-void PushOwnPose(ColliderSlot& slot) {
+void PushOwnPose(WorldState& w, ColliderSlot& slot) {
     Vector3 position;
     Quaternion rotation;
     OwnPose(slot, position, rotation);
@@ -413,6 +415,7 @@ void PushOwnPose(ColliderSlot& slot) {
     btCollisionObject& object = *slot.own->object;
     object.setInterpolationWorldTransform(object.getWorldTransform());
     object.setWorldTransform(ToBt(position, rotation));
+    if (!object.isActive()) w.world->updateSingleAabb(&object);
 }
 
 } // namespace
@@ -494,6 +497,7 @@ WorldState::WorldState() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(btVector3(0, 0, 0)); // each body gets its own, by its flag
+    world->setForceUpdateAllAabbs(false); // static objects refresh their boxes as they move
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
 }
@@ -590,7 +594,7 @@ void SyncBodies(WorldState& w, float dt) {
             slot->own->refilter = false;
         }
         // A trigger on a body follows it; a static collider moves only when its transforms did.
-        if (slot->body != nullptr || slot->poseMoved) PushOwnPose(*slot);
+        if (slot->body != nullptr || slot->poseMoved) PushOwnPose(w, *slot);
         slot->poseMoved = false;
     }
 }
