@@ -30,7 +30,7 @@ uint32_t& NextColliderId() {
 void DescribeAgain(const Transform& t) {
     for (Component* c : t.sceneObject()->components())
         if (Collider* collider = ComponentCast<Collider>(c))
-            if (physics_detail::ColliderSlot* slot = physics_detail::Access::Slot(*collider)) slot->chain.clear();
+            if (physics_detail::ColliderSlot* slot = physics_detail::Access::Slot(*collider)) slot->ForgetChain();
     for (const Transform* child : t.children()) DescribeAgain(*child);
 }
 

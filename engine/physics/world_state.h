@@ -53,7 +53,11 @@ struct ColliderSlot {
     uint32_t id = 0;
     bool built = false;
     uint32_t revision = 0;       // bumped each time the collider is described anew
-    std::vector<ChainLink> chain; // its transform up to the root, at the last description
+    // Its transform up to the root at the last description: its own link
+    // kept here (most colliders sit on a root), its parents' in above.
+    uint32_t chainLength = 0;    // 0: not described yet, or to be described again
+    ChainLink self;
+    std::vector<ChainLink> above;
     bool poseMoved = true;       // its own object's pose is to be read at the next step
     Rigidbody* body = nullptr; // the registered body it belongs to
     ColliderShape shape;
@@ -72,6 +76,7 @@ struct ColliderSlot {
     ColliderSlot(ColliderSlot&&) noexcept;
     ColliderSlot& operator=(ColliderSlot&&) noexcept;
     ~ColliderSlot();
+    void ForgetChain() { chainLength = 0; }
     // Whether the collider is an object of its own in the library's world now.
     bool HasOwn() const;
     // Back to a fresh slot for the next collider enabled; its own object's

@@ -222,26 +222,31 @@ ColliderSlot Describe(const ColliderSlot& old) {
 
 // Whether the chain of transforms matches the last description. Above a
 // body's part only the hierarchy and the scales count: the body moving
-// carries the part without changing what it is built from.
-bool SameChain(const ColliderSlot& slot) {
+// carries the part without changing what it is built from. With posesToo
+// false, only the hierarchy and the scales count anywhere.
+bool SameChain(const ColliderSlot& slot, bool posesToo = true) {
     const Transform* bodyTransform = slot.body != nullptr ? slot.body->transform() : nullptr;
-    bool carried = false;
-    size_t i = 0;
+    bool carried = !posesToo;
+    uint32_t i = 0;
     for (const Transform* t = slot.collider->transform(); t != nullptr; t = t->parent(), ++i) {
-        if (i == slot.chain.size()) return false;
-        const ChainLink& link = slot.chain[i];
+        if (i == slot.chainLength) return false;
+        const ChainLink& link = i == 0 ? slot.self : slot.above[i - 1];
         carried = carried || t == bodyTransform;
         if (link.parent != t->parent() || !Exact(link.scale, t->localScale())) return false;
         if (!carried && (!Exact(link.position, t->localPosition()) || !Exact(link.rotation, t->localRotation())))
             return false;
     }
-    return i == slot.chain.size();
+    return i == slot.chainLength;
 }
 
+ChainLink LinkOf(const Transform& t) { return {t.parent(), t.localPosition(), t.localRotation(), t.localScale()}; }
+
 void RecordChain(ColliderSlot& slot) {
-    slot.chain.clear();
-    for (const Transform* t = slot.collider->transform(); t != nullptr; t = t->parent())
-        slot.chain.push_back({t->parent(), t->localPosition(), t->localRotation(), t->localScale()});
+    const Transform* t = slot.collider->transform();
+    slot.self = LinkOf(*t);
+    slot.above.clear();
+    for (t = t->parent(); t != nullptr; t = t->parent()) slot.above.push_back(LinkOf(*t));
+    slot.chainLength = static_cast<uint32_t>(1 + slot.above.size());
 }
 
 // The fields a collider is built from that live on it and its object, not on its transforms.
@@ -442,11 +447,11 @@ ColliderSlot::~ColliderSlot() = default;
 
 void ColliderSlot::Recycle() {
     std::unique_ptr<Proxy> keptOwn = std::move(own);
-    std::vector<ChainLink> keptChain = std::move(chain);
-    keptChain.clear();
+    std::vector<ChainLink> keptAbove = std::move(above);
+    keptAbove.clear();
     *this = ColliderSlot();
     own = std::move(keptOwn);
-    chain = std::move(keptChain);
+    above = std::move(keptAbove);
 }
 
 Proxy* ProxyOf(const btCollisionObject* object) {
@@ -572,7 +577,7 @@ void SyncForQueries(WorldState& w) {
     bool changed = w.structureChanged;
     for (size_t i = 0; i < w.colliders.size() && !changed; ++i) {
         const ColliderSlot& slot = *w.colliders[i];
-        changed = !slot.built || !SameChain(slot) || !SameAuthored(slot);
+        changed = !slot.built || !SameChain(slot, false) || !SameShape(slot.collider->shape(), slot.shape);
     }
     if (changed) SyncColliders(w);
 }
