@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/core/data_asset.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/physic_material.h"
 #include "physics_scene.h"
 
 namespace engine::test {
@@ -61,6 +65,58 @@ TEST(PhysicsChangesTest, AColliderMovedUnderABodyBecomesPartOfItAndBack) {
     Rigidbody* ball = MakeBall({4, 6, 0});
     RunSteps(60);
     EXPECT_NEAR(ball->position().y, 4.0f, 0.02f) << "a static collider again: the ball rests on it";
+}
+
+// A field changed on a floor that was already built, with no transform moving.
+struct FieldChange {
+    const char* name;
+    void (*apply)(BoxCollider& floor);
+    float restsAt; // the ball's height after it, or below zero: it falls through
+};
+
+class FieldChangeTest : public testing::TestWithParam<FieldChange> {};
+
+TEST_P(FieldChangeTest, AFieldChangedInPlaceIsBuiltAtTheNextStep) {
+    BoxCollider* floor = MakeFloor();
+    Physics::IgnoreLayerCollision(0, 9);
+    floor->SetSharedMaterial(DataAsset::Create<PhysicMaterial>());
+    Rigidbody* ball = MakeBall({0, 2, 0});
+    RunSteps(60);
+    ASSERT_NEAR(ball->position().y, 0.5f, 0.02f);
+    GetParam().apply(*floor);
+    ball->transform()->SetPosition({0, 2, 0});
+    RunSteps(60);
+    const float y = ball->position().y;
+    if (GetParam().restsAt < 0.0f) EXPECT_LT(y, 0.0f) << GetParam().name << ": falls through";
+    else EXPECT_NEAR(y, GetParam().restsAt, 0.03f) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FieldChangeTest,
+    testing::Values(FieldChange{"trigger", [](BoxCollider& f) { f.isTrigger = true; }, -1.0f},
+                    FieldChange{"layer", [](BoxCollider& f) { f.sceneObject()->SetLayer(9); }, -1.0f},
+                    FieldChange{"size", [](BoxCollider& f) { f.size = {20, 3, 20}; }, 1.5f},
+                    FieldChange{"centre", [](BoxCollider& f) { f.center = {25, 0, 0}; }, -1.0f}),
+    [](const testing::TestParamInfo<FieldChange>& info) { return std::string(info.param.name); });
+
+TEST(PhysicsChangesTest, AMaterialChangedInPlaceIsBuiltAtTheNextStep) {
+    BoxCollider* floor = MakeFloor();
+    auto* material = DataAsset::Create<PhysicMaterial>();
+    floor->SetSharedMaterial(material);
+    Rigidbody* ball = MakeBall({0, 0.5f, 0});
+    RunSteps(10);
+    material->bounciness = 1.0f;
+    auto* own = ball->sceneObject()->GetComponent<SphereCollider>();
+    own->SetSharedMaterial(material);
+    ball->transform()->SetPosition({0, 3, 0});
+    float highest = 0.0f;
+    bool landed = false;
+    for (int i = 0; i < 80; ++i) {
+        RunSteps(1);
+        landed = landed || ball->velocity().y > 0.5f;
+        if (landed) highest = std::max(highest, ball->position().y);
+    }
+    EXPECT_GT(highest, 2.0f) << "the ball bounces off the floor whose material turned bouncy";
 }
 
 TEST(PhysicsChangesTest, APooledBodySwitchedOffAndOnBehavesAsNewEachTime) {
