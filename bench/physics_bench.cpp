@@ -9,6 +9,8 @@
 //   BM_EnableBodyAmongStatics/N: enable the pooled body, then one step (the body is
 //                                put back while the clock is stopped). Target: at most 2x
 //                                BM_PhysicsStepStatics/N.
+//   BM_ToggleBodyAmongStatics/N: the pooled body disabled, a step, enabled, a step
+//                                (allocations per cycle counted: none once warm).
 //   BM_ContactHeavyStep/N:  N boxes resting on the floor, each with a handler that hears
 //                           its stays: one step with its deliveries (allocations counted).
 
@@ -187,6 +189,23 @@ void BM_EnableBodyAmongStatics(benchmark::State& state) {
     engine::ResetEngineState();
 }
 BENCHMARK(BM_EnableBodyAmongStatics)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ToggleBodyAmongStatics(benchmark::State& state) {
+    engine::SceneObject* pooled = StaticsWithPooledBody(static_cast<int>(state.range(0)));
+    auto cycle = [&] {
+        pooled->SetActive(true);
+        engine::Physics::Simulate(kStep);
+        pooled->SetActive(false);
+        engine::Physics::Simulate(kStep);
+    };
+    cycle(); // warm
+    const long before = bench::AllocationCount();
+    for (auto _ : state) cycle();
+    state.counters["allocs/cycle"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_ToggleBodyAmongStatics)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Hears every stay of its box.
 class StayCounter final : public engine::Component {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/after_step_hooks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_queries.h"
@@ -120,16 +121,10 @@ void Physics::Simulate(float step) {
 }
 
 int Physics::AddAfterStepHook(std::function<void(float)> hook) {
-    auto& w = W();
-    int id = w.nextHookId++;
-    w.afterStepHooks.emplace_back(id, std::move(hook));
-    return id;
+    PhysicsWorld::Get(); // the world, and with it the step that runs the hooks
+    return physics_detail::AfterStepHooks::Get().Add(std::move(hook));
 }
 
-void Physics::RemoveAfterStepHook(int id) {
-    if (PhysicsWorld::Existing() == nullptr) return;
-    auto& hooks = W().afterStepHooks;
-    std::erase_if(hooks, [&](const auto& entry) { return entry.first == id; });
-}
+void Physics::RemoveAfterStepHook(int id) { physics_detail::AfterStepHooks::Get().Remove(id); }
 
 } // namespace engine

@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/component_cast.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/after_step_hooks.h"
 #include "engine/physics/world_state.h"
 #include "engine/physics/world_steps.h"
 
@@ -19,6 +23,32 @@ PhysicsWorld*& Instance() {
 uint32_t& NextColliderId() {
     static uint32_t next = 1;
     return next;
+}
+
+// The colliders on t and below are described at the next sync (a body above
+// them came); forgetting the chain they were described with is enough.
+void DescribeAgain(const Transform& t) {
+    for (Component* c : t.sceneObject()->components())
+        if (Collider* collider = ComponentCast<Collider>(c))
+            if (physics_detail::ColliderSlot* slot = physics_detail::Access::Slot(*collider)) slot->ForgetChain();
+    for (const Transform* child : t.children()) DescribeAgain(*child);
+}
+
+// A spare slot or proxy when one was left, a new one otherwise.
+template <class T>
+std::unique_ptr<T> TakeSpare(std::vector<std::unique_ptr<T>>& spares) {
+    if (spares.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> item = std::move(spares.back());
+    spares.pop_back();
+    return item;
+}
+
+// Takes item out of the enable-ordered list (the order stays) into the spares.
+template <class T>
+void Release(std::vector<std::unique_ptr<T>>& list, T* item, std::vector<std::unique_ptr<T>>& spares) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; });
+    spares.push_back(std::move(*it));
+    list.erase(it);
 }
 
 } // namespace
@@ -51,6 +81,7 @@ void PhysicsWorld::Reset() {
         delete world;
         world = nullptr;
     }
+    physics_detail::AfterStepHooks::Get().Clear();
     NextColliderId() = 1;
 }
 
@@ -63,7 +94,7 @@ uint32_t PhysicsWorld::IdOf(const Collider& collider) {
 void PhysicsWorld::Add(Collider& collider) {
     state_->structureChanged = true;
     if (physics_detail::Access::Slot(collider) != nullptr) return;
-    auto slot = std::make_unique<physics_detail::ColliderSlot>();
+    std::unique_ptr<physics_detail::ColliderSlot> slot = TakeSpare(state_->spareColliders);
     slot->collider = &collider;
     slot->id = IdOf(collider);
     physics_detail::Access::Slot(collider) = slot.get();
@@ -78,21 +109,20 @@ void PhysicsWorld::Remove(Collider& collider) {
     state_->contacts.Drop(slot->id);
     physics_detail::DetachCollider(*state_, *slot);
     physics_detail::Access::Slot(collider) = nullptr;
-    auto& list = state_->colliders;
-    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == slot; }));
+    slot->Recycle();
+    Release(state_->colliders, slot, state_->spareColliders);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
     state_->structureChanged = true;
     if (physics_detail::Access::Of(body).proxy != nullptr) return;
-    auto proxy = std::make_unique<physics_detail::Proxy>();
+    std::unique_ptr<physics_detail::Proxy> proxy = TakeSpare(state_->spareBodies);
     proxy->kind = physics_detail::ProxyKind::Body;
     proxy->body = &body;
     physics_detail::Access::Of(body).proxy = proxy.get();
     state_->bodies.push_back(std::move(proxy));
-    // Colliders under it now belong to it; the rest keep what they built.
-    for (auto& slot : state_->colliders)
-        if (slot->collider->attachedRigidbody() == &body) slot->built = false;
+    // Colliders under it may now belong to it; the rest keep what they built.
+    DescribeAgain(*body.transform());
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
@@ -101,8 +131,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (proxy == nullptr) return;
     physics_detail::DetachBody(*state_, *proxy);
     physics_detail::Access::Of(body).proxy = nullptr;
-    auto& list = state_->bodies;
-    list.erase(std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == proxy; }));
+    proxy->Recycle();
+    Release(state_->bodies, proxy, state_->spareBodies);
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -136,18 +166,8 @@ void PhysicsWorld::Step(float dt) {
     physics_detail::CollectContacts(w);
     std::vector<Ref<Joint>> broken = physics_detail::FindBrokenJoints(w);
 
-    // Hooks may add or remove hooks: run the ones present at the start and
-    // still there, each called from a copy (the list may grow under it).
-    w.hookIds.clear();
-    for (const auto& entry : w.afterStepHooks) w.hookIds.push_back(entry.first);
-    for (size_t k = 0; k < w.hookIds.size(); ++k) {
-        auto it = std::find_if(w.afterStepHooks.begin(), w.afterStepHooks.end(),
-                               [id = w.hookIds[k]](const auto& entry) { return entry.first == id; });
-        if (it == w.afterStepHooks.end()) continue;
-        std::function<void(float)> hook = it->second;
-        hook(dt);
-        if (Existing() != this) return; // a hook reset the engine
-    }
+    physics_detail::AfterStepHooks::Get().Run(dt);
+    if (Existing() != this) return; // a hook reset the engine
     physics_detail::DeliverJointBreaks(broken);
     if (Existing() == this) physics_detail::DeliverContacts(*state_);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
@@ -36,11 +37,28 @@ namespace engine::physics_detail {
 
 struct Proxy;
 
+// One transform of a collider's parent chain as it was last described: the
+// world pose and scale follow from these, so unchanged links mean an
+// unchanged pose without composing it.
+struct ChainLink {
+    const Transform* parent = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
 // A registered collider and what its current library shape was built from.
 struct ColliderSlot {
     Collider* collider = nullptr;
     uint32_t id = 0;
     bool built = false;
+    uint32_t revision = 0;       // bumped each time the collider is described anew
+    // Its transform up to the root at the last description: its own link
+    // kept here (most colliders sit on a root), its parents' in above.
+    uint32_t chainLength = 0;    // 0: not described yet, or to be described again
+    ChainLink self;
+    std::vector<ChainLink> above;
+    bool poseMoved = true;       // its own object's pose is to be read at the next step
     Rigidbody* body = nullptr; // the registered body it belongs to
     ColliderShape shape;
     Vector3 scale;
@@ -56,7 +74,14 @@ struct ColliderSlot {
     Quaternion ownRotation;
     ColliderSlot() = default;
     ColliderSlot(ColliderSlot&&) noexcept;
+    ColliderSlot& operator=(ColliderSlot&&) noexcept;
     ~ColliderSlot();
+    void ForgetChain() { chainLength = 0; }
+    // Whether the collider is an object of its own in the library's world now.
+    bool HasOwn() const;
+    // Back to a fresh slot for the next collider enabled; its own object's
+    // storage is kept, so a pool that toggles colliders allocates nothing.
+    void Recycle();
 };
 
 enum class ProxyKind : uint8_t { Body, Static, Trigger };
@@ -84,7 +109,11 @@ struct Proxy {
     Vector3 stepVelocity; // at the start of the step, for relative velocities
     Proxy();
     ~Proxy();
+    // Back to a fresh proxy once its library object is gone; the lists keep their storage.
+    void Recycle();
 };
+
+inline bool ColliderSlot::HasOwn() const { return own != nullptr && own->object != nullptr; }
 
 struct JointSlot {
     Joint* joint = nullptr;
@@ -148,6 +177,10 @@ struct WorldState {
 
     std::vector<std::unique_ptr<ColliderSlot>> colliders; // in enable order
     std::vector<std::unique_ptr<Proxy>> bodies;           // in enable order
+    // Slots and proxies left by disabled colliders and bodies, taken again by
+    // the next ones enabled: pools that toggle objects allocate nothing.
+    std::vector<std::unique_ptr<ColliderSlot>> spareColliders;
+    std::vector<std::unique_ptr<Proxy>> spareBodies;
     std::vector<std::unique_ptr<JointSlot>> joints;
     ContactSet contacts;         // touching after the last step
     ContactSet previousContacts; // the step before, read while reporting exits
@@ -160,9 +193,6 @@ struct WorldState {
     bool queriesHitTriggers = true;
     uint32_t layerCollides[32];
     std::set<PairKey> ignoredPairs;
-    std::vector<std::pair<int, std::function<void(float)>>> afterStepHooks;
-    std::vector<int> hookIds; // the step's snapshot of the hooks' ids
-    int nextHookId = 1;
 
     WorldState();
     ~WorldState();

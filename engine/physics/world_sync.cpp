@@ -157,17 +157,19 @@ void OwnPose(const ColliderSlot& slot, Vector3& position, Quaternion& rotation) 
     position = t->position() + rotation * Vector3::Scale(slot.shape.center, slot.scale);
 }
 
+// The own object leaves the library's world; its proxy is kept for the next build.
 void DropOwn(WorldState& w, ColliderSlot& slot) {
     if (!slot.own) return;
     RemoveObject(w, *slot.own);
-    slot.own.reset();
+    slot.own->Recycle();
 }
 
 void BuildOwn(WorldState& w, ColliderSlot& slot) {
-    auto proxy = std::make_unique<Proxy>();
+    if (!slot.own) slot.own = std::make_unique<Proxy>();
+    Proxy* proxy = slot.own.get();
     proxy->kind = slot.trigger ? ProxyKind::Trigger : ProxyKind::Static;
     proxy->body = slot.body;
-    proxy->colliders = {&slot};
+    proxy->colliders.assign(1, &slot);
     btCollisionShape* shape = MakeShape(slot, *proxy, false);
     if (shape == nullptr) return;
     auto* object = new btCollisionObject();
@@ -175,17 +177,18 @@ void BuildOwn(WorldState& w, ColliderSlot& slot) {
     int flags = slot.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
     flags |= slot.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     object->setCollisionFlags(flags);
-    object->setActivationState(DISABLE_DEACTIVATION);
-    object->setUserPointer(proxy.get());
+    // A static object's box is not refreshed each step (the world's boxes are
+    // refreshed for active objects only); it is refreshed when it moves.
+    object->setActivationState(slot.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    object->setUserPointer(proxy);
     ApplySurface(*object, slot);
     OwnPose(slot, slot.ownPosition, slot.ownRotation);
     object->setWorldTransform(ToBt(slot.ownPosition, slot.ownRotation));
     object->setInterpolationWorldTransform(object->getWorldTransform());
     proxy->object = object;
     proxy->dirty = false;
-    slot.proxy = proxy.get();
-    slot.own = std::move(proxy);
-    AddObject(w, *slot.own);
+    slot.proxy = proxy;
+    AddObject(w, *proxy);
 }
 
 // The registered body a collider belongs to, if any.
@@ -215,6 +218,45 @@ ColliderSlot Describe(const ColliderSlot& old) {
         d.localRotation = inverse * t->rotation();
     }
     return d;
+}
+
+// Whether the chain of transforms matches the last description. Above a
+// body's part only the hierarchy and the scales count: the body moving
+// carries the part without changing what it is built from. With posesToo
+// false, only the hierarchy and the scales count anywhere.
+bool SameChain(const ColliderSlot& slot, bool posesToo = true) {
+    const Transform* bodyTransform = slot.body != nullptr ? slot.body->transform() : nullptr;
+    bool carried = !posesToo;
+    uint32_t i = 0;
+    for (const Transform* t = slot.collider->transform(); t != nullptr; t = t->parent(), ++i) {
+        if (i == slot.chainLength) return false;
+        const ChainLink& link = i == 0 ? slot.self : slot.above[i - 1];
+        carried = carried || t == bodyTransform;
+        if (link.parent != t->parent() || !Exact(link.scale, t->localScale())) return false;
+        if (!carried && (!Exact(link.position, t->localPosition()) || !Exact(link.rotation, t->localRotation())))
+            return false;
+    }
+    return i == slot.chainLength;
+}
+
+ChainLink LinkOf(const Transform& t) { return {t.parent(), t.localPosition(), t.localRotation(), t.localScale()}; }
+
+void RecordChain(ColliderSlot& slot) {
+    const Transform* t = slot.collider->transform();
+    slot.self = LinkOf(*t);
+    slot.above.clear();
+    for (t = t->parent(); t != nullptr; t = t->parent()) slot.above.push_back(LinkOf(*t));
+    slot.chainLength = static_cast<uint32_t>(1 + slot.above.size());
+}
+
+// The fields a collider is built from that live on it and its object, not on its transforms.
+bool SameAuthored(const ColliderSlot& slot) {
+    const Collider& c = *slot.collider;
+    if (c.isTrigger != slot.trigger || c.sceneObject()->layer() != slot.layer) return false;
+    const PhysicMaterial* m = c.sharedMaterial();
+    float friction = m != nullptr ? m->dynamicFriction : ColliderSlot().friction;
+    float restitution = m != nullptr ? m->bounciness : ColliderSlot().restitution;
+    return friction == slot.friction && restitution == slot.restitution && SameShape(c.shape(), slot.shape);
 }
 
 bool SameBuild(const ColliderSlot& a, const ColliderSlot& b) {
@@ -368,7 +410,7 @@ void PushBody(WorldState& w, Proxy& p, float dt) {
     p.stepVelocity = FromBt(body.getLinearVelocity());
 }
 
-void PushOwnPose(ColliderSlot& slot) {
+void PushOwnPose(WorldState& w, ColliderSlot& slot) {
     Vector3 position;
     Quaternion rotation;
     OwnPose(slot, position, rotation);
@@ -378,14 +420,39 @@ void PushOwnPose(ColliderSlot& slot) {
     btCollisionObject& object = *slot.own->object;
     object.setInterpolationWorldTransform(object.getWorldTransform());
     object.setWorldTransform(ToBt(position, rotation));
+    if (!object.isActive()) w.world->updateSingleAabb(&object);
 }
 
 } // namespace
 
 Proxy::Proxy() = default;
 Proxy::~Proxy() { delete object; }
+
+void Proxy::Recycle() {
+    kind = ProxyKind::Static;
+    body = nullptr;
+    colliders.clear();
+    compound = false;
+    dirty = true;
+    refilter = false;
+    kinematic = false;
+    mass = 0.0f;
+    written = false;
+    stepVelocity = Vector3::Zero();
+}
+
 ColliderSlot::ColliderSlot(ColliderSlot&&) noexcept = default;
+ColliderSlot& ColliderSlot::operator=(ColliderSlot&&) noexcept = default;
 ColliderSlot::~ColliderSlot() = default;
+
+void ColliderSlot::Recycle() {
+    std::unique_ptr<Proxy> keptOwn = std::move(own);
+    std::vector<ChainLink> keptAbove = std::move(above);
+    keptAbove.clear();
+    *this = ColliderSlot();
+    own = std::move(keptOwn);
+    above = std::move(keptAbove);
+}
 
 Proxy* ProxyOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<Proxy*>(object->getUserPointer()) : nullptr;
@@ -423,7 +490,7 @@ bool WorldState::ShouldPair(const Proxy& a, const Proxy& b) const {
 void WorldState::RefilterAll() {
     for (auto& p : bodies) p->refilter = true;
     for (auto& slot : colliders)
-        if (slot->own) slot->own->refilter = true;
+        if (slot->HasOwn()) slot->own->refilter = true;
 }
 
 WorldState::WorldState() {
@@ -435,6 +502,7 @@ WorldState::WorldState() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(btVector3(0, 0, 0)); // each body gets its own, by its flag
+    world->setForceUpdateAllAabbs(false); // static objects refresh their boxes as they move
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
 }
@@ -442,7 +510,7 @@ WorldState::WorldState() {
 WorldState::~WorldState() {
     for (auto& joint : joints) RemoveConstraint(*this, *joint);
     for (auto& slot : colliders)
-        if (slot->own) RemoveObject(*this, *slot->own);
+        if (slot->HasOwn()) RemoveObject(*this, *slot->own);
     for (auto& p : bodies) RemoveObject(*this, *p);
     joints.clear();
     colliders.clear();
@@ -475,7 +543,11 @@ void DetachBody(WorldState& w, Proxy& proxy) {
 void SyncColliders(WorldState& w) {
     for (auto& up : w.colliders) {
         ColliderSlot& slot = *up;
+        // Nothing it is built from changed: no description, no parent walk, no pose.
+        if (slot.built && SameChain(slot) && SameAuthored(slot)) continue;
         ColliderSlot d = Describe(slot);
+        RecordChain(slot);
+        slot.poseMoved = true;
         if (slot.built && SameBuild(slot, d)) continue;
         MarkBody(slot.body);
         DropOwn(w, slot);
@@ -490,6 +562,7 @@ void SyncColliders(WorldState& w) {
         slot.friction = d.friction;
         slot.restitution = d.restitution;
         slot.built = true;
+        ++slot.revision;
         if (slot.body != nullptr && !slot.trigger) MarkBody(slot.body);
         else BuildOwn(w, slot);
     }
@@ -504,8 +577,7 @@ void SyncForQueries(WorldState& w) {
     bool changed = w.structureChanged;
     for (size_t i = 0; i < w.colliders.size() && !changed; ++i) {
         const ColliderSlot& slot = *w.colliders[i];
-        changed = !slot.built || !SameShape(slot.collider->shape(), slot.shape) ||
-                  !Exact(slot.collider->transform()->lossyScale(), slot.scale);
+        changed = !slot.built || !SameChain(slot, false) || !SameShape(slot.collider->shape(), slot.shape);
     }
     if (changed) SyncColliders(w);
 }
@@ -520,13 +592,15 @@ void SyncBodies(WorldState& w, float dt) {
         PushBody(w, *p, dt);
     }
     for (auto& slot : w.colliders) {
-        if (!slot->own) continue;
+        if (!slot->HasOwn()) continue;
         if (slot->own->refilter) {
             w.world->removeCollisionObject(slot->own->object);
             AddObject(w, *slot->own);
             slot->own->refilter = false;
         }
-        PushOwnPose(*slot);
+        // A trigger on a body follows it; a static collider moves only when its transforms did.
+        if (slot->body != nullptr || slot->poseMoved) PushOwnPose(w, *slot);
+        slot->poseMoved = false;
     }
 }
 
