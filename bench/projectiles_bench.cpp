@@ -131,15 +131,15 @@ struct Range {
         object->AddComponent<RelationObject>()->SetMainObject(actor);
         Put(board, *launcher, ActorValue(gun));
         Put(board, *owned, SetOf(sphere));
-        actor->_rigidbody = body;
-        actor->_triggerDetectorList = list;
-        actor->_anyTriggerDetector = detector;
-        actor->_launcherActorCVK = launcher;
-        actor->_ownedCollidersCVK = owned;
-        actor->_operatorBlackboardKey = operatorBoard;
-        actor->_floatOperatorCVK = floatOperator;
-        actor->_maxTimeTraveled = actor->_maxDistanceTraveled = 100.0f;
-        actor->_maxActorHitTraveled = actor->_maxAnyHitTraveled = 100;
+        actor->rigidbody_ = body;
+        actor->triggerDetectorList_ = list;
+        actor->anyTriggerDetector_ = detector;
+        actor->launcherActorCVK_ = launcher;
+        actor->ownedCollidersCVK_ = owned;
+        actor->operatorBlackboardKey_ = operatorBoard;
+        actor->floatOperatorCVK_ = floatOperator;
+        actor->maxTimeTraveled_ = actor->maxDistanceTraveled_ = 100.0f;
+        actor->maxActorHitTraveled_ = actor->maxAnyHitTraveled_ = 100;
         return object;
     }
 

@@ -69,7 +69,7 @@ public:
     static T* New(Args&&... args) {
         static_assert(std::is_base_of_v<Object, T>);
         T* object = new T(std::forward<Args>(args)...);
-        object->owned_ = true;
+        Adopt(object); // through the base: a derived type may name a member owned_ too
         return object;
     }
 

@@ -7,7 +7,7 @@
 namespace kestrun {
 
 IInitializingActor* ActorVBOApplier::LiveActor() const {
-    return dynamic_cast<IInitializingActor*>(_actor.get());
+    return dynamic_cast<IInitializingActor*>(actor_.get());
 }
 
 void ActorVBOApplier::Awake() {
@@ -20,7 +20,7 @@ void ActorVBOApplier::Awake() {
         Apply();
         return;
     }
-    _isListening = true;
+    isListening_ = true;
     actor->onActorInitializedBlackboardBeforeInitializeAction() += Action<>(this, &ActorVBOApplier::Apply);
 }
 
@@ -28,17 +28,17 @@ void ActorVBOApplier::Apply() {
     StopListening();
     IInitializingActor* actor = LiveActor();
     if (actor == nullptr) return;
-    _blackboard = actor->VariableBlackboard();
-    if (auto* scene = dynamic_cast<BaseVariableBlackboard*>(_blackboard.get()))
-        VariableBlackboardOverrider::ApplyAllOf(_overriderObject.get(), *scene);
+    blackboard_ = actor->VariableBlackboard();
+    if (auto* scene = dynamic_cast<BaseVariableBlackboard*>(blackboard_.get()))
+        VariableBlackboardOverrider::ApplyAllOf(overriderObject_.get(), *scene);
 }
 
 void ActorVBOApplier::OnDestroy(bool) {
-    if (_isListening) StopListening();
+    if (isListening_) StopListening();
 }
 
 void ActorVBOApplier::StopListening() {
-    _isListening = false;
+    isListening_ = false;
     if (IInitializingActor* actor = LiveActor())
         actor->onActorInitializedBlackboardBeforeInitializeAction() -= Action<>(this, &ActorVBOApplier::Apply);
 }
@@ -46,10 +46,10 @@ void ActorVBOApplier::StopListening() {
 void ActorVBOApplier::Describe(engine::TypeBuilder<ActorVBOApplier>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&ActorVBOApplier::_actor>("_actor", FieldAccess::Private)
-        .Field<&ActorVBOApplier::_overriderObject>("_overriderObject", FieldAccess::Private)
-        .RuntimeField<&ActorVBOApplier::_blackboard>("_blackboard")
-        .RuntimeField<&ActorVBOApplier::_isListening>("_isListening");
+        .Field<&ActorVBOApplier::actor_>("_actor", FieldAccess::Private)
+        .Field<&ActorVBOApplier::overriderObject_>("_overriderObject", FieldAccess::Private)
+        .RuntimeField<&ActorVBOApplier::blackboard_>("_blackboard")
+        .RuntimeField<&ActorVBOApplier::isListening_>("_isListening");
 }
 
 } // namespace kestrun

@@ -22,13 +22,13 @@ public:
     // The handler of the actor's event; may also be called directly.
     void Apply();
 
-    engine::Component* Actor() const { return _actor.get(); }
-    void SetActor(engine::Component* actor) { _actor = actor; }
-    engine::SceneObject* OverriderObject() const { return _overriderObject.get(); }
-    void SetOverriderObject(engine::SceneObject* object) { _overriderObject = object; }
+    engine::Component* Actor() const { return actor_.get(); }
+    void SetActor(engine::Component* actor) { actor_ = actor; }
+    engine::SceneObject* OverriderObject() const { return overriderObject_.get(); }
+    void SetOverriderObject(engine::SceneObject* object) { overriderObject_ = object; }
     // The blackboard last applied to.
-    IVariableBlackboard* Blackboard() const { return _blackboard.get(); }
-    bool IsListening() const { return _isListening; }
+    IVariableBlackboard* Blackboard() const { return blackboard_.get(); }
+    bool IsListening() const { return isListening_; }
 
     void Awake() override;
     void OnDestroy(bool applicationQuitting) override;
@@ -39,10 +39,10 @@ private:
     IInitializingActor* LiveActor() const;
     void StopListening();
 
-    engine::Ref<engine::Component> _actor;
-    BlackboardReference _blackboard;
-    engine::Ref<engine::SceneObject> _overriderObject;
-    bool _isListening = false;
+    engine::Ref<engine::Component> actor_;
+    BlackboardReference blackboard_;
+    engine::Ref<engine::SceneObject> overriderObject_;
+    bool isListening_ = false;
 };
 
 } // namespace kestrun

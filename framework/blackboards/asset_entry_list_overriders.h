@@ -16,17 +16,17 @@ class BoolSOVBOList : public SOVariableBlackboardOverrider {
 public:
     using Info = NotedInfo<boolCVK>;
 
-    std::vector<Info>& Entries() { return _variables; }
+    std::vector<Info>& Entries() { return variables_; }
 
-    void ApplyOverrides(BaseScriptableVariableBlackboard& blackboard) override { WriteEntries(blackboard, _variables); }
+    void ApplyOverrides(BaseScriptableVariableBlackboard& blackboard) override { WriteEntries(blackboard, variables_); }
 
     static void Describe(engine::TypeBuilder<BoolSOVBOList>& t) {
-        t.Base<SOVariableBlackboardOverrider>().Field<&BoolSOVBOList::_variables>("_variables",
+        t.Base<SOVariableBlackboardOverrider>().Field<&BoolSOVBOList::variables_>("_variables",
                                                                                  engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<Info> _variables;
+    std::vector<Info> variables_;
 };
 
 } // namespace kestrun

@@ -17,14 +17,14 @@ void BaseScriptableVariableBlackboard::InitializeStandard() {
     if (!IsDictionaryCreated()) CreateInitialDictionary();
     if (!IsOverridesApplied()) ApplyOverrideBlackboards();
     // Without a key the registry logs the configuration error.
-    if (_isGlobal) GlobalBlackboardKeeper::Add(_globalKey.get(), this);
+    if (isGlobal_) GlobalBlackboardKeeper::Add(globalKey_.get(), this);
 }
 
 void BaseScriptableVariableBlackboard::Describe(engine::TypeBuilder<BaseScriptableVariableBlackboard>& t) {
     using engine::FieldAccess;
     t.Base<engine::DataAsset>()
-        .Field<&BaseScriptableVariableBlackboard::_isGlobal>("_isGlobal", FieldAccess::Private)
-        .Field<&BaseScriptableVariableBlackboard::_globalKey>("_globalKey", FieldAccess::Private);
+        .Field<&BaseScriptableVariableBlackboard::isGlobal_>("_isGlobal", FieldAccess::Private)
+        .Field<&BaseScriptableVariableBlackboard::globalKey_>("_globalKey", FieldAccess::Private);
 }
 
 } // namespace kestrun

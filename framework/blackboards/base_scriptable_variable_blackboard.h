@@ -24,8 +24,8 @@ class BaseScriptableVariableBlackboard : public engine::DataAsset,
                                          public ICustomVariableBlackboard {
 public:
     // --- authored settings (for content made in code)
-    void SetIsGlobal(bool on) { _isGlobal = on; }
-    void SetGlobalKey(BlackboardKey* key) { _globalKey = key; }
+    void SetIsGlobal(bool on) { isGlobal_ = on; }
+    void SetGlobalKey(BlackboardKey* key) { globalKey_ = key; }
 
     BBType BlackboardType() const final { return BBType::Kestrun; }
     // The id's variable among the own ones, or null.
@@ -46,8 +46,8 @@ public:
     static void Describe(engine::TypeBuilder<BaseScriptableVariableBlackboard>& t);
 
 private:
-    bool _isGlobal = false;
-    engine::Ref<BlackboardKey> _globalKey;
+    bool isGlobal_ = false;
+    engine::Ref<BlackboardKey> globalKey_;
 };
 
 } // namespace kestrun

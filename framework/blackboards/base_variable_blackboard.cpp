@@ -12,29 +12,29 @@ std::shared_ptr<IVariable<>> BaseVariableBlackboard::GetBoxed(const std::string&
 
 void BaseVariableBlackboard::SaveBlackboardToFile() {
     std::string scratch;
-    BlackboardSaveFile::PrepareBlackboardSave(_blackboardKey.get(), scratch);
+    BlackboardSaveFile::PrepareBlackboardSave(blackboardKey_.get(), scratch);
 }
 
-void BaseVariableBlackboard::LoadBlackboardFromFile() { BlackboardSaveFile::ReadBlackboardSave(_blackboardKey.get()); }
+void BaseVariableBlackboard::LoadBlackboardFromFile() { BlackboardSaveFile::ReadBlackboardSave(blackboardKey_.get()); }
 
 void BaseVariableBlackboard::InitializeStandard() {
     if (!IsDictionaryCreated()) CreateInitialDictionary();
     if (!IsOverridesApplied()) ApplyOverrideBlackboards();
-    if (_handleReadAfterInitialize) BlackboardSaveFile::ReadBlackboardSave(_blackboardKey.get());
+    if (handleReadAfterInitialize_) BlackboardSaveFile::ReadBlackboardSave(blackboardKey_.get());
 }
 
 void BaseVariableBlackboard::EnsureGlobalCheck() {
-    if (!_isGlobal || _isRegisteredToGlobal) return;
-    if (_blackboardKey.get() == nullptr) {
+    if (!isGlobal_ || isRegisteredToGlobal_) return;
+    if (blackboardKey_.get() == nullptr) {
         engine::Debug::LogError("A global blackboard needs a key: " + ToString(), this);
         return;
     }
-    GlobalBlackboardKeeper::Add(_blackboardKey.get(), this);
-    _isRegisteredToGlobal = true;
+    GlobalBlackboardKeeper::Add(blackboardKey_.get(), this);
+    isRegisteredToGlobal_ = true;
 }
 
 void BaseVariableBlackboard::Awake() {
-    if (!_globalAtAwake) return;
+    if (!globalAtAwake_) return;
     // Registered first, so that a save file read while initialising finds it.
     EnsureGlobalCheck();
     InitializeStandard();
@@ -43,31 +43,31 @@ void BaseVariableBlackboard::Awake() {
 void BaseVariableBlackboard::Start() { EnsureGlobalCheck(); }
 
 void BaseVariableBlackboard::OnDestroy(bool) {
-    if (_isRegisteredToGlobal && _isGlobal) GlobalBlackboardKeeper::RemoveIfRegistered(_blackboardKey.get(), this);
-    _isRegisteredToGlobal = false;
+    if (isRegisteredToGlobal_ && isGlobal_) GlobalBlackboardKeeper::RemoveIfRegistered(blackboardKey_.get(), this);
+    isRegisteredToGlobal_ = false;
 }
 
 void BaseVariableBlackboard::OnApplicationQuit() {
-    if (_handleSavesOnAppQuitAndPause) SaveBlackboardToFile();
+    if (handleSavesOnAppQuitAndPause_) SaveBlackboardToFile();
 }
 
 // Pausing and resuming both write.
 void BaseVariableBlackboard::OnApplicationPause(bool) {
-    if (_handleSavesOnAppQuitAndPause) SaveBlackboardToFile();
+    if (handleSavesOnAppQuitAndPause_) SaveBlackboardToFile();
 }
 
 void BaseVariableBlackboard::Describe(engine::TypeBuilder<BaseVariableBlackboard>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&BaseVariableBlackboard::_isGlobal>("_isGlobal", FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_globalAtAwake>("_globalAtAwake", FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_isPersisting>("_isPersisting", FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_handleSavesOnAppQuitAndPause>("_handleSavesOnAppQuitAndPause",
+        .Field<&BaseVariableBlackboard::isGlobal_>("_isGlobal", FieldAccess::Private)
+        .Field<&BaseVariableBlackboard::globalAtAwake_>("_globalAtAwake", FieldAccess::Private)
+        .Field<&BaseVariableBlackboard::isPersisting_>("_isPersisting", FieldAccess::Private)
+        .Field<&BaseVariableBlackboard::handleSavesOnAppQuitAndPause_>("_handleSavesOnAppQuitAndPause",
                                                                        FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_handleReadAfterInitialize>("_handleReadAfterInitialize", FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&BaseVariableBlackboard::_overriderLocation>("_overriderLocation", FieldAccess::Private)
-        .RuntimeField<&BaseVariableBlackboard::_isRegisteredToGlobal>("_isRegisteredToGlobal");
+        .Field<&BaseVariableBlackboard::handleReadAfterInitialize_>("_handleReadAfterInitialize", FieldAccess::Private)
+        .Field<&BaseVariableBlackboard::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&BaseVariableBlackboard::overriderLocation_>("_overriderLocation", FieldAccess::Private)
+        .RuntimeField<&BaseVariableBlackboard::isRegisteredToGlobal_>("_isRegisteredToGlobal");
 }
 
 } // namespace kestrun

@@ -22,22 +22,22 @@ namespace kestrun {
 class BaseVariableBlackboard : public engine::Component, public IVariableBlackboard, public ICustomVariableBlackboard {
 public:
     // --- authored settings
-    bool IsGlobal() const { return _isGlobal; }
-    bool GlobalAtAwake() const { return _globalAtAwake; }
-    bool IsPersisting() const { return _isPersisting; }
-    bool HandleSavesOnAppQuitAndPause() const { return _handleSavesOnAppQuitAndPause; }
-    bool HandleReadAfterInitialize() const { return _handleReadAfterInitialize; }
-    BlackboardKey* GetBlackboardKey() const { return _blackboardKey.get(); }
-    bool IsRegisteredToGlobal() const { return _isRegisteredToGlobal; }
+    bool IsGlobal() const { return isGlobal_; }
+    bool GlobalAtAwake() const { return globalAtAwake_; }
+    bool IsPersisting() const { return isPersisting_; }
+    bool HandleSavesOnAppQuitAndPause() const { return handleSavesOnAppQuitAndPause_; }
+    bool HandleReadAfterInitialize() const { return handleReadAfterInitialize_; }
+    BlackboardKey* GetBlackboardKey() const { return blackboardKey_.get(); }
+    bool IsRegisteredToGlobal() const { return isRegisteredToGlobal_; }
 
-    void SetIsGlobal(bool on) { _isGlobal = on; }
-    void SetGlobalAtAwake(bool on) { _globalAtAwake = on; }
-    void SetIsPersisting(bool on) { _isPersisting = on; }
-    void SetHandleSavesOnAppQuitAndPause(bool on) { _handleSavesOnAppQuitAndPause = on; }
-    void SetHandleReadAfterInitialize(bool on) { _handleReadAfterInitialize = on; }
-    void SetBlackboardKey(BlackboardKey* key) { _blackboardKey = key; }
-    void SetOverriderLocation(engine::Transform* location) { _overriderLocation = location; }
-    engine::Transform* OverriderLocation() const { return _overriderLocation.get(); }
+    void SetIsGlobal(bool on) { isGlobal_ = on; }
+    void SetGlobalAtAwake(bool on) { globalAtAwake_ = on; }
+    void SetIsPersisting(bool on) { isPersisting_ = on; }
+    void SetHandleSavesOnAppQuitAndPause(bool on) { handleSavesOnAppQuitAndPause_ = on; }
+    void SetHandleReadAfterInitialize(bool on) { handleReadAfterInitialize_ = on; }
+    void SetBlackboardKey(BlackboardKey* key) { blackboardKey_ = key; }
+    void SetOverriderLocation(engine::Transform* location) { overriderLocation_ = location; }
+    engine::Transform* OverriderLocation() const { return overriderLocation_.get(); }
 
     // --- implemented once here
     BBType BlackboardType() const final { return BBType::Kestrun; }
@@ -67,14 +67,14 @@ public:
     static void Describe(engine::TypeBuilder<BaseVariableBlackboard>& t);
 
 private:
-    bool _isGlobal = false;
-    bool _globalAtAwake = false;
-    bool _isPersisting = false;
-    bool _handleSavesOnAppQuitAndPause = false;
-    bool _handleReadAfterInitialize = false;
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<engine::Transform> _overriderLocation;
-    bool _isRegisteredToGlobal = false;
+    bool isGlobal_ = false;
+    bool globalAtAwake_ = false;
+    bool isPersisting_ = false;
+    bool handleSavesOnAppQuitAndPause_ = false;
+    bool handleReadAfterInitialize_ = false;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<engine::Transform> overriderLocation_;
+    bool isRegisteredToGlobal_ = false;
 };
 
 } // namespace kestrun

@@ -21,22 +21,22 @@ public:
 
 class BlackboardKey : public engine::DataAsset, public IBlackboardKey {
 public:
-    std::string BlackboardID() const override { return _blackboardId; }
-    bool DoNotPersist() const override { return _doNotPersist; }
+    std::string BlackboardID() const override { return blackboardId_; }
+    bool DoNotPersist() const override { return doNotPersist_; }
     // The same text as BlackboardID, writable.
-    const std::string& VariableConfigKeyID() const { return _blackboardId; }
-    void SetVariableConfigKeyID(std::string id) { _blackboardId = std::move(id); }
-    void SetDoNotPersist(bool on) { _doNotPersist = on; }
+    const std::string& VariableConfigKeyID() const { return blackboardId_; }
+    void SetVariableConfigKeyID(std::string id) { blackboardId_ = std::move(id); }
+    void SetDoNotPersist(bool on) { doNotPersist_ = on; }
 
     static void Describe(engine::TypeBuilder<BlackboardKey>& t) {
         t.Base<engine::DataAsset>()
-            .Field<&BlackboardKey::_blackboardId>("_blackboardId", engine::FieldAccess::Private)
-            .Field<&BlackboardKey::_doNotPersist>("_doNotPersist", engine::FieldAccess::Private);
+            .Field<&BlackboardKey::blackboardId_>("_blackboardId", engine::FieldAccess::Private)
+            .Field<&BlackboardKey::doNotPersist_>("_doNotPersist", engine::FieldAccess::Private);
     }
 
 private:
-    std::string _blackboardId;
-    bool _doNotPersist = false;
+    std::string blackboardId_;
+    bool doNotPersist_ = false;
 };
 
 } // namespace kestrun

@@ -13,12 +13,12 @@ class BlackboardReference {
 public:
     BlackboardReference() = default;
     BlackboardReference(IVariableBlackboard* blackboard)
-        : _blackboard(blackboard), _object(dynamic_cast<engine::Object*>(blackboard)),
-          _isObject(_object.get() != nullptr) {}
+        : blackboard_(blackboard), object_(dynamic_cast<engine::Object*>(blackboard)),
+          isObject_(object_.get() != nullptr) {}
 
     IVariableBlackboard* get() const {
-        if (_isObject && _object.get() == nullptr) return nullptr;
-        return _blackboard;
+        if (isObject_ && object_.get() == nullptr) return nullptr;
+        return blackboard_;
     }
     explicit operator bool() const { return get() != nullptr; }
     IVariableBlackboard* operator->() const { return get(); }
@@ -28,9 +28,9 @@ public:
     static void Describe(engine::TypeBuilder<BlackboardReference>& t) { t.ValueType(); }
 
 private:
-    IVariableBlackboard* _blackboard = nullptr;
-    engine::Ref<engine::Object> _object;
-    bool _isObject = false;
+    IVariableBlackboard* blackboard_ = nullptr;
+    engine::Ref<engine::Object> object_;
+    bool isObject_ = false;
 };
 
 } // namespace kestrun

@@ -10,18 +10,18 @@ namespace kestrun {
 
 class BlackboardSaveLoadHandler : public engine::Component {
 public:
-    EventSignalContainer<>* CustomSaveDataEvent() const { return _customSaveDataEvent.get(); }
-    void SetCustomSaveDataEvent(EventSignalContainer<>* event) { _customSaveDataEvent = event; }
+    EventSignalContainer<>* CustomSaveDataEvent() const { return customSaveDataEvent_.get(); }
+    void SetCustomSaveDataEvent(EventSignalContainer<>* event) { customSaveDataEvent_ = event; }
 
     void SaveData() {}
 
     static void Describe(engine::TypeBuilder<BlackboardSaveLoadHandler>& t) {
-        t.Base<engine::Component>().Field<&BlackboardSaveLoadHandler::_customSaveDataEvent>(
+        t.Base<engine::Component>().Field<&BlackboardSaveLoadHandler::customSaveDataEvent_>(
             "_customSaveDataEvent", engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<EventSignalContainer<>> _customSaveDataEvent;
+    engine::Ref<EventSignalContainer<>> customSaveDataEvent_;
 };
 
 } // namespace kestrun

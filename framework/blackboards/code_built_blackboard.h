@@ -28,34 +28,34 @@ public:
 
     // --- IVariableBlackboard: what differs from the dictionary forms
     bool HasKey(const IVariableKeyProvider<>& key, bool withFinders) override {
-        return _core.HasKey(key, withFinders);
+        return core_.HasKey(key, withFinders);
     }
     const void* FindTyped(const TypedKey& key, bool canBeAddedAtRuntime) override {
-        return _core.FindTyped(key, canBeAddedAtRuntime);
+        return core_.FindTyped(key, canBeAddedAtRuntime);
     }
     using Forwarding::FindTyped;
 
     // --- ICustomVariableBlackboard
-    void ApplyOverrideBlackboards() override { _core.ApplyOverrideBlackboards(); }
+    void ApplyOverrideBlackboards() override { core_.ApplyOverrideBlackboards(); }
     // Builds again, also when already built.
-    void CreateInitialDictionary() override { _core.CreateInitialDictionary(); }
+    void CreateInitialDictionary() override { core_.CreateInitialDictionary(); }
 
-    bool IsDictionaryCreated() const override { return _core.IsInitialized(); }
-    bool IsOverridesApplied() const override { return _core.IsOverridesApplied(); }
-    bool IsInitialized() const { return _core.IsInitialized(); }
+    bool IsDictionaryCreated() const override { return core_.IsInitialized(); }
+    bool IsOverridesApplied() const override { return core_.IsOverridesApplied(); }
+    bool IsInitialized() const { return core_.IsInitialized(); }
 
     // Adds key with a variable made by the key itself.
     template <class T>
     void AddAndCreate(const IVariableKeyProvider<T>& key, T value) {
-        _core.AddVariable(key, key.CreateVariable(std::move(value)));
+        core_.AddVariable(key, key.CreateVariable(std::move(value)));
     }
 
 protected:
     // The initial variables: a new key -> variable map.
     VariableDictionary CreateBlackboard() override = 0;
-    void EnsureDictionary() { _core.EnsureDictionary(); }
+    void EnsureDictionary() { core_.EnsureDictionary(); }
 
-    using Forwarding::_core;
+    using Forwarding::core_;
 };
 
 } // namespace kestrun

@@ -30,12 +30,12 @@ struct FlagScope {
 // --- building
 
 void CodeBuiltBlackboardCore::CreateInitialDictionary() {
-    for (size_t i = 0; i < _host.FinderCount(); ++i)
-        if (IVariableFinder* finder = _host.FinderAt(i)) finder->InitializeIfNot();
-    _typedHits.Invalidate();
-    _dictionary = _host.CreateBlackboard();
-    _idToProviderDictionary = {};
-    for (const auto& [key, slot] : _dictionary) {
+    for (size_t i = 0; i < host_.FinderCount(); ++i)
+        if (IVariableFinder* finder = host_.FinderAt(i)) finder->InitializeIfNot();
+    typedHits_.Invalidate();
+    dictionary_ = host_.CreateBlackboard();
+    idToProviderDictionary_ = {};
+    for (const auto& [key, slot] : dictionary_) {
         const std::string id = key.Key().VariableID();
         if (id.empty()) {
             // The rest stays unindexed and the blackboard unbuilt: the next
@@ -45,36 +45,36 @@ void CodeBuiltBlackboardCore::CreateInitialDictionary() {
                                     asset);
             return;
         }
-        if (!_idToProviderDictionary.Insert(id, key)) engine::Debug::Log("Already added " + id, &_context);
+        if (!idToProviderDictionary_.Insert(id, key)) engine::Debug::Log("Already added " + id, &context_);
     }
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 VariableDictionary& CodeBuiltBlackboardCore::Dictionary() {
     EnsureDictionary();
     // The caller may change the map.
-    _typedHits.Invalidate();
-    return _dictionary;
+    typedHits_.Invalidate();
+    return dictionary_;
 }
 
 void CodeBuiltBlackboardCore::ApplyOverrideBlackboards() {
     EnsureDictionary();
-    if (_isOverridesApplied) return;
-    if (_isApplyingOverrides) {
-        engine::Debug::LogError(std::string(_host.OverridesTitle()) + " of " + _self.Name() + " lead back to it",
-                                &_context);
+    if (isOverridesApplied_) return;
+    if (isApplyingOverrides_) {
+        engine::Debug::LogError(std::string(host_.OverridesTitle()) + " of " + self_.Name() + " lead back to it",
+                                &context_);
         return;
     }
     {
-        FlagScope applying(_isApplyingOverrides);
-        _host.ApplyOverrideWrites();
+        FlagScope applying(isApplyingOverrides_);
+        host_.ApplyOverrideWrites();
     }
-    _isOverridesApplied = true;
+    isOverridesApplied_ = true;
 }
 
 void CodeBuiltBlackboardCore::ApplyValueOverrideFromOther(IVariableBlackboard& other) {
     EnsureDictionary();
-    other.OverrideBlackboard(_self);
+    other.OverrideBlackboard(self_);
 }
 
 // --- creation and writes
@@ -85,30 +85,30 @@ void CodeBuiltBlackboardCore::CreateAdd(const IVariableKeyProvider<>& key) {
     const VariableKeyHandle handle(key);
     if (IsTaken(key, handle, id)) return;
     if (key.ValueType() == nullptr) {
-        engine::Debug::LogError("Key " + KeyText(key) + " has no value type", &_context);
+        engine::Debug::LogError("Key " + KeyText(key) + " has no value type", &context_);
         return;
     }
     if (AsKeyAsset(key) == nullptr) {
         CreateAdd(id, *key.ValueType(), engine::Boxed());
         return;
     }
-    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, _context);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, context_);
     if (variable == nullptr) return;
-    AssignTo(*variable, &_self, key);
+    AssignTo(*variable, &self_, key);
     Insert(handle, id, std::move(variable));
 }
 
 void CodeBuiltBlackboardCore::CreateAdd(const std::string& id, const engine::TypeInfo& valueType,
                                         const engine::Boxed& defaultValue) {
     EnsureDictionary();
-    if (_idToProviderDictionary.Contains(id)) {
-        engine::Debug::Log("Already added " + id, &_context);
+    if (idToProviderDictionary_.Contains(id)) {
+        engine::Debug::Log("Already added " + id, &context_);
         return;
     }
     const VariablePseudo pseudo(id, &valueType);
-    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, context_);
     if (variable == nullptr) return;
-    AssignTo(*variable, &_self, pseudo);
+    AssignTo(*variable, &self_, pseudo);
     if (!defaultValue.IsNull()) variable->SetBoxedValue(defaultValue);
     Insert(VariableKeyHandle(pseudo), id, std::move(variable));
 }
@@ -139,7 +139,7 @@ void CodeBuiltBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvid
                                                         const engine::Boxed& value) {
     EnsureDictionary();
     const VariableKeyHandle handle(key);
-    if (!_dictionary.Contains(handle)) CreateAdd(key);
+    if (!dictionary_.Contains(handle)) CreateAdd(key);
     const std::string id = key.VariableID();
     if (VariableSlot* slot = FindSlot(handle, id)) slot->get()->SetBoxedValue(value);
 }
@@ -150,7 +150,7 @@ void CodeBuiltBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& k
     const std::string id = key.VariableID();
     if (IsNullVariable(variable, id)) return;
     const VariableKeyHandle handle(key);
-    _typedHits.Invalidate();
+    typedHits_.Invalidate();
     if (VariableSlot* slot = FindSlot(handle, id))
         slot->Replace(std::move(variable));
     else
@@ -160,12 +160,12 @@ void CodeBuiltBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& k
 void CodeBuiltBlackboardCore::Remove(const IVariableKeyProvider<>& key) {
     EnsureDictionary();
     const VariableKeyHandle handle(key);
-    if (!_dictionary.Erase(handle)) return;
-    _typedHits.Invalidate();
+    if (!dictionary_.Erase(handle)) return;
+    typedHits_.Invalidate();
     const std::string id = key.VariableID();
-    if (const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    if (const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
         registered != nullptr && *registered == handle)
-        _idToProviderDictionary.Erase(id);
+        idToProviderDictionary_.Erase(id);
 }
 
 void CodeBuiltBlackboardCore::AddVariable(const IVariableKeyProvider<>& key, std::shared_ptr<IVariable<>> variable) {
@@ -179,7 +179,7 @@ void CodeBuiltBlackboardCore::AddVariable(const IVariableKeyProvider<>& key, std
 void CodeBuiltBlackboardCore::OverrideBlackboard(IVariableBlackboard& target) {
     EnsureDictionary();
     // A copy: the target may be this blackboard, or write back into it.
-    const VariableDictionary own = _dictionary;
+    const VariableDictionary own = dictionary_;
     for (const auto& [key, slot] : own) target.SetValueOrCreateNewAndSet(key.Key(), slot.Variable());
 }
 
@@ -189,18 +189,18 @@ const void* CodeBuiltBlackboardCore::FindTyped(const TypedKey& key, bool canBeAd
     // The common ask (built, overrides applied, the key asked before) stays
     // a few compares; everything else, the first ask included, goes the
     // long way, so this part needs no stack frame.
-    if (_isInitialized && (_isOverridesApplied || _isApplyingOverrides)) [[likely]]
-        if (const void* hit = _typedHits.Find(&key.key, key.kind)) return hit;
+    if (isInitialized_ && (isOverridesApplied_ || isApplyingOverrides_)) [[likely]]
+        if (const void* hit = typedHits_.Find(&key.key, key.kind)) return hit;
     return FindTypedUncached(key, canBeAddedAtRuntime);
 }
 
 const void* CodeBuiltBlackboardCore::FindTypedUncached(const TypedKey& key, bool canBeAddedAtRuntime) {
     EnsureDictionary();
-    if (!_isOverridesApplied && !_isApplyingOverrides) ApplyOverrideBlackboards();
-    if (const void* hit = _typedHits.Find(&key.key, key.kind)) return hit;
+    if (!isOverridesApplied_ && !isApplyingOverrides_) ApplyOverrideBlackboards();
+    if (const void* hit = typedHits_.Find(&key.key, key.kind)) return hit;
     // Typed keys are never pseudo keys: they are filed by identity.
     const VariableKeyHandle handle = VariableKeyHandle::Identity(key.key);
-    if (VariableSlot* slot = _dictionary.Find(handle)) return TypedOwnHit(key, *slot);
+    if (VariableSlot* slot = dictionary_.Find(handle)) return TypedOwnHit(key, *slot);
     const void* found = nullptr;
     if (FindThroughFinders(key, found)) return found;
     if (canBeAddedAtRuntime) {
@@ -216,7 +216,7 @@ const void* CodeBuiltBlackboardCore::FindTypedUncached(const TypedKey& key, bool
 
 const void* CodeBuiltBlackboardCore::FindTyped(const std::string& id, const VariableValueKind& kind) {
     EnsureDictionary();
-    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
     if (registered == nullptr) return nullptr;
     const IVariableKeyProvider<>& key = registered->Key();
     const void* typedKey = kind.castKey(&key);
@@ -225,7 +225,7 @@ const void* CodeBuiltBlackboardCore::FindTyped(const std::string& id, const Vari
         engine::Debug::LogError(
             "Type mismatched key type = " + (keyType != nullptr ? keyType->fullName : std::string()) +
                 " generic = " + kind.valueType().fullName,
-            &_context);
+            &context_);
         return nullptr;
     }
     return FindTyped(TypedKey{key, typedKey, kind}, false);
@@ -233,98 +233,98 @@ const void* CodeBuiltBlackboardCore::FindTyped(const std::string& id, const Vari
 
 std::shared_ptr<IVariable<>> CodeBuiltBlackboardCore::GetBoxed(const IVariableKeyProvider<>& key) {
     EnsureDictionary();
-    if (VariableSlot* slot = _dictionary.Find(VariableKeyHandle(key))) return slot->Variable();
-    engine::Debug::LogError(key.VariableID(), &_context);
+    if (VariableSlot* slot = dictionary_.Find(VariableKeyHandle(key))) return slot->Variable();
+    engine::Debug::LogError(key.VariableID(), &context_);
     return nullptr;
 }
 
 bool CodeBuiltBlackboardCore::HasKey(const IVariableKeyProvider<>& key, bool withFinders) {
     EnsureDictionary();
-    if (_dictionary.Contains(VariableKeyHandle(key))) return true;
+    if (dictionary_.Contains(VariableKeyHandle(key))) return true;
     return withFinders && CanFindThroughFinders(key);
 }
 
 IVariableBlackboard::StringKeyMap CodeBuiltBlackboardCore::StringKeyDictionary() {
     EnsureDictionary();
-    return StringKeysOf(_dictionary);
+    return StringKeysOf(dictionary_);
 }
 
 std::vector<std::shared_ptr<IVariable<>>> CodeBuiltBlackboardCore::Variables() {
     EnsureDictionary();
-    return VariablesOf(_dictionary);
+    return VariablesOf(dictionary_);
 }
 
 std::vector<VariablePseudo> CodeBuiltBlackboardCore::VariablePseudos() {
     EnsureDictionary();
-    return PseudosOf(_dictionary);
+    return PseudosOf(dictionary_);
 }
 
 // --- helpers
 
 VariableSlot* CodeBuiltBlackboardCore::FindSlot(const VariableKeyHandle& key, const std::string& id) {
-    if (VariableSlot* slot = _dictionary.Find(key)) return slot;
+    if (VariableSlot* slot = dictionary_.Find(key)) return slot;
     return FindSlotById(id);
 }
 
 VariableSlot* CodeBuiltBlackboardCore::FindSlotById(const std::string& id) {
-    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
-    return registered == nullptr ? nullptr : _dictionary.Find(*registered);
+    const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
+    return registered == nullptr ? nullptr : dictionary_.Find(*registered);
 }
 
 void CodeBuiltBlackboardCore::Insert(const VariableKeyHandle& key, const std::string& id,
                                      std::shared_ptr<IVariable<>> variable) {
-    _typedHits.Invalidate();
-    _dictionary.Insert(key, VariableSlot(std::move(variable)));
-    _idToProviderDictionary.Insert(id, key);
+    typedHits_.Invalidate();
+    dictionary_.Insert(key, VariableSlot(std::move(variable)));
+    idToProviderDictionary_.Insert(id, key);
 }
 
 bool CodeBuiltBlackboardCore::IsTaken(const IVariableKeyProvider<>& key, const VariableKeyHandle& handle,
                                       const std::string& id) {
-    if (!_idToProviderDictionary.Contains(id) && !_dictionary.Contains(handle)) return false;
-    engine::Debug::Log("Already added " + KeyText(key), &_context);
+    if (!idToProviderDictionary_.Contains(id) && !dictionary_.Contains(handle)) return false;
+    engine::Debug::Log("Already added " + KeyText(key), &context_);
     return true;
 }
 
 bool CodeBuiltBlackboardCore::IsNullVariable(const std::shared_ptr<IVariable<>>& variable, const std::string& id) {
     if (variable != nullptr) return false;
-    engine::Debug::LogError("No variable to put under " + id + " in " + _self.Name(), &_context);
+    engine::Debug::LogError("No variable to put under " + id + " in " + self_.Name(), &context_);
     return true;
 }
 
 const void* CodeBuiltBlackboardCore::TypedOwnHit(const TypedKey& key, VariableSlot& slot) {
     // A typed view of another value type is dropped for this one.
-    if (slot.HolderKind() != nullptr && slot.HolderKind() != &key.kind) _typedHits.Invalidate();
+    if (slot.HolderKind() != nullptr && slot.HolderKind() != &key.kind) typedHits_.Invalidate();
     const void* holder = slot.TypedHolder(key.kind);
-    if (holder != nullptr) _typedHits.Remember(&key.key, key.kind, holder);
+    if (holder != nullptr) typedHits_.Remember(&key.key, key.kind, holder);
     return holder;
 }
 
 bool CodeBuiltBlackboardCore::FindThroughFinders(const TypedKey& key, const void*& found) {
-    if (_host.FinderCount() == 0) return false;
-    const FinderWalkGuard walk(_self, &key.key, _self.Name(), key.key.VariableID());
+    if (host_.FinderCount() == 0) return false;
+    const FinderWalkGuard walk(self_, &key.key, self_.Name(), key.key.VariableID());
     if (!walk.Entered()) return false;
-    for (size_t i = 0; i < _host.FinderCount(); ++i)
-        if (IVariableFinder* finder = _host.FinderAt(i); finder != nullptr && finder->FindTypedVariable(_self, key, found))
+    for (size_t i = 0; i < host_.FinderCount(); ++i)
+        if (IVariableFinder* finder = host_.FinderAt(i); finder != nullptr && finder->FindTypedVariable(self_, key, found))
             return true;
     return false;
 }
 
 bool CodeBuiltBlackboardCore::CanFindThroughFinders(const IVariableKeyProvider<>& key) {
-    if (_host.FinderCount() == 0) return false;
-    const FinderWalkGuard walk(_self, &key, _self.Name(), key.VariableID());
+    if (host_.FinderCount() == 0) return false;
+    const FinderWalkGuard walk(self_, &key, self_.Name(), key.VariableID());
     if (!walk.Entered()) return false;
-    for (size_t i = 0; i < _host.FinderCount(); ++i)
-        if (IVariableFinder* finder = _host.FinderAt(i); finder != nullptr && finder->CanFindVariable(_self, key))
+    for (size_t i = 0; i < host_.FinderCount(); ++i)
+        if (IVariableFinder* finder = host_.FinderAt(i); finder != nullptr && finder->CanFindVariable(self_, key))
             return true;
     return false;
 }
 
 // A scene blackboard's miss points at its scene object, an asset's at itself.
 void CodeBuiltBlackboardCore::LogMiss(const IVariableKeyProvider<>& key) {
-    const engine::Object* context = &_context;
+    const engine::Object* context = &context_;
     if (const auto* component = dynamic_cast<const engine::Component*>(context))
         if (component->sceneObject() != nullptr) context = component->sceneObject();
-    engine::Debug::LogError("Key = " + key.VariableID() + " not contained in " + _self.Name() + _host.MissPlace() +
+    engine::Debug::LogError("Key = " + key.VariableID() + " not contained in " + self_.Name() + host_.MissPlace() +
                                 " this was a required Get(IVariableKeyProvider<T> key) operation.",
                             context);
 }

@@ -64,16 +64,16 @@ public:
     // self is the blackboard the variables are assigned to and the finders
     // are asked for; context is the object its log lines name.
     CodeBuiltBlackboardCore(IVariableBlackboard& self, const engine::Object& context, CodeBuiltBlackboardHost& host)
-        : _self(self), _context(context), _host(host) {}
+        : self_(self), context_(context), host_(host) {}
     CodeBuiltBlackboardCore(const CodeBuiltBlackboardCore&) = delete;
     CodeBuiltBlackboardCore& operator=(const CodeBuiltBlackboardCore&) = delete;
 
-    bool IsInitialized() const { return _isInitialized; }
-    bool IsOverridesApplied() const { return _isOverridesApplied; }
+    bool IsInitialized() const { return isInitialized_; }
+    bool IsOverridesApplied() const { return isOverridesApplied_; }
 
     // --- building and overrides
     void EnsureDictionary() {
-        if (!_isInitialized) CreateInitialDictionary();
+        if (!isInitialized_) CreateInitialDictionary();
     }
     // Builds again, also when already built.
     void CreateInitialDictionary();
@@ -122,16 +122,16 @@ private:
     bool CanFindThroughFinders(const IVariableKeyProvider<>& key);
     void LogMiss(const IVariableKeyProvider<>& key);
 
-    IVariableBlackboard& _self;
-    const engine::Object& _context;
-    CodeBuiltBlackboardHost& _host;
-    VariableDictionary _dictionary;
-    engine::OrderedMap<std::string, VariableKeyHandle> _idToProviderDictionary;
-    bool _isOverridesApplied = false;
-    bool _isInitialized = false;
+    IVariableBlackboard& self_;
+    const engine::Object& context_;
+    CodeBuiltBlackboardHost& host_;
+    VariableDictionary dictionary_;
+    engine::OrderedMap<std::string, VariableKeyHandle> idToProviderDictionary_;
+    bool isOverridesApplied_ = false;
+    bool isInitialized_ = false;
     // Set while the overrides are being applied.
-    bool _isApplyingOverrides = false;
-    TypedHitCache _typedHits;
+    bool isApplyingOverrides_ = false;
+    TypedHitCache typedHits_;
 };
 
 } // namespace kestrun

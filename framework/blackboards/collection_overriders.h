@@ -36,20 +36,20 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
 
     // Authoring only: the write is the same either way.
-    bool RuntimeSetValue() const override { return _runtimeSetValue; }
-    void SetRuntimeSetValue(bool on) { _runtimeSetValue = on; }
-    HashSetColliderCVK* Key() const { return _key.get(); }
-    void SetKey(HashSetColliderCVK* key) { _key = key; }
-    std::vector<engine::Ref<engine::Collider>>& Value() { return _value; }
+    bool RuntimeSetValue() const override { return runtimeSetValue_; }
+    void SetRuntimeSetValue(bool on) { runtimeSetValue_ = on; }
+    HashSetColliderCVK* Key() const { return key_.get(); }
+    void SetKey(HashSetColliderCVK* key) { key_ = key; }
+    std::vector<engine::Ref<engine::Collider>>& Value() { return value_; }
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
     static void Describe(engine::TypeBuilder<HashSetColliderVBO>& t);
 
 private:
-    bool _runtimeSetValue = false;
-    engine::Ref<HashSetColliderCVK> _key;
-    std::vector<engine::Ref<engine::Collider>> _value;
+    bool runtimeSetValue_ = false;
+    engine::Ref<HashSetColliderCVK> key_;
+    std::vector<engine::Ref<engine::Collider>> value_;
 };
 
 // The shared part of the signaling list and dictionary overriders: a key
@@ -66,27 +66,27 @@ class SignalingCollectionVBO : public VariableBlackboardOverrider {
 public:
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    bool IsGlobal() const { return _isGlobal; }
-    void SetIsGlobal(bool on) { _isGlobal = on; }
-    bool IsImportable() const { return _isImportable; }
-    void SetIsImportable(bool on) { _isImportable = on; }
-    TVarKey* Key() const { return _key.get(); }
-    void SetKey(TVarKey* key) { _key = key; }
+    bool IsGlobal() const { return isGlobal_; }
+    void SetIsGlobal(bool on) { isGlobal_ = on; }
+    bool IsImportable() const { return isImportable_; }
+    void SetIsImportable(bool on) { isImportable_ = on; }
+    TVarKey* Key() const { return key_.get(); }
+    void SetKey(TVarKey* key) { key_ = key; }
     // The overrider's own collection: the one every application writes.
     const Held& Collection() {
-        if (!_collection) _collection = std::make_shared<TCollection>();
-        return _collection;
+        if (!collection_) collection_ = std::make_shared<TCollection>();
+        return collection_;
     }
 
     // The flags reach only a variable that this write creates; a present
     // variable takes the collection and keeps its own flags.
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
-        const TVarKey* key = _key.get();
+        const TVarKey* key = key_.get();
         if (key == nullptr) return;
         std::shared_ptr<CustomVariable<Held>> variable = key->CreateVariable();
         if (!variable) return;
-        variable->SetImportFromGlobalBlackboard(_isGlobal);
-        variable->SetIsImportable(_isImportable);
+        variable->SetImportFromGlobalBlackboard(isGlobal_);
+        variable->SetIsImportable(isImportable_);
         const Held& collection = Collection();
         variable->SetValue(collection);
         collection->InitializeIfNot();
@@ -95,18 +95,18 @@ public:
 
     static void Describe(engine::TypeBuilder<SignalingCollectionVBO>& t) {
         t.template Base<VariableBlackboardOverrider>()
-            .template Field<&SignalingCollectionVBO::_isGlobal>("_isGlobal", engine::FieldAccess::Private)
-            .template Field<&SignalingCollectionVBO::_isImportable>("_isImportable", engine::FieldAccess::Private)
-            .template Field<&SignalingCollectionVBO::_key>("_key", engine::FieldAccess::Private)
-            .template Field<&SignalingCollectionVBO::_collection>(CollectionField, engine::FieldAccess::Private);
+            .template Field<&SignalingCollectionVBO::isGlobal_>("_isGlobal", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::isImportable_>("_isImportable", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::key_>("_key", engine::FieldAccess::Private)
+            .template Field<&SignalingCollectionVBO::collection_>(CollectionField, engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TVarKey, TCollection>("SignalingCollectionVBO");
     }
 
 private:
-    bool _isGlobal = false;
-    bool _isImportable = false;
-    engine::Ref<TVarKey> _key;
-    Held _collection = std::make_shared<TCollection>();
+    bool isGlobal_ = false;
+    bool isImportable_ = false;
+    engine::Ref<TVarKey> key_;
+    Held collection_ = std::make_shared<TCollection>();
 };
 
 inline constexpr char kListField[] = "_list";
@@ -150,10 +150,10 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
 
     const std::shared_ptr<SceneObjectSignalingList>& GetSignalingList();
-    IListSceneObjectCVK* ListCVK() const { return _listCVK.get(); }
-    void SetListCVK(IListSceneObjectCVK* key) { _listCVK = key; }
-    SignalingListSceneObjectCVK* SignalingListCVK() const { return _signalingListCVK.get(); }
-    void SetSignalingListCVK(SignalingListSceneObjectCVK* key) { _signalingListCVK = key; }
+    IListSceneObjectCVK* ListCVK() const { return listCVK_.get(); }
+    void SetListCVK(IListSceneObjectCVK* key) { listCVK_ = key; }
+    SignalingListSceneObjectCVK* SignalingListCVK() const { return signalingListCVK_.get(); }
+    void SetSignalingListCVK(SignalingListSceneObjectCVK* key) { signalingListCVK_ = key; }
     // The list the list key's variable holds: the signaling list's items.
     const ListOf<SceneObjectRef>& ListView();
 
@@ -164,12 +164,12 @@ public:
 private:
     void Refresh(SceneObjectSignalingList* list);
 
-    std::shared_ptr<SceneObjectSignalingList> _signalingList = std::make_shared<SceneObjectSignalingList>();
-    engine::Ref<IListSceneObjectCVK> _listCVK;
-    engine::Ref<SignalingListSceneObjectCVK> _signalingListCVK;
+    std::shared_ptr<SceneObjectSignalingList> signalingList_ = std::make_shared<SceneObjectSignalingList>();
+    engine::Ref<IListSceneObjectCVK> listCVK_;
+    engine::Ref<SignalingListSceneObjectCVK> signalingListCVK_;
     // Run-time: the view and the list it follows.
-    ListOf<SceneObjectRef> _listView = std::make_shared<std::vector<SceneObjectRef>>();
-    SceneObjectSignalingList* _followed = nullptr;
+    ListOf<SceneObjectRef> listView_ = std::make_shared<std::vector<SceneObjectRef>>();
+    SceneObjectSignalingList* followed_ = nullptr;
 };
 
 } // namespace kestrun

@@ -4,7 +4,7 @@ namespace kestrun {
 
 void ConfigurableBlackboard::Awake() {
     CustomVariableBlackboard::Awake();
-    if (!GlobalAtAwake() && _initializeAtAwake) InitializeStandard();
+    if (!GlobalAtAwake() && initializeAtAwake_) InitializeStandard();
 }
 
 } // namespace kestrun

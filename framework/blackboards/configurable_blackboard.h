@@ -8,15 +8,15 @@ namespace kestrun {
 
 class ConfigurableBlackboard : public CustomVariableBlackboard {
 public:
-    bool InitializeAtAwake() const { return _initializeAtAwake; }
-    void SetInitializeAtAwake(bool on) { _initializeAtAwake = on; }
+    bool InitializeAtAwake() const { return initializeAtAwake_; }
+    void SetInitializeAtAwake(bool on) { initializeAtAwake_ = on; }
 
     // After the base: a blackboard not global at creation initialises here
     // when asked to, before it is registered.
     void Awake() override;
 
     static void Describe(engine::TypeBuilder<ConfigurableBlackboard>& t) {
-        t.Base<CustomVariableBlackboard>().Field<&ConfigurableBlackboard::_initializeAtAwake>(
+        t.Base<CustomVariableBlackboard>().Field<&ConfigurableBlackboard::initializeAtAwake_>(
             "_initializeAtAwake", engine::FieldAccess::Private);
     }
 
@@ -24,7 +24,7 @@ protected:
     VariableDictionary CreateBlackboard() override { return {}; }
 
 private:
-    bool _initializeAtAwake = false;
+    bool initializeAtAwake_ = false;
 };
 
 } // namespace kestrun

@@ -6,7 +6,7 @@
 namespace kestrun {
 
 void CustomVariableBlackboard::ApplyOverrideWrites() {
-    const std::vector<engine::Ref<CustomVariableBlackboard>> overrides = _overrideBlackboards;
+    const std::vector<engine::Ref<CustomVariableBlackboard>> overrides = overrideBlackboards_;
     for (const engine::Ref<CustomVariableBlackboard>& other : overrides) {
         CustomVariableBlackboard* live = other.get();
         if (live == nullptr) continue;
@@ -28,8 +28,8 @@ std::string CustomVariableBlackboard::MissPlace() const {
 void CustomVariableBlackboard::Describe(engine::TypeBuilder<CustomVariableBlackboard>& t) {
     using engine::FieldAccess;
     t.Base<BaseVariableBlackboard>()
-        .Field<&CustomVariableBlackboard::_variableFinders>("_variableFinders", FieldAccess::Private)
-        .Field<&CustomVariableBlackboard::_overrideBlackboards>("_overrideBlackboards", FieldAccess::Private);
+        .Field<&CustomVariableBlackboard::variableFinders_>("_variableFinders", FieldAccess::Private)
+        .Field<&CustomVariableBlackboard::overrideBlackboards_>("_overrideBlackboards", FieldAccess::Private);
 }
 
 } // namespace kestrun

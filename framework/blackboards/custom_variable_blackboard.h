@@ -35,8 +35,8 @@ namespace kestrun {
 class CustomVariableBlackboard : public CodeBuiltBlackboard<BaseVariableBlackboard> {
 public:
     // --- authored lists
-    std::vector<engine::Ref<VariableFinder>>& VariableFinders() { return _variableFinders; }
-    std::vector<engine::Ref<CustomVariableBlackboard>>& OverrideBlackboards() { return _overrideBlackboards; }
+    std::vector<engine::Ref<VariableFinder>>& VariableFinders() { return variableFinders_; }
+    std::vector<engine::Ref<CustomVariableBlackboard>>& OverrideBlackboards() { return overrideBlackboards_; }
 
     static void Describe(engine::TypeBuilder<CustomVariableBlackboard>& t);
 
@@ -44,14 +44,14 @@ private:
     // Override blackboards in list order (each applied first itself), then
     // the overriders on the overrider location in component order.
     void ApplyOverrideWrites() override;
-    size_t FinderCount() const override { return _variableFinders.size(); }
-    IVariableFinder* FinderAt(size_t index) const override { return _variableFinders[index].get(); }
+    size_t FinderCount() const override { return variableFinders_.size(); }
+    IVariableFinder* FinderAt(size_t index) const override { return variableFinders_[index].get(); }
     // " with parent " + the parent scene object's name (empty without one).
     std::string MissPlace() const override;
     std::string_view OverridesTitle() const override { return "Override blackboards"; }
 
-    std::vector<engine::Ref<VariableFinder>> _variableFinders;
-    std::vector<engine::Ref<CustomVariableBlackboard>> _overrideBlackboards;
+    std::vector<engine::Ref<VariableFinder>> variableFinders_;
+    std::vector<engine::Ref<CustomVariableBlackboard>> overrideBlackboards_;
 };
 
 } // namespace kestrun

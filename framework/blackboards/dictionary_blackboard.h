@@ -28,45 +28,45 @@ class DictionaryBlackboard : public CoreForwardingBlackboard<BlackboardBase, Dic
 public:
     // --- IVariableBlackboard: what differs from the code-built forms
     // There are no finders: withFinders changes nothing.
-    bool HasKey(const IVariableKeyProvider<>& key, bool) override { return _core.HasKey(key); }
+    bool HasKey(const IVariableKeyProvider<>& key, bool) override { return core_.HasKey(key); }
     // The own map only; nothing is ever created, so canBeAddedAtRuntime is ignored.
-    const void* FindTyped(const TypedKey& key, bool) override { return _core.FindTyped(key); }
+    const void* FindTyped(const TypedKey& key, bool) override { return core_.FindTyped(key); }
     using Forwarding::FindTyped;
 
     // --- ICustomVariableBlackboard
     bool IsDictionaryCreated() const override { return true; }
-    bool IsOverridesApplied() const override { return _isOverridesApplied; }
+    bool IsOverridesApplied() const override { return isOverridesApplied_; }
 
     // Both maps emptied; the stored form and the override flag stay.
-    void ClearAll() { _core.ClearAll(); }
+    void ClearAll() { core_.ClearAll(); }
 
     // --- the engine's storing and restoring hooks
-    void OnBeforeSerialize() override { _core.Store(StoredFields()); }
-    void OnAfterDeserialize() override { _core.Restore(StoredFields()); }
+    void OnBeforeSerialize() override { core_.Store(StoredFields()); }
+    void OnAfterDeserialize() override { core_.Restore(StoredFields()); }
 
     // --- authored settings and the stored form
     std::vector<engine::Ref<CustomVariableBlackboard>>& OverrideVariableBlackboards() {
-        return _overrideVariableBlackboards;
+        return overrideVariableBlackboards_;
     }
-    const std::string& SerializedJsonDictionary() const { return _serializedJson_dictionary; }
-    const std::string& SerializedJsonIdToProviderDictionary() const { return _serializedJson_idToProviderDictionary; }
+    const std::string& SerializedJsonDictionary() const { return serializedJson_dictionary_; }
+    const std::string& SerializedJsonIdToProviderDictionary() const { return serializedJson_idToProviderDictionary_; }
     const std::vector<engine::Ref<engine::Object>>& SerializedObjectsDictionary() const {
-        return _serializedObjects_dictionary;
+        return serializedObjects_dictionary_;
     }
 
     static void Describe(engine::TypeBuilder<DictionaryBlackboard>& t) {
         using engine::FieldAccess;
         using Self = DictionaryBlackboard;
         t.template Base<BlackboardBase>()
-            .template Field<&Self::_isOverridesApplied>("_isOverridesApplied", FieldAccess::Protected)
-            .template Field<&Self::_overrideVariableBlackboards>("_overrideVariableBlackboards",
+            .template Field<&Self::isOverridesApplied_>("_isOverridesApplied", FieldAccess::Protected)
+            .template Field<&Self::overrideVariableBlackboards_>("_overrideVariableBlackboards",
                                                                  FieldAccess::Protected)
-            .template Field<&Self::_serializedObjects_dictionary>("_serializedObjects_dictionary",
+            .template Field<&Self::serializedObjects_dictionary_>("_serializedObjects_dictionary",
                                                                   FieldAccess::Private)
-            .template Field<&Self::_serializedJson_dictionary>("_serializedJson_dictionary", FieldAccess::Private)
-            .template Field<&Self::_serializedObjects_idToProviderDictionary>(
+            .template Field<&Self::serializedJson_dictionary_>("_serializedJson_dictionary", FieldAccess::Private)
+            .template Field<&Self::serializedObjects_idToProviderDictionary_>(
                 "_serializedObjects_idToProviderDictionary", FieldAccess::Private)
-            .template Field<&Self::_serializedJson_idToProviderDictionary>("_serializedJson_idToProviderDictionary",
+            .template Field<&Self::serializedJson_idToProviderDictionary_>("_serializedJson_idToProviderDictionary",
                                                                            FieldAccess::Private);
         t.info().name = t.info().fullName = "DictionaryBlackboard<" + engine::TypeOf<BlackboardBase>().name + ">";
     }
@@ -76,24 +76,24 @@ protected:
     // holds no variable logs an error.
     explicit DictionaryBlackboard(bool reportsEmptyEntry) : Forwarding(reportsEmptyEntry) {}
 
-    DictionaryBlackboardCore& Core() { return _core; }
+    DictionaryBlackboardCore& Core() { return core_; }
 
-    bool _isOverridesApplied = false;
-    std::vector<engine::Ref<CustomVariableBlackboard>> _overrideVariableBlackboards;
+    bool isOverridesApplied_ = false;
+    std::vector<engine::Ref<CustomVariableBlackboard>> overrideVariableBlackboards_;
 
 private:
     DictionaryStoredFields StoredFields() {
-        return {_serializedObjects_dictionary, _serializedJson_dictionary, _serializedObjects_idToProviderDictionary,
-                _serializedJson_idToProviderDictionary};
+        return {serializedObjects_dictionary_, serializedJson_dictionary_, serializedObjects_idToProviderDictionary_,
+                serializedJson_idToProviderDictionary_};
     }
 
-    std::vector<engine::Ref<engine::Object>> _serializedObjects_dictionary;
-    std::string _serializedJson_dictionary;
-    std::vector<engine::Ref<engine::Object>> _serializedObjects_idToProviderDictionary;
-    std::string _serializedJson_idToProviderDictionary;
+    std::vector<engine::Ref<engine::Object>> serializedObjects_dictionary_;
+    std::string serializedJson_dictionary_;
+    std::vector<engine::Ref<engine::Object>> serializedObjects_idToProviderDictionary_;
+    std::string serializedJson_idToProviderDictionary_;
 
     // _dictionary and _idToProviderDictionary.
-    using Forwarding::_core;
+    using Forwarding::core_;
 };
 
 } // namespace kestrun

@@ -91,10 +91,10 @@ public:
                 return nullptr;
             }
         }
-        for (const VariableKeyHandle& pseudo : _pseudos)
+        for (const VariableKeyHandle& pseudo : pseudos_)
             if (pseudo.Key().VariableID() == stored.pseudoId && pseudo.Key().ValueType() == type) return &pseudo;
-        _pseudos.emplace_back(VariableKeyHandle(VariablePseudo(stored.pseudoId, type)));
-        return &_pseudos.back();
+        pseudos_.emplace_back(VariableKeyHandle(VariablePseudo(stored.pseudoId, type)));
+        return &pseudos_.back();
     }
 
 private:
@@ -104,20 +104,20 @@ private:
             engine::Debug::LogWarning("A stored key of " + context.ToString() + " is gone or is not a key", &context);
             return nullptr;
         }
-        _assets.push_back(VariableKeyHandle::Identity(*key));
-        return &_assets.back();
+        assets_.push_back(VariableKeyHandle::Identity(*key));
+        return &assets_.back();
     }
 
     // Elements never move once handed out.
-    std::deque<VariableKeyHandle> _pseudos;
-    std::deque<VariableKeyHandle> _assets;
+    std::deque<VariableKeyHandle> pseudos_;
+    std::deque<VariableKeyHandle> assets_;
 };
 
 } // namespace
 
 void DictionaryBlackboardCore::ClearAll() {
-    _dictionary = {};
-    _idToProviderDictionary = {};
+    dictionary_ = {};
+    idToProviderDictionary_ = {};
 }
 
 // --- writes
@@ -125,46 +125,46 @@ void DictionaryBlackboardCore::ClearAll() {
 void DictionaryBlackboardCore::CreateAdd(const IVariableKeyProvider<>& key) {
     const std::string id = key.VariableID();
     const VariableKeyHandle handle(key);
-    if (_idToProviderDictionary.Contains(id) || _dictionary.Contains(handle)) {
-        engine::Debug::Log("Already added " + KeyText(key), &_context);
+    if (idToProviderDictionary_.Contains(id) || dictionary_.Contains(handle)) {
+        engine::Debug::Log("Already added " + KeyText(key), &context_);
         return;
     }
     if (key.ValueType() == nullptr) {
-        engine::Debug::LogError("Key " + KeyText(key) + " has no value type", &_context);
+        engine::Debug::LogError("Key " + KeyText(key) + " has no value type", &context_);
         return;
     }
     if (AsKeyAsset(key) == nullptr) {
         CreateAdd(id, *key.ValueType(), engine::Boxed());
         return;
     }
-    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, _context);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(*key.ValueType(), key, context_);
     if (variable == nullptr) return;
-    AssignTo(*variable, &_self, key);
+    AssignTo(*variable, &self_, key);
     Insert(handle, id, std::move(variable));
 }
 
 void DictionaryBlackboardCore::CreateAdd(const std::string& id, const engine::TypeInfo& valueType,
                                          const engine::Boxed& defaultValue) {
-    if (_idToProviderDictionary.Contains(id)) {
-        engine::Debug::Log("Already added " + id, &_context);
+    if (idToProviderDictionary_.Contains(id)) {
+        engine::Debug::Log("Already added " + id, &context_);
         return;
     }
     const VariablePseudo pseudo(id, &valueType);
-    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, _context);
+    std::shared_ptr<IVariable<>> variable = MakeVariableFor(valueType, pseudo, context_);
     if (variable == nullptr) return;
-    AssignTo(*variable, &_self, pseudo);
+    AssignTo(*variable, &self_, pseudo);
     if (!defaultValue.IsNull()) variable->SetBoxedValue(defaultValue);
     Insert(VariableKeyHandle(pseudo), id, std::move(variable));
 }
 
 void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const std::string& id, const engine::TypeInfo& valueType,
                                                          const engine::Boxed& value) {
-    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
     if (registered == nullptr) {
         CreateAdd(id, valueType, value);
         return;
     }
-    if (VariableSlot* slot = _dictionary.Find(*registered); slot != nullptr && slot->get() != nullptr)
+    if (VariableSlot* slot = dictionary_.Find(*registered); slot != nullptr && slot->get() != nullptr)
         slot->get()->SetBoxedValue(value);
 }
 
@@ -172,7 +172,7 @@ void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvi
                                                          const std::shared_ptr<IVariable<>>& variable) {
     const std::string id = key.VariableID();
     if (variable == nullptr) {
-        engine::Debug::LogError("No variable to copy into " + id + " in " + _self.Name(), &_context);
+        engine::Debug::LogError("No variable to copy into " + id + " in " + self_.Name(), &context_);
         return;
     }
     bool ownEntry = false;
@@ -187,8 +187,8 @@ void DictionaryBlackboardCore::SetValueOrCreateNewAndSet(const IVariableKeyProvi
     VariableSlot* slot = TargetSlot(key, ownEntry);
     if (slot == nullptr) return;
     if (slot->get() == nullptr) {
-        if (ownEntry && _reportsEmptyEntry)
-            engine::Debug::LogError(key.VariableID() + " doesn't have variable initialized", &_context);
+        if (ownEntry && reportsEmptyEntry_)
+            engine::Debug::LogError(key.VariableID() + " doesn't have variable initialized", &context_);
         return;
     }
     slot->get()->SetBoxedValue(value);
@@ -198,15 +198,15 @@ void DictionaryBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& 
                                                   std::shared_ptr<IVariable<>> variable) {
     const std::string id = key.VariableID();
     if (variable == nullptr) {
-        engine::Debug::LogError("No variable to put under " + id + " in " + _self.Name(), &_context);
+        engine::Debug::LogError("No variable to put under " + id + " in " + self_.Name(), &context_);
         return;
     }
     // Only framework variables are filed; anything else leaves an empty entry.
     if (dynamic_cast<CustomVariable<>*>(variable.get()) == nullptr) variable = nullptr;
     const VariableKeyHandle handle(key);
-    VariableSlot* slot = _dictionary.Find(handle);
+    VariableSlot* slot = dictionary_.Find(handle);
     if (slot == nullptr)
-        if (const VariableKeyHandle* registered = _idToProviderDictionary.Find(id)) slot = _dictionary.Find(*registered);
+        if (const VariableKeyHandle* registered = idToProviderDictionary_.Find(id)) slot = dictionary_.Find(*registered);
     if (slot != nullptr)
         slot->Replace(std::move(variable));
     else
@@ -215,39 +215,39 @@ void DictionaryBlackboardCore::ReplaceOrCreateAdd(const IVariableKeyProvider<>& 
 
 void DictionaryBlackboardCore::Remove(const IVariableKeyProvider<>& key) {
     const VariableKeyHandle handle(key);
-    if (!_dictionary.Erase(handle)) {
-        engine::Debug::LogError("Key " + key.VariableID() + " doesn't exist!", &_context);
+    if (!dictionary_.Erase(handle)) {
+        engine::Debug::LogError("Key " + key.VariableID() + " doesn't exist!", &context_);
         return;
     }
     // Every id entry of this key, also one whose id text changed since it
     // was added; another key's entry under the same id text stays.
     std::vector<std::string> ids;
-    for (const auto& [id, registered] : _idToProviderDictionary)
+    for (const auto& [id, registered] : idToProviderDictionary_)
         if (registered == handle) ids.push_back(id);
-    for (const std::string& id : ids) _idToProviderDictionary.Erase(id);
+    for (const std::string& id : ids) idToProviderDictionary_.Erase(id);
 }
 
 void DictionaryBlackboardCore::OverrideBlackboard(IVariableBlackboard& target) {
     // A copy: the target may be this blackboard, or write back into it.
-    const VariableDictionary own = _dictionary;
+    const VariableDictionary own = dictionary_;
     for (const auto& [key, slot] : own)
         if (slot.get() != nullptr) target.SetValueOrCreateNewAndSet(key.Key(), slot.Variable());
 }
 
 void DictionaryBlackboardCore::ApplyOverridesOnce(bool& applied, const std::function<void()>& writes) {
     if (applied) return;
-    if (_isApplyingOverrides) {
-        engine::Debug::LogError("Override blackboards of " + _self.Name() + " lead back to it", &_context);
+    if (isApplyingOverrides_) {
+        engine::Debug::LogError("Override blackboards of " + self_.Name() + " lead back to it", &context_);
         return;
     }
-    _isApplyingOverrides = true;
+    isApplyingOverrides_ = true;
     try {
         writes();
     } catch (...) {
-        _isApplyingOverrides = false;
+        isApplyingOverrides_ = false;
         throw;
     }
-    _isApplyingOverrides = false;
+    isApplyingOverrides_ = false;
     applied = true;
 }
 
@@ -261,7 +261,7 @@ void DictionaryBlackboardCore::ApplySources(const std::vector<engine::Ref<Custom
         live->ApplyOverrideBlackboards();
         ApplyValueOverrideFromOther(*live);
         if (showDebug)
-            engine::Debug::Log(std::string(live->TypeName()) + " Overrider applied to " + _self.Name(), &_context);
+            engine::Debug::Log(std::string(live->TypeName()) + " Overrider applied to " + self_.Name(), &context_);
     }
 }
 
@@ -269,15 +269,15 @@ void DictionaryBlackboardCore::ApplySources(const std::vector<engine::Ref<Custom
 
 const void* DictionaryBlackboardCore::FindTyped(const TypedKey& key) {
     // Typed keys are never pseudo keys: they are filed by identity.
-    if (VariableSlot* slot = _dictionary.Find(VariableKeyHandle::Identity(key.key))) return slot->TypedHolder(key.kind);
-    engine::Debug::LogError("Key = " + key.key.VariableID() + " not contained in " + _context.ToString() +
+    if (VariableSlot* slot = dictionary_.Find(VariableKeyHandle::Identity(key.key))) return slot->TypedHolder(key.kind);
+    engine::Debug::LogError("Key = " + key.key.VariableID() + " not contained in " + context_.ToString() +
                                 " this was a required Get() operation.",
-                            &_context);
+                            &context_);
     return nullptr;
 }
 
 const void* DictionaryBlackboardCore::FindTyped(const std::string& id, const VariableValueKind& kind) {
-    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
+    const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
     if (registered == nullptr) return nullptr;
     const IVariableKeyProvider<>& key = registered->Key();
     const void* typedKey = kind.castKey(&key);
@@ -285,39 +285,39 @@ const void* DictionaryBlackboardCore::FindTyped(const std::string& id, const Var
         const engine::TypeInfo* keyType = key.ValueType();
         engine::Debug::LogError("Type mismatched key type = " + (keyType != nullptr ? keyType->fullName : std::string()) +
                                     " generic = " + kind.valueType().fullName,
-                                &_context);
+                                &context_);
         return nullptr;
     }
     return FindTyped(TypedKey{key, typedKey, kind});
 }
 
 std::shared_ptr<IVariable<>> DictionaryBlackboardCore::GetBoxed(const IVariableKeyProvider<>& key) {
-    const VariableSlot* slot = _dictionary.Find(VariableKeyHandle(key));
+    const VariableSlot* slot = dictionary_.Find(VariableKeyHandle(key));
     return slot == nullptr ? nullptr : slot->Variable();
 }
 
 bool DictionaryBlackboardCore::HasKey(const IVariableKeyProvider<>& key) const {
-    return _dictionary.Contains(VariableKeyHandle(key));
+    return dictionary_.Contains(VariableKeyHandle(key));
 }
 
 IVariableBlackboard::StringKeyMap DictionaryBlackboardCore::StringKeyDictionary() const {
-    return StringKeysOf(_dictionary);
+    return StringKeysOf(dictionary_);
 }
 
 std::vector<std::shared_ptr<IVariable<>>> DictionaryBlackboardCore::Variables() const {
-    return VariablesOf(_dictionary);
+    return VariablesOf(dictionary_);
 }
 
 std::vector<VariablePseudo> DictionaryBlackboardCore::VariablePseudos() const {
-    return PseudosOf(_dictionary);
+    return PseudosOf(dictionary_);
 }
 
 // --- the stored form
 
 void DictionaryBlackboardCore::Store(const DictionaryStoredFields& fields) const {
     StoredDictionary entries;
-    entries.reserve(_dictionary.size());
-    for (const auto& [key, slot] : _dictionary) {
+    entries.reserve(dictionary_.size());
+    for (const auto& [key, slot] : dictionary_) {
         StoredDictionaryEntry& entry = entries.emplace_back();
         entry.key = StoreKey(key.Key());
         entry.hasVariable = slot.get() != nullptr;
@@ -326,8 +326,8 @@ void DictionaryBlackboardCore::Store(const DictionaryStoredFields& fields) const
     KSerialization::SerializeWithReferences(entries, fields.objectsDictionary, fields.jsonDictionary);
 
     StoredIdDictionary ids;
-    ids.reserve(_idToProviderDictionary.size());
-    for (const auto& [id, key] : _idToProviderDictionary) ids.push_back({id, StoreKey(key.Key())});
+    ids.reserve(idToProviderDictionary_.size());
+    for (const auto& [id, key] : idToProviderDictionary_) ids.push_back({id, StoreKey(key.Key())});
     KSerialization::SerializeWithReferences(ids, fields.objectsIdToProviderDictionary,
                                             fields.jsonIdToProviderDictionary);
 }
@@ -344,49 +344,49 @@ void DictionaryBlackboardCore::Restore(const DictionaryStoredFields& fields) {
 
     RestoredKeys keys;
     for (const StoredDictionaryEntry& entry : entries) {
-        const VariableKeyHandle* key = keys.Find(entry.key, _context);
+        const VariableKeyHandle* key = keys.Find(entry.key, context_);
         if (key == nullptr) continue;
         std::shared_ptr<IVariable<>> variable = entry.hasVariable ? RestoreVariable(entry.variable, key->Key()) : nullptr;
-        _dictionary.Insert(*key, VariableSlot(std::move(variable)));
+        dictionary_.Insert(*key, VariableSlot(std::move(variable)));
     }
     for (const StoredIdEntry& entry : ids)
-        if (const VariableKeyHandle* key = keys.Find(entry.key, _context)) _idToProviderDictionary.Insert(entry.id, *key);
+        if (const VariableKeyHandle* key = keys.Find(entry.key, context_)) idToProviderDictionary_.Insert(entry.id, *key);
 }
 
 // --- helpers
 
 VariableSlot* DictionaryBlackboardCore::TargetSlot(const IVariableKeyProvider<>& key, bool& ownEntry) {
     const VariableKeyHandle handle(key);
-    if (VariableSlot* slot = _dictionary.Find(handle)) {
+    if (VariableSlot* slot = dictionary_.Find(handle)) {
         ownEntry = true;
         return slot;
     }
     const std::string id = key.VariableID();
-    if (!_idToProviderDictionary.Contains(id)) CreateAdd(key);
-    const VariableKeyHandle* registered = _idToProviderDictionary.Find(id);
-    return registered == nullptr ? nullptr : _dictionary.Find(*registered);
+    if (!idToProviderDictionary_.Contains(id)) CreateAdd(key);
+    const VariableKeyHandle* registered = idToProviderDictionary_.Find(id);
+    return registered == nullptr ? nullptr : dictionary_.Find(*registered);
 }
 
 void DictionaryBlackboardCore::Insert(const VariableKeyHandle& key, const std::string& id,
                                       std::shared_ptr<IVariable<>> variable) {
-    _dictionary.Insert(key, VariableSlot(std::move(variable)));
-    _idToProviderDictionary.Insert(id, key);
+    dictionary_.Insert(key, VariableSlot(std::move(variable)));
+    idToProviderDictionary_.Insert(id, key);
 }
 
 std::shared_ptr<IVariable<>> DictionaryBlackboardCore::RestoreVariable(const StoredVariable& stored,
                                                                        const IVariableKeyProvider<>& key) {
     std::shared_ptr<IVariable<>> variable = MakeOfStoredClass(stored.variableClass);
-    if (variable == nullptr && key.ValueType() != nullptr) variable = MakeVariableFor(*key.ValueType(), key, _context);
+    if (variable == nullptr && key.ValueType() != nullptr) variable = MakeVariableFor(*key.ValueType(), key, context_);
     if (variable == nullptr) return nullptr;
     engine::Boxed value;
     std::string error;
     if (KSerialization::DeserializeWithReferences(value, stored.valueObjects, stored.valueJson) &&
         !TrySetBoxed(*variable, value, error))
-        engine::Debug::LogWarning("Stored value of " + key.VariableID() + " in " + _context.ToString() +
+        engine::Debug::LogWarning("Stored value of " + key.VariableID() + " in " + context_.ToString() +
                                       " does not fit: " + error,
-                                  &_context);
+                                  &context_);
     RestoreFlags(*variable, stored);
-    AssignTo(*variable, &_self, key);
+    AssignTo(*variable, &self_, key);
     return variable;
 }
 

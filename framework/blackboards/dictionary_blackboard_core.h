@@ -44,12 +44,12 @@ public:
     // object its log lines name. With reportsEmptyEntry, a set by key and
     // value on a key whose own entry holds no variable logs an error.
     DictionaryBlackboardCore(IVariableBlackboard& self, const engine::Object& context, bool reportsEmptyEntry)
-        : _self(self), _context(context), _reportsEmptyEntry(reportsEmptyEntry) {}
+        : self_(self), context_(context), reportsEmptyEntry_(reportsEmptyEntry) {}
     DictionaryBlackboardCore(const DictionaryBlackboardCore&) = delete;
     DictionaryBlackboardCore& operator=(const DictionaryBlackboardCore&) = delete;
 
     // The live key map.
-    VariableDictionary& Dictionary() { return _dictionary; }
+    VariableDictionary& Dictionary() { return dictionary_; }
     // Both maps emptied.
     void ClearAll();
 
@@ -67,7 +67,7 @@ public:
     // Each entry that holds a variable, in key order, set-or-created in target.
     void OverrideBlackboard(IVariableBlackboard& target);
     // other.OverrideBlackboard(self): values copied in, nothing shared.
-    void ApplyValueOverrideFromOther(IVariableBlackboard& other) { other.OverrideBlackboard(_self); }
+    void ApplyValueOverrideFromOther(IVariableBlackboard& other) { other.OverrideBlackboard(self_); }
     // Runs writes and then sets applied, unless applied is set already. A
     // call made while writes run (a chain leading back) is cut with an error.
     void ApplyOverridesOnce(bool& applied, const std::function<void()>& writes);
@@ -98,12 +98,12 @@ private:
     // A new variable for key holding the stored value and flags.
     std::shared_ptr<IVariable<>> RestoreVariable(const StoredVariable& stored, const IVariableKeyProvider<>& key);
 
-    IVariableBlackboard& _self;
-    const engine::Object& _context;
-    bool _reportsEmptyEntry;
-    bool _isApplyingOverrides = false;
-    VariableDictionary _dictionary;
-    engine::OrderedMap<std::string, VariableKeyHandle> _idToProviderDictionary;
+    IVariableBlackboard& self_;
+    const engine::Object& context_;
+    bool reportsEmptyEntry_;
+    bool isApplyingOverrides_ = false;
+    VariableDictionary dictionary_;
+    engine::OrderedMap<std::string, VariableKeyHandle> idToProviderDictionary_;
 };
 
 } // namespace kestrun

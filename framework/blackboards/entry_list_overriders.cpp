@@ -13,7 +13,7 @@ void FloatInfo::Describe(engine::TypeBuilder<FloatInfo>& t) {
         .Field<&FloatInfo::Value>("Value")
         .Field<&FloatInfo::AllMustBeDelegated>("AllMustBeDelegated")
         .Field<&FloatInfo::ShowNotes>("ShowNotes")
-        .Field<&FloatInfo::_note>("_note");
+        .Field<&FloatInfo::note_>("_note");
     t.info().name = t.info().fullName = "FloatVBOList.Info";
 }
 

@@ -95,7 +95,7 @@ struct NotedInfo {
     engine::Ref<TKey> Key;
     typename TKey::ValueT Value{};
     bool ShowNotes = false;
-    std::string _note;
+    std::string note_;
 
     const typename TKey::ValueT& VariableValue() const { return Value; }
     engine::Color GetFieldColor() const { return EntryFieldColor(ShouldNotHaveInitialValue); }
@@ -106,7 +106,7 @@ struct NotedInfo {
             .template Field<&NotedInfo::Key>("Key")
             .template Field<&NotedInfo::Value>("Value")
             .template Field<&NotedInfo::ShowNotes>("ShowNotes")
-            .template Field<&NotedInfo::_note>("_note");
+            .template Field<&NotedInfo::note_>("_note");
         t.info().fullName = GenericFullName<TKey>("NotedInfo");
     }
 };
@@ -119,7 +119,7 @@ struct FloatInfo {
     float Value = 0.0f;
     bool AllMustBeDelegated = false;
     bool ShowNotes = false;
-    std::string _note;
+    std::string note_;
 
     float VariableValue() const { return Value; }
     void Configure(IVariable<>& variable) const { variable.SetAllMustBeDelegated(AllMustBeDelegated); }
@@ -179,19 +179,19 @@ public:
     using Info = TInfo;
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    std::vector<TInfo>& Entries() { return _entries; }
-    const std::vector<TInfo>& Entries() const { return _entries; }
+    std::vector<TInfo>& Entries() { return entries_; }
+    const std::vector<TInfo>& Entries() const { return entries_; }
 
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { WriteEntries<TInfo>(blackboard, _entries); }
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { WriteEntries<TInfo>(blackboard, entries_); }
 
     static void Describe(engine::TypeBuilder<EntryListVBO>& t) {
-        t.template Base<VariableBlackboardOverrider>().template Field<&EntryListVBO::_entries>(
+        t.template Base<VariableBlackboardOverrider>().template Field<&EntryListVBO::entries_>(
             ListField, engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TInfo>("EntryListVBO");
     }
 
 private:
-    std::vector<TInfo> _entries;
+    std::vector<TInfo> entries_;
 };
 
 // The generic form: any key class TKey of value type TValue. It has no

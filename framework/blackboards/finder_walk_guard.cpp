@@ -32,11 +32,11 @@ FinderWalkGuard::FinderWalkGuard(const IVariableBlackboard& blackboard, const vo
         return;
     }
     chain.push_back(walk);
-    _entered = true;
+    entered_ = true;
 }
 
 FinderWalkGuard::~FinderWalkGuard() {
-    if (_entered) Chain().pop_back();
+    if (entered_) Chain().pop_back();
 }
 
 } // namespace kestrun

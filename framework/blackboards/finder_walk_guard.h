@@ -25,10 +25,10 @@ public:
     FinderWalkGuard(const FinderWalkGuard&) = delete;
     FinderWalkGuard& operator=(const FinderWalkGuard&) = delete;
 
-    bool Entered() const { return _entered; }
+    bool Entered() const { return entered_; }
 
 private:
-    bool _entered = false;
+    bool entered_ = false;
 };
 
 } // namespace kestrun

@@ -9,13 +9,13 @@ void GlobalFinderTables::Build(const std::vector<GlobalVariableFindSetup>& setup
     for (const GlobalVariableFindSetup& setup : setups) {
         const Usage usage{setup.BlackboardKey, setup.FromActor, setup.FromActorCVK};
         if (setup.CheckForAnything) {
-            _checkForAnythingDictionary.push_back(usage);
+            checkForAnythingDictionary_.push_back(usage);
             continue;
         }
         // A key listed twice keeps its first usage.
         for (const KeyListSetup::KeyRef& key : setup.Keys())
             if (const CustomVariableKey<>* live = key.get())
-                _globalBlackboardDictionary.Insert(VariableKeyHandle(*live), usage);
+                globalBlackboardDictionary_.Insert(VariableKeyHandle(*live), usage);
     }
 }
 
@@ -42,14 +42,14 @@ void GlobalFinderTables::ReportUnregistered(const Usage& usage) {
 
 bool GlobalFinderTables::Find(IVariableBlackboard& requesting, const TypedKey& key, const void*& variable) const {
     variable = nullptr;
-    if (const Usage* usage = _globalBlackboardDictionary.Find(VariableKeyHandle::Identity(key.key))) {
+    if (const Usage* usage = globalBlackboardDictionary_.Find(VariableKeyHandle::Identity(key.key))) {
         ReportUnregistered(*usage);
         IVariableBlackboard* serving = Serving(*usage, requesting);
         if (serving == nullptr || !serving->HasKey(key.key, true)) return false;
         variable = serving->FindTyped(key, false);
         return true;
     }
-    for (const Usage& usage : _checkForAnythingDictionary) {
+    for (const Usage& usage : checkForAnythingDictionary_) {
         ReportUnregistered(usage);
         IVariableBlackboard* serving = Serving(usage, requesting);
         if (serving == nullptr || !serving->HasKey(key.key, true)) continue;
@@ -60,11 +60,11 @@ bool GlobalFinderTables::Find(IVariableBlackboard& requesting, const TypedKey& k
 }
 
 bool GlobalFinderTables::CanFind(IVariableBlackboard& requesting, const IVariableKeyProvider<>& key) const {
-    if (const Usage* usage = _globalBlackboardDictionary.Find(VariableKeyHandle(key))) {
+    if (const Usage* usage = globalBlackboardDictionary_.Find(VariableKeyHandle(key))) {
         IVariableBlackboard* serving = Serving(*usage, requesting);
         return serving != nullptr && serving->HasKey(key, true);
     }
-    for (const Usage& usage : _checkForAnythingDictionary) {
+    for (const Usage& usage : checkForAnythingDictionary_) {
         IVariableBlackboard* serving = Serving(usage, requesting);
         if (serving != nullptr && serving->HasKey(key, true)) return true;
     }

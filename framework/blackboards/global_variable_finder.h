@@ -55,32 +55,32 @@ private:
     static IVariableBlackboard* Serving(const Usage& usage, const IVariableBlackboard& requesting);
     static void ReportUnregistered(const Usage& usage);
 
-    engine::OrderedMap<VariableKeyHandle, Usage> _globalBlackboardDictionary;
-    std::vector<Usage> _checkForAnythingDictionary;
+    engine::OrderedMap<VariableKeyHandle, Usage> globalBlackboardDictionary_;
+    std::vector<Usage> checkForAnythingDictionary_;
 };
 
 // The finder operations over the shared tables, for either finder base.
 template <class FinderBase>
 class GlobalFinderOf : public FinderBase {
 public:
-    std::vector<GlobalVariableFindSetup>& Setups() { return _globalVariableFindSetups; }
+    std::vector<GlobalVariableFindSetup>& Setups() { return globalVariableFindSetups_; }
 
-    void OnInitialize() override { _tables.Build(_globalVariableFindSetups); }
+    void OnInitialize() override { tables_.Build(globalVariableFindSetups_); }
     bool FindTypedVariable(IVariableBlackboard& requesting, const TypedKey& key, const void*& variable) override {
-        return _tables.Find(requesting, key, variable);
+        return tables_.Find(requesting, key, variable);
     }
     bool CanFindVariable(IVariableBlackboard& requesting, const IVariableKeyProvider<>& key) override {
-        return _tables.CanFind(requesting, key);
+        return tables_.CanFind(requesting, key);
     }
 
     static void Describe(engine::TypeBuilder<GlobalFinderOf>& t) {
-        t.template Base<FinderBase>().template Field<&GlobalFinderOf::_globalVariableFindSetups>(
+        t.template Base<FinderBase>().template Field<&GlobalFinderOf::globalVariableFindSetups_>(
             "_globalVariableFindSetups", engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<GlobalVariableFindSetup> _globalVariableFindSetups;
-    GlobalFinderTables _tables;
+    std::vector<GlobalVariableFindSetup> globalVariableFindSetups_;
+    GlobalFinderTables tables_;
 };
 
 class GlobalVariableFinder : public GlobalFinderOf<VariableFinder> {

@@ -9,7 +9,7 @@
 namespace kestrun {
 
 void GlobalVBOApplier::Start() {
-    const BlackboardKey* key = _blackboardKey.get();
+    const BlackboardKey* key = blackboardKey_.get();
     IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(key);
     if (blackboard == nullptr) {
         engine::Debug::LogError("No global blackboard registered under " +
@@ -19,7 +19,7 @@ void GlobalVBOApplier::Start() {
         return;
     }
     for (const engine::Ref<VariableBlackboardOverrider>& overrider :
-         VariableBlackboardOverrider::OverridersOf(_overriderObject.get()))
+         VariableBlackboardOverrider::OverridersOf(overriderObject_.get()))
         if (VariableBlackboardOverrider* live = overrider.get()) live->TryApplyAllTypes(blackboard);
 }
 

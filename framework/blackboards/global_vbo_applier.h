@@ -13,23 +13,23 @@ namespace kestrun {
 
 class GlobalVBOApplier : public engine::Component {
 public:
-    BlackboardKey* GetBlackboardKey() const { return _blackboardKey.get(); }
-    void SetBlackboardKey(BlackboardKey* key) { _blackboardKey = key; }
-    engine::SceneObject* OverriderObject() const { return _overriderObject.get(); }
-    void SetOverriderObject(engine::SceneObject* object) { _overriderObject = object; }
+    BlackboardKey* GetBlackboardKey() const { return blackboardKey_.get(); }
+    void SetBlackboardKey(BlackboardKey* key) { blackboardKey_ = key; }
+    engine::SceneObject* OverriderObject() const { return overriderObject_.get(); }
+    void SetOverriderObject(engine::SceneObject* object) { overriderObject_ = object; }
 
     void Start() override;
 
     static void Describe(engine::TypeBuilder<GlobalVBOApplier>& t) {
         using engine::FieldAccess;
         t.Base<engine::Component>()
-            .Field<&GlobalVBOApplier::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-            .Field<&GlobalVBOApplier::_overriderObject>("_overriderObject", FieldAccess::Private);
+            .Field<&GlobalVBOApplier::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+            .Field<&GlobalVBOApplier::overriderObject_>("_overriderObject", FieldAccess::Private);
     }
 
 private:
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<engine::SceneObject> _overriderObject;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<engine::SceneObject> overriderObject_;
 };
 
 } // namespace kestrun

@@ -6,25 +6,25 @@
 namespace kestrun {
 
 void HierarchyVBOApplier::Awake() {
-    _blackboard = _kestrunBlackboard.get();
-    if (_firstInParents) _blackboard = sceneObject()->GetComponentInParent<IVariableBlackboard>();
-    IVariableBlackboard* blackboard = _blackboard.get();
+    blackboard_ = kestrunBlackboard_.get();
+    if (firstInParents_) blackboard_ = sceneObject()->GetComponentInParent<IVariableBlackboard>();
+    IVariableBlackboard* blackboard = blackboard_.get();
     if (blackboard == nullptr) {
-        if (!_markAsOptional) engine::Debug::LogError("No Blackboard Found! Applier = " + name(), this);
+        if (!markAsOptional_) engine::Debug::LogError("No Blackboard Found! Applier = " + name(), this);
         return;
     }
     if (auto* scene = dynamic_cast<BaseVariableBlackboard*>(blackboard))
-        VariableBlackboardOverrider::ApplyAllOf(_overriderObject.get(), *scene);
+        VariableBlackboardOverrider::ApplyAllOf(overriderObject_.get(), *scene);
 }
 
 void HierarchyVBOApplier::Describe(engine::TypeBuilder<HierarchyVBOApplier>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&HierarchyVBOApplier::_markAsOptional>("_markAsOptional", FieldAccess::Private)
-        .Field<&HierarchyVBOApplier::_firstInParents>("_firstInParents", FieldAccess::Private)
-        .Field<&HierarchyVBOApplier::_kestrunBlackboard>("_kestrunBlackboard", FieldAccess::Private)
-        .Field<&HierarchyVBOApplier::_overriderObject>("_overriderObject", FieldAccess::Private)
-        .RuntimeField<&HierarchyVBOApplier::_blackboard>("_blackboard");
+        .Field<&HierarchyVBOApplier::markAsOptional_>("_markAsOptional", FieldAccess::Private)
+        .Field<&HierarchyVBOApplier::firstInParents_>("_firstInParents", FieldAccess::Private)
+        .Field<&HierarchyVBOApplier::kestrunBlackboard_>("_kestrunBlackboard", FieldAccess::Private)
+        .Field<&HierarchyVBOApplier::overriderObject_>("_overriderObject", FieldAccess::Private)
+        .RuntimeField<&HierarchyVBOApplier::blackboard_>("_blackboard");
 }
 
 } // namespace kestrun

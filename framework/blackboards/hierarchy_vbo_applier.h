@@ -15,27 +15,27 @@ namespace kestrun {
 
 class HierarchyVBOApplier : public engine::Component {
 public:
-    bool MarkAsOptional() const { return _markAsOptional; }
-    void SetMarkAsOptional(bool on) { _markAsOptional = on; }
-    bool FirstInParents() const { return _firstInParents; }
-    void SetFirstInParents(bool on) { _firstInParents = on; }
-    BaseVariableBlackboard* KestrunBlackboard() const { return _kestrunBlackboard.get(); }
-    void SetKestrunBlackboard(BaseVariableBlackboard* blackboard) { _kestrunBlackboard = blackboard; }
-    engine::SceneObject* OverriderObject() const { return _overriderObject.get(); }
-    void SetOverriderObject(engine::SceneObject* object) { _overriderObject = object; }
+    bool MarkAsOptional() const { return markAsOptional_; }
+    void SetMarkAsOptional(bool on) { markAsOptional_ = on; }
+    bool FirstInParents() const { return firstInParents_; }
+    void SetFirstInParents(bool on) { firstInParents_ = on; }
+    BaseVariableBlackboard* KestrunBlackboard() const { return kestrunBlackboard_.get(); }
+    void SetKestrunBlackboard(BaseVariableBlackboard* blackboard) { kestrunBlackboard_ = blackboard; }
+    engine::SceneObject* OverriderObject() const { return overriderObject_.get(); }
+    void SetOverriderObject(engine::SceneObject* object) { overriderObject_ = object; }
     // The blackboard in use, chosen at creation.
-    IVariableBlackboard* Blackboard() const { return _blackboard.get(); }
+    IVariableBlackboard* Blackboard() const { return blackboard_.get(); }
 
     void Awake() override;
 
     static void Describe(engine::TypeBuilder<HierarchyVBOApplier>& t);
 
 private:
-    bool _markAsOptional = false;
-    bool _firstInParents = false;
-    engine::Ref<BaseVariableBlackboard> _kestrunBlackboard;
-    BlackboardReference _blackboard;
-    engine::Ref<engine::SceneObject> _overriderObject;
+    bool markAsOptional_ = false;
+    bool firstInParents_ = false;
+    engine::Ref<BaseVariableBlackboard> kestrunBlackboard_;
+    BlackboardReference blackboard_;
+    engine::Ref<engine::SceneObject> overriderObject_;
 };
 
 } // namespace kestrun

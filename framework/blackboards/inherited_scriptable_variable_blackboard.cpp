@@ -5,7 +5,7 @@ namespace kestrun {
 void InheritedScriptableVariableBlackboard::ApplyOverrideWrites() {
     OnBeforeApplyDecorationOverrides();
     // A copy: an overrider may change the list while it writes.
-    const std::vector<engine::Ref<SOVariableBlackboardOverrider>> overrides = _decorationOverrides;
+    const std::vector<engine::Ref<SOVariableBlackboardOverrider>> overrides = decorationOverrides_;
     for (const engine::Ref<SOVariableBlackboardOverrider>& overrider : overrides)
         if (SOVariableBlackboardOverrider* live = overrider.get()) live->ApplyOverrides(*this);
     OnAfterApplyDecorationOverrides();
@@ -14,9 +14,9 @@ void InheritedScriptableVariableBlackboard::ApplyOverrideWrites() {
 void InheritedScriptableVariableBlackboard::Describe(engine::TypeBuilder<InheritedScriptableVariableBlackboard>& t) {
     using engine::FieldAccess;
     t.Base<BaseScriptableVariableBlackboard>()
-        .Field<&InheritedScriptableVariableBlackboard::_decorationOverrides>("_decorationOverrides",
+        .Field<&InheritedScriptableVariableBlackboard::decorationOverrides_>("_decorationOverrides",
                                                                             FieldAccess::Private)
-        .Field<&InheritedScriptableVariableBlackboard::_variableFinders>("_variableFinders", FieldAccess::Private);
+        .Field<&InheritedScriptableVariableBlackboard::variableFinders_>("_variableFinders", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -36,8 +36,8 @@ namespace kestrun {
 class InheritedScriptableVariableBlackboard : public CodeBuiltBlackboard<BaseScriptableVariableBlackboard> {
 public:
     // --- authored lists
-    std::vector<engine::Ref<SOVariableBlackboardOverrider>>& DecorationOverrides() { return _decorationOverrides; }
-    std::vector<engine::Ref<SOVariableFinder>>& VariableFinders() { return _variableFinders; }
+    std::vector<engine::Ref<SOVariableBlackboardOverrider>>& DecorationOverrides() { return decorationOverrides_; }
+    std::vector<engine::Ref<SOVariableFinder>>& VariableFinders() { return variableFinders_; }
 
     static void Describe(engine::TypeBuilder<InheritedScriptableVariableBlackboard>& t);
 
@@ -51,13 +51,13 @@ protected:
 private:
     // The before-hook, the decoration overrides in list order, the after-hook.
     void ApplyOverrideWrites() override;
-    size_t FinderCount() const override { return _variableFinders.size(); }
-    IVariableFinder* FinderAt(size_t index) const override { return _variableFinders[index].get(); }
+    size_t FinderCount() const override { return variableFinders_.size(); }
+    IVariableFinder* FinderAt(size_t index) const override { return variableFinders_[index].get(); }
     std::string MissPlace() const override { return {}; }
     std::string_view OverridesTitle() const override { return "Decoration overrides"; }
 
-    std::vector<engine::Ref<SOVariableBlackboardOverrider>> _decorationOverrides;
-    std::vector<engine::Ref<SOVariableFinder>> _variableFinders;
+    std::vector<engine::Ref<SOVariableBlackboardOverrider>> decorationOverrides_;
+    std::vector<engine::Ref<SOVariableFinder>> variableFinders_;
 };
 
 } // namespace kestrun

@@ -3,10 +3,10 @@
 namespace kestrun {
 
 std::vector<KeyListSetup::KeyRef> KeyListSetup::Keys() const {
-    if (!FromCVKList) return _selfKeys;
+    if (!FromCVKList) return selfKeys_;
     std::vector<KeyRef> keys;
-    if (MergeLists) keys = _selfKeys;
-    if (CVKList* list = _cvkList.get()) keys.insert(keys.end(), list->Keys().begin(), list->Keys().end());
+    if (MergeLists) keys = selfKeys_;
+    if (CVKList* list = cvkList_.get()) keys.insert(keys.end(), list->Keys().begin(), list->Keys().end());
     return keys;
 }
 

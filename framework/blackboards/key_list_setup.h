@@ -21,8 +21,8 @@ struct KeyListSetup {
 
     bool FromCVKList = false;
     bool MergeLists = false;
-    engine::Ref<CVKList> _cvkList;
-    std::vector<KeyRef> _selfKeys;
+    engine::Ref<CVKList> cvkList_;
+    std::vector<KeyRef> selfKeys_;
 
     // A new list on every read; a missing asset lists no keys.
     std::vector<KeyRef> Keys() const;
@@ -30,8 +30,8 @@ struct KeyListSetup {
     static void Describe(engine::TypeBuilder<KeyListSetup>& t) {
         t.Field<&KeyListSetup::FromCVKList>("FromCVKList")
             .Field<&KeyListSetup::MergeLists>("MergeLists")
-            .Field<&KeyListSetup::_cvkList>("_cvkList", engine::FieldAccess::Private)
-            .Field<&KeyListSetup::_selfKeys>("_selfKeys", engine::FieldAccess::Private);
+            .Field<&KeyListSetup::cvkList_>("_cvkList", engine::FieldAccess::Private)
+            .Field<&KeyListSetup::selfKeys_>("_selfKeys", engine::FieldAccess::Private);
     }
 };
 

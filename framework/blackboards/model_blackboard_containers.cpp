@@ -11,23 +11,23 @@ namespace kestrun {
 
 bool ModelGlobalRuntimeBlackboardContainer::Register(const IBlackboardKey& key, IVariableBlackboard* blackboard) {
     const std::string id = key.BlackboardID();
-    if (_blackboards.Contains(id)) {
+    if (blackboards_.Contains(id)) {
         engine::Debug::LogError("Blackboard with id -> " + id + " already exists!");
         return false;
     }
-    _blackboards.Insert(id, BlackboardReference(blackboard));
-    _blackboardKeys.Insert(id, &key);
+    blackboards_.Insert(id, BlackboardReference(blackboard));
+    blackboardKeys_.Insert(id, &key);
     return true;
 }
 
 bool ModelGlobalRuntimeBlackboardContainer::Unregister(const IBlackboardKey& key) {
     const std::string id = key.BlackboardID();
-    if (!_blackboards.Contains(id)) {
+    if (!blackboards_.Contains(id)) {
         engine::Debug::LogError("Blackboard with id -> " + id + " doesn't exist!");
         return false;
     }
-    _blackboards.Erase(id);
-    _blackboardKeys.Erase(id);
+    blackboards_.Erase(id);
+    blackboardKeys_.Erase(id);
     return true;
 }
 
@@ -45,28 +45,28 @@ ModelGlobalRuntimeBlackboardContainer::GetVariableBoxed(const IBlackboardKey& bl
 }
 
 IVariableBlackboard* ModelGlobalRuntimeBlackboardContainer::Registered(const IBlackboardKey& key) {
-    const BlackboardReference* held = _blackboards.Find(key.BlackboardID());
+    const BlackboardReference* held = blackboards_.Find(key.BlackboardID());
     return held == nullptr ? nullptr : held->get();
 }
 
 void ModelGlobalPersistentBlackboardContainer::WriteToFile() {
-    for (const auto& [id, blackboard] : _blackboards)
-        if (IVariableBlackboard* live = blackboard.get()) Write(*live, **_blackboardKeys.Find(id));
+    for (const auto& [id, blackboard] : blackboards_)
+        if (IVariableBlackboard* live = blackboard.get()) Write(*live, **blackboardKeys_.Find(id));
 }
 
 void ModelGlobalPersistentBlackboardContainer::ReadFromFile() {
-    for (const auto& [id, blackboard] : _blackboards)
-        if (IVariableBlackboard* live = blackboard.get()) Read(*live, **_blackboardKeys.Find(id));
+    for (const auto& [id, blackboard] : blackboards_)
+        if (IVariableBlackboard* live = blackboard.get()) Read(*live, **blackboardKeys_.Find(id));
 }
 
 void ModelGlobalPersistentBlackboardContainer::WriteSpecificToFile(const IBlackboardKey& key) {
     if (IVariableBlackboard* blackboard = Registered(key))
-        Write(*blackboard, **_blackboardKeys.Find(key.BlackboardID()));
+        Write(*blackboard, **blackboardKeys_.Find(key.BlackboardID()));
 }
 
 void ModelGlobalPersistentBlackboardContainer::ReadSpecificFromFile(const IBlackboardKey& key) {
     if (IVariableBlackboard* blackboard = Registered(key))
-        Read(*blackboard, **_blackboardKeys.Find(key.BlackboardID()));
+        Read(*blackboard, **blackboardKeys_.Find(key.BlackboardID()));
 }
 
 void ModelGlobalPersistentBlackboardContainer::Write(IVariableBlackboard& blackboard, const IBlackboardKey& key) {

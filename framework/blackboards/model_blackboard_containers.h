@@ -56,8 +56,8 @@ public:
 protected:
     IVariableBlackboard* Registered(const IBlackboardKey& key) override;
 
-    engine::OrderedMap<std::string, BlackboardReference> _blackboards;
-    engine::OrderedMap<std::string, const IBlackboardKey*> _blackboardKeys;
+    engine::OrderedMap<std::string, BlackboardReference> blackboards_;
+    engine::OrderedMap<std::string, const IBlackboardKey*> blackboardKeys_;
 };
 
 class ModelGlobalPersistentBlackboardContainer : public ModelGlobalRuntimeBlackboardContainer,

@@ -5,15 +5,15 @@
 namespace kestrun {
 
 OverriderReentryGuard::OverriderReentryGuard(bool& flag, const engine::Object& overrider)
-    : _flag(flag), _entered(!flag) {
-    if (_entered)
-        _flag = true;
+    : flag_(flag), entered_(!flag) {
+    if (entered_)
+        flag_ = true;
     else
         engine::Debug::LogError(overrider.ToString() + " leads back to itself", &overrider);
 }
 
 OverriderReentryGuard::~OverriderReentryGuard() {
-    if (_entered) _flag = false;
+    if (entered_) flag_ = false;
 }
 
 } // namespace kestrun

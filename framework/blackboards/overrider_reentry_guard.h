@@ -16,11 +16,11 @@ public:
     OverriderReentryGuard(const OverriderReentryGuard&) = delete;
     OverriderReentryGuard& operator=(const OverriderReentryGuard&) = delete;
 
-    bool Entered() const { return _entered; }
+    bool Entered() const { return entered_; }
 
 private:
-    bool& _flag;
-    bool _entered;
+    bool& flag_;
+    bool entered_;
 };
 
 } // namespace kestrun

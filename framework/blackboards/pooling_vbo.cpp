@@ -20,24 +20,24 @@ void WritePool(IVariableBlackboard& blackboard, const Key* key, Pool pool) {
 void PoolingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
     using ScriptablePool = engine::InterfaceRef<IScriptableObjectPool>;
     using KeeperPool = engine::InterfaceRef<ISceneObjectPoolKeeper>;
-    if (!_isPusher) {
-        WritePool(blackboard, _scriptableObjectPoolCVK.get(), ScriptablePool());
-        WritePool(blackboard, _sceneObjectPoolCVK.get(), KeeperPool());
+    if (!isPusher_) {
+        WritePool(blackboard, scriptableObjectPoolCVK_.get(), ScriptablePool());
+        WritePool(blackboard, sceneObjectPoolCVK_.get(), KeeperPool());
         return;
     }
-    WritePool(blackboard, _scriptableObjectPoolCVK.get(), ScriptablePool(_scriptableObjectPool.get()));
-    if (PMDefaultHandledSceneObjectPool* keeper = _sceneObjectPool.get())
+    WritePool(blackboard, scriptableObjectPoolCVK_.get(), ScriptablePool(scriptableObjectPool_.get()));
+    if (PMDefaultHandledSceneObjectPool* keeper = sceneObjectPool_.get())
         keeper->DefaultFactory = std::make_shared<DefaultSceneObjectPoolFactory>();
-    WritePool(blackboard, _sceneObjectPoolCVK.get(), KeeperPool(_sceneObjectPool.get()));
+    WritePool(blackboard, sceneObjectPoolCVK_.get(), KeeperPool(sceneObjectPool_.get()));
 }
 
 void PoolingVBO::Describe(engine::TypeBuilder<PoolingVBO>& t) {
     t.Base<VariableBlackboardOverrider>()
-        .Field<&PoolingVBO::_scriptableObjectPoolCVK>("_scriptableObjectPoolCVK", engine::FieldAccess::Private)
-        .Field<&PoolingVBO::_scriptableObjectPool>("_scriptableObjectPool", engine::FieldAccess::Private)
-        .Field<&PoolingVBO::_sceneObjectPoolCVK>("_sceneObjectPoolCVK", engine::FieldAccess::Private)
-        .Field<&PoolingVBO::_sceneObjectPool>("_sceneObjectPool", engine::FieldAccess::Private)
-        .Field<&PoolingVBO::_isPusher>("_isPusher", engine::FieldAccess::Private);
+        .Field<&PoolingVBO::scriptableObjectPoolCVK_>("_scriptableObjectPoolCVK", engine::FieldAccess::Private)
+        .Field<&PoolingVBO::scriptableObjectPool_>("_scriptableObjectPool", engine::FieldAccess::Private)
+        .Field<&PoolingVBO::sceneObjectPoolCVK_>("_sceneObjectPoolCVK", engine::FieldAccess::Private)
+        .Field<&PoolingVBO::sceneObjectPool_>("_sceneObjectPool", engine::FieldAccess::Private)
+        .Field<&PoolingVBO::isPusher_>("_isPusher", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -19,27 +19,27 @@ class PoolingVBO : public VariableBlackboardOverrider {
 public:
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    bool IsPusher() const { return _isPusher; }
-    void SetIsPusher(bool on) { _isPusher = on; }
-    IScriptableObjectPoolCVK* ScriptableObjectPoolCVK() const { return _scriptableObjectPoolCVK.get(); }
-    void SetScriptableObjectPoolCVK(IScriptableObjectPoolCVK* key) { _scriptableObjectPoolCVK = key; }
-    GeneralScriptableObjectPool* ScriptableObjectPool() const { return _scriptableObjectPool.get(); }
-    void SetScriptableObjectPool(GeneralScriptableObjectPool* pool) { _scriptableObjectPool = pool; }
-    ISceneObjectPoolKeeperCVK* SceneObjectPoolCVK() const { return _sceneObjectPoolCVK.get(); }
-    void SetSceneObjectPoolCVK(ISceneObjectPoolKeeperCVK* key) { _sceneObjectPoolCVK = key; }
-    PMDefaultHandledSceneObjectPool* SceneObjectPool() const { return _sceneObjectPool.get(); }
-    void SetSceneObjectPool(PMDefaultHandledSceneObjectPool* pool) { _sceneObjectPool = pool; }
+    bool IsPusher() const { return isPusher_; }
+    void SetIsPusher(bool on) { isPusher_ = on; }
+    IScriptableObjectPoolCVK* ScriptableObjectPoolCVK() const { return scriptableObjectPoolCVK_.get(); }
+    void SetScriptableObjectPoolCVK(IScriptableObjectPoolCVK* key) { scriptableObjectPoolCVK_ = key; }
+    GeneralScriptableObjectPool* ScriptableObjectPool() const { return scriptableObjectPool_.get(); }
+    void SetScriptableObjectPool(GeneralScriptableObjectPool* pool) { scriptableObjectPool_ = pool; }
+    ISceneObjectPoolKeeperCVK* SceneObjectPoolCVK() const { return sceneObjectPoolCVK_.get(); }
+    void SetSceneObjectPoolCVK(ISceneObjectPoolKeeperCVK* key) { sceneObjectPoolCVK_ = key; }
+    PMDefaultHandledSceneObjectPool* SceneObjectPool() const { return sceneObjectPool_.get(); }
+    void SetSceneObjectPool(PMDefaultHandledSceneObjectPool* pool) { sceneObjectPool_ = pool; }
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
     static void Describe(engine::TypeBuilder<PoolingVBO>& t);
 
 private:
-    engine::Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
-    engine::Ref<GeneralScriptableObjectPool> _scriptableObjectPool;
-    engine::Ref<ISceneObjectPoolKeeperCVK> _sceneObjectPoolCVK;
-    engine::Ref<PMDefaultHandledSceneObjectPool> _sceneObjectPool;
-    bool _isPusher = false;
+    engine::Ref<IScriptableObjectPoolCVK> scriptableObjectPoolCVK_;
+    engine::Ref<GeneralScriptableObjectPool> scriptableObjectPool_;
+    engine::Ref<ISceneObjectPoolKeeperCVK> sceneObjectPoolCVK_;
+    engine::Ref<PMDefaultHandledSceneObjectPool> sceneObjectPool_;
+    bool isPusher_ = false;
 };
 
 } // namespace kestrun

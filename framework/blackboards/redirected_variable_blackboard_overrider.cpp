@@ -5,9 +5,9 @@
 namespace kestrun {
 
 void RedirectedVariableBlackboardOverrider::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    engine::Transform* redirection = _redirectionTransform.get();
+    engine::Transform* redirection = redirectionTransform_.get();
     if (redirection == nullptr) return;
-    const OverriderReentryGuard guard(_isApplying, *this);
+    const OverriderReentryGuard guard(isApplying_, *this);
     if (!guard.Entered()) return;
     ApplyAllOf(redirection->sceneObject(), blackboard);
 }

@@ -15,17 +15,17 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
-    engine::Transform* RedirectionTransform() const { return _redirectionTransform.get(); }
-    void SetRedirectionTransform(engine::Transform* redirection) { _redirectionTransform = redirection; }
+    engine::Transform* RedirectionTransform() const { return redirectionTransform_.get(); }
+    void SetRedirectionTransform(engine::Transform* redirection) { redirectionTransform_ = redirection; }
 
     static void Describe(engine::TypeBuilder<RedirectedVariableBlackboardOverrider>& t) {
-        t.Base<VariableBlackboardOverrider>().Field<&RedirectedVariableBlackboardOverrider::_redirectionTransform>(
+        t.Base<VariableBlackboardOverrider>().Field<&RedirectedVariableBlackboardOverrider::redirectionTransform_>(
             "_redirectionTransform", engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<engine::Transform> _redirectionTransform;
-    bool _isApplying = false;
+    engine::Ref<engine::Transform> redirectionTransform_;
+    bool isApplying_ = false;
 };
 
 } // namespace kestrun

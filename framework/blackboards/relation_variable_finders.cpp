@@ -47,21 +47,21 @@ bool ServingBlackboardFinder::CanFindVariable(IVariableBlackboard& requesting, c
 
 void RelativeVariableFinder::OnInitialize() {
     VariableFinder::OnInitialize();
-    for (const RelativeSetup& setup : _relativeSetups) {
+    for (const RelativeSetup& setup : relativeSetups_) {
         if (setup.CheckForAnything)
-            _checkForAnythingList.push_back(setup.RelationStack);
+            checkForAnythingList_.push_back(setup.RelationStack);
         else
-            ListKeys(setup, _relationStackDictionary, setup.RelationStack);
+            ListKeys(setup, relationStackDictionary_, setup.RelationStack);
     }
 }
 
 IVariableBlackboard* RelativeVariableFinder::Serving(IVariableBlackboard& requesting, const IVariableKeyProvider<>& key,
                                                      const VariableKeyHandle& handle) {
-    if (const auto* relation = _relationStackDictionary.Find(handle)) {
+    if (const auto* relation = relationStackDictionary_.Find(handle)) {
         IVariableBlackboard* related = BlackboardOfRelation(*relation);
         if (related != nullptr && related != &requesting && related->HasKey(key, true)) return related;
     }
-    for (const engine::Ref<engine::Component>& relation : _checkForAnythingList) {
+    for (const engine::Ref<engine::Component>& relation : checkForAnythingList_) {
         IVariableBlackboard* related = BlackboardOfRelation(relation);
         if (related != nullptr && related != &requesting && related->HasKey(key, false)) return related;
     }
@@ -72,13 +72,13 @@ IVariableBlackboard* RelativeVariableFinder::Serving(IVariableBlackboard& reques
 
 void ActorCVKVariableFinder::OnInitialize() {
     VariableFinder::OnInitialize();
-    for (const ActorCVKRelativeSetup& setup : _actorCVKRelativeSetups)
-        ListKeys(setup, _relationActorDictionary, setup.ActorCVK);
+    for (const ActorCVKRelativeSetup& setup : actorCVKRelativeSetups_)
+        ListKeys(setup, relationActorDictionary_, setup.ActorCVK);
 }
 
 IVariableBlackboard* ActorCVKVariableFinder::Serving(IVariableBlackboard& requesting, const IVariableKeyProvider<>& key,
                                                      const VariableKeyHandle& handle) {
-    const auto* actorKey = _relationActorDictionary.Find(handle);
+    const auto* actorKey = relationActorDictionary_.Find(handle);
     if (actorKey == nullptr || actorKey->get() == nullptr) return nullptr;
     const auto& actor = requesting.Get(**actorKey, false);
     IVariableBlackboard* serving = actor == nullptr ? nullptr : BlackboardOfActor(actor->Value());
@@ -90,18 +90,18 @@ IVariableBlackboard* ActorCVKVariableFinder::Serving(IVariableBlackboard& reques
 
 void IVariableBlackboardCVKVariableFinder::OnInitialize() {
     VariableFinder::OnInitialize();
-    for (const IVariableBlackboardCVKRelativeSetup& setup : _blackboardCVKSetup) {
+    for (const IVariableBlackboardCVKRelativeSetup& setup : blackboardCVKSetup_) {
         if (setup.CheckForAnything)
-            _checkAnythingList.push_back(setup.BlackboardCVK);
+            checkAnythingList_.push_back(setup.BlackboardCVK);
         else
-            ListKeys(setup, _relationActorDictionary, setup.BlackboardCVK);
+            ListKeys(setup, relationActorDictionary_, setup.BlackboardCVK);
     }
 }
 
 bool IVariableBlackboardCVKVariableFinder::FindTypedVariable(IVariableBlackboard& requesting, const TypedKey& key,
                                                              const void*& variable) {
     variable = nullptr;
-    if (const auto* listed = _relationActorDictionary.Find(VariableKeyHandle::Identity(key.key))) {
+    if (const auto* listed = relationActorDictionary_.Find(VariableKeyHandle::Identity(key.key))) {
         bool missing = false;
         IVariableBlackboard* held = HeldBlackboard(requesting, listed->get(), missing);
         // No fallback when the variable is missing or holds the asker.
@@ -113,7 +113,7 @@ bool IVariableBlackboardCVKVariableFinder::FindTypedVariable(IVariableBlackboard
     }
     // Every entry is asked; the last that has the key serves it.
     bool hit = false;
-    for (const engine::Ref<IVariableBlackboardCVK>& entry : _checkAnythingList) {
+    for (const engine::Ref<IVariableBlackboardCVK>& entry : checkAnythingList_) {
         bool missing = false;
         IVariableBlackboard* held = HeldBlackboard(requesting, entry.get(), missing);
         if (missing || held == nullptr || held == &requesting || !held->HasKey(key.key, true)) continue;
@@ -125,13 +125,13 @@ bool IVariableBlackboardCVKVariableFinder::FindTypedVariable(IVariableBlackboard
 
 bool IVariableBlackboardCVKVariableFinder::CanFindVariable(IVariableBlackboard& requesting,
                                                            const IVariableKeyProvider<>& key) {
-    if (const auto* listed = _relationActorDictionary.Find(VariableKeyHandle(key))) {
+    if (const auto* listed = relationActorDictionary_.Find(VariableKeyHandle(key))) {
         bool missing = false;
         IVariableBlackboard* held = HeldBlackboard(requesting, listed->get(), missing);
         if (missing || held == &requesting) return false;
         if (held != nullptr && held->HasKey(key, true)) return true;
     }
-    for (const engine::Ref<IVariableBlackboardCVK>& entry : _checkAnythingList) {
+    for (const engine::Ref<IVariableBlackboardCVK>& entry : checkAnythingList_) {
         bool missing = false;
         IVariableBlackboard* held = HeldBlackboard(requesting, entry.get(), missing);
         if (!missing && held != nullptr && held != &requesting && held->HasKey(key, true)) return true;

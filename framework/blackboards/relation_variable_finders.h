@@ -67,12 +67,12 @@ struct RelativeSetup : KeyListSetup {
 
 class RelativeVariableFinder : public ServingBlackboardFinder {
 public:
-    std::vector<RelativeSetup>& Setups() { return _relativeSetups; }
+    std::vector<RelativeSetup>& Setups() { return relativeSetups_; }
 
     void OnInitialize() override;
 
     static void Describe(engine::TypeBuilder<RelativeVariableFinder>& t) {
-        t.Base<ServingBlackboardFinder>().Field<&RelativeVariableFinder::_relativeSetups>("_relativeSetups",
+        t.Base<ServingBlackboardFinder>().Field<&RelativeVariableFinder::relativeSetups_>("_relativeSetups",
                                                                                           engine::FieldAccess::Private);
     }
 
@@ -81,9 +81,9 @@ protected:
                                  const VariableKeyHandle& handle) override;
 
 private:
-    std::vector<RelativeSetup> _relativeSetups;
-    engine::OrderedMap<VariableKeyHandle, engine::Ref<engine::Component>> _relationStackDictionary;
-    std::vector<engine::Ref<engine::Component>> _checkForAnythingList;
+    std::vector<RelativeSetup> relativeSetups_;
+    engine::OrderedMap<VariableKeyHandle, engine::Ref<engine::Component>> relationStackDictionary_;
+    std::vector<engine::Ref<engine::Component>> checkForAnythingList_;
 };
 
 struct ActorCVKRelativeSetup : KeyListSetup {
@@ -96,12 +96,12 @@ struct ActorCVKRelativeSetup : KeyListSetup {
 
 class ActorCVKVariableFinder : public ServingBlackboardFinder {
 public:
-    std::vector<ActorCVKRelativeSetup>& Setups() { return _actorCVKRelativeSetups; }
+    std::vector<ActorCVKRelativeSetup>& Setups() { return actorCVKRelativeSetups_; }
 
     void OnInitialize() override;
 
     static void Describe(engine::TypeBuilder<ActorCVKVariableFinder>& t) {
-        t.Base<ServingBlackboardFinder>().Field<&ActorCVKVariableFinder::_actorCVKRelativeSetups>(
+        t.Base<ServingBlackboardFinder>().Field<&ActorCVKVariableFinder::actorCVKRelativeSetups_>(
             "_actorCVKRelativeSetups", engine::FieldAccess::Private);
     }
 
@@ -110,8 +110,8 @@ protected:
                                  const VariableKeyHandle& handle) override;
 
 private:
-    std::vector<ActorCVKRelativeSetup> _actorCVKRelativeSetups;
-    engine::OrderedMap<VariableKeyHandle, engine::Ref<ActorVariableKey>> _relationActorDictionary;
+    std::vector<ActorCVKRelativeSetup> actorCVKRelativeSetups_;
+    engine::OrderedMap<VariableKeyHandle, engine::Ref<ActorVariableKey>> relationActorDictionary_;
 };
 
 struct IVariableBlackboardCVKRelativeSetup : KeyListSetup {
@@ -127,21 +127,21 @@ struct IVariableBlackboardCVKRelativeSetup : KeyListSetup {
 
 class IVariableBlackboardCVKVariableFinder : public VariableFinder {
 public:
-    std::vector<IVariableBlackboardCVKRelativeSetup>& Setups() { return _blackboardCVKSetup; }
+    std::vector<IVariableBlackboardCVKRelativeSetup>& Setups() { return blackboardCVKSetup_; }
 
     void OnInitialize() override;
     bool FindTypedVariable(IVariableBlackboard& requesting, const TypedKey& key, const void*& variable) override;
     bool CanFindVariable(IVariableBlackboard& requesting, const IVariableKeyProvider<>& key) override;
 
     static void Describe(engine::TypeBuilder<IVariableBlackboardCVKVariableFinder>& t) {
-        t.Base<VariableFinder>().Field<&IVariableBlackboardCVKVariableFinder::_blackboardCVKSetup>(
+        t.Base<VariableFinder>().Field<&IVariableBlackboardCVKVariableFinder::blackboardCVKSetup_>(
             "_blackboardCVKSetup", engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<IVariableBlackboardCVKRelativeSetup> _blackboardCVKSetup;
-    engine::OrderedMap<VariableKeyHandle, engine::Ref<IVariableBlackboardCVK>> _relationActorDictionary;
-    std::vector<engine::Ref<IVariableBlackboardCVK>> _checkAnythingList;
+    std::vector<IVariableBlackboardCVKRelativeSetup> blackboardCVKSetup_;
+    engine::OrderedMap<VariableKeyHandle, engine::Ref<IVariableBlackboardCVK>> relationActorDictionary_;
+    std::vector<engine::Ref<IVariableBlackboardCVK>> checkAnythingList_;
 };
 
 } // namespace kestrun

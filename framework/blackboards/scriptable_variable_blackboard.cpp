@@ -3,7 +3,7 @@
 namespace kestrun {
 
 void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
-    Core().ApplyOverridesOnce(_isOverridesApplied, [this] { Core().ApplySources(_overrideVariableBlackboards, false); });
+    Core().ApplyOverridesOnce(isOverridesApplied_, [this] { Core().ApplySources(overrideVariableBlackboards_, false); });
 }
 
 void ScriptableVariableBlackboard::Describe(engine::TypeBuilder<ScriptableVariableBlackboard>& t) {

@@ -19,17 +19,17 @@ class SOVariableBlackboardOverrider : public engine::DataAsset {
 public:
     virtual void ApplyOverrides(BaseScriptableVariableBlackboard& blackboard) = 0;
 
-    const std::string& Note() const { return _note; }
-    void SetNote(std::string note) { _note = std::move(note); }
+    const std::string& Note() const { return note_; }
+    void SetNote(std::string note) { note_ = std::move(note); }
 
     static void Describe(engine::TypeBuilder<SOVariableBlackboardOverrider>& t) {
-        t.Base<engine::DataAsset>().Field<&SOVariableBlackboardOverrider::_note>("_note",
+        t.Base<engine::DataAsset>().Field<&SOVariableBlackboardOverrider::note_>("_note",
                                                                                engine::FieldAccess::Private);
     }
 
 private:
     // For authors; nothing reads it at run time.
-    std::string _note;
+    std::string note_;
 };
 
 } // namespace kestrun

@@ -17,13 +17,13 @@ namespace kestrun {
 class TypedHitCache {
 public:
     const void* Find(const void* key, const VariableValueKind& kind) const {
-        const Entry& entry = _entries[Index(key)];
-        return entry.key == key && entry.kind == &kind && entry.generation == _generation ? entry.holder : nullptr;
+        const Entry& entry = entries_[Index(key)];
+        return entry.key == key && entry.kind == &kind && entry.generation == generation_ ? entry.holder : nullptr;
     }
     void Remember(const void* key, const VariableValueKind& kind, const void* holder) {
-        _entries[Index(key)] = {key, &kind, holder, _generation};
+        entries_[Index(key)] = {key, &kind, holder, generation_};
     }
-    void Invalidate() { ++_generation; }
+    void Invalidate() { ++generation_; }
 
 private:
     static constexpr size_t kSize = 8;
@@ -35,8 +35,8 @@ private:
     };
     static size_t Index(const void* key) { return (reinterpret_cast<uintptr_t>(key) >> 4) % kSize; }
 
-    std::array<Entry, kSize> _entries{};
-    uint64_t _generation = 1;
+    std::array<Entry, kSize> entries_{};
+    uint64_t generation_ = 1;
 };
 
 } // namespace kestrun

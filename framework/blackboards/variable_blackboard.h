@@ -39,10 +39,10 @@ public:
     void Start() override;
 
     // --- authored settings
-    bool ShowDebug() const { return _showDebug; }
-    void SetShowDebug(bool on) { _showDebug = on; }
-    void SetApplyOverridesAtStart(bool on) { _applyOverridesAtStart = on; }
-    bool InspectInScene() const { return _inspectInScene; }
+    bool ShowDebug() const { return showDebug_; }
+    void SetShowDebug(bool on) { showDebug_ = on; }
+    void SetApplyOverridesAtStart(bool on) { applyOverridesAtStart_ = on; }
+    bool InspectInScene() const { return inspectInScene_; }
 
     // --- editor hooks: each runs its callback, when one is set
     void AddKeys() { Run(editorAddKey); }
@@ -72,9 +72,9 @@ private:
         if (callback) callback();
     }
 
-    bool _showDebug = false;
-    bool _applyOverridesAtStart = false;
-    bool _inspectInScene = false;
+    bool showDebug_ = false;
+    bool applyOverridesAtStart_ = false;
+    bool inspectInScene_ = false;
 };
 
 } // namespace kestrun

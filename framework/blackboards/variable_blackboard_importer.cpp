@@ -32,22 +32,22 @@ IVariableBlackboard* FirstRegisteredSource(const IVariableKeyProvider<>& key) {
 } // namespace
 
 void VariableBlackboardImporter::ChooseTarget() {
-    if (_useKestrun) _variableBlackboard = _kestrunVariableBlackboard.get();
-    if (!_useActor) return;
-    IActor* actor = _actor.get();
+    if (useKestrun_) variableBlackboard_ = kestrunVariableBlackboard_.get();
+    if (!useActor_) return;
+    IActor* actor = actor_.get();
     if (actor == nullptr) {
         engine::Debug::LogError("Importer uses an actor but has none: " + ToString(), this);
-        _variableBlackboard = nullptr;
+        variableBlackboard_ = nullptr;
         return;
     }
-    _variableBlackboard = actor->VariableBlackboard();
+    variableBlackboard_ = actor->VariableBlackboard();
 }
 
 void VariableBlackboardImporter::ImportVariables() {
     ChooseTarget();
-    IVariableBlackboard* target = _variableBlackboard.get();
+    IVariableBlackboard* target = variableBlackboard_.get();
     if (target == nullptr) {
-        if (!_useActor) engine::Debug::LogError("Importer has no blackboard to import into: " + ToString(), this);
+        if (!useActor_) engine::Debug::LogError("Importer has no blackboard to import into: " + ToString(), this);
         return;
     }
     auto* framework = dynamic_cast<ICustomVariableBlackboard*>(target);
@@ -70,35 +70,35 @@ void VariableBlackboardImporter::ImportVariables() {
 }
 
 void VariableBlackboardImporter::OnBeforeSerialize() {
-    auto* object = dynamic_cast<engine::Object*>(_variableBlackboard.get());
+    auto* object = dynamic_cast<engine::Object*>(variableBlackboard_.get());
     const engine::Boxed value =
         object != nullptr ? engine::Boxed::FromObject(object) : engine::Boxed::Null(engine::TypeOf<engine::Object>());
-    KSerialization::SerializeWithReferences(value, _serializedObject_variableBlackboard,
-                                            _serializedJson_variableBlackboard);
+    KSerialization::SerializeWithReferences(value, serializedObject_variableBlackboard_,
+                                            serializedJson_variableBlackboard_);
 }
 
 void VariableBlackboardImporter::OnAfterDeserialize() {
     engine::Boxed value;
-    if (_serializedJson_variableBlackboard.empty() ||
-        !KSerialization::DeserializeWithReferences(value, _serializedObject_variableBlackboard,
-                                                   _serializedJson_variableBlackboard)) {
-        _variableBlackboard = nullptr;
+    if (serializedJson_variableBlackboard_.empty() ||
+        !KSerialization::DeserializeWithReferences(value, serializedObject_variableBlackboard_,
+                                                   serializedJson_variableBlackboard_)) {
+        variableBlackboard_ = nullptr;
         return;
     }
-    _variableBlackboard = dynamic_cast<IVariableBlackboard*>(value.object());
+    variableBlackboard_ = dynamic_cast<IVariableBlackboard*>(value.object());
 }
 
 void VariableBlackboardImporter::Describe(engine::TypeBuilder<VariableBlackboardImporter>& t) {
     using engine::FieldAccess;
     t.Base<VariableBlackboardImporterBase>()
-        .Field<&VariableBlackboardImporter::_useActor>("_useActor", FieldAccess::Private)
-        .Field<&VariableBlackboardImporter::_actor>("_actor", FieldAccess::Private)
-        .Field<&VariableBlackboardImporter::_useKestrun>("_useKestrun", FieldAccess::Private)
-        .Field<&VariableBlackboardImporter::_kestrunVariableBlackboard>("_kestrunVariableBlackboard",
+        .Field<&VariableBlackboardImporter::useActor_>("_useActor", FieldAccess::Private)
+        .Field<&VariableBlackboardImporter::actor_>("_actor", FieldAccess::Private)
+        .Field<&VariableBlackboardImporter::useKestrun_>("_useKestrun", FieldAccess::Private)
+        .Field<&VariableBlackboardImporter::kestrunVariableBlackboard_>("_kestrunVariableBlackboard",
                                                                         FieldAccess::Private)
-        .Field<&VariableBlackboardImporter::_serializedJson_variableBlackboard>("_serializedJson_variableBlackboard",
+        .Field<&VariableBlackboardImporter::serializedJson_variableBlackboard_>("_serializedJson_variableBlackboard",
                                                                                 FieldAccess::Private)
-        .Field<&VariableBlackboardImporter::_serializedObject_variableBlackboard>(
+        .Field<&VariableBlackboardImporter::serializedObject_variableBlackboard_>(
             "_serializedObject_variableBlackboard", FieldAccess::Private);
 }
 

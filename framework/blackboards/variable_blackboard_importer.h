@@ -45,19 +45,19 @@ public:
     void OnAfterDeserialize() override;
 
     // --- how the target is chosen (nothing in the system reads these)
-    bool UseActor() const { return _useActor; }
-    bool UseNormal() const { return !_useActor && !_useKestrun; }
-    bool UseKestrun() const { return _useKestrun && !_useActor; }
+    bool UseActor() const { return useActor_; }
+    bool UseNormal() const { return !useActor_ && !useKestrun_; }
+    bool UseKestrun() const { return useKestrun_ && !useActor_; }
 
     // --- authored settings
-    void SetUseActor(bool on) { _useActor = on; }
-    void SetActor(IActor* actor) { _actor = actor; }
-    void SetUseKestrun(bool on) { _useKestrun = on; }
-    void SetKestrunVariableBlackboard(BaseVariableBlackboard* blackboard) { _kestrunVariableBlackboard = blackboard; }
+    void SetUseActor(bool on) { useActor_ = on; }
+    void SetActor(IActor* actor) { actor_ = actor; }
+    void SetUseKestrun(bool on) { useKestrun_ = on; }
+    void SetKestrunVariableBlackboard(BaseVariableBlackboard* blackboard) { kestrunVariableBlackboard_ = blackboard; }
     // The chosen target stays here after an import.
-    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard.get(); }
-    void SetVariableBlackboard(IVariableBlackboard* blackboard) { _variableBlackboard = blackboard; }
-    const std::string& SerializedJsonVariableBlackboard() const { return _serializedJson_variableBlackboard; }
+    IVariableBlackboard* VariableBlackboard() const { return variableBlackboard_.get(); }
+    void SetVariableBlackboard(IVariableBlackboard* blackboard) { variableBlackboard_ = blackboard; }
+    const std::string& SerializedJsonVariableBlackboard() const { return serializedJson_variableBlackboard_; }
 
     static void Describe(engine::TypeBuilder<VariableBlackboardImporter>& t);
 
@@ -65,13 +65,13 @@ private:
     // The target by the two flags; the actor's blackboard wins.
     void ChooseTarget();
 
-    bool _useActor = false;
-    engine::InterfaceRef<IActor> _actor;
-    BlackboardReference _variableBlackboard;
-    bool _useKestrun = false;
-    engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;
-    std::string _serializedJson_variableBlackboard;
-    std::vector<engine::Ref<engine::Object>> _serializedObject_variableBlackboard;
+    bool useActor_ = false;
+    engine::InterfaceRef<IActor> actor_;
+    BlackboardReference variableBlackboard_;
+    bool useKestrun_ = false;
+    engine::Ref<BaseVariableBlackboard> kestrunVariableBlackboard_;
+    std::string serializedJson_variableBlackboard_;
+    std::vector<engine::Ref<engine::Object>> serializedObject_variableBlackboard_;
 };
 
 } // namespace kestrun

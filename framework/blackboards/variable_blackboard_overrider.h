@@ -41,16 +41,16 @@ public:
     // destroy components while it writes.
     static std::vector<engine::Ref<VariableBlackboardOverrider>> OverridersOf(const engine::SceneObject* object);
 
-    const std::string& Note() const { return _note; }
-    void SetNote(std::string note) { _note = std::move(note); }
+    const std::string& Note() const { return note_; }
+    void SetNote(std::string note) { note_ = std::move(note); }
 
     static void Describe(engine::TypeBuilder<VariableBlackboardOverrider>& t) {
-        t.Base<engine::Component>().Field<&VariableBlackboardOverrider::_note>("_note", engine::FieldAccess::Private);
+        t.Base<engine::Component>().Field<&VariableBlackboardOverrider::note_>("_note", engine::FieldAccess::Private);
     }
 
 private:
     // For authors; nothing reads it at run time.
-    std::string _note;
+    std::string note_;
 };
 
 } // namespace kestrun

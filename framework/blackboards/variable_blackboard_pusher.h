@@ -29,22 +29,22 @@ public:
     void Invoke(ActionKey<>* key) override;
 
     // Completed pushes; nothing in the system reads it.
-    int32_t PushedCount() const { return _pushedCount; }
+    int32_t PushedCount() const { return pushedCount_; }
 
     // --- authored settings
-    void SetPushKey(ActionKey<>* key) { _pushKey = key; }
-    void SetBlackboardKey(BlackboardKey* key) { _blackboardKey = key; }
-    void SetBaseVariableBlackboard(BaseVariableBlackboard* source) { _baseVariableBlackboard = source; }
-    void SetAlsoInitializeVB(bool on) { _alsoInitializeVB = on; }
+    void SetPushKey(ActionKey<>* key) { pushKey_ = key; }
+    void SetBlackboardKey(BlackboardKey* key) { blackboardKey_ = key; }
+    void SetBaseVariableBlackboard(BaseVariableBlackboard* source) { baseVariableBlackboard_ = source; }
+    void SetAlsoInitializeVB(bool on) { alsoInitializeVB_ = on; }
 
     static void Describe(engine::TypeBuilder<VariableBlackboardPusher>& t);
 
 private:
-    engine::Ref<ActionKey<>> _pushKey;
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<BaseVariableBlackboard> _baseVariableBlackboard;
-    bool _alsoInitializeVB = false;
-    int32_t _pushedCount = 0;
+    engine::Ref<ActionKey<>> pushKey_;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<BaseVariableBlackboard> baseVariableBlackboard_;
+    bool alsoInitializeVB_ = false;
+    int32_t pushedCount_ = 0;
 };
 
 } // namespace kestrun

@@ -9,13 +9,13 @@ void IVariableBlackboardSource::Serialize() {
     auto* object = dynamic_cast<engine::Object*>(Blackboard.get());
     const engine::Boxed value =
         object != nullptr ? engine::Boxed::FromObject(object) : engine::Boxed::Null(engine::TypeOf<engine::Object>());
-    KSerialization::SerializeWithReferences(value, _serializedObjects_Blackboard, _serializedJson_Blackboard);
+    KSerialization::SerializeWithReferences(value, serializedObjects_Blackboard_, serializedJson_Blackboard_);
 }
 
 void IVariableBlackboardSource::Deserialize() {
     engine::Boxed value;
-    if (_serializedJson_Blackboard.empty() ||
-        !KSerialization::DeserializeWithReferences(value, _serializedObjects_Blackboard, _serializedJson_Blackboard)) {
+    if (serializedJson_Blackboard_.empty() ||
+        !KSerialization::DeserializeWithReferences(value, serializedObjects_Blackboard_, serializedJson_Blackboard_)) {
         Blackboard = nullptr;
         return;
     }

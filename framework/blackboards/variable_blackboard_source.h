@@ -21,19 +21,19 @@ public:
     // Reads Blackboard back; text that does not name a blackboard gives none.
     void Deserialize();
 
-    const std::string& SerializedJson() const { return _serializedJson_Blackboard; }
-    const std::vector<engine::Ref<engine::Object>>& SerializedObjects() const { return _serializedObjects_Blackboard; }
+    const std::string& SerializedJson() const { return serializedJson_Blackboard_; }
+    const std::vector<engine::Ref<engine::Object>>& SerializedObjects() const { return serializedObjects_Blackboard_; }
 
     static void Describe(engine::TypeBuilder<IVariableBlackboardSource>& t) {
-        t.Field<&IVariableBlackboardSource::_serializedObjects_Blackboard>("_serializedObjects_Blackboard",
+        t.Field<&IVariableBlackboardSource::serializedObjects_Blackboard_>("_serializedObjects_Blackboard",
                                                                            engine::FieldAccess::Private)
-            .Field<&IVariableBlackboardSource::_serializedJson_Blackboard>("_serializedJson_Blackboard",
+            .Field<&IVariableBlackboardSource::serializedJson_Blackboard_>("_serializedJson_Blackboard",
                                                                            engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<engine::Ref<engine::Object>> _serializedObjects_Blackboard;
-    std::string _serializedJson_Blackboard;
+    std::vector<engine::Ref<engine::Object>> serializedObjects_Blackboard_;
+    std::string serializedJson_Blackboard_;
 };
 
 } // namespace kestrun

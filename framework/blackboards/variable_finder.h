@@ -24,11 +24,11 @@ public:
 
     // Builds the finder's tables once.
     void InitializeIfNot() {
-        if (_isInitialized) return;
+        if (isInitialized_) return;
         OnInitialize();
-        _isInitialized = true;
+        isInitialized_ = true;
     }
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const { return isInitialized_; }
 
     virtual void OnInitialize() {}
     // The core of FindVariable<T>: true when the finder serves key, with
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    bool _isInitialized = false;
+    bool isInitialized_ = false;
 };
 
 // The finder components of code-built scene blackboards.

@@ -7,9 +7,9 @@ namespace kestrun {
 // VariablePseudo is final, so its exact type is enough.
 VariableKeyHandle::VariableKeyHandle(const IVariableKeyProvider<>& key) {
     if (typeid(key) == typeid(VariablePseudo))
-        _pseudo = static_cast<const VariablePseudo&>(key);
+        pseudo_ = static_cast<const VariablePseudo&>(key);
     else
-        _key = &key;
+        key_ = &key;
 }
 
 } // namespace kestrun

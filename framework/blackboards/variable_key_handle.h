@@ -20,20 +20,20 @@ public:
     // A key known not to be a pseudo key (every typed key).
     static VariableKeyHandle Identity(const IVariableKeyProvider<>& key) { return VariableKeyHandle(&key); }
 
-    const IVariableKeyProvider<>& Key() const { return _pseudo ? *_pseudo : *_key; }
-    bool IsPseudo() const { return _pseudo.has_value(); }
+    const IVariableKeyProvider<>& Key() const { return pseudo_ ? *pseudo_ : *key_; }
+    bool IsPseudo() const { return pseudo_.has_value(); }
 
     friend bool operator==(const VariableKeyHandle& a, const VariableKeyHandle& b) {
-        if (a._pseudo || b._pseudo) return a._pseudo && b._pseudo && *a._pseudo == *b._pseudo;
-        return a._key == b._key;
+        if (a.pseudo_ || b.pseudo_) return a.pseudo_ && b.pseudo_ && *a.pseudo_ == *b.pseudo_;
+        return a.key_ == b.key_;
     }
-    size_t Hash() const { return _pseudo ? _pseudo->Hash() : std::hash<const void*>{}(_key); }
+    size_t Hash() const { return pseudo_ ? pseudo_->Hash() : std::hash<const void*>{}(key_); }
 
 private:
-    explicit VariableKeyHandle(const IVariableKeyProvider<>* key) : _key(key) {}
+    explicit VariableKeyHandle(const IVariableKeyProvider<>* key) : key_(key) {}
 
-    const IVariableKeyProvider<>* _key = nullptr;
-    std::optional<VariablePseudo> _pseudo;
+    const IVariableKeyProvider<>* key_ = nullptr;
+    std::optional<VariablePseudo> pseudo_;
 };
 
 } // namespace kestrun

@@ -3,13 +3,13 @@
 namespace kestrun {
 
 const void* VariableSlot::MakeHolder(const VariableValueKind& kind) {
-    if (_variable == nullptr) return nullptr;
-    void* typed = kind.castVariable(_variable.get());
+    if (variable_ == nullptr) return nullptr;
+    void* typed = kind.castVariable(variable_.get());
     if (typed == nullptr) return nullptr;
     Release();
-    _kind = &kind;
-    _holder = kind.makeHolder(_variable, typed);
-    return _holder;
+    kind_ = &kind;
+    holder_ = kind.makeHolder(variable_, typed);
+    return holder_;
 }
 
 } // namespace kestrun

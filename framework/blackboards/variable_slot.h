@@ -15,46 +15,46 @@ namespace kestrun {
 class VariableSlot {
 public:
     VariableSlot() = default;
-    explicit VariableSlot(std::shared_ptr<IVariable<>> variable) : _variable(std::move(variable)) {}
-    VariableSlot(const VariableSlot& other) : _variable(other._variable) {}
+    explicit VariableSlot(std::shared_ptr<IVariable<>> variable) : variable_(std::move(variable)) {}
+    VariableSlot(const VariableSlot& other) : variable_(other.variable_) {}
     VariableSlot(VariableSlot&& other) noexcept
-        : _variable(std::move(other._variable)), _kind(std::exchange(other._kind, nullptr)),
-          _holder(std::exchange(other._holder, nullptr)) {}
+        : variable_(std::move(other.variable_)), kind_(std::exchange(other.kind_, nullptr)),
+          holder_(std::exchange(other.holder_, nullptr)) {}
     VariableSlot& operator=(VariableSlot other) noexcept {
-        std::swap(_variable, other._variable);
-        std::swap(_kind, other._kind);
-        std::swap(_holder, other._holder);
+        std::swap(variable_, other.variable_);
+        std::swap(kind_, other.kind_);
+        std::swap(holder_, other.holder_);
         return *this;
     }
     ~VariableSlot() { Release(); }
 
-    const std::shared_ptr<IVariable<>>& Variable() const { return _variable; }
-    IVariable<>* get() const { return _variable.get(); }
+    const std::shared_ptr<IVariable<>>& Variable() const { return variable_; }
+    IVariable<>* get() const { return variable_.get(); }
     void Replace(std::shared_ptr<IVariable<>> variable) {
         Release();
-        _variable = std::move(variable);
+        variable_ = std::move(variable);
     }
 
     // The value type whose typed view is kept, if any.
-    const VariableValueKind* HolderKind() const { return _kind; }
+    const VariableValueKind* HolderKind() const { return kind_; }
     // The kept std::shared_ptr<IVariable<T>> of kind's T, or null when the
     // variable holds another value type.
     const void* TypedHolder(const VariableValueKind& kind) {
-        if (_kind == &kind) return _holder;
+        if (kind_ == &kind) return holder_;
         return MakeHolder(kind);
     }
 
 private:
     const void* MakeHolder(const VariableValueKind& kind);
     void Release() {
-        if (_holder != nullptr) _kind->destroyHolder(_holder);
-        _kind = nullptr;
-        _holder = nullptr;
+        if (holder_ != nullptr) kind_->destroyHolder(holder_);
+        kind_ = nullptr;
+        holder_ = nullptr;
     }
 
-    std::shared_ptr<IVariable<>> _variable;
-    const VariableValueKind* _kind = nullptr;
-    void* _holder = nullptr;
+    std::shared_ptr<IVariable<>> variable_;
+    const VariableValueKind* kind_ = nullptr;
+    void* holder_ = nullptr;
 };
 
 } // namespace kestrun

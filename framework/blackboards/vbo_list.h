@@ -15,15 +15,15 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
-    std::vector<engine::Ref<VariableBlackboardOverrider>>& Overriders() { return _overriders; }
+    std::vector<engine::Ref<VariableBlackboardOverrider>>& Overriders() { return overriders_; }
 
     static void Describe(engine::TypeBuilder<VBOList>& t) {
-        t.Base<VariableBlackboardOverrider>().Field<&VBOList::_overriders>("Overriders");
+        t.Base<VariableBlackboardOverrider>().Field<&VBOList::overriders_>("Overriders");
     }
 
 private:
-    std::vector<engine::Ref<VariableBlackboardOverrider>> _overriders;
-    bool _isApplying = false;
+    std::vector<engine::Ref<VariableBlackboardOverrider>> overriders_;
+    bool isApplying_ = false;
 };
 
 } // namespace kestrun

@@ -29,30 +29,30 @@ public:
     using List = typename TKey::ValueT;
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    TKey* Key() const { return _key.get(); }
-    void SetKey(TKey* key) { _key = key; }
+    TKey* Key() const { return key_.get(); }
+    void SetKey(TKey* key) { key_ = key; }
     // The overrider's own list: the one every application writes.
     const List& GetList() {
-        if (!_list) _list = detail::NewEntryValue<List>();
-        return _list;
+        if (!list_) list_ = detail::NewEntryValue<List>();
+        return list_;
     }
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
-        const TKey* key = _key.get();
+        const TKey* key = key_.get();
         if (key == nullptr) return;
         blackboard.SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(GetList()));
     }
 
     static void Describe(engine::TypeBuilder<WholeListVBO>& t) {
         t.template Base<VariableBlackboardOverrider>()
-            .template Field<&WholeListVBO::_list>(ListField, engine::FieldAccess::Private)
-            .template Field<&WholeListVBO::_key>(KeyField, engine::FieldAccess::Private);
+            .template Field<&WholeListVBO::list_>(ListField, engine::FieldAccess::Private)
+            .template Field<&WholeListVBO::key_>(KeyField, engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TKey>("WholeListVBO");
     }
 
 private:
-    List _list = detail::NewEntryValue<List>();
-    engine::Ref<TKey> _key;
+    List list_ = detail::NewEntryValue<List>();
+    engine::Ref<TKey> key_;
 };
 
 inline constexpr char kButtonsField[] = "_buttons";

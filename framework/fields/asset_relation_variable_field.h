@@ -35,14 +35,14 @@ public:
     VariablePtr Get(IVariableBlackboard* localBlackboard, IRelationObject* relationObject) {
         if (!Key) return nullptr;
         if (IsGlobal) return Store(Key->GetGlobal(BlackboardKey.get()));
-        if (_fromRelation) return GetFromRelation(relationObject);
+        if (fromRelation_) return GetFromRelation(relationObject);
         return Store(Key->Get(localBlackboard));
     }
     // In the blackboard of the owner actor of the object the field's own
     // stack leads to from relationObject.
     VariablePtr GetFromRelation(IRelationObject* relationObject) {
         if (!Key) return nullptr;
-        return Store(Key->Get(_relationStackDefiner.GetBlackboard(relationObject)));
+        return Store(Key->Get(relationStackDefiner_.GetBlackboard(relationObject)));
     }
     // The stack followed from relationObject, in the owner main's blackboard.
     VariablePtr GetFromRelation(IRelationObject* relationObject, const RelationStack& relationStack) {
@@ -58,30 +58,30 @@ public:
 
     // --- hints for the editing tools
     bool IsKeyFieldNull() const { return !Key; }
-    bool FromRelation() const { return _fromRelation; }
-    bool FromRelationOrUseDefault() const { return _fromRelation || _useDefault; }
+    bool FromRelation() const { return fromRelation_; }
+    bool FromRelationOrUseDefault() const { return fromRelation_ || useDefault_; }
     // Unlike the other fields, tested against the relation switch.
-    bool ShouldGlobal() const { return IsGlobal && !_fromRelation; }
+    bool ShouldGlobal() const { return IsGlobal && !fromRelation_; }
     engine::Color GetValidateColor() const { return Key ? engine::Color::Green() : engine::Color::Red(); }
 
     // --- authored fields kept private in their stored form
-    bool UseDefault() const { return _useDefault; }
-    void SetUseDefault(bool on) { _useDefault = on; }
-    void SetFromRelation(bool on) { _fromRelation = on; }
-    const TValue& DefaultValue() const { return _defaultValue; }
-    void SetDefaultValue(TValue value) { _defaultValue = std::move(value); }
-    ExactRelationStackDefinitionSetup& RelationStackDefiner() { return _relationStackDefiner; }
+    bool UseDefault() const { return useDefault_; }
+    void SetUseDefault(bool on) { useDefault_ = on; }
+    void SetFromRelation(bool on) { fromRelation_ = on; }
+    const TValue& DefaultValue() const { return defaultValue_; }
+    void SetDefaultValue(TValue value) { defaultValue_ = std::move(value); }
+    ExactRelationStackDefinitionSetup& RelationStackDefiner() { return relationStackDefiner_; }
 
     static void Describe(engine::TypeBuilder<AssetRelationVariableField>& t) {
         t.ValueType()
-            .template Field<&AssetRelationVariableField::_useDefault>("_useDefault", engine::FieldAccess::Private)
-            .template Field<&AssetRelationVariableField::_fromRelation>("_fromRelation", engine::FieldAccess::Private)
+            .template Field<&AssetRelationVariableField::useDefault_>("_useDefault", engine::FieldAccess::Private)
+            .template Field<&AssetRelationVariableField::fromRelation_>("_fromRelation", engine::FieldAccess::Private)
             .template Field<&AssetRelationVariableField::Key>("Key")
             .template Field<&AssetRelationVariableField::IsGlobal>("IsGlobal")
             .template Field<&AssetRelationVariableField::BlackboardKey>("BlackboardKey")
-            .template Field<&AssetRelationVariableField::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
+            .template Field<&AssetRelationVariableField::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
             .template RuntimeField<&AssetRelationVariableField::Variable>("Variable", engine::FieldAccess::Public)
-            .template Field<&AssetRelationVariableField::_relationStackDefiner>("_relationStackDefiner",
+            .template Field<&AssetRelationVariableField::relationStackDefiner_>("_relationStackDefiner",
                                                                                 engine::FieldAccess::Private);
         t.info().fullName = "AssetRelationVariableField<" + engine::TypeOf<TVariableKey>().fullName + "," +
                             engine::TypeOf<TValue>().fullName + ">";
@@ -103,10 +103,10 @@ private:
         return Variable;
     }
 
-    bool _useDefault = false;
-    bool _fromRelation = false;
-    TValue _defaultValue{};
-    ExactRelationStackDefinitionSetup _relationStackDefiner;
+    bool useDefault_ = false;
+    bool fromRelation_ = false;
+    TValue defaultValue_{};
+    ExactRelationStackDefinitionSetup relationStackDefiner_;
 };
 
 } // namespace kestrun

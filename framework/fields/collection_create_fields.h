@@ -49,12 +49,12 @@ struct CollectionCreateField : CreateOptionsView<CollectionCreateField<Derived, 
     VariableCreateOptions CreateOptions{};
 
     bool CanHaveInitialValue() const { return !this->IsGlobal() && !this->IsRuntime(); }
-    bool ClearFirst() const { return _clearFirst; }
-    void SetClearFirst(bool on) { _clearFirst = on; }
-    engine::Transform* Parent() const { return _parent.get(); }
-    void SetParent(engine::Transform* parent) { _parent = parent; }
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool ClearFirst() const { return clearFirst_; }
+    void SetClearFirst(bool on) { clearFirst_ = on; }
+    engine::Transform* Parent() const { return parent_.get(); }
+    void SetParent(engine::Transform* parent) { parent_ = parent; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     // A new variable in no blackboard yet; null without a key.
     Variable CreateVariable() const {
@@ -72,7 +72,7 @@ struct CollectionCreateField : CreateOptionsView<CollectionCreateField<Derived, 
     // Authoring only: refills InitialValues from the hierarchy under Parent.
     void FillListByChildren() {
         if (!InitialValues) InitialValues = std::make_shared<std::vector<TElement>>();
-        kestrun::FillListByChildren(*InitialValues, _clearFirst, _parent.get(), _tag);
+        kestrun::FillListByChildren(*InitialValues, clearFirst_, parent_.get(), tag_);
     }
 
     engine::Color GetValidateColor() const { return Key ? CreateFieldColors::PaleGreen() : CreateFieldColors::Red(); }
@@ -88,16 +88,16 @@ struct CollectionCreateField : CreateOptionsView<CollectionCreateField<Derived, 
             .template Field<&CollectionCreateField::Key>("Key")
             .template Field<&CollectionCreateField::InitialValues>("InitialValues")
             .template Field<&CollectionCreateField::CreateOptions>("CreateOptions")
-            .template Field<&CollectionCreateField::_clearFirst>("_clearFirst", FieldAccess::Private)
-            .template Field<&CollectionCreateField::_parent>("_parent", FieldAccess::Private)
-            .template Field<&CollectionCreateField::_tag>("_tag", FieldAccess::Private);
+            .template Field<&CollectionCreateField::clearFirst_>("_clearFirst", FieldAccess::Private)
+            .template Field<&CollectionCreateField::parent_>("_parent", FieldAccess::Private)
+            .template Field<&CollectionCreateField::tag_>("_tag", FieldAccess::Private);
         t.info().fullName = GenericFullName<TVariableKey, TElement>("CollectionCreateField");
     }
 
 private:
-    bool _clearFirst = false;
-    engine::Ref<engine::Transform> _parent;
-    std::string _tag;
+    bool clearFirst_ = false;
+    engine::Ref<engine::Transform> parent_;
+    std::string tag_;
 };
 
 // Describes a form as its shared layout under its own name.

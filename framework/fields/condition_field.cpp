@@ -11,13 +11,13 @@ struct ConditionVariableField {
 
 ConditionField::ConditionField() : variable_(std::make_unique<ConditionVariableField>()) {}
 ConditionField::ConditionField(const ConditionField& other)
-    : ConditionReference(other.ConditionReference), Mode(other.Mode), _hasCondition(other._hasCondition),
+    : ConditionReference(other.ConditionReference), Mode(other.Mode), hasCondition_(other.hasCondition_),
       variable_(std::make_unique<ConditionVariableField>(*other.variable_)) {}
 ConditionField& ConditionField::operator=(const ConditionField& other) {
     if (this != &other) {
         ConditionReference = other.ConditionReference;
         Mode = other.Mode;
-        _hasCondition = other._hasCondition;
+        hasCondition_ = other.hasCondition_;
         *variable_ = *other.variable_;
     }
     return *this;
@@ -34,16 +34,16 @@ ICondition* ConditionField::Condition() const {
 
 void ConditionField::Begin(IMainBehaviour* main) {
     if (variable_->field.Key) variable_->field.GetByMain(main, nullptr, false);
-    _hasCondition = IsVariable() ? variable_->field.Value().get() != nullptr : ConditionReference.get() != nullptr;
+    hasCondition_ = IsVariable() ? variable_->field.Value().get() != nullptr : ConditionReference.get() != nullptr;
     // A direct reference that is no condition counts as none.
-    if (_hasCondition && Condition() == nullptr) _hasCondition = false;
-    if (_hasCondition) Condition()->Begin(main);
+    if (hasCondition_ && Condition() == nullptr) hasCondition_ = false;
+    if (hasCondition_) Condition()->Begin(main);
 }
 
-bool ConditionField::Evaluate() { return _hasCondition ? Condition()->Evaluate() : true; }
+bool ConditionField::Evaluate() { return hasCondition_ ? Condition()->Evaluate() : true; }
 
 void ConditionField::End() {
-    if (_hasCondition) Condition()->End();
+    if (hasCondition_) Condition()->End();
 }
 
 void ConditionField::SetVariableKey(IConditionCVK* key) { variable_->field.Key = key; }

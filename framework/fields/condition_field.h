@@ -33,7 +33,7 @@ public:
 
     bool IsDirect() const { return Mode == ConditionRetrieval::Direct; }
     bool IsVariable() const { return Mode == ConditionRetrieval::Variable; }
-    bool HasCondition() const { return _hasCondition; }
+    bool HasCondition() const { return hasCondition_; }
     ICondition* Condition() const;
     void Begin(IMainBehaviour* main);
     bool Evaluate();
@@ -49,7 +49,7 @@ public:
     ConditionRetrieval Mode = ConditionRetrieval::Direct;
 
 private:
-    bool _hasCondition = false;
+    bool hasCondition_ = false;
     std::unique_ptr<ConditionVariableField> variable_;
 };
 

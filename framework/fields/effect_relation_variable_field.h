@@ -49,12 +49,12 @@ public:
                     const ExactRelationStackDefinitionSetup& setup = {}) {
         if (!Key) return nullptr;
         if (IsGlobal) return Store(Key->GetGlobal(BlackboardKey.get()));
-        if (_useDefault) return nullptr;
-        if (!IsParticipantType(_byType)) return Variable;
+        if (useDefault_) return nullptr;
+        if (!IsParticipantType(byType_)) return Variable;
         IMainBehaviour* participant = Participant(effectState);
-        const ExactRelationStackDefinitionSetup* stack = _fromRelation ? &_relation : fromRelation ? &setup : nullptr;
+        const ExactRelationStackDefinitionSetup* stack = fromRelation_ ? &relation_ : fromRelation ? &setup : nullptr;
         if (stack != nullptr)
-            return GetFromRelation(VariableFieldRoads::RelationObjectOfMain(participant), stack->_relationStack);
+            return GetFromRelation(VariableFieldRoads::RelationObjectOfMain(participant), stack->relationStack_);
         return Store(Key->Get(OwnerBlackboard(participant, true)));
     }
     // The stack followed from relationObject, in the owner main's blackboard.
@@ -74,41 +74,41 @@ public:
     // --- the value; the zero value and no writes while not playing
     TValue Value() const {
         if (!engine::Application::isPlaying()) return TValue{};
-        if (!_useDefault && Variable) return Variable->Value();
-        return _defaultValue;
+        if (!useDefault_ && Variable) return Variable->Value();
+        return defaultValue_;
     }
     void SetValue(TValue value) {
         if (!engine::Application::isPlaying()) return;
-        if (_useDefault) _defaultValue = value;
+        if (useDefault_) defaultValue_ = value;
         if (Variable) Variable->SetValue(std::move(value));
     }
 
     // --- hints for the editing tools
-    bool ShouldGlobal() const { return IsGlobal && !_useDefault; }
-    bool FromRelationAndNotDefault() const { return _fromRelation && !_useDefault; }
+    bool ShouldGlobal() const { return IsGlobal && !useDefault_; }
+    bool FromRelationAndNotDefault() const { return fromRelation_ && !useDefault_; }
     engine::Color GetValidateColor() const { return Key ? engine::Color::Green() : engine::Color::Red(); }
 
     // --- authored fields kept private in their stored form
-    MainType ByType() const { return _byType; }
-    void SetByType(MainType type) { _byType = type; }
-    bool FromRelation() const { return _fromRelation; }
-    void SetFromRelation(bool on) { _fromRelation = on; }
-    bool UseDefault() const { return _useDefault; }
-    void SetUseDefault(bool on) { _useDefault = on; }
-    ExactRelationStackDefinitionSetup& Relation() { return _relation; }
-    const TValue& DefaultValue() const { return _defaultValue; }
-    void SetDefaultValue(TValue value) { _defaultValue = std::move(value); }
+    MainType ByType() const { return byType_; }
+    void SetByType(MainType type) { byType_ = type; }
+    bool FromRelation() const { return fromRelation_; }
+    void SetFromRelation(bool on) { fromRelation_ = on; }
+    bool UseDefault() const { return useDefault_; }
+    void SetUseDefault(bool on) { useDefault_ = on; }
+    ExactRelationStackDefinitionSetup& Relation() { return relation_; }
+    const TValue& DefaultValue() const { return defaultValue_; }
+    void SetDefaultValue(TValue value) { defaultValue_ = std::move(value); }
 
     static void Describe(engine::TypeBuilder<EffectRelationVariableField>& t) {
         t.ValueType()
-            .template Field<&EffectRelationVariableField::_byType>("_byType", engine::FieldAccess::Private)
-            .template Field<&EffectRelationVariableField::_fromRelation>("_fromRelation", engine::FieldAccess::Private)
+            .template Field<&EffectRelationVariableField::byType_>("_byType", engine::FieldAccess::Private)
+            .template Field<&EffectRelationVariableField::fromRelation_>("_fromRelation", engine::FieldAccess::Private)
             .template Field<&EffectRelationVariableField::Key>("Key")
             .template Field<&EffectRelationVariableField::IsGlobal>("IsGlobal")
-            .template Field<&EffectRelationVariableField::_useDefault>("_useDefault", engine::FieldAccess::Private)
+            .template Field<&EffectRelationVariableField::useDefault_>("_useDefault", engine::FieldAccess::Private)
             .template Field<&EffectRelationVariableField::BlackboardKey>("BlackboardKey")
-            .template Field<&EffectRelationVariableField::_relation>("_relation", engine::FieldAccess::Private)
-            .template Field<&EffectRelationVariableField::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
+            .template Field<&EffectRelationVariableField::relation_>("_relation", engine::FieldAccess::Private)
+            .template Field<&EffectRelationVariableField::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
             .template RuntimeField<&EffectRelationVariableField::Variable>("Variable", engine::FieldAccess::Public);
         t.info().fullName = "EffectRelationVariableField<" + engine::TypeOf<TVariableKey>().fullName + "," +
                             engine::TypeOf<TValue>().fullName + ">";
@@ -130,7 +130,7 @@ private:
     }
     IMainBehaviour* Participant(const IEffectState* effectState) const {
         if (effectState == nullptr) return nullptr;
-        switch (_byType) {
+        switch (byType_) {
         case MainType::Source: return effectState->Source();
         case MainType::Target: return effectState->Target();
         case MainType::Executor: return effectState->Main();
@@ -142,11 +142,11 @@ private:
         return Variable;
     }
 
-    MainType _byType = MainType::Source;
-    bool _fromRelation = false;
-    bool _useDefault = false;
-    ExactRelationStackDefinitionSetup _relation;
-    TValue _defaultValue{};
+    MainType byType_ = MainType::Source;
+    bool fromRelation_ = false;
+    bool useDefault_ = false;
+    ExactRelationStackDefinitionSetup relation_;
+    TValue defaultValue_{};
 };
 
 } // namespace kestrun

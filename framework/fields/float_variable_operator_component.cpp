@@ -12,7 +12,7 @@ namespace kestrun {
 void FloatVariableOperatorComponent::AddOperation(engine::SceneObject* applier, FloatOperationEffect* effect,
                                                   OperationPtr operation) {
     if (!operation) return;
-    EffectTable* inner = _operationDictionary.Find(applier);
+    EffectTable* inner = operationDictionary_.Find(applier);
     if (inner != nullptr && inner->Contains(effect)) {
         engine::Debug::Log("The effect " + (effect != nullptr ? effect->ToString() : std::string("null")) +
                                " applied by " + (applier != nullptr ? applier->ToString() : std::string("null")) +
@@ -25,7 +25,7 @@ void FloatVariableOperatorComponent::AddOperation(engine::SceneObject* applier, 
     } else {
         EffectTable table;
         table.Insert(effect, operation);
-        _operationDictionary.Insert(applier, std::move(table));
+        operationDictionary_.Insert(applier, std::move(table));
     }
     StartOperation(operation);
 }
@@ -41,14 +41,14 @@ void FloatVariableOperatorComponent::StartOperation(const OperationPtr& operatio
 
 void FloatVariableOperatorComponent::RemoveOperation(const engine::SceneObject* applier,
                                                      const FloatOperationEffect* effect) {
-    EffectTable* inner = _operationDictionary.Find(applier);
+    EffectTable* inner = operationDictionary_.Find(applier);
     if (inner == nullptr) return;
     OperationPtr* found = inner->Find(effect);
     if (found == nullptr) return;
     OperationPtr operation = *found; // kept alive while it is released
     ReleaseOperation(operation);
     // The exit may have changed the table (a listener of the variable).
-    if (EffectTable* again = _operationDictionary.Find(applier)) {
+    if (EffectTable* again = operationDictionary_.Find(applier)) {
         OperationPtr* still = again->Find(effect);
         if (still != nullptr && *still == operation) again->Erase(effect);
     }
@@ -77,39 +77,39 @@ IFloatOperation* FloatVariableOperatorComponent::GetOperation(const engine::Scen
 
 const FloatVariableOperatorComponent::OperationPtr*
 FloatVariableOperatorComponent::Find(const engine::SceneObject* applier, const FloatOperationEffect* effect) const {
-    const EffectTable* inner = _operationDictionary.Find(applier);
+    const EffectTable* inner = operationDictionary_.Find(applier);
     return inner == nullptr ? nullptr : inner->Find(effect);
 }
 
 void FloatVariableOperatorComponent::ClearAllEffects() {
     std::vector<OperationPtr> snapshot;
-    for (const auto& applierEntry : _operationDictionary)
+    for (const auto& applierEntry : operationDictionary_)
         for (const auto& effectEntry : applierEntry.second) snapshot.push_back(effectEntry.second);
     for (const OperationPtr& operation : snapshot) ReleaseOperation(operation);
-    _operationDictionary.Clear();
+    operationDictionary_.Clear();
 }
 
 void FloatVariableOperatorComponent::OnEffectFinish(engine::SceneObject* applier, FloatOperationEffect* effect) {
-    if (EffectTable* inner = _operationDictionary.Find(applier)) inner->Erase(effect);
+    if (EffectTable* inner = operationDictionary_.Find(applier)) inner->Erase(effect);
 }
 
 void FloatVariableOperatorComponent::StartIfNot() {
-    if (_isRunning) return;
+    if (isRunning_) return;
     StaticUpdater::SubscribeUpdate(Action<>(this, &FloatVariableOperatorComponent::OnUpdate));
-    _isRunning = true;
+    isRunning_ = true;
 }
 
 void FloatVariableOperatorComponent::StopIfNot() {
-    if (!_isRunning) return;
+    if (!isRunning_) return;
     StaticUpdater::UnsubscribeUpdate(Action<>(this, &FloatVariableOperatorComponent::OnUpdate));
-    _isRunning = false;
+    isRunning_ = false;
 }
 
 void FloatVariableOperatorComponent::OnDestroy(bool applicationQuitting) {
     if (applicationQuitting) {
         // Nothing is taken back at exit: the variables' owners are going too.
-        _isRunning = false;
-        _operationDictionary.Clear();
+        isRunning_ = false;
+        operationDictionary_.Clear();
     } else {
         StopIfNot();
         ClearAllEffects();

@@ -38,11 +38,11 @@ public:
     IFloatOperation* GetOperation(const engine::SceneObject* applier, const FloatOperationEffect* effect) const;
     void ClearAllEffects();
 
-    void InitializeIfNot() { _isInitialized = true; }
+    void InitializeIfNot() { isInitialized_ = true; }
     void StartIfNot();
     void StopIfNot();
-    bool IsInitialized() const { return _isInitialized; }
-    bool IsRunning() const { return _isRunning; }
+    bool IsInitialized() const { return isInitialized_; }
+    bool IsRunning() const { return isRunning_; }
 
     // The per-frame event: one action per started operation, after the
     // authored calls.
@@ -60,9 +60,9 @@ private:
     void OnUpdate() { onUpdateEvent.Invoke(); }
     const OperationPtr* Find(const engine::SceneObject* applier, const FloatOperationEffect* effect) const;
 
-    bool _isInitialized = false;
-    bool _isRunning = false;
-    ApplierTable _operationDictionary;
+    bool isInitialized_ = false;
+    bool isRunning_ = false;
+    ApplierTable operationDictionary_;
     // Keeps every operation registered in onUpdateEvent alive, finished ones
     // included, as the event holds them by address.
     std::vector<OperationPtr> registered_;

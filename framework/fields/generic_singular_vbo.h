@@ -18,19 +18,19 @@ public:
     using Field = VariableCreateField<TKey, TValue>;
 
     using VariableBlackboardOverrider::ApplyOverrides;
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { _field.InstallVariableTo(blackboard, false, TValue{}); }
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { field_.InstallVariableTo(blackboard, false, TValue{}); }
 
-    Field& CreateField() { return _field; }
-    const Field& CreateField() const { return _field; }
+    Field& CreateField() { return field_; }
+    const Field& CreateField() const { return field_; }
 
     static void Describe(engine::TypeBuilder<GenericSingularVBO>& t) {
-        t.template Base<VariableBlackboardOverrider>().template Field<&GenericSingularVBO::_field>(
+        t.template Base<VariableBlackboardOverrider>().template Field<&GenericSingularVBO::field_>(
             "_field", engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TKey, TValue>("GenericSingularVBO");
     }
 
 private:
-    Field _field;
+    Field field_;
 };
 
 } // namespace kestrun

@@ -22,7 +22,7 @@ NumericVariableField::VariablePtr NumericVariableField::Get(IVariableBlackboard*
         if (ByActorCVK) return Store(Key->GetCustomVariableBoxed(GlobalActorRoadTarget()));
         return Store(Key->GetGlobalBoxed(BlackboardKey.get()));
     }
-    if (_fromRelation) {
+    if (fromRelation_) {
         if (!ByActorCVK && !useOverridingRelation) return GetFromRelation();
         return Store(Key->GetCustomVariableBoxed(RelationRoadTarget(localBlackboard, overridingRelation)));
     }
@@ -31,7 +31,7 @@ NumericVariableField::VariablePtr NumericVariableField::Get(IVariableBlackboard*
 
 NumericVariableField::VariablePtr NumericVariableField::GetFromRelation() {
     if (!Key) return nullptr;
-    RelationStackDefinition* definer = _relationStackDefiner.get();
+    RelationStackDefinition* definer = relationStackDefiner_.get();
     return Store(Key->GetCustomVariableBoxed(definer == nullptr ? nullptr : definer->GetBlackboard()));
 }
 
@@ -52,7 +52,7 @@ NumericVariableField::VariablePtr NumericVariableField::GetGlobal(const engine::
 
 float NumericVariableField::Value() const {
     if (!engine::Application::isPlaying()) return 0.0f;
-    return Variable ? Variable->GetFloatValue() : _defaultValue;
+    return Variable ? Variable->GetFloatValue() : defaultValue_;
 }
 
 void NumericVariableField::SetValue(float value) {
@@ -60,7 +60,7 @@ void NumericVariableField::SetValue(float value) {
     if (Variable) {
         Variable->SetWithFloat(value);
     } else {
-        _defaultValue = value;
+        defaultValue_ = value;
     }
 }
 
@@ -77,7 +77,7 @@ engine::Color NumericVariableField::GetValidateColor() const {
 // the own blackboard, else from the overriding relation.
 IVariableBlackboard* NumericVariableField::RelationRoadTarget(IVariableBlackboard* localBlackboard,
                                                              IRelationObject* overridingRelation) {
-    RelationStackDefinition* definer = _relationStackDefiner.get();
+    RelationStackDefinition* definer = relationStackDefiner_.get();
     if (definer == nullptr) return nullptr;
     if (ByActorCVK)
         return VariableFieldRoads::RelatedToActorBlackboard(*definer,
@@ -89,8 +89,8 @@ IVariableBlackboard* NumericVariableField::RelationRoadTarget(IVariableBlackboar
 // or of the actor related to it when the field is also from relation.
 IVariableBlackboard* NumericVariableField::GlobalActorRoadTarget() {
     ActorValue actor = VariableFieldRoads::GlobalHeldActor(ActorCVK, BlackboardKey.get());
-    if (!_fromRelation) return BlackboardOfActor(actor);
-    RelationStackDefinition* definer = _relationStackDefiner.get();
+    if (!fromRelation_) return BlackboardOfActor(actor);
+    RelationStackDefinition* definer = relationStackDefiner_.get();
     return definer == nullptr ? nullptr : VariableFieldRoads::RelatedToActorBlackboard(*definer, actor);
 }
 
@@ -101,16 +101,16 @@ NumericVariableField::VariablePtr NumericVariableField::Store(const std::shared_
 
 void NumericVariableField::Describe(engine::TypeBuilder<NumericVariableField>& t) {
     t.Field<&NumericVariableField::Key>("Key")
-        .Field<&NumericVariableField::_fromRelation>("_fromRelation", engine::FieldAccess::Private)
+        .Field<&NumericVariableField::fromRelation_>("_fromRelation", engine::FieldAccess::Private)
         .Field<&NumericVariableField::IsGlobal>("IsGlobal")
         .Field<&NumericVariableField::UseDefault>("UseDefault")
         .Field<&NumericVariableField::ByActorCVK>("ByActorCVK")
         .Field<&NumericVariableField::IntentionalNull>("IntentionalNull")
         .Field<&NumericVariableField::CanBeAddedAtRuntime>("CanBeAddedAtRuntime")
-        .Field<&NumericVariableField::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
+        .Field<&NumericVariableField::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
         .Field<&NumericVariableField::ActorCVK>("ActorCVK")
         .Field<&NumericVariableField::BlackboardKey>("BlackboardKey")
-        .Field<&NumericVariableField::_relationStackDefiner>("_relationStackDefiner", engine::FieldAccess::Private);
+        .Field<&NumericVariableField::relationStackDefiner_>("_relationStackDefiner", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -56,17 +56,17 @@ public:
     // Clears a key that is not a numeric key.
     void EvaluateKey();
     bool IsKeyFieldNull() const { return !Key; }
-    bool FromRelation() const { return _fromRelation; }
-    bool FromRelationOrUseDefault() const { return _fromRelation || UseDefault; }
+    bool FromRelation() const { return fromRelation_; }
+    bool FromRelationOrUseDefault() const { return fromRelation_ || UseDefault; }
     bool ShouldGlobal() const { return IsGlobal && !UseDefault; }
     engine::Color GetValidateColor() const;
 
     // --- authored fields kept private in their stored form
-    void SetFromRelation(bool on) { _fromRelation = on; }
-    float DefaultValue() const { return _defaultValue; }
-    void SetDefaultValue(float value) { _defaultValue = value; }
-    RelationStackDefinition* RelationStackDefiner() const { return _relationStackDefiner.get(); }
-    void SetRelationStackDefiner(RelationStackDefinition* definer) { _relationStackDefiner = definer; }
+    void SetFromRelation(bool on) { fromRelation_ = on; }
+    float DefaultValue() const { return defaultValue_; }
+    void SetDefaultValue(float value) { defaultValue_ = value; }
+    RelationStackDefinition* RelationStackDefiner() const { return relationStackDefiner_.get(); }
+    void SetRelationStackDefiner(RelationStackDefinition* definer) { relationStackDefiner_ = definer; }
 
     static void Describe(engine::TypeBuilder<NumericVariableField>& t);
 
@@ -90,9 +90,9 @@ private:
     // Anything but a numeric variable is stored as nothing.
     VariablePtr Store(const std::shared_ptr<IVariable<>>& variable);
 
-    bool _fromRelation = false;
-    float _defaultValue = 0.0f;
-    engine::Ref<RelationStackDefinition> _relationStackDefiner;
+    bool fromRelation_ = false;
+    float defaultValue_ = 0.0f;
+    engine::Ref<RelationStackDefinition> relationStackDefiner_;
 };
 
 } // namespace kestrun

@@ -27,14 +27,14 @@ struct RelationFieldRoads final {
                         bool ignorable) {
         if (!f.Key) return nullptr;
         if (f.IsGlobal) return Store(f, GlobalTarget(f), ignorable);
-        if (f._fromRelation) {
+        if (f.fromRelation_) {
             IRelationObject* start = overriding;
             if (f.ByActorCVK) {
                 start = RelationObjectOf(ActorHeldIn(f.ActorCVK.get(), local));
             } else if (!useOverriding) {
                 return GetFromRelation(f, ignorable);
             }
-            return Store(f, RelatedActorBlackboard(f._relationStackDefiner.get(), start), ignorable);
+            return Store(f, RelatedActorBlackboard(f.relationStackDefiner_.get(), start), ignorable);
         }
         // The own blackboard: ignorable changes nothing here.
         f.Variable = f.Key->Get(local);
@@ -43,7 +43,7 @@ struct RelationFieldRoads final {
 
     static Variable GetFromRelation(Field& f, bool ignorable) {
         if (!f.Key) return nullptr;
-        RelationStackDefinition* definer = f._relationStackDefiner.get();
+        RelationStackDefinition* definer = f.relationStackDefiner_.get();
         return Store(f, definer == nullptr ? nullptr : definer->GetBlackboard(), ignorable);
     }
 
@@ -58,9 +58,9 @@ struct RelationFieldRoads final {
     }
 
     // Outside play mode the zero value; the default while nothing is cached.
-    static auto Value(const Field& f) -> decltype(f._defaultValue) {
+    static auto Value(const Field& f) -> decltype(f.defaultValue_) {
         if (!engine::Application::isPlaying()) return {};
-        return f.Variable ? f.Variable->Value() : f._defaultValue;
+        return f.Variable ? f.Variable->Value() : f.defaultValue_;
     }
     // Dropped outside play mode and while nothing is cached.
     template <class T>
@@ -86,7 +86,7 @@ private:
     static IVariableBlackboard* GlobalTarget(const Field& f) {
         if (!f.ByActorCVK) return GlobalBlackboardKeeper::Get(f.BlackboardKey.get());
         const ActorValue actor = ActorHeldGlobally(f.ActorCVK.get(), f.BlackboardKey.get());
-        if (f._fromRelation) return RelatedActorBlackboard(f._relationStackDefiner.get(), RelationObjectOf(actor));
+        if (f.fromRelation_) return RelatedActorBlackboard(f.relationStackDefiner_.get(), RelationObjectOf(actor));
         return BlackboardOfActor(actor);
     }
 };
@@ -106,16 +106,16 @@ public:
     void SetValue(TValue value) { Roads::SetValue(Self(), std::move(value)); }
 
     bool IsKeyFieldNull() const { return !Self().Key; }
-    bool FromRelation() const { return Self()._fromRelation; }
-    bool FromRelationOrUseDefault() const { return Self()._fromRelation || Self().UseDefault; }
+    bool FromRelation() const { return Self().fromRelation_; }
+    bool FromRelationOrUseDefault() const { return Self().fromRelation_ || Self().UseDefault; }
     bool ShouldGlobal() const { return Self().IsGlobal && !Self().UseDefault; }
     engine::Color GetValidateColor() const { return Roads::GetValidateColor(Self()); }
 
-    void SetFromRelation(bool on) { Self()._fromRelation = on; }
-    const TValue& DefaultValue() const { return Self()._defaultValue; }
-    void SetDefaultValue(TValue value) { Self()._defaultValue = std::move(value); }
-    RelationStackDefinition* RelationStackDefiner() const { return Self()._relationStackDefiner.get(); }
-    void SetRelationStackDefiner(RelationStackDefinition* definer) { Self()._relationStackDefiner = definer; }
+    void SetFromRelation(bool on) { Self().fromRelation_ = on; }
+    const TValue& DefaultValue() const { return Self().defaultValue_; }
+    void SetDefaultValue(TValue value) { Self().defaultValue_ = std::move(value); }
+    RelationStackDefinition* RelationStackDefiner() const { return Self().relationStackDefiner_.get(); }
+    void SetRelationStackDefiner(RelationStackDefinition* definer) { Self().relationStackDefiner_ = definer; }
 
 protected:
     using Roads = RelationFieldRoads<Derived>;

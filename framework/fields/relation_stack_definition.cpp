@@ -16,32 +16,32 @@ IVariableBlackboard* RelatedActorBlackboard(const RelationStackDefinition* defin
     return definer == nullptr ? nullptr : definer->GetBlackboard(start);
 }
 
-IRelationObject* RelationStackDefinition::StartingRelation() const { return RelationObjectOf(_relationObject); }
+IRelationObject* RelationStackDefinition::StartingRelation() const { return RelationObjectOf(relationObject_); }
 
 void RelationStackDefinition::Describe(engine::TypeBuilder<RelationStackDefinition>& t) {
     t.Base<engine::Component>()
-        .Field<&RelationStackDefinition::_definitionType>("_definitionType", engine::FieldAccess::Private)
-        .Field<&RelationStackDefinition::_relationObject>("_relationObject", engine::FieldAccess::Private)
-        .Field<&RelationStackDefinition::_relationStack>("_relationStack", engine::FieldAccess::Private);
+        .Field<&RelationStackDefinition::definitionType_>("_definitionType", engine::FieldAccess::Private)
+        .Field<&RelationStackDefinition::relationObject_>("_relationObject", engine::FieldAccess::Private)
+        .Field<&RelationStackDefinition::relationStack_>("_relationStack", engine::FieldAccess::Private);
 }
 
 IRelationObject* RelationStackDefinitionSetup::GetRelation() const {
-    return RelationStackWalk::Relation(RelationObjectOf(_relationObject), _relationStack);
+    return RelationStackWalk::Relation(RelationObjectOf(relationObject_), relationStack_);
 }
 
 IVariableBlackboard* RelationStackDefinitionSetup::GetBlackboard() const {
-    return RelationStackWalk::Blackboard(RelationObjectOf(_relationObject), _relationStack);
+    return RelationStackWalk::Blackboard(RelationObjectOf(relationObject_), relationStack_);
 }
 
 void RelationStackDefinitionSetup::Describe(engine::TypeBuilder<RelationStackDefinitionSetup>& t) {
     t.ValueType()
-        .Field<&RelationStackDefinitionSetup::_definitionType>("_definitionType")
-        .Field<&RelationStackDefinitionSetup::_relationObject>("_relationObject")
-        .Field<&RelationStackDefinitionSetup::_relationStack>("_relationStack");
+        .Field<&RelationStackDefinitionSetup::definitionType_>("_definitionType")
+        .Field<&RelationStackDefinitionSetup::relationObject_>("_relationObject")
+        .Field<&RelationStackDefinitionSetup::relationStack_>("_relationStack");
 }
 
 void ExactRelationStackDefinitionSetup::Describe(engine::TypeBuilder<ExactRelationStackDefinitionSetup>& t) {
-    t.ValueType().Field<&ExactRelationStackDefinitionSetup::_relationStack>("_relationStack");
+    t.ValueType().Field<&ExactRelationStackDefinitionSetup::relationStack_>("_relationStack");
 }
 
 } // namespace kestrun

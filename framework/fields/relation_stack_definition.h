@@ -38,64 +38,64 @@ IVariableBlackboard* RelatedActorBlackboard(const RelationStackDefinition* defin
 
 class RelationStackDefinition : public engine::Component, public IRelationStackBlackboard {
 public:
-    IRelationObject* GetRelation() const { return RelationStackWalk::Relation(StartingRelation(), _relationStack); }
+    IRelationObject* GetRelation() const { return RelationStackWalk::Relation(StartingRelation(), relationStack_); }
     // The stored starting object is ignored.
     IRelationObject* GetRelation(IRelationObject* overrideRelation) const {
-        return RelationStackWalk::Relation(overrideRelation, _relationStack);
+        return RelationStackWalk::Relation(overrideRelation, relationStack_);
     }
     IVariableBlackboard* GetBlackboard() override {
-        return RelationStackWalk::Blackboard(StartingRelation(), _relationStack);
+        return RelationStackWalk::Blackboard(StartingRelation(), relationStack_);
     }
     IVariableBlackboard* GetBlackboard(IRelationObject* overrideRelation) const {
-        return RelationStackWalk::Blackboard(overrideRelation, _relationStack);
+        return RelationStackWalk::Blackboard(overrideRelation, relationStack_);
     }
 
     // --- authored fields
-    const std::string& DefinitionType() const { return _definitionType; }
-    void SetDefinitionType(std::string label) { _definitionType = std::move(label); }
+    const std::string& DefinitionType() const { return definitionType_; }
+    void SetDefinitionType(std::string label) { definitionType_ = std::move(label); }
     // A component answering IRelationObject (the relation component or an actor).
-    const engine::Ref<engine::Component>& RelationObject() const { return _relationObject; }
-    void SetRelationObject(engine::Component* relationObject) { _relationObject = relationObject; }
-    const RelationStack& Stack() const { return _relationStack; }
-    void SetStack(RelationStack keys) { _relationStack = std::move(keys); }
+    const engine::Ref<engine::Component>& RelationObject() const { return relationObject_; }
+    void SetRelationObject(engine::Component* relationObject) { relationObject_ = relationObject; }
+    const RelationStack& Stack() const { return relationStack_; }
+    void SetStack(RelationStack keys) { relationStack_ = std::move(keys); }
 
     static void Describe(engine::TypeBuilder<RelationStackDefinition>& t);
 
 private:
     IRelationObject* StartingRelation() const;
 
-    std::string _definitionType;
-    engine::Ref<engine::Component> _relationObject;
-    RelationStack _relationStack;
+    std::string definitionType_;
+    engine::Ref<engine::Component> relationObject_;
+    RelationStack relationStack_;
 };
 
 struct RelationStackDefinitionSetup {
     // A label for the author; never read at run time.
-    std::string _definitionType;
+    std::string definitionType_;
     // A component answering IRelationObject.
-    engine::Ref<engine::Component> _relationObject;
-    RelationStack _relationStack;
+    engine::Ref<engine::Component> relationObject_;
+    RelationStack relationStack_;
 
     IRelationObject* GetRelation() const;
     IRelationObject* GetRelation(IRelationObject* overrideRelation) const {
-        return RelationStackWalk::Relation(overrideRelation, _relationStack);
+        return RelationStackWalk::Relation(overrideRelation, relationStack_);
     }
     IVariableBlackboard* GetBlackboard() const;
     IVariableBlackboard* GetBlackboard(IRelationObject* overrideRelation) const {
-        return RelationStackWalk::Blackboard(overrideRelation, _relationStack);
+        return RelationStackWalk::Blackboard(overrideRelation, relationStack_);
     }
 
     static void Describe(engine::TypeBuilder<RelationStackDefinitionSetup>& t);
 };
 
 struct ExactRelationStackDefinitionSetup {
-    RelationStack _relationStack;
+    RelationStack relationStack_;
 
     IRelationObject* GetRelation(IRelationObject* relationObject) const {
-        return RelationStackWalk::Relation(relationObject, _relationStack);
+        return RelationStackWalk::Relation(relationObject, relationStack_);
     }
     IVariableBlackboard* GetBlackboard(IRelationObject* overrideRelation) const {
-        return RelationStackWalk::Blackboard(overrideRelation, _relationStack);
+        return RelationStackWalk::Blackboard(overrideRelation, relationStack_);
     }
 
     static void Describe(engine::TypeBuilder<ExactRelationStackDefinitionSetup>& t);

@@ -64,16 +64,16 @@ public:
     static void Describe(engine::TypeBuilder<RelationVariableField>& t) {
         t.ValueType()
             .template Field<&RelationVariableField::Key>("Key")
-            .template Field<&RelationVariableField::_fromRelation>("_fromRelation", engine::FieldAccess::Private)
+            .template Field<&RelationVariableField::fromRelation_>("_fromRelation", engine::FieldAccess::Private)
             .template Field<&RelationVariableField::IsGlobal>("IsGlobal")
             .template Field<&RelationVariableField::UseDefault>("UseDefault")
             .template Field<&RelationVariableField::ByActorCVK>("ByActorCVK")
             .template Field<&RelationVariableField::IntentionalNull>("IntentionalNull")
             .template Field<&RelationVariableField::CanBeAddedAtRuntime>("CanBeAddedAtRuntime")
-            .template Field<&RelationVariableField::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
+            .template Field<&RelationVariableField::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
             .template Field<&RelationVariableField::ActorCVK>("ActorCVK")
             .template Field<&RelationVariableField::BlackboardKey>("BlackboardKey")
-            .template Field<&RelationVariableField::_relationStackDefiner>("_relationStackDefiner",
+            .template Field<&RelationVariableField::relationStackDefiner_>("_relationStackDefiner",
                                                                            engine::FieldAccess::Private)
             .template RuntimeField<&RelationVariableField::Variable>("Variable", engine::FieldAccess::Public);
         t.info().fullName = "RelationVariableField<" + engine::TypeOf<TVariableKey>().fullName + "," +
@@ -85,9 +85,9 @@ private:
     friend Roads;
     friend Surface;
 
-    bool _fromRelation = false;
-    TValue _defaultValue{};
-    engine::Ref<RelationStackDefinition> _relationStackDefiner;
+    bool fromRelation_ = false;
+    TValue defaultValue_{};
+    engine::Ref<RelationStackDefinition> relationStackDefiner_;
 };
 
 } // namespace kestrun

@@ -39,16 +39,16 @@ public:
     VariablePtr GetFromRelation() { return Roads::GetFromRelation(*this, false); }
 
     static void Describe(engine::TypeBuilder<RelationVariableFieldRef>& t) {
-        t.template Field<&RelationVariableFieldRef::_fromRelation>("_fromRelation", engine::FieldAccess::Private)
+        t.template Field<&RelationVariableFieldRef::fromRelation_>("_fromRelation", engine::FieldAccess::Private)
             .template Field<&RelationVariableFieldRef::Key>("Key")
             .template Field<&RelationVariableFieldRef::IsGlobal>("IsGlobal")
             .template Field<&RelationVariableFieldRef::UseDefault>("UseDefault")
             .template Field<&RelationVariableFieldRef::ByActorCVK>("ByActorCVK")
             .template Field<&RelationVariableFieldRef::IntentionalNull>("IntentionalNull")
-            .template Field<&RelationVariableFieldRef::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
+            .template Field<&RelationVariableFieldRef::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
             .template Field<&RelationVariableFieldRef::ActorCVK>("ActorCVK")
             .template Field<&RelationVariableFieldRef::BlackboardKey>("BlackboardKey")
-            .template Field<&RelationVariableFieldRef::_relationStackDefiner>("_relationStackDefiner",
+            .template Field<&RelationVariableFieldRef::relationStackDefiner_>("_relationStackDefiner",
                                                                               engine::FieldAccess::Private)
             .template RuntimeField<&RelationVariableFieldRef::Variable>("Variable", engine::FieldAccess::Public);
         t.info().fullName = "RelationVariableFieldRef<" + engine::TypeOf<TVariableKey>().fullName + "," +
@@ -60,9 +60,9 @@ private:
     friend Roads;
     friend Surface;
 
-    bool _fromRelation = false;
-    TValue _defaultValue{};
-    engine::Ref<RelationStackDefinition> _relationStackDefiner;
+    bool fromRelation_ = false;
+    TValue defaultValue_{};
+    engine::Ref<RelationStackDefinition> relationStackDefiner_;
 };
 
 } // namespace kestrun

@@ -20,39 +20,39 @@ std::shared_ptr<IEmptyState> MakeEmptyState(bool finishSelfOnEnter, const std::s
 }
 
 IEmptyState* StateField::EmptyState() {
-    if (_emptyState == nullptr) {
-        if (_isImmediate) {
-            _emptyState = MakeEmptyState(true, _emptyName);
+    if (emptyState_ == nullptr) {
+        if (isImmediate_) {
+            emptyState_ = MakeEmptyState(true, emptyName_);
         } else {
-            _emptyState = MakeEmptyState(false, std::string());
-            if (_emptyState != nullptr) _emptyState->SetEmptyName(_emptyName);
+            emptyState_ = MakeEmptyState(false, std::string());
+            if (emptyState_ != nullptr) emptyState_->SetEmptyName(emptyName_);
         }
     }
-    return _emptyState.get();
+    return emptyState_.get();
 }
 
 IActorState* StateField::TransformState() {
-    engine::Transform* holder = _stateTransform.get();
+    engine::Transform* holder = stateTransform_.get();
     IActorState* state = holder == nullptr ? nullptr : holder->sceneObject()->GetComponent<IActorState>();
     return state != nullptr ? state : EmptyState();
 }
 
 IActorState* StateField::State() {
-    if (_useTransform) return TransformState();
-    if (_isEmptyState) return EmptyState();
-    if (_useMono) {
-        if (_retrieveByStateKey && _getAtRuntime) Retrieve();
+    if (useTransform_) return TransformState();
+    if (isEmptyState_) return EmptyState();
+    if (useMono_) {
+        if (retrieveByStateKey_ && getAtRuntime_) Retrieve();
         return dynamic_cast<IActorState*>(MonoState.get());
     }
-    if (_useInterfaceSerialized) return InterfaceState.get();
+    if (useInterfaceSerialized_) return InterfaceState.get();
     return dynamic_cast<IActorState*>(SOState.get());
 }
 
 void StateField::Retrieve() {
-    engine::Transform* where = _retrieveTransform.get();
+    engine::Transform* where = retrieveTransform_.get();
     if (where == nullptr) return;
     for (IStateKeyed* keyed : where->sceneObject()->GetComponents<IStateKeyed>()) {
-        if (keyed->StateKey() == _retrievalKey) MonoState = dynamic_cast<engine::Component*>(keyed);
+        if (keyed->StateKey() == retrievalKey_) MonoState = dynamic_cast<engine::Component*>(keyed);
     }
 }
 
@@ -63,36 +63,36 @@ void StateField::InitializeIfNeedsInitialize(IScriptableObjectPool* soPool) {
 void StateField::Describe(engine::TypeBuilder<StateField>& t) {
     using engine::FieldAccess;
     t.ValueType()
-        .Field<&StateField::_isEmptyState>("_isEmptyState", FieldAccess::Private)
-        .Field<&StateField::_isImmediate>("_isImmediate", FieldAccess::Private)
-        .Field<&StateField::_emptyName>("_emptyName", FieldAccess::Private)
-        .Field<&StateField::_useTransform>("_useTransform", FieldAccess::Private)
-        .Field<&StateField::_stateTransform>("_stateTransform", FieldAccess::Private)
-        .Field<&StateField::_useMono>("_useMono", FieldAccess::Private)
-        .Field<&StateField::_retrieveByStateKey>("_retrieveByStateKey", FieldAccess::Private)
-        .Field<&StateField::_getAtRuntime>("_getAtRuntime", FieldAccess::Private)
-        .Field<&StateField::_retrievalKey>("_retrievalKey", FieldAccess::Private)
-        .Field<&StateField::_retrieveTransform>("_retrieveTransform", FieldAccess::Private)
-        .Field<&StateField::_useInterfaceSerialized>("_useInterfaceSerialized", FieldAccess::Private)
+        .Field<&StateField::isEmptyState_>("_isEmptyState", FieldAccess::Private)
+        .Field<&StateField::isImmediate_>("_isImmediate", FieldAccess::Private)
+        .Field<&StateField::emptyName_>("_emptyName", FieldAccess::Private)
+        .Field<&StateField::useTransform_>("_useTransform", FieldAccess::Private)
+        .Field<&StateField::stateTransform_>("_stateTransform", FieldAccess::Private)
+        .Field<&StateField::useMono_>("_useMono", FieldAccess::Private)
+        .Field<&StateField::retrieveByStateKey_>("_retrieveByStateKey", FieldAccess::Private)
+        .Field<&StateField::getAtRuntime_>("_getAtRuntime", FieldAccess::Private)
+        .Field<&StateField::retrievalKey_>("_retrievalKey", FieldAccess::Private)
+        .Field<&StateField::retrieveTransform_>("_retrieveTransform", FieldAccess::Private)
+        .Field<&StateField::useInterfaceSerialized_>("_useInterfaceSerialized", FieldAccess::Private)
         .Field<&StateField::MonoState>("MonoState")
         .Field<&StateField::SOState>("SOState");
 }
 
 IEmptyState* OptionalMonoStateField::EmptyState() {
-    if (_emptyState == nullptr) _emptyState = MakeEmptyState(_isImmediate, "EMPTY");
-    return _emptyState.get();
+    if (emptyState_ == nullptr) emptyState_ = MakeEmptyState(isImmediate_, "EMPTY");
+    return emptyState_.get();
 }
 
 IActorState* OptionalMonoStateField::State() {
-    if (_isEmptyState) return EmptyState();
+    if (isEmptyState_) return EmptyState();
     return dynamic_cast<IActorState*>(MonoState.get());
 }
 
 void OptionalMonoStateField::Describe(engine::TypeBuilder<OptionalMonoStateField>& t) {
     using engine::FieldAccess;
     t.ValueType()
-        .Field<&OptionalMonoStateField::_isEmptyState>("_isEmptyState", FieldAccess::Private)
-        .Field<&OptionalMonoStateField::_isImmediate>("_isImmediate", FieldAccess::Private)
+        .Field<&OptionalMonoStateField::isEmptyState_>("_isEmptyState", FieldAccess::Private)
+        .Field<&OptionalMonoStateField::isImmediate_>("_isImmediate", FieldAccess::Private)
         .Field<&OptionalMonoStateField::MonoState>("MonoState");
 }
 

@@ -45,34 +45,34 @@ public:
     void InitializeIfNeedsInitialize(IScriptableObjectPool* soPool);
 
     // --- authoring
-    bool MayEmptyState() const { return _isEmptyState || _useTransform || _retrieveByStateKey; }
-    bool UseMono() const { return _useMono && !_useInterfaceSerialized && !_isEmptyState; }
-    bool UseSO() const { return !_useMono && !_useInterfaceSerialized && !_isEmptyState && !_useTransform; }
-    bool RetrieveByStateKey() const { return UseMono() && _retrieveByStateKey; }
+    bool MayEmptyState() const { return isEmptyState_ || useTransform_ || retrieveByStateKey_; }
+    bool UseMono() const { return useMono_ && !useInterfaceSerialized_ && !isEmptyState_; }
+    bool UseSO() const { return !useMono_ && !useInterfaceSerialized_ && !isEmptyState_ && !useTransform_; }
+    bool RetrieveByStateKey() const { return UseMono() && retrieveByStateKey_; }
 
     // --- set-up in code (tests, tools)
     void SetMonoState(engine::Component* state) {
-        _useMono = true;
+        useMono_ = true;
         MonoState = state;
     }
     void SetEmpty(bool immediate, std::string emptyName) {
-        _isEmptyState = true;
-        _isImmediate = immediate;
-        _emptyName = std::move(emptyName);
+        isEmptyState_ = true;
+        isImmediate_ = immediate;
+        emptyName_ = std::move(emptyName);
     }
     void SetTransform(engine::Transform* stateTransform) {
-        _useTransform = true;
-        _stateTransform = stateTransform;
+        useTransform_ = true;
+        stateTransform_ = stateTransform;
     }
     void SetRetrieval(std::string key, engine::Transform* where, bool atRuntime) {
-        _retrieveByStateKey = true;
-        _retrievalKey = std::move(key);
-        _retrieveTransform = where;
-        _getAtRuntime = atRuntime;
+        retrieveByStateKey_ = true;
+        retrievalKey_ = std::move(key);
+        retrieveTransform_ = where;
+        getAtRuntime_ = atRuntime;
     }
     void SetStateAsset(engine::DataAsset* asset) { SOState = asset; }
     void SetInterfaceState(std::shared_ptr<IActorState> state) {
-        _useInterfaceSerialized = true;
+        useInterfaceSerialized_ = true;
         InterfaceState = std::move(state);
     }
 
@@ -87,18 +87,18 @@ public:
 private:
     IActorState* TransformState();
 
-    bool _isEmptyState = false;
-    bool _isImmediate = false;
-    std::string _emptyName;
-    bool _useTransform = false;
-    engine::Ref<engine::Transform> _stateTransform;
-    bool _useMono = false;
-    bool _retrieveByStateKey = false;
-    bool _getAtRuntime = false;
-    std::string _retrievalKey;
-    engine::Ref<engine::Transform> _retrieveTransform;
-    bool _useInterfaceSerialized = false;
-    std::shared_ptr<IEmptyState> _emptyState;
+    bool isEmptyState_ = false;
+    bool isImmediate_ = false;
+    std::string emptyName_;
+    bool useTransform_ = false;
+    engine::Ref<engine::Transform> stateTransform_;
+    bool useMono_ = false;
+    bool retrieveByStateKey_ = false;
+    bool getAtRuntime_ = false;
+    std::string retrievalKey_;
+    engine::Ref<engine::Transform> retrieveTransform_;
+    bool useInterfaceSerialized_ = false;
+    std::shared_ptr<IEmptyState> emptyState_;
 };
 
 // A scene state that may be replaced by an empty state named "EMPTY".
@@ -106,11 +106,11 @@ class OptionalMonoStateField {
 public:
     IActorState* State();
     IEmptyState* EmptyState();
-    bool IsEmptyState() const { return _isEmptyState; }
-    bool IsImmediate() const { return _isImmediate; }
+    bool IsEmptyState() const { return isEmptyState_; }
+    bool IsImmediate() const { return isImmediate_; }
     void SetEmpty(bool immediate) {
-        _isEmptyState = true;
-        _isImmediate = immediate;
+        isEmptyState_ = true;
+        isImmediate_ = immediate;
     }
 
     static void Describe(engine::TypeBuilder<OptionalMonoStateField>& t);
@@ -118,9 +118,9 @@ public:
     engine::Ref<engine::Component> MonoState;
 
 private:
-    bool _isEmptyState = false;
-    bool _isImmediate = false;
-    std::shared_ptr<IEmptyState> _emptyState;
+    bool isEmptyState_ = false;
+    bool isImmediate_ = false;
+    std::shared_ptr<IEmptyState> emptyState_;
 };
 
 } // namespace kestrun

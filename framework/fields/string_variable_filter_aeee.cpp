@@ -5,20 +5,20 @@
 namespace kestrun {
 
 void StringVariableFilterAEEE::Configure(stringCVK* key, std::vector<std::string> allowedStrings) {
-    _stringVarCVK = key;
-    _allowedStrings = std::move(allowedStrings);
+    stringVarCVK_ = key;
+    allowedStrings_ = std::move(allowedStrings);
 }
 
 const engine::OrderedSet<std::string>& StringVariableFilterAEEE::AllowedStringSet() {
-    if (!_createdSet) {
-        for (const std::string& text : _allowedStrings) _allowedStringSet.Insert(text);
-        _createdSet = true;
+    if (!createdSet_) {
+        for (const std::string& text : allowedStrings_) allowedStringSet_.Insert(text);
+        createdSet_ = true;
     }
-    return _allowedStringSet;
+    return allowedStringSet_;
 }
 
 bool StringVariableFilterAEEE::Evaluate(const EnterExitDetectedActorInfo& info) {
-    stringCVK* key = _stringVarCVK.get();
+    stringCVK* key = stringVarCVK_.get();
     if (key == nullptr || info.Actor == nullptr) return false;
     IVariableBlackboard* blackboard = info.Actor->VariableBlackboard();
     if (blackboard == nullptr) return false;
@@ -30,8 +30,8 @@ bool StringVariableFilterAEEE::Evaluate(const EnterExitDetectedActorInfo& info) 
 void StringVariableFilterAEEE::Describe(engine::TypeBuilder<StringVariableFilterAEEE>& t) {
     using engine::FieldAccess;
     t.Base<ActorEnterExitEvaluator>()
-        .Field<&StringVariableFilterAEEE::_stringVarCVK>("_stringVarCVK", FieldAccess::Private)
-        .Field<&StringVariableFilterAEEE::_allowedStrings>("_allowedStrings", FieldAccess::Private);
+        .Field<&StringVariableFilterAEEE::stringVarCVK_>("_stringVarCVK", FieldAccess::Private)
+        .Field<&StringVariableFilterAEEE::allowedStrings_>("_allowedStrings", FieldAccess::Private);
 }
 
 } // namespace kestrun

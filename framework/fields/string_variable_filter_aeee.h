@@ -29,10 +29,10 @@ public:
 private:
     bool Evaluate(const EnterExitDetectedActorInfo& info);
 
-    engine::Ref<stringCVK> _stringVarCVK;
-    std::vector<std::string> _allowedStrings;
-    engine::OrderedSet<std::string> _allowedStringSet;
-    bool _createdSet = false;
+    engine::Ref<stringCVK> stringVarCVK_;
+    std::vector<std::string> allowedStrings_;
+    engine::OrderedSet<std::string> allowedStringSet_;
+    bool createdSet_ = false;
 };
 
 } // namespace kestrun

@@ -63,25 +63,25 @@ public:
     using Field = VariableCreateField<TKey, TValue>;
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    std::vector<Field>& Variables() { return _variables; }
+    std::vector<Field>& Variables() { return variables_; }
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
         // Each field is copied before it installs, so a list changed by an
         // install never leaves a dangling field.
-        for (size_t i = 0; i < _variables.size(); ++i) {
-            const Field field = _variables[i];
+        for (size_t i = 0; i < variables_.size(); ++i) {
+            const Field field = variables_[i];
             detail::InstallField(field, blackboard);
         }
     }
 
     static void Describe(engine::TypeBuilder<CreateFieldListVBO>& t) {
-        t.template Base<VariableBlackboardOverrider>().template Field<&CreateFieldListVBO::_variables>(
+        t.template Base<VariableBlackboardOverrider>().template Field<&CreateFieldListVBO::variables_>(
             "_variables", engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TKey, TValue>("CreateFieldListVBO");
     }
 
 private:
-    std::vector<Field> _variables;
+    std::vector<Field> variables_;
 };
 
 #define KESTRUN_CREATE_FIELD_LIST_VBOS(X) \
@@ -123,18 +123,18 @@ public:
     using Field = TField;
     using VariableBlackboardOverrider::ApplyOverrides;
 
-    TField& CreateField() { return _field; }
+    TField& CreateField() { return field_; }
 
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { detail::InstallField(_field, blackboard); }
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { detail::InstallField(field_, blackboard); }
 
     static void Describe(engine::TypeBuilder<OwnCreateFieldVBO>& t) {
-        t.template Base<VariableBlackboardOverrider>().template Field<&OwnCreateFieldVBO::_field>(
+        t.template Base<VariableBlackboardOverrider>().template Field<&OwnCreateFieldVBO::field_>(
             FieldName, engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TField>("OwnCreateFieldVBO");
     }
 
 private:
-    TField _field;
+    TField field_;
 };
 
 inline constexpr char kSceneObjectField[] = "_sceneObject";
@@ -189,15 +189,15 @@ public:
         }
     };
 
-    Field& DictionaryField() { return _dictionary; }
-    std::vector<InitialData>& Initial() { return _initialData; }
+    Field& DictionaryField() { return dictionary_; }
+    std::vector<InitialData>& Initial() { return initialData_; }
 
     // A fresh dictionary each time. The dictionary takes a scene object once:
     // an unset one is skipped and a repeated one keeps its first condition,
     // both with a warning, so the other pairs still go in.
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
         auto dictionary = std::make_shared<Dictionary>();
-        for (const InitialData& data : std::vector<InitialData>(_initialData)) {
+        for (const InitialData& data : std::vector<InitialData>(initialData_)) {
             engine::SceneObject* object = data.SceneObject.get();
             if (object == nullptr) {
                 engine::Debug::LogWarning("An initial condition without a scene object was skipped in " + name(),
@@ -212,22 +212,22 @@ public:
             }
             dictionary->Add(data.SceneObject, data.Condition);
         }
-        _dictionary.SetInitialValue(std::move(dictionary));
-        _dictionary.InstallVariableTo(blackboard, false, DictionaryRef{});
+        dictionary_.SetInitialValue(std::move(dictionary));
+        dictionary_.InstallVariableTo(blackboard, false, DictionaryRef{});
     }
 
     static void Describe(engine::TypeBuilder<SceneObjectToConditionDictionaryVBO>& t) {
         t.template Base<VariableBlackboardOverrider>()
-            .template Field<&SceneObjectToConditionDictionaryVBO::_dictionary>("_dictionary",
+            .template Field<&SceneObjectToConditionDictionaryVBO::dictionary_>("_dictionary",
                                                                                engine::FieldAccess::Private)
-            .template Field<&SceneObjectToConditionDictionaryVBO::_initialData>("_initialData",
+            .template Field<&SceneObjectToConditionDictionaryVBO::initialData_>("_initialData",
                                                                                 engine::FieldAccess::Private);
         t.info().fullName = GenericFullName<TKey, TCondition>("SceneObjectToConditionDictionaryVBO");
     }
 
 private:
-    Field _dictionary;
-    std::vector<InitialData> _initialData;
+    Field dictionary_;
+    std::vector<InitialData> initialData_;
 };
 
 } // namespace kestrun

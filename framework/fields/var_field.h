@@ -57,14 +57,14 @@ public:
     // A Direct field: no variable, the default is the value.
     explicit VarField(TValue defaultValue, bool contributionIntended = false)
         : Options(VariableFieldOptions::Direct), ContributionIntended(contributionIntended),
-          _defaultValue(std::move(defaultValue)) {}
+          defaultValue_(std::move(defaultValue)) {}
     explicit VarField(VariableFieldOptions options) : Options(options) {}
     VarField(VariableFieldOptions options, TValue defaultValue)
-        : Options(options), _defaultValue(std::move(defaultValue)) {}
+        : Options(options), defaultValue_(std::move(defaultValue)) {}
 
     VariablePtr Get(IVariableBlackboard* localBlackboard, IRelationObject* overridingRelation = nullptr,
                     bool useOverridingRelation = false, bool ignorable = false) {
-        _variableNullChecked = false;
+        variableNullChecked_ = false;
         if (!Key || UseDefault()) return nullptr;
         if (IsGlobal()) return ResolveGlobal(ignorable);
         if (localBlackboard == nullptr) return nullptr;
@@ -73,21 +73,21 @@ public:
         } else {
             ResolveLocal(*localBlackboard, ignorable);
         }
-        if (!CanBeNull() && !_variable) LogFieldVariableIsNull(*Key, LogContext());
-        return _variable;
+        if (!CanBeNull() && !variable_) LogFieldVariableIsNull(*Key, LogContext());
+        return variable_;
     }
     // The stack's own blackboard; with ignorable a target lacking the key
     // keeps the kept variable.
     VariablePtr GetFromRelation(bool ignorable = false) {
         if (!Key) return nullptr;
         StoreFrom(RelationStackBlackboard(), ignorable);
-        return _variable;
+        return variable_;
     }
     // The stack followed from relationObject, in the owner main's blackboard.
     VariablePtr GetFromRelation(IRelationObject* relationObject, const RelationStack& relationStack) {
         if (!Key) return nullptr;
         StoreFrom(OwnerMainBlackboard(RelationStackWalk::Relation(relationObject, relationStack)), false);
-        return _variable;
+        return variable_;
     }
     // The key in the global blackboard; no other flag is consulted.
     VariablePtr GetGlobal(const engine::Object* requestingObject = nullptr) {
@@ -97,7 +97,7 @@ public:
         }
         if (!Key) return nullptr;
         Store(Key->GetGlobal(BlackboardKey.get()));
-        return _variable;
+        return variable_;
     }
 
     // Outside play mode the zero value. Without a variable: the default with
@@ -105,8 +105,8 @@ public:
     // or no key, on every read).
     TValue Value() const {
         if (!engine::Application::isPlaying()) return TValue{};
-        if (HasVariable()) return _variable->Value();
-        if (CanBeNull() || UseDefault()) return _defaultValue;
+        if (HasVariable()) return variable_->Value();
+        if (CanBeNull() || UseDefault()) return defaultValue_;
         if (!IntentionalNull() && Key) LogFieldVariableIsNull(*Key, LogContext());
         return TValue{};
     }
@@ -115,34 +115,34 @@ public:
     void SetValue(TValue value) {
         if (!engine::Application::isPlaying()) return;
         if (HasVariable()) {
-            _variable->SetValue(std::move(value));
+            variable_->SetValue(std::move(value));
         } else if (CanBeNull() || UseDefault()) {
-            _defaultValue = std::move(value);
+            defaultValue_ = std::move(value);
         } else if (Key) {
             LogFieldVariableIsNull(*Key, LogContext());
         }
     }
     // Tests the kept variable once per resolution.
     void NullCheckVariable() const {
-        if (_variableNullChecked) return;
-        _variableNullChecked = true;
-        _variableIsNull = _variable == nullptr;
+        if (variableNullChecked_) return;
+        variableNullChecked_ = true;
+        variableIsNull_ = variable_ == nullptr;
     }
 
     // Passed straight to the kept variable: without one (before Get) a
     // subscription is dropped, and a later Get does not move it.
     void SubscribeVariableValueChanged(const Action<TValue>& callback) {
-        if (_variable) _variable->onVariableValueChanged() += callback;
+        if (variable_) variable_->onVariableValueChanged() += callback;
     }
     void UnsubscribeVariableValueChanged(const Action<TValue>& callback) {
-        if (_variable) _variable->onVariableValueChanged() -= callback;
+        if (variable_) variable_->onVariableValueChanged() -= callback;
     }
     // (old value, new value)
     void SubscribeValueChanged(const Action<TValue, TValue>& callback) {
-        if (_variable) _variable->onValueChangedOldValue() += callback;
+        if (variable_) variable_->onValueChangedOldValue() += callback;
     }
     void UnsubscribeValueChanged(const Action<TValue, TValue>& callback) {
-        if (_variable) _variable->onValueChangedOldValue() -= callback;
+        if (variable_) variable_->onValueChangedOldValue() -= callback;
     }
 
     // --- over the options, computed on each call
@@ -167,14 +167,14 @@ public:
     // The object holding the field (its component): the context of the
     // field's log lines, so a reader finds whose authoring is at fault.
     // Without one the key asset is the context.
-    void SetOwner(const engine::Object* owner) { _owner = const_cast<engine::Object*>(owner); }
-    const engine::Object* Owner() const { return _owner.get(); }
+    void SetOwner(const engine::Object* owner) { owner_ = const_cast<engine::Object*>(owner); }
+    const engine::Object* Owner() const { return owner_.get(); }
 
-    const VariablePtr& Variable() const { return _variable; }
-    const TValue& DefaultValue() const { return _defaultValue; }
-    void SetDefaultValue(TValue value) { _defaultValue = std::move(value); }
-    RelationStackDefinition* RelationStackDefiner() const { return _relationStackDefiner.get(); }
-    void SetRelationStackDefiner(RelationStackDefinition* definer) { _relationStackDefiner = definer; }
+    const VariablePtr& Variable() const { return variable_; }
+    const TValue& DefaultValue() const { return defaultValue_; }
+    void SetDefaultValue(TValue value) { defaultValue_ = std::move(value); }
+    RelationStackDefinition* RelationStackDefiner() const { return relationStackDefiner_.get(); }
+    void SetRelationStackDefiner(RelationStackDefinition* definer) { relationStackDefiner_ = definer; }
 
     static void Describe(engine::TypeBuilder<VarField>& t) {
         using engine::FieldAccess;
@@ -182,15 +182,15 @@ public:
             .template Field<&VarField::Key>("Key")
             .template Field<&VarField::Options>("Options")
             .template Field<&VarField::ContributionIntended>("ContributionIntended")
-            .template Field<&VarField::_defaultValue>("_defaultValue", FieldAccess::Private)
+            .template Field<&VarField::defaultValue_>("_defaultValue", FieldAccess::Private)
             .template Field<&VarField::ActorCVK>("ActorCVK")
             .template Field<&VarField::MainCVK>("MainCVK")
             .template Field<&VarField::BlackboardKey>("BlackboardKey")
-            .template Field<&VarField::_relationStackDefiner>("_relationStackDefiner", FieldAccess::Private)
-            .template RuntimeField<&VarField::_variable>("_variable")
-            .template RuntimeField<&VarField::_variableNullChecked>("_variableNullChecked")
-            .template RuntimeField<&VarField::_variableIsNull>("_variableIsNull")
-            .template RuntimeField<&VarField::_owner>("_owner");
+            .template Field<&VarField::relationStackDefiner_>("_relationStackDefiner", FieldAccess::Private)
+            .template RuntimeField<&VarField::variable_>("_variable")
+            .template RuntimeField<&VarField::variableNullChecked_>("_variableNullChecked")
+            .template RuntimeField<&VarField::variableIsNull_>("_variableIsNull")
+            .template RuntimeField<&VarField::owner_>("_owner");
         t.info().fullName =
             "VarField<" + engine::TypeOf<TVariableKey>().fullName + "," + engine::TypeOf<TValue>().fullName + ">";
     }
@@ -198,20 +198,20 @@ public:
 private:
     bool Has(VariableFieldOptions flag) const { return HasOptions(Options, flag); }
     const engine::Object* LogContext() const {
-        if (const engine::Object* owner = _owner.get()) return owner;
+        if (const engine::Object* owner = owner_.get()) return owner;
         return Key.get();
     }
     bool HasVariable() const {
         NullCheckVariable();
-        return !_variableIsNull;
+        return !variableIsNull_;
     }
     bool TargetHasKey(IVariableBlackboard* target) const { return target != nullptr && target->HasKey(*Key, true); }
 
     // Every store restarts the emptiness test, so Value never trusts a test
     // made before the kept variable changed.
     void Store(VariablePtr variable) {
-        _variable = std::move(variable);
-        _variableNullChecked = false;
+        variable_ = std::move(variable);
+        variableNullChecked_ = false;
     }
     // The lookup in target (a null target is a logged miss); with ignorable
     // a target that lacks the key keeps the kept variable, silently.
@@ -236,12 +236,12 @@ private:
             target = GlobalBlackboardKeeper::Get(BlackboardKey.get());
             if (target == nullptr) {
                 LogFieldGlobalBlackboardMissing(BlackboardKey.get(), *Key, LogContext());
-                return _variable;
+                return variable_;
             }
             if (CanBeAddedAtRuntime() && !TargetHasKey(target)) Store(AddCreated(*target));
         }
         StoreFrom(target, ignorable);
-        return _variable;
+        return variable_;
     }
 
     void ResolveFromRelation(IVariableBlackboard& local, IRelationObject* overridingRelation,
@@ -278,12 +278,12 @@ private:
         return RelationStackDefiner() == nullptr ? nullptr : RelationStackDefiner()->GetBlackboard();
     }
 
-    TValue _defaultValue{};
-    engine::Ref<RelationStackDefinition> _relationStackDefiner;
-    VariablePtr _variable;
-    mutable bool _variableNullChecked = false;
-    mutable bool _variableIsNull = false;
-    engine::Ref<engine::Object> _owner;
+    TValue defaultValue_{};
+    engine::Ref<RelationStackDefinition> relationStackDefiner_;
+    VariablePtr variable_;
+    mutable bool variableNullChecked_ = false;
+    mutable bool variableIsNull_ = false;
+    engine::Ref<engine::Object> owner_;
 };
 
 } // namespace kestrun

@@ -58,7 +58,7 @@ public:
     // Authored fields start cleared and not forced global.
     VariableField() = default;
     // Pool fields are built forced global: every resolution is global.
-    explicit VariableField(bool forceGlobal) : IsGlobal(forceGlobal), _forceGlobal(forceGlobal) {}
+    explicit VariableField(bool forceGlobal) : IsGlobal(forceGlobal), forceGlobal_(forceGlobal) {}
 
     // --- resolution
     VariablePtr Get(IVariableBlackboard* localBlackboard) {
@@ -112,13 +112,13 @@ public:
     }
 
     // --- hints for the editing tools
-    bool ShouldGlobal() const { return IsGlobal || _forceGlobal; }
+    bool ShouldGlobal() const { return IsGlobal || forceGlobal_; }
     bool ShouldShowForcedGlobalInfo() const { return ShouldGlobal() && !BlackboardKey; }
     engine::Color GetValidateColor() const {
         if (IntentionalNull) return engine::Color::Black();
         return Key ? engine::Color::Green() : engine::Color::Red();
     }
-    bool ForceGlobal() const { return _forceGlobal; }
+    bool ForceGlobal() const { return forceGlobal_; }
 
     static void Describe(engine::TypeBuilder<VariableField>& t) {
         t.ValueType()
@@ -130,8 +130,8 @@ public:
             .template Field<&VariableField::ByActorCVK>("ByActorCVK")
             .template Field<&VariableField::IntentionalNull>("IntentionalNull")
             .template Field<&VariableField::ActorCVK>("ActorCVK")
-            .template Field<&VariableField::_defaultValue>("_defaultValue", engine::FieldAccess::Private)
-            .template Field<&VariableField::_forceGlobal>("_forceGlobal", engine::FieldAccess::Private)
+            .template Field<&VariableField::defaultValue_>("_defaultValue", engine::FieldAccess::Private)
+            .template Field<&VariableField::forceGlobal_>("_forceGlobal", engine::FieldAccess::Private)
             .template RuntimeField<&VariableField::Variable>("Variable", engine::FieldAccess::Public);
         std::string name = "VariableField<" + engine::TypeOf<TVariableKey>().fullName + "," +
                            engine::TypeOf<TValue>().fullName;
@@ -155,7 +155,7 @@ public:
 private:
     // The author cannot undo a forced global field: every call sets it again.
     void ApplyForcedGlobal() {
-        if (_forceGlobal) IsGlobal = true;
+        if (forceGlobal_) IsGlobal = true;
     }
 
     VariablePtr GetGlobalRoad() {
@@ -175,8 +175,8 @@ private:
     }
 
     // Cleared by construction and read by nothing.
-    TValue _defaultValue{};
-    bool _forceGlobal = false;
+    TValue defaultValue_{};
+    bool forceGlobal_ = false;
 };
 
 } // namespace kestrun

@@ -36,67 +36,67 @@ void InitializeAndBeginControls(ActorGroup* controls) {
 // --- BeginUIState
 
 void BeginUIState::SetKeys(ActorGroupCVK* panelControls, MainBehaviourGroupCVK* allPanels) {
-    _panelControlsCVK = panelControls;
-    _allPanelsGroupCVK = allPanels;
+    panelControlsCVK_ = panelControls;
+    allPanelsGroupCVK_ = allPanels;
 }
 
 void BeginUIState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _allPanelsGroup = Fetch(_allPanelsGroupCVK, VariableBlackboard());
-    _panelControls = Fetch(_panelControlsCVK, VariableBlackboard());
-    if (MainBehaviourGroup* panels = GroupOf(_allPanelsGroup)) {
+    allPanelsGroup_ = Fetch(allPanelsGroupCVK_, VariableBlackboard());
+    panelControls_ = Fetch(panelControlsCVK_, VariableBlackboard());
+    if (MainBehaviourGroup* panels = GroupOf(allPanelsGroup_)) {
         const std::vector<IMainBehaviour*> mains = panels->Mains();
         for (IMainBehaviour* main : mains) main->InitializeIfNot();
     }
-    InitializeAndBeginControls(GroupOf(_panelControls));
+    InitializeAndBeginControls(GroupOf(panelControls_));
     FinishIfNot();
 }
 
 void BeginUIState::Describe(engine::TypeBuilder<BeginUIState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&BeginUIState::_panelControlsCVK>("_panelControlsCVK", FieldAccess::Private)
-        .Field<&BeginUIState::_allPanelsGroupCVK>("_allPanelsGroupCVK", FieldAccess::Private);
+        .Field<&BeginUIState::panelControlsCVK_>("_panelControlsCVK", FieldAccess::Private)
+        .Field<&BeginUIState::allPanelsGroupCVK_>("_allPanelsGroupCVK", FieldAccess::Private);
 }
 
 // --- BeginUILinkState
 
 void BeginUILinkState::SetKeys(ActorGroupCVK* panelControls, ActorGroupCVK* allPanels) {
-    _panelControlsCVK = panelControls;
-    _allPanelsGroupCVK = allPanels;
+    panelControlsCVK_ = panelControls;
+    allPanelsGroupCVK_ = allPanels;
 }
 
 void BeginUILinkState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _allPanelsGroup = Fetch(_allPanelsGroupCVK, VariableBlackboard());
-    _panelControls = Fetch(_panelControlsCVK, VariableBlackboard());
-    if (ActorGroup* panels = GroupOf(_allPanelsGroup)) {
+    allPanelsGroup_ = Fetch(allPanelsGroupCVK_, VariableBlackboard());
+    panelControls_ = Fetch(panelControlsCVK_, VariableBlackboard());
+    if (ActorGroup* panels = GroupOf(allPanelsGroup_)) {
         const std::vector<IActor*> actors = panels->Actors();
         for (IActor* actor : actors) actor->InitializeIfNot();
     }
-    InitializeAndBeginControls(GroupOf(_panelControls));
+    InitializeAndBeginControls(GroupOf(panelControls_));
     FinishIfNot();
 }
 
 void BeginUILinkState::Describe(engine::TypeBuilder<BeginUILinkState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&BeginUILinkState::_panelControlsCVK>("_panelControlsCVK", FieldAccess::Private)
-        .Field<&BeginUILinkState::_allPanelsGroupCVK>("_allPanelsGroupCVK", FieldAccess::Private);
+        .Field<&BeginUILinkState::panelControlsCVK_>("_panelControlsCVK", FieldAccess::Private)
+        .Field<&BeginUILinkState::allPanelsGroupCVK_>("_allPanelsGroupCVK", FieldAccess::Private);
 }
 
 // --- SubPanelHandlerState
 
 IPanelKeyOwner* SubPanelHandlerState::panelKeyOwner() const {
-    return dynamic_cast<IPanelKeyOwner*>(_panelMain.get());
+    return dynamic_cast<IPanelKeyOwner*>(panelMain_.get());
 }
 
 void SubPanelHandlerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _panelMainBehaviourSceneObject.Get(VariableBlackboard());
-    engine::SceneObject* object = _panelMainBehaviourSceneObject.Value().get();
-    _panelMain = object == nullptr ? nullptr : object->GetComponent<MainBehaviour>();
-    if (MainBehaviour* main = _panelMain.get()) main->InitializeIfNot();
+    panelMainBehaviourSceneObject_.Get(VariableBlackboard());
+    engine::SceneObject* object = panelMainBehaviourSceneObject_.Value().get();
+    panelMain_ = object == nullptr ? nullptr : object->GetComponent<MainBehaviour>();
+    if (MainBehaviour* main = panelMain_.get()) main->InitializeIfNot();
     PanelRequestSignalContainer* requests[4] = {
         ZidazizUIPanelCommandKeeper::AppearRequest(), ZidazizUIPanelCommandKeeper::ImmediateAppearRequest(),
         ZidazizUIPanelCommandKeeper::HideRequest(), ZidazizUIPanelCommandKeeper::ImmediateHideRequest()};
@@ -146,17 +146,17 @@ void SubPanelHandlerState::OnHideImmediateRequest(PanelRequestArg arg) {
 }
 
 void SubPanelHandlerState::Describe(engine::TypeBuilder<SubPanelHandlerState>& t) {
-    t.Base<MonoStateComponent>().Field<&SubPanelHandlerState::_panelMainBehaviourSceneObject>(
+    t.Base<MonoStateComponent>().Field<&SubPanelHandlerState::panelMainBehaviourSceneObject_>(
         "_panelMainBehaviourSceneObject", engine::FieldAccess::Private);
 }
 
 // --- ActivationCanvasGroupState
 
-engine::CanvasGroup* ActivationCanvasGroupState::Group() const { return GroupOf(_canvasGroup); }
+engine::CanvasGroup* ActivationCanvasGroupState::Group() const { return GroupOf(canvasGroup_); }
 
 void ActivationCanvasGroupState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _canvasGroup = Fetch(_canvasGroupCVK, VariableBlackboard());
+    canvasGroup_ = Fetch(canvasGroupCVK_, VariableBlackboard());
     if (engine::CanvasGroup* group = Group()) group->blocksRaycasts = true;
 }
 
@@ -166,7 +166,7 @@ void ActivationCanvasGroupState::OnAnyExit() {
 }
 
 void ActivationCanvasGroupState::Describe(engine::TypeBuilder<ActivationCanvasGroupState>& t) {
-    t.Base<MonoStateComponent>().Field<&ActivationCanvasGroupState::_canvasGroupCVK>("_canvasGroupCVK",
+    t.Base<MonoStateComponent>().Field<&ActivationCanvasGroupState::canvasGroupCVK_>("_canvasGroupCVK",
                                                                                    engine::FieldAccess::Private);
 }
 

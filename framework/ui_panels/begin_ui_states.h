@@ -28,10 +28,10 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    engine::Ref<ActorGroupCVK> _panelControlsCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _panelControls;
-    engine::Ref<MainBehaviourGroupCVK> _allPanelsGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<MainBehaviourGroup>>> _allPanelsGroup;
+    engine::Ref<ActorGroupCVK> panelControlsCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> panelControls_;
+    engine::Ref<MainBehaviourGroupCVK> allPanelsGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<MainBehaviourGroup>>> allPanelsGroup_;
 };
 
 // BeginUIState with the panels held by an actor group.
@@ -44,10 +44,10 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    engine::Ref<ActorGroupCVK> _panelControlsCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _panelControls;
-    engine::Ref<ActorGroupCVK> _allPanelsGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _allPanelsGroup;
+    engine::Ref<ActorGroupCVK> panelControlsCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> panelControls_;
+    engine::Ref<ActorGroupCVK> allPanelsGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> allPanelsGroup_;
 };
 
 // Initialises the control actors, then begins them: each control enters its
@@ -64,7 +64,7 @@ public:
     virtual void OnHideImmediateRequest(PanelRequestArg arg);
 
     IPanelKeyOwner* panelKeyOwner() const;
-    SceneObjectField& panelMainBehaviourSceneObject() { return _panelMainBehaviourSceneObject; }
+    SceneObjectField& panelMainBehaviourSceneObject() { return panelMainBehaviourSceneObject_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<SubPanelHandlerState>& t);
@@ -77,15 +77,15 @@ private:
     void Relay(const PanelRequestArg& arg, PanelCommandSignalContainer* command) const;
     void Unsubscribe();
 
-    SceneObjectField _panelMainBehaviourSceneObject;
-    engine::Ref<MainBehaviour> _panelMain;
+    SceneObjectField panelMainBehaviourSceneObject_;
+    engine::Ref<MainBehaviour> panelMain_;
     // The request assets subscribed on enter, removed as they were.
     engine::Ref<PanelRequestSignalContainer> subscribed_[4];
 };
 
 class ActivationCanvasGroupState : public MonoStateComponent {
 public:
-    void SetKey(CanvasGroupCVK* key) { _canvasGroupCVK = key; }
+    void SetKey(CanvasGroupCVK* key) { canvasGroupCVK_ = key; }
     static void Describe(engine::TypeBuilder<ActivationCanvasGroupState>& t);
 
 protected:
@@ -95,8 +95,8 @@ protected:
 private:
     engine::CanvasGroup* Group() const;
 
-    engine::Ref<CanvasGroupCVK> _canvasGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<engine::CanvasGroup>>> _canvasGroup;
+    engine::Ref<CanvasGroupCVK> canvasGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<engine::CanvasGroup>>> canvasGroup_;
 };
 
 } // namespace kestrun

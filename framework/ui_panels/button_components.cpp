@@ -11,21 +11,21 @@ namespace kestrun {
 // --- ButtonOnClickSender
 
 void ButtonOnClickSender::SubscribeOnButtonClicked(ClickAction action) {
-    if (_button.get() == nullptr) {
-        _button = sceneObject()->GetComponent<engine::Button>();
-        if (engine::Button* button = _button.get()) button->onClick.AddListener(this, &ButtonOnClickSender::OnButtonClicked);
+    if (button_.get() == nullptr) {
+        button_ = sceneObject()->GetComponent<engine::Button>();
+        if (engine::Button* button = button_.get()) button->onClick.AddListener(this, &ButtonOnClickSender::OnButtonClicked);
     }
-    _onButtonClicked.Subscribe(std::move(action));
+    onButtonClicked_.Subscribe(std::move(action));
 }
 
-void ButtonOnClickSender::UnsubscribeOnButtonClicked(const ClickAction& action) { _onButtonClicked.Unsubscribe(action); }
+void ButtonOnClickSender::UnsubscribeOnButtonClicked(const ClickAction& action) { onButtonClicked_.Unsubscribe(action); }
 
-void ButtonOnClickSender::OnButtonClicked() { _onButtonClicked.Invoke(_button.get()); }
+void ButtonOnClickSender::OnButtonClicked() { onButtonClicked_.Invoke(button_.get()); }
 
 // The button may outlive this component on its object.
 void ButtonOnClickSender::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    if (engine::Button* button = _button.get()) button->onClick.RemoveListener(this, &ButtonOnClickSender::OnButtonClicked);
+    if (engine::Button* button = button_.get()) button->onClick.RemoveListener(this, &ButtonOnClickSender::OnButtonClicked);
 }
 
 // --- LinkButton
@@ -69,14 +69,14 @@ ButtonOnClickSender* PageChangerState::SenderOf(const engine::Ref<engine::Button
 void PageChangerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _pageIndex.Get(blackboard);
-    _pageList.Get(blackboard);
-    _buttonList.Get(blackboard);
-    _currentPage.Get(blackboard);
-    subscribedPage_ = _currentPage.Variable;
+    pageIndex_.Get(blackboard);
+    pageList_.Get(blackboard);
+    buttonList_.Get(blackboard);
+    currentPage_.Get(blackboard);
+    subscribedPage_ = currentPage_.Variable;
     if (subscribedPage_ != nullptr)
         subscribedPage_->onValueChangedOldValue().Subscribe(PageChange(this, &PageChangerState::OnPageActorChanged));
-    if (const ButtonList buttons = _buttonList.Value())
+    if (const ButtonList buttons = buttonList_.Value())
         for (const engine::Ref<engine::Button>& button : *buttons)
             if (ButtonOnClickSender* sender = SenderOf(button))
                 sender->SubscribeOnButtonClicked({this, &PageChangerState::OnButtonClicked});
@@ -87,33 +87,33 @@ void PageChangerState::OnAnyExit() {
     if (subscribedPage_ != nullptr)
         subscribedPage_->onValueChangedOldValue().Unsubscribe(PageChange(this, &PageChangerState::OnPageActorChanged));
     subscribedPage_ = nullptr;
-    if (const ButtonList buttons = _buttonList.Value())
+    if (const ButtonList buttons = buttonList_.Value())
         for (const engine::Ref<engine::Button>& button : *buttons)
             if (ButtonOnClickSender* sender = SenderOf(button))
                 sender->UnsubscribeOnButtonClicked({this, &PageChangerState::OnButtonClicked});
 }
 
 void PageChangerState::OnButtonClicked(engine::Button* button) {
-    const int index = IndexIn(_buttonList.Value(), engine::Ref<engine::Button>(button));
-    const ListOf<ActorValue> pages = _pageList.Value();
+    const int index = IndexIn(buttonList_.Value(), engine::Ref<engine::Button>(button));
+    const ListOf<ActorValue> pages = pageList_.Value();
     if (index < 0 || pages == nullptr || index >= static_cast<int>(pages->size())) return;
-    _currentPage.SetValue((*pages)[static_cast<size_t>(index)]);
-    if (engine::Component* current = _currentPage.Value().get()) current->transform()->SetAsLastSibling();
+    currentPage_.SetValue((*pages)[static_cast<size_t>(index)]);
+    if (engine::Component* current = currentPage_.Value().get()) current->transform()->SetAsLastSibling();
 }
 
 void PageChangerState::OnPageActorChanged(ActorValue oldPage, ActorValue newPage) {
     if (IMainBehaviour* old = MainOf(oldPage)) old->StopIfNot();
-    _pageIndex.SetValue(IndexIn(_pageList.Value(), newPage));
+    pageIndex_.SetValue(IndexIn(pageList_.Value(), newPage));
     if (IMainBehaviour* page = MainOf(newPage)) page->BeginIfNot();
 }
 
 void PageChangerState::Describe(engine::TypeBuilder<PageChangerState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&PageChangerState::_pageList>("_pageList", FieldAccess::Private)
-        .Field<&PageChangerState::_buttonList>("_buttonList", FieldAccess::Private)
-        .Field<&PageChangerState::_pageIndex>("_pageIndex", FieldAccess::Private)
-        .Field<&PageChangerState::_currentPage>("_currentPage", FieldAccess::Private);
+        .Field<&PageChangerState::pageList_>("_pageList", FieldAccess::Private)
+        .Field<&PageChangerState::buttonList_>("_buttonList", FieldAccess::Private)
+        .Field<&PageChangerState::pageIndex_>("_pageIndex", FieldAccess::Private)
+        .Field<&PageChangerState::currentPage_>("_currentPage", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -25,7 +25,7 @@ public:
     // removing a callback leaves the click listener in place.
     void SubscribeOnButtonClicked(ClickAction action);
     void UnsubscribeOnButtonClicked(const ClickAction& action);
-    engine::Button* button() const { return _button.get(); }
+    engine::Button* button() const { return button_.get(); }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ButtonOnClickSender>& t) { t.Base<engine::Component>(); }
@@ -33,8 +33,8 @@ public:
 private:
     void OnButtonClicked();
 
-    engine::Ref<engine::Button> _button;
-    MulticastAction<engine::Button*> _onButtonClicked;
+    engine::Ref<engine::Button> button_;
+    MulticastAction<engine::Button*> onButtonClicked_;
 };
 
 class LinkButton : public engine::Component {
@@ -53,10 +53,10 @@ private:
 
 class PageChangerState : public MonoStateComponent {
 public:
-    RelationVariableField<ListActorCVK>& pageList() { return _pageList; }
-    RelationVariableField<ListButtonCVK>& buttonList() { return _buttonList; }
-    RelationVariableField<intCVK>& pageIndex() { return _pageIndex; }
-    RelationVariableField<ActorCVK>& currentPage() { return _currentPage; }
+    RelationVariableField<ListActorCVK>& pageList() { return pageList_; }
+    RelationVariableField<ListButtonCVK>& buttonList() { return buttonList_; }
+    RelationVariableField<intCVK>& pageIndex() { return pageIndex_; }
+    RelationVariableField<ActorCVK>& currentPage() { return currentPage_; }
 
     void OnButtonClicked(engine::Button* button);
     void OnPageActorChanged(ActorValue oldPage, ActorValue newPage);
@@ -70,10 +70,10 @@ protected:
 private:
     ButtonOnClickSender* SenderOf(const engine::Ref<engine::Button>& button) const;
 
-    RelationVariableField<ListActorCVK> _pageList;
-    RelationVariableField<ListButtonCVK> _buttonList;
-    RelationVariableField<intCVK> _pageIndex;
-    RelationVariableField<ActorCVK> _currentPage;
+    RelationVariableField<ListActorCVK> pageList_;
+    RelationVariableField<ListButtonCVK> buttonList_;
+    RelationVariableField<intCVK> pageIndex_;
+    RelationVariableField<ActorCVK> currentPage_;
     // The page variable subscribed on enter, so exit removes exactly that.
     std::shared_ptr<IVariable<ActorValue>> subscribedPage_;
 };

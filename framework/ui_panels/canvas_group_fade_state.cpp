@@ -5,18 +5,18 @@
 namespace kestrun {
 
 void CanvasGroupFadeState::Configure(engine::CanvasGroup* group, float targetAlpha, float duration) {
-    _canvasGroup = group;
-    _targetAlpha = targetAlpha;
-    _duration = duration;
+    canvasGroup_ = group;
+    targetAlpha_ = targetAlpha;
+    duration_ = duration;
 }
 
 void CanvasGroupFadeState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    engine::CanvasGroup* group = _canvasGroup.get();
+    engine::CanvasGroup* group = canvasGroup_.get();
     if (group == nullptr) return FinishIfNot();
     group->blocksRaycasts = false;
-    if (!(_duration > 0.0f)) return Arrive();
-    fade_ = engine::UiTweens::Fade(group, _targetAlpha, _duration).SetEase(engine::Ease::Linear).SetTarget(this);
+    if (!(duration_ > 0.0f)) return Arrive();
+    fade_ = engine::UiTweens::Fade(group, targetAlpha_, duration_).SetEase(engine::Ease::Linear).SetTarget(this);
     fade_.OnComplete([this] { Arrive(); });
 }
 
@@ -27,9 +27,9 @@ void CanvasGroupFadeState::OnAnyExit() {
 }
 
 void CanvasGroupFadeState::Arrive() {
-    if (engine::CanvasGroup* group = _canvasGroup.get()) {
-        group->SetAlpha(_targetAlpha);
-        group->blocksRaycasts = _targetAlpha >= 1.0f;
+    if (engine::CanvasGroup* group = canvasGroup_.get()) {
+        group->SetAlpha(targetAlpha_);
+        group->blocksRaycasts = targetAlpha_ >= 1.0f;
     }
     FinishIfNot();
 }
@@ -37,9 +37,9 @@ void CanvasGroupFadeState::Arrive() {
 void CanvasGroupFadeState::Describe(engine::TypeBuilder<CanvasGroupFadeState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&CanvasGroupFadeState::_canvasGroup>("_canvasGroup", FieldAccess::Private)
-        .Field<&CanvasGroupFadeState::_targetAlpha>("_targetAlpha", FieldAccess::Private)
-        .Field<&CanvasGroupFadeState::_duration>("_duration", FieldAccess::Private);
+        .Field<&CanvasGroupFadeState::canvasGroup_>("_canvasGroup", FieldAccess::Private)
+        .Field<&CanvasGroupFadeState::targetAlpha_>("_targetAlpha", FieldAccess::Private)
+        .Field<&CanvasGroupFadeState::duration_>("_duration", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -25,9 +25,9 @@ protected:
 private:
     void Arrive();
 
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-    float _targetAlpha = 1.0f;
-    float _duration = 0.25f;
+    engine::Ref<engine::CanvasGroup> canvasGroup_;
+    float targetAlpha_ = 1.0f;
+    float duration_ = 0.25f;
     engine::Tween fade_;
 };
 

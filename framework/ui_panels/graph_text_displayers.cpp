@@ -6,23 +6,23 @@
 namespace kestrun {
 
 void IndexVariableTextDisplayer::SetVariableKey(intCVK* key, int addition) {
-    _variableKey = key;
-    _addition = addition;
+    variableKey_ = key;
+    addition_ = addition;
 }
 
 void GraphVariableTextDisplayer::Configure(BlackboardKey* blackboard, std::string prefix, std::string suffix,
                                            engine::TextLabel* text) {
-    _blackboardKey = blackboard;
-    _prefixText = std::move(prefix);
-    _suffixText = std::move(suffix);
-    _text = text;
+    blackboardKey_ = blackboard;
+    prefixText_ = std::move(prefix);
+    suffixText_ = std::move(suffix);
+    text_ = text;
 }
 
 // A missing blackboard or variable shows nothing and listens to nothing.
 void GraphVariableTextDisplayer::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     StopListening();
-    const BlackboardKey* key = _blackboardKey.get();
+    const BlackboardKey* key = blackboardKey_.get();
     engine::GraphBlackboard* board = key == nullptr ? nullptr : engine::GraphBlackboard::FindGlobal(key->BlackboardID());
     const std::shared_ptr<engine::GraphVariableBase>* found = board == nullptr ? nullptr : board->FindShared(VariableName());
     if (found == nullptr || *found == nullptr) return;
@@ -52,38 +52,38 @@ void GraphVariableTextDisplayer::StopListening() {
 }
 
 void GraphVariableTextDisplayer::Refresh() {
-    if (engine::TextLabel* label = _text.get(); label != nullptr && variable_ != nullptr)
-        label->text = _prefixText + ValueText() + _suffixText;
+    if (engine::TextLabel* label = text_.get(); label != nullptr && variable_ != nullptr)
+        label->text = prefixText_ + ValueText() + suffixText_;
 }
 
 void GraphVariableTextDisplayer::Describe(engine::TypeBuilder<GraphVariableTextDisplayer>& t) {
     using engine::FieldAccess;
     using D = GraphVariableTextDisplayer;
     t.Base<MonoStateComponent>()
-        .Field<&D::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&D::_prefixText>("_prefixText", FieldAccess::Private)
-        .Field<&D::_suffixText>("_suffixText", FieldAccess::Private)
-        .Field<&D::_text>("_text", FieldAccess::Private);
+        .Field<&D::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&D::prefixText_>("_prefixText", FieldAccess::Private)
+        .Field<&D::suffixText_>("_suffixText", FieldAccess::Private)
+        .Field<&D::text_>("_text", FieldAccess::Private);
 }
 
 // --- any type
 
 std::string GlobalBlackboardVariableTextDisplayer::VariableName() const {
-    const CustomVariableKey<>* key = _variableKey.get();
+    const CustomVariableKey<>* key = variableKey_.get();
     return key == nullptr ? std::string() : key->VariableID();
 }
 
 std::string GlobalBlackboardVariableTextDisplayer::ValueText() const { return variable()->ReadBoxed().ToString(); }
 
 void GlobalBlackboardVariableTextDisplayer::Describe(engine::TypeBuilder<GlobalBlackboardVariableTextDisplayer>& t) {
-    t.Base<GraphVariableTextDisplayer>().Field<&GlobalBlackboardVariableTextDisplayer::_variableKey>(
+    t.Base<GraphVariableTextDisplayer>().Field<&GlobalBlackboardVariableTextDisplayer::variableKey_>(
         "_variableKey", engine::FieldAccess::Private);
 }
 
 // --- int
 
 std::string IndexVariableTextDisplayer::VariableName() const {
-    const intCVK* key = _variableKey.get();
+    const intCVK* key = variableKey_.get();
     return key == nullptr ? std::string() : key->VariableID();
 }
 
@@ -93,14 +93,14 @@ bool IndexVariableTextDisplayer::Accepts(const engine::GraphVariableBase& variab
 
 std::string IndexVariableTextDisplayer::ValueText() const {
     const auto* typed = dynamic_cast<const engine::GraphVariable<int>*>(variable());
-    return typed == nullptr ? std::string() : std::to_string(typed->Read() + _addition);
+    return typed == nullptr ? std::string() : std::to_string(typed->Read() + addition_);
 }
 
 void IndexVariableTextDisplayer::Describe(engine::TypeBuilder<IndexVariableTextDisplayer>& t) {
     using engine::FieldAccess;
     t.Base<GraphVariableTextDisplayer>()
-        .Field<&IndexVariableTextDisplayer::_variableKey>("_variableKey", FieldAccess::Private)
-        .Field<&IndexVariableTextDisplayer::_addition>("_addition", FieldAccess::Private);
+        .Field<&IndexVariableTextDisplayer::variableKey_>("_variableKey", FieldAccess::Private)
+        .Field<&IndexVariableTextDisplayer::addition_>("_addition", FieldAccess::Private);
 }
 
 } // namespace kestrun

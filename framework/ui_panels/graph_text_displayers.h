@@ -40,10 +40,10 @@ protected:
     }
     void Refresh();
 
-    engine::Ref<BlackboardKey> _blackboardKey;
-    std::string _prefixText;
-    std::string _suffixText;
-    engine::Ref<engine::TextLabel> _text;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    std::string prefixText_;
+    std::string suffixText_;
+    engine::Ref<engine::TextLabel> text_;
 
 private:
     void StopListening();
@@ -55,7 +55,7 @@ private:
 
 class GlobalBlackboardVariableTextDisplayer : public GraphVariableTextDisplayer {
 public:
-    void SetVariableKey(CustomVariableKey<>* key) { _variableKey = key; }
+    void SetVariableKey(CustomVariableKey<>* key) { variableKey_ = key; }
     static void Describe(engine::TypeBuilder<GlobalBlackboardVariableTextDisplayer>& t);
 
 protected:
@@ -63,7 +63,7 @@ protected:
     std::string ValueText() const override;
 
 private:
-    engine::Ref<CustomVariableKey<>> _variableKey;
+    engine::Ref<CustomVariableKey<>> variableKey_;
 };
 
 class IndexVariableTextDisplayer : public GraphVariableTextDisplayer {
@@ -77,8 +77,8 @@ protected:
     bool Accepts(const engine::GraphVariableBase& variable) const override;
 
 private:
-    engine::Ref<intCVK> _variableKey;
-    int _addition = 0;
+    engine::Ref<intCVK> variableKey_;
+    int addition_ = 0;
 };
 
 } // namespace kestrun

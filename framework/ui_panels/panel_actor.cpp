@@ -31,32 +31,32 @@ bool SameState(IActorState* instance, IActorState* target) {
 } // namespace
 
 void PanelActor::SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey) {
-    _initializeKey = initializeKey;
-    _beginKey = beginKey;
-    _stopKey = stopKey;
+    initializeKey_ = initializeKey;
+    beginKey_ = beginKey;
+    stopKey_ = stopKey;
 }
 
 void PanelActor::InitializeAction() {
-    if (IActorState* parallel = _parallelAlwaysState.State()) {
+    if (IActorState* parallel = parallelAlwaysState_.State()) {
         TryInitializeIfInitializedSubState(parallel, SOPool());
         parallel->CheckoutEnter(this);
     }
-    _rootStateMachine.Initialize(PrepareBindings(), SOPool());
-    IActorState* initial = _initializeState.State();
+    rootStateMachine_.Initialize(PrepareBindings(), SOPool());
+    IActorState* initial = initializeState_.State();
     if (initial == nullptr) engine::Debug::LogError("Initial Actor State is null " + name(), this);
-    _rootStateMachine.Start(this, initial);
+    rootStateMachine_.Start(this, initial);
 }
 
 std::vector<ActorStateBinding> PanelActor::PrepareBindings() {
-    for (StateField* slot : {&_initializeState, &_visibleState, &_hiddenState, &_showingState, &_hidingState,
-                             &_immediateHidingState, &_immediateShowingState})
+    for (StateField* slot : {&initializeState_, &visibleState_, &hiddenState_, &showingState_, &hidingState_,
+                             &immediateHidingState_, &immediateShowingState_})
         TryInitializeIfInitializedSubState(slot->State(), SOPool());
     std::vector<ActorStateBinding> bindings;
-    bindings.push_back(MakeFinishBinding(_initializeState.State(), _hiddenState.State()));
-    bindings.push_back(MakeFinishBinding(_showingState.State(), _visibleState.State()));
-    bindings.push_back(MakeFinishBinding(_hidingState.State(), _hiddenState.State()));
-    bindings.push_back(MakeFinishBinding(_immediateHidingState.State(), _hiddenState.State()));
-    bindings.push_back(MakeFinishBinding(_immediateShowingState.State(), _visibleState.State()));
+    bindings.push_back(MakeFinishBinding(initializeState_.State(), hiddenState_.State()));
+    bindings.push_back(MakeFinishBinding(showingState_.State(), visibleState_.State()));
+    bindings.push_back(MakeFinishBinding(hidingState_.State(), hiddenState_.State()));
+    bindings.push_back(MakeFinishBinding(immediateHidingState_.State(), hiddenState_.State()));
+    bindings.push_back(MakeFinishBinding(immediateShowingState_.State(), visibleState_.State()));
     OnPrepareRootStateMachineBindings(bindings);
     return bindings;
 }
@@ -71,16 +71,16 @@ void PanelActor::AddCodeTransition(StateField& from, StateField& to, bool (Panel
     info.toState = to.State();
     info.disallowReenter = true;
     info.supersedeDirectEvaluation = false;
-    _rootStateMachine.AddCallbackTransition(info);
+    rootStateMachine_.AddCallbackTransition(info);
 }
 
 void PanelActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) {
     (void)bindings;
-    AddCodeTransition(_hiddenState, _showingState, &PanelActor::EvaluateBegin, &PanelActor::TransitionToBeginning);
-    AddCodeTransition(_visibleState, _hidingState, &PanelActor::EvaluateStop, &PanelActor::TransitionToStopping);
-    AddCodeTransition(_visibleState, _immediateHidingState, &PanelActor::EvaluateImmediateStop,
+    AddCodeTransition(hiddenState_, showingState_, &PanelActor::EvaluateBegin, &PanelActor::TransitionToBeginning);
+    AddCodeTransition(visibleState_, hidingState_, &PanelActor::EvaluateStop, &PanelActor::TransitionToStopping);
+    AddCodeTransition(visibleState_, immediateHidingState_, &PanelActor::EvaluateImmediateStop,
                       &PanelActor::TransitionToImmediateStopping);
-    AddCodeTransition(_hiddenState, _immediateShowingState, &PanelActor::EvaluateImmediateBegin,
+    AddCodeTransition(hiddenState_, immediateShowingState_, &PanelActor::EvaluateImmediateBegin,
                       &PanelActor::TransitionToImmediateBeginning);
 }
 
@@ -98,78 +98,78 @@ void PanelActor::OnTransitionToImmediateStopping(IMainBehaviour* main, IActorSta
 }
 
 void PanelActor::FinishAction() {
-    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
-    if (IActorState* parallel = _parallelAlwaysState.State(); parallel != nullptr && parallel->IsRunning())
+    if (rootStateMachine_.IsRunning()) rootStateMachine_.Finish();
+    if (IActorState* parallel = parallelAlwaysState_.State(); parallel != nullptr && parallel->IsRunning())
         parallel->CheckoutExit();
 }
 
 bool PanelActor::IsCurrent(StateField& slot) const {
-    return SameState(_rootStateMachine.CurrentState(), slot.State());
+    return SameState(rootStateMachine_.CurrentState(), slot.State());
 }
 
 void PanelActor::Show() {
-    if (!IsCurrent(_visibleState)) Begin();
+    if (!IsCurrent(visibleState_)) Begin();
 }
 
 void PanelActor::Begin() {
     Actor::Begin();
     if (CanDebug()) engine::Debug::Log("Begin " + name(), this);
-    if (!_isTrackingForActiveAfterBeginning) {
-        _isTrackingForActiveAfterBeginning = true;
-        _rootStateMachine.onStateTransition.Subscribe(MachineChange(this, &PanelActor::OnBeginTracker));
+    if (!isTrackingForActiveAfterBeginning_) {
+        isTrackingForActiveAfterBeginning_ = true;
+        rootStateMachine_.onStateTransition.Subscribe(MachineChange(this, &PanelActor::OnBeginTracker));
     }
     if (CanDebug()) engine::Debug::Log("Setting showing state", this);
-    _rootStateMachine.SetState(_showingState.State());
+    rootStateMachine_.SetState(showingState_.State());
 }
 
 void PanelActor::OnBeginTracker(IActorState* from, IActorState* to, IActorStateTransition* transition) {
     (void)from, (void)transition;
-    if (!_isTrackingForActiveAfterBeginning || !SameState(to, _visibleState.State())) return;
+    if (!isTrackingForActiveAfterBeginning_ || !SameState(to, visibleState_.State())) return;
     CheckoutBegin();
-    _rootStateMachine.onStateTransition.Unsubscribe(MachineChange(this, &PanelActor::OnBeginTracker));
-    _isTrackingForActiveAfterBeginning = false;
+    rootStateMachine_.onStateTransition.Unsubscribe(MachineChange(this, &PanelActor::OnBeginTracker));
+    isTrackingForActiveAfterBeginning_ = false;
 }
 
 void PanelActor::Hide() {
-    if (!IsCurrent(_hiddenState)) Stop();
+    if (!IsCurrent(hiddenState_)) Stop();
 }
 
 void PanelActor::Stop() {
     Actor::Stop();
     if (CanDebug()) engine::Debug::Log("Stop " + name(), this);
-    if (!_isTrackingForInactiveAfterStopping) {
-        _isTrackingForInactiveAfterStopping = true;
-        _rootStateMachine.onStateTransition.Subscribe(MachineChange(this, &PanelActor::OnStopTracker));
+    if (!isTrackingForInactiveAfterStopping_) {
+        isTrackingForInactiveAfterStopping_ = true;
+        rootStateMachine_.onStateTransition.Subscribe(MachineChange(this, &PanelActor::OnStopTracker));
     }
-    _rootStateMachine.SetState(_hidingState.State());
+    rootStateMachine_.SetState(hidingState_.State());
 }
 
 void PanelActor::OnStopTracker(IActorState* from, IActorState* to, IActorStateTransition* transition) {
     (void)from, (void)transition;
-    if (!_isTrackingForInactiveAfterStopping || !SameState(to, _hiddenState.State())) return;
+    if (!isTrackingForInactiveAfterStopping_ || !SameState(to, hiddenState_.State())) return;
     CheckoutStop();
-    _rootStateMachine.onStateTransition.Unsubscribe(MachineChange(this, &PanelActor::OnStopTracker));
-    _isTrackingForInactiveAfterStopping = false;
+    rootStateMachine_.onStateTransition.Unsubscribe(MachineChange(this, &PanelActor::OnStopTracker));
+    isTrackingForInactiveAfterStopping_ = false;
 }
 
 void PanelActor::ImmediateShow() {
-    if (IsCurrent(_visibleState)) return;
+    if (IsCurrent(visibleState_)) return;
     if (CanDebug()) engine::Debug::Log("Setting showing state", this);
-    _rootStateMachine.SetState(_immediateShowingState.State());
+    rootStateMachine_.SetState(immediateShowingState_.State());
 }
 
 void PanelActor::ImmediateHide() {
-    if (IsCurrent(_hiddenState)) return;
-    _rootStateMachine.SetState(_immediateHidingState.State());
+    if (IsCurrent(hiddenState_)) return;
+    rootStateMachine_.SetState(immediateHidingState_.State());
 }
 
 void PanelActor::Invoke(ActionKey<>* key) {
     if (key == nullptr) return;
-    if (key == _initializeKey.get()) {
+    if (key == initializeKey_.get()) {
         InitializeIfNot();
-    } else if (key == _stopKey.get()) {
+    } else if (key == stopKey_.get()) {
         Stop();
-    } else if (key == _beginKey.get()) {
+    } else if (key == beginKey_.get()) {
         if (CanDebug()) engine::Debug::Log("Beginning by key", this);
         Begin();
     }
@@ -177,7 +177,7 @@ void PanelActor::Invoke(ActionKey<>* key) {
 
 void PanelActor::Update() {
     if (!IsInitialized()) return;
-    _rootStateMachine.EvaluateTransitions();
+    rootStateMachine_.EvaluateTransitions();
     frameEvents_.Raise(FramePhase::Update);
 }
 
@@ -193,18 +193,18 @@ void PanelActor::Describe(engine::TypeBuilder<PanelActor>& t) {
     using engine::FieldAccess;
     using P = PanelActor;
     t.Base<Actor>()
-        .Field<&P::_panelKey>("_panelKey", FieldAccess::Private)
-        .Field<&P::_initializeKey>("_initializeKey", FieldAccess::Private)
-        .Field<&P::_beginKey>("_beginKey", FieldAccess::Private)
-        .Field<&P::_stopKey>("_stopKey", FieldAccess::Private)
-        .Field<&P::_parallelAlwaysState>("_parallelAlwaysState", FieldAccess::Private)
-        .Field<&P::_initializeState>("_initializeState", FieldAccess::Private)
-        .Field<&P::_hiddenState>("_hiddenState", FieldAccess::Private)
-        .Field<&P::_showingState>("_showingState", FieldAccess::Private)
-        .Field<&P::_hidingState>("_hidingState", FieldAccess::Private)
-        .Field<&P::_visibleState>("_visibleState", FieldAccess::Private)
-        .Field<&P::_immediateHidingState>("_immediateHidingState", FieldAccess::Private)
-        .Field<&P::_immediateShowingState>("_immediateShowingState", FieldAccess::Private);
+        .Field<&P::panelKey_>("_panelKey", FieldAccess::Private)
+        .Field<&P::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&P::beginKey_>("_beginKey", FieldAccess::Private)
+        .Field<&P::stopKey_>("_stopKey", FieldAccess::Private)
+        .Field<&P::parallelAlwaysState_>("_parallelAlwaysState", FieldAccess::Private)
+        .Field<&P::initializeState_>("_initializeState", FieldAccess::Private)
+        .Field<&P::hiddenState_>("_hiddenState", FieldAccess::Private)
+        .Field<&P::showingState_>("_showingState", FieldAccess::Private)
+        .Field<&P::hidingState_>("_hidingState", FieldAccess::Private)
+        .Field<&P::visibleState_>("_visibleState", FieldAccess::Private)
+        .Field<&P::immediateHidingState_>("_immediateHidingState", FieldAccess::Private)
+        .Field<&P::immediateShowingState_>("_immediateShowingState", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -42,7 +42,7 @@ public:
     void ImmediateShow() override;
     void Hide() override;
     void ImmediateHide() override;
-    UIPanelKey* PanelKey() const override { return _panelKey.get(); }
+    UIPanelKey* PanelKey() const override { return panelKey_.get(); }
     void SubscribeOnLateUpdate(Action<> action);
     void UnsubscribeOnLateUpdate(const Action<>& action);
 
@@ -50,21 +50,21 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-    ActorStateMachine& RootStateMachine() { return _rootStateMachine; }
-    bool IsTrackingBegin() const { return _isTrackingForActiveAfterBeginning; }
-    bool IsTrackingStop() const { return _isTrackingForInactiveAfterStopping; }
+    ActorStateMachine& RootStateMachine() { return rootStateMachine_; }
+    bool IsTrackingBegin() const { return isTrackingForActiveAfterBeginning_; }
+    bool IsTrackingStop() const { return isTrackingForInactiveAfterStopping_; }
 
     // --- set-up in code (tests); content sets the fields
-    void SetPanelKey(UIPanelKey* key) { _panelKey = key; }
+    void SetPanelKey(UIPanelKey* key) { panelKey_ = key; }
     void SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey);
-    StateField& parallelAlwaysState() { return _parallelAlwaysState; }
-    StateField& initializeState() { return _initializeState; }
-    StateField& hiddenState() { return _hiddenState; }
-    StateField& showingState() { return _showingState; }
-    StateField& hidingState() { return _hidingState; }
-    StateField& visibleState() { return _visibleState; }
-    StateField& immediateHidingState() { return _immediateHidingState; }
-    StateField& immediateShowingState() { return _immediateShowingState; }
+    StateField& parallelAlwaysState() { return parallelAlwaysState_; }
+    StateField& initializeState() { return initializeState_; }
+    StateField& hiddenState() { return hiddenState_; }
+    StateField& showingState() { return showingState_; }
+    StateField& hidingState() { return hidingState_; }
+    StateField& visibleState() { return visibleState_; }
+    StateField& immediateHidingState() { return immediateHidingState_; }
+    StateField& immediateShowingState() { return immediateShowingState_; }
 
     static void Describe(engine::TypeBuilder<PanelActor>& t);
 
@@ -106,21 +106,21 @@ private:
     void OnBeginTracker(IActorState* from, IActorState* to, IActorStateTransition* transition);
     void OnStopTracker(IActorState* from, IActorState* to, IActorStateTransition* transition);
 
-    engine::Ref<UIPanelKey> _panelKey;
-    engine::Ref<ActionKey<>> _initializeKey;
-    engine::Ref<ActionKey<>> _beginKey;
-    engine::Ref<ActionKey<>> _stopKey;
-    StateField _parallelAlwaysState;
-    StateField _initializeState;
-    StateField _hiddenState;
-    StateField _showingState;
-    StateField _hidingState;
-    StateField _visibleState;
-    StateField _immediateHidingState;
-    StateField _immediateShowingState;
-    ActorStateMachine _rootStateMachine;
-    bool _isTrackingForActiveAfterBeginning = false;
-    bool _isTrackingForInactiveAfterStopping = false;
+    engine::Ref<UIPanelKey> panelKey_;
+    engine::Ref<ActionKey<>> initializeKey_;
+    engine::Ref<ActionKey<>> beginKey_;
+    engine::Ref<ActionKey<>> stopKey_;
+    StateField parallelAlwaysState_;
+    StateField initializeState_;
+    StateField hiddenState_;
+    StateField showingState_;
+    StateField hidingState_;
+    StateField visibleState_;
+    StateField immediateHidingState_;
+    StateField immediateShowingState_;
+    ActorStateMachine rootStateMachine_;
+    bool isTrackingForActiveAfterBeginning_ = false;
+    bool isTrackingForInactiveAfterStopping_ = false;
 };
 
 } // namespace kestrun

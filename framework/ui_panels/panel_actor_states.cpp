@@ -23,28 +23,28 @@ void PanelCommandHandlerState::SetCommands(PanelCommandSignalContainer* open,
                                            PanelCommandSignalContainer* openImmediate,
                                            PanelCommandSignalContainer* close,
                                            PanelCommandSignalContainer* closeImmediate) {
-    _openCommand = open;
-    _openImmediateCommand = openImmediate;
-    _closeCommand = close;
-    _closeImmediateCommand = closeImmediate;
+    openCommand_ = open;
+    openImmediateCommand_ = openImmediate;
+    closeCommand_ = close;
+    closeImmediateCommand_ = closeImmediate;
 }
 
-PanelActor* PanelCommandHandlerState::panelActor() const { return _panelActor.get(); }
+PanelActor* PanelCommandHandlerState::panelActor() const { return panelActor_.get(); }
 
 UIPanelKey* PanelCommandHandlerState::PanelKey() const {
-    const PanelActor* actor = _panelActor.get();
+    const PanelActor* actor = panelActor_.get();
     return actor == nullptr ? nullptr : actor->PanelKey();
 }
 
 void PanelCommandHandlerState::SubscribeCommands(bool subscribe) {
-    PanelCommandSignalContainer* commands[4] = {_openCommand.get(), _openImmediateCommand.get(), _closeCommand.get(),
-                                                _closeImmediateCommand.get()};
+    PanelCommandSignalContainer* commands[4] = {openCommand_.get(), openImmediateCommand_.get(), closeCommand_.get(),
+                                                closeImmediateCommand_.get()};
     SetSubscriptions(subscribe, this, commands, kCommandHandlers);
 }
 
 void PanelCommandHandlerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _panelActor = dynamic_cast<PanelActor*>(Main());
+    panelActor_ = dynamic_cast<PanelActor*>(Main());
     SubscribeCommands(true);
 }
 
@@ -55,40 +55,40 @@ void PanelCommandHandlerState::OnAnyExit() {
 
 // Without a panel actor the state holds no key and ignores every command.
 bool PanelCommandHandlerState::IsOwnKey(const PanelCommandArg& arg) const {
-    return _panelActor.get() != nullptr && arg.PanelKey.get() == PanelKey();
+    return panelActor_.get() != nullptr && arg.PanelKey.get() == PanelKey();
 }
 
 void PanelCommandHandlerState::OnOpenCommand(PanelCommandArg arg) {
-    if (IsOwnKey(arg)) _panelActor->Show();
+    if (IsOwnKey(arg)) panelActor_->Show();
 }
 
 void PanelCommandHandlerState::OnOpenImmediateCommand(PanelCommandArg arg) {
-    if (IsOwnKey(arg)) _panelActor->ImmediateShow();
+    if (IsOwnKey(arg)) panelActor_->ImmediateShow();
 }
 
 void PanelCommandHandlerState::OnCloseCommand(PanelCommandArg arg) {
-    if (IsOwnKey(arg)) _panelActor->Hide();
+    if (IsOwnKey(arg)) panelActor_->Hide();
 }
 
 void PanelCommandHandlerState::OnCloseImmediateCommand(PanelCommandArg arg) {
-    if (IsOwnKey(arg)) _panelActor->ImmediateHide();
+    if (IsOwnKey(arg)) panelActor_->ImmediateHide();
 }
 
 void PanelCommandHandlerState::Describe(engine::TypeBuilder<PanelCommandHandlerState>& t) {
     using engine::FieldAccess;
     using S = PanelCommandHandlerState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_openCommand>("_openCommand", FieldAccess::Private)
-        .Field<&S::_openImmediateCommand>("_openImmediateCommand", FieldAccess::Private)
-        .Field<&S::_closeCommand>("_closeCommand", FieldAccess::Private)
-        .Field<&S::_closeImmediateCommand>("_closeImmediateCommand", FieldAccess::Private);
+        .Field<&S::openCommand_>("_openCommand", FieldAccess::Private)
+        .Field<&S::openImmediateCommand_>("_openImmediateCommand", FieldAccess::Private)
+        .Field<&S::closeCommand_>("_closeCommand", FieldAccess::Private)
+        .Field<&S::closeImmediateCommand_>("_closeImmediateCommand", FieldAccess::Private);
 }
 
 // --- PanelEventSenderState
 
 void PanelEventSenderState::SetEvents(PanelEventSignalContainer* enterEvent, PanelEventSignalContainer* exitEvent) {
-    _enterEvent = enterEvent;
-    _exitEvent = exitEvent;
+    enterEvent_ = enterEvent;
+    exitEvent_ = exitEvent;
 }
 
 UIPanelKey* PanelEventSenderState::PanelKey() const {
@@ -107,40 +107,40 @@ void PanelEventSenderState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     const IMainBehaviour* main = Main();
     if (main != nullptr && main->IsBeingDestroyed()) return;
-    if (PanelEventSignalContainer* event = _enterEvent.get()) Send(event);
+    if (PanelEventSignalContainer* event = enterEvent_.get()) Send(event);
 }
 
 // Sent also while the actor is being destroyed, so groups hear it hidden.
 void PanelEventSenderState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    if (PanelEventSignalContainer* event = _exitEvent.get()) Send(event);
+    if (PanelEventSignalContainer* event = exitEvent_.get()) Send(event);
 }
 
 void PanelEventSenderState::Describe(engine::TypeBuilder<PanelEventSenderState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&PanelEventSenderState::_enterEvent>("_enterEvent", FieldAccess::Private)
-        .Field<&PanelEventSenderState::_exitEvent>("_exitEvent", FieldAccess::Private);
+        .Field<&PanelEventSenderState::enterEvent_>("_enterEvent", FieldAccess::Private)
+        .Field<&PanelEventSenderState::exitEvent_>("_exitEvent", FieldAccess::Private);
 }
 
 // --- OnEnterSendPanelRequestState
 
 void OnEnterSendPanelRequestState::SetRequest(PanelRequestSignalContainer* request, PanelRequestArg arg) {
-    _sentRequest = request;
-    _sentArg = std::move(arg);
+    sentRequest_ = request;
+    sentArg_ = std::move(arg);
 }
 
 void OnEnterSendPanelRequestState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    if (PanelRequestSignalContainer* request = _sentRequest.get()) request->Raise(_sentArg);
+    if (PanelRequestSignalContainer* request = sentRequest_.get()) request->Raise(sentArg_);
     FinishIfNot();
 }
 
 void OnEnterSendPanelRequestState::Describe(engine::TypeBuilder<OnEnterSendPanelRequestState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&OnEnterSendPanelRequestState::_sentRequest>("_sentRequest", FieldAccess::Private)
-        .Field<&OnEnterSendPanelRequestState::_sentArg>("_sentArg", FieldAccess::Private);
+        .Field<&OnEnterSendPanelRequestState::sentRequest_>("_sentRequest", FieldAccess::Private)
+        .Field<&OnEnterSendPanelRequestState::sentArg_>("_sentArg", FieldAccess::Private);
 }
 
 // --- OnEnterPanelCanvasToggleState
@@ -150,32 +150,32 @@ void OnEnterPanelCanvasToggleState::OnAnyEnter() {
     const IMainBehaviour* main = Main();
     engine::Transform* moving = main == nullptr ? nullptr : main->MovementTransform();
     if (moving == nullptr) return;
-    if (auto* canvas = moving->sceneObject()->GetComponent<engine::Canvas>()) canvas->SetEnabled(_isEnabled);
+    if (auto* canvas = moving->sceneObject()->GetComponent<engine::Canvas>()) canvas->SetEnabled(isEnabled_);
     if (auto* raycaster = moving->sceneObject()->GetComponent<engine::GraphicRaycaster>())
-        raycaster->SetEnabled(_isEnabled);
+        raycaster->SetEnabled(isEnabled_);
 }
 
 void OnEnterPanelCanvasToggleState::Describe(engine::TypeBuilder<OnEnterPanelCanvasToggleState>& t) {
-    t.Base<MonoStateComponent>().Field<&OnEnterPanelCanvasToggleState::_isEnabled>("_isEnabled",
+    t.Base<MonoStateComponent>().Field<&OnEnterPanelCanvasToggleState::isEnabled_>("_isEnabled",
                                                                                  engine::FieldAccess::Private);
 }
 
 // --- PanelActorGroup
 
 void PanelActorGroup::SetGroupFill(engine::Transform* parent, std::string tag, bool clearFirst) {
-    _groupParent = parent;
-    _groupTag = std::move(tag);
-    _clearFirst = clearFirst;
+    groupParent_ = parent;
+    groupTag_ = std::move(tag);
+    clearFirst_ = clearFirst;
 }
 
-void PanelActorGroup::FillGroup() { FillListByChildren(_groupParent.get(), _groupTag, _clearFirst); }
+void PanelActorGroup::FillGroup() { FillListByChildren(groupParent_.get(), groupTag_, clearFirst_); }
 
 void PanelActorGroup::Describe(engine::TypeBuilder<PanelActorGroup>& t) {
     using engine::FieldAccess;
     t.Base<ActorGroup>()
-        .Field<&PanelActorGroup::_groupParent>("_groupParent", FieldAccess::Private)
-        .Field<&PanelActorGroup::_groupTag>("_groupTag", FieldAccess::Private)
-        .Field<&PanelActorGroup::_clearFirst>("_clearFirst", FieldAccess::Private);
+        .Field<&PanelActorGroup::groupParent_>("_groupParent", FieldAccess::Private)
+        .Field<&PanelActorGroup::groupTag_>("_groupTag", FieldAccess::Private)
+        .Field<&PanelActorGroup::clearFirst_>("_clearFirst", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -40,11 +40,11 @@ private:
     bool IsOwnKey(const PanelCommandArg& arg) const;
     void SubscribeCommands(bool subscribe);
 
-    engine::Ref<PanelCommandSignalContainer> _openCommand;
-    engine::Ref<PanelCommandSignalContainer> _openImmediateCommand;
-    engine::Ref<PanelCommandSignalContainer> _closeCommand;
-    engine::Ref<PanelCommandSignalContainer> _closeImmediateCommand;
-    engine::Ref<PanelActor> _panelActor;
+    engine::Ref<PanelCommandSignalContainer> openCommand_;
+    engine::Ref<PanelCommandSignalContainer> openImmediateCommand_;
+    engine::Ref<PanelCommandSignalContainer> closeCommand_;
+    engine::Ref<PanelCommandSignalContainer> closeImmediateCommand_;
+    engine::Ref<PanelActor> panelActor_;
 };
 
 class PanelEventSenderState : public MonoStateComponent {
@@ -62,8 +62,8 @@ protected:
 private:
     void Send(PanelEventSignalContainer* event) const;
 
-    engine::Ref<PanelEventSignalContainer> _enterEvent;
-    engine::Ref<PanelEventSignalContainer> _exitEvent;
+    engine::Ref<PanelEventSignalContainer> enterEvent_;
+    engine::Ref<PanelEventSignalContainer> exitEvent_;
 };
 
 class OnEnterSendPanelRequestState : public MonoStateComponent {
@@ -76,13 +76,13 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    engine::Ref<PanelRequestSignalContainer> _sentRequest;
-    PanelRequestArg _sentArg;
+    engine::Ref<PanelRequestSignalContainer> sentRequest_;
+    PanelRequestArg sentArg_;
 };
 
 class OnEnterPanelCanvasToggleState : public MonoStateComponent {
 public:
-    void SetIsEnabled(bool on) { _isEnabled = on; }
+    void SetIsEnabled(bool on) { isEnabled_ = on; }
 
     static void Describe(engine::TypeBuilder<OnEnterPanelCanvasToggleState>& t);
 
@@ -90,7 +90,7 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    bool _isEnabled = false;
+    bool isEnabled_ = false;
 };
 
 class PanelActorGroup : public ActorGroup {
@@ -101,9 +101,9 @@ public:
     static void Describe(engine::TypeBuilder<PanelActorGroup>& t);
 
 private:
-    engine::Ref<engine::Transform> _groupParent;
-    std::string _groupTag;
-    bool _clearFirst = false;
+    engine::Ref<engine::Transform> groupParent_;
+    std::string groupTag_;
+    bool clearFirst_ = false;
 };
 
 } // namespace kestrun

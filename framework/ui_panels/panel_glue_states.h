@@ -32,8 +32,8 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    engine::Ref<UIPanelKey> _panelKey;
-    engine::Ref<PanelRequestSignalContainer> _turnOnPanelSignal;
+    engine::Ref<UIPanelKey> panelKey_;
+    engine::Ref<PanelRequestSignalContainer> turnOnPanelSignal_;
 };
 
 class SimpleHideShowPanelState : public MonoStateComponent {
@@ -52,11 +52,11 @@ private:
     void OnHide();
     void SetAlpha(float alpha);
 
-    engine::Ref<EventSignalContainer<>> _showEvent;
-    engine::Ref<EventSignalContainer<>> _hideEvent;
-    bool _useCanvasGroup = false;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
-    engine::Ref<engine::Image> _image;
+    engine::Ref<EventSignalContainer<>> showEvent_;
+    engine::Ref<EventSignalContainer<>> hideEvent_;
+    bool useCanvasGroup_ = false;
+    engine::Ref<engine::CanvasGroup> canvasGroup_;
+    engine::Ref<engine::Image> image_;
 };
 
 class BaseUIBlackboardVBO : public VariableBlackboardOverrider {
@@ -64,24 +64,24 @@ public:
     using CurrentPanelField = VariableCreateField<UIPanelKeyCVK, engine::Ref<UIPanelKey>>;
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
-    CurrentPanelField& currentPanel() { return _currentPanel; }
+    CurrentPanelField& currentPanel() { return currentPanel_; }
     static void Describe(engine::TypeBuilder<BaseUIBlackboardVBO>& t);
 
 private:
-    CurrentPanelField _currentPanel;
+    CurrentPanelField currentPanel_;
 };
 
 class InitializeActorsOnEnterState : public MonoStateComponent {
 public:
-    void SetKey(ActorGroupCVK* key) { _actorGroupCVK = key; }
+    void SetKey(ActorGroupCVK* key) { actorGroupCVK_ = key; }
     static void Describe(engine::TypeBuilder<InitializeActorsOnEnterState>& t);
 
 protected:
     void OnAnyEnter() override;
 
 private:
-    engine::Ref<ActorGroupCVK> _actorGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _actorGroup;
+    engine::Ref<ActorGroupCVK> actorGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> actorGroup_;
 };
 
 class HideHomeButton : public engine::Component {

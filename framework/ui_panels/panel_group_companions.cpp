@@ -16,20 +16,20 @@ void AddCreated(VariableDictionary& table, const TField& field) {
 
 VariableDictionary UIPanelGroupControlBlackboard::CreateBlackboard() {
     VariableDictionary table;
-    AddCreated(table, _previousPanel);
+    AddCreated(table, previousPanel_);
     for (const engine::Ref<UIPanelKeyCVK>& key : {VisiblePanelCVK, HidingPanelCVK, WaitingNormalOpenPanelCVK,
                                                   WaitingImmediateOpenPanelCVK, AppearingPanelCVK})
         ui_table::AddEmpty(table, key.get());
     ui_table::AddHolding(table, InitialPanelCVK.get(), InitialPanel);
-    AddCreated(table, _panelGroup);
+    AddCreated(table, panelGroup_);
     return table;
 }
 
 void UIPanelGroupControlBlackboard::Describe(engine::TypeBuilder<UIPanelGroupControlBlackboard>& t) {
     using B = UIPanelGroupControlBlackboard;
     t.Base<CustomVariableBlackboard>()
-        .Field<&B::_previousPanel>("_previousPanel")
-        .Field<&B::_panelGroup>("_panelGroup")
+        .Field<&B::previousPanel_>("_previousPanel")
+        .Field<&B::panelGroup_>("_panelGroup")
         .Field<&B::VisiblePanelCVK>("VisiblePanelCVK")
         .Field<&B::HidingPanelCVK>("HidingPanelCVK")
         .Field<&B::WaitingNormalOpenPanelCVK>("WaitingNormalOpenPanelCVK")
@@ -41,15 +41,15 @@ void UIPanelGroupControlBlackboard::Describe(engine::TypeBuilder<UIPanelGroupCon
 
 void PanelGroupLinkingState::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
-    _targetPanelGroup.Get(VariableBlackboard());
-    _localPanelGroup.Get(VariableBlackboard());
+    targetPanelGroup_.Get(VariableBlackboard());
+    localPanelGroup_.Get(VariableBlackboard());
 }
 
 // Never finishes by itself; exit changes nothing.
 void PanelGroupLinkingState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    MainBehaviourGroup* local = _localPanelGroup.Value().get();
-    MainBehaviourGroup* target = _targetPanelGroup.Value().get();
+    MainBehaviourGroup* local = localPanelGroup_.Value().get();
+    MainBehaviourGroup* target = targetPanelGroup_.Value().get();
     if (local == nullptr) return;
     const std::vector<IMainBehaviour*> mains = local->Mains();
     for (IMainBehaviour* main : mains) {
@@ -61,22 +61,22 @@ void PanelGroupLinkingState::OnActorEnter() {
 void PanelGroupLinkingState::Describe(engine::TypeBuilder<PanelGroupLinkingState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&PanelGroupLinkingState::_targetPanelGroup>("_targetPanelGroup", FieldAccess::Private)
-        .Field<&PanelGroupLinkingState::_localPanelGroup>("_localPanelGroup", FieldAccess::Private);
+        .Field<&PanelGroupLinkingState::targetPanelGroup_>("_targetPanelGroup", FieldAccess::Private)
+        .Field<&PanelGroupLinkingState::localPanelGroup_>("_localPanelGroup", FieldAccess::Private);
 }
 
 void PanelGroupRefresher::Refresh() {
-    for (const engine::Ref<MainBehaviourGroup>& group : _groups)
+    for (const engine::Ref<MainBehaviourGroup>& group : groups_)
         if (MainBehaviourGroup* g = group.get()) g->FillListByChildren();
-    for (const engine::Ref<PanelKeyGroup>& keys : _panelKeyGroups)
+    for (const engine::Ref<PanelKeyGroup>& keys : panelKeyGroups_)
         if (PanelKeyGroup* k = keys.get()) k->FillGroup();
 }
 
 void PanelGroupRefresher::Describe(engine::TypeBuilder<PanelGroupRefresher>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&PanelGroupRefresher::_groups>("_groups", FieldAccess::Private)
-        .Field<&PanelGroupRefresher::_panelKeyGroups>("_panelKeyGroups", FieldAccess::Private);
+        .Field<&PanelGroupRefresher::groups_>("_groups", FieldAccess::Private)
+        .Field<&PanelGroupRefresher::panelKeyGroups_>("_panelKeyGroups", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -23,8 +23,8 @@ public:
     using PanelKeyField = VariableCreateField<UIPanelKeyCVK, engine::Ref<UIPanelKey>>;
     using GroupField = VariableCreateField<MainBehaviourGroupCVK, engine::Ref<MainBehaviourGroup>>;
 
-    PanelKeyField _previousPanel;
-    GroupField _panelGroup;
+    PanelKeyField previousPanel_;
+    GroupField panelGroup_;
     engine::Ref<UIPanelKeyCVK> VisiblePanelCVK;
     engine::Ref<UIPanelKeyCVK> HidingPanelCVK;
     engine::Ref<UIPanelKeyCVK> WaitingNormalOpenPanelCVK;
@@ -43,8 +43,8 @@ class PanelGroupLinkingState : public MonoStateComponent {
 public:
     using GroupField = VarField<MainBehaviourGroupCVK, engine::Ref<MainBehaviourGroup>>;
 
-    GroupField& targetPanelGroup() { return _targetPanelGroup; }
-    GroupField& localPanelGroup() { return _localPanelGroup; }
+    GroupField& targetPanelGroup() { return targetPanelGroup_; }
+    GroupField& localPanelGroup() { return localPanelGroup_; }
 
     static void Describe(engine::TypeBuilder<PanelGroupLinkingState>& t);
 
@@ -53,22 +53,22 @@ protected:
     void OnActorEnter() override;
 
 private:
-    GroupField _targetPanelGroup;
-    GroupField _localPanelGroup;
+    GroupField targetPanelGroup_;
+    GroupField localPanelGroup_;
 };
 
 class PanelGroupRefresher : public engine::Component {
 public:
     void Refresh();
 
-    std::vector<engine::Ref<MainBehaviourGroup>>& groups() { return _groups; }
-    std::vector<engine::Ref<PanelKeyGroup>>& panelKeyGroups() { return _panelKeyGroups; }
+    std::vector<engine::Ref<MainBehaviourGroup>>& groups() { return groups_; }
+    std::vector<engine::Ref<PanelKeyGroup>>& panelKeyGroups() { return panelKeyGroups_; }
 
     static void Describe(engine::TypeBuilder<PanelGroupRefresher>& t);
 
 private:
-    std::vector<engine::Ref<MainBehaviourGroup>> _groups;
-    std::vector<engine::Ref<PanelKeyGroup>> _panelKeyGroups;
+    std::vector<engine::Ref<MainBehaviourGroup>> groups_;
+    std::vector<engine::Ref<PanelKeyGroup>> panelKeyGroups_;
 };
 
 } // namespace kestrun

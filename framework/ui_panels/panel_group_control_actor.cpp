@@ -17,14 +17,14 @@ void PanelGroupControlActor::UnsubscribeOnFixedUpdate(const Action<>& action) {
 
 void PanelGroupControlActor::Begin() {
     Actor::Begin();
-    if (IActorState* state = _activeState.State()) state->CheckoutEnter(this);
+    if (IActorState* state = activeState_.State()) state->CheckoutEnter(this);
     CheckoutBegin();
 }
 
 // Finishing stops an actor that never began: only a running state is left.
 void PanelGroupControlActor::Stop() {
     Actor::Stop();
-    if (IActorState* state = _activeState.State(); state != nullptr && state->IsRunning()) state->CheckoutExit();
+    if (IActorState* state = activeState_.State(); state != nullptr && state->IsRunning()) state->CheckoutExit();
     CheckoutStop();
 }
 
@@ -37,7 +37,7 @@ void PanelGroupControlActor::FixedUpdate() {
 }
 
 void PanelGroupControlActor::Describe(engine::TypeBuilder<PanelGroupControlActor>& t) {
-    t.Base<Actor>().Field<&PanelGroupControlActor::_activeState>("_activeState", engine::FieldAccess::Private);
+    t.Base<Actor>().Field<&PanelGroupControlActor::activeState_>("_activeState", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

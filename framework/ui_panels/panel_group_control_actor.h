@@ -21,13 +21,13 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
-    StateField& activeState() { return _activeState; }
+    StateField& activeState() { return activeState_; }
 
     static void Describe(engine::TypeBuilder<PanelGroupControlActor>& t);
 
 private:
     FrameEvents frameEvents_;
-    StateField _activeState;
+    StateField activeState_;
 };
 
 } // namespace kestrun

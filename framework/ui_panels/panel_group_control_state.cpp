@@ -33,54 +33,54 @@ void PanelGroupControlState::SetRequests(PanelRequestSignalContainer* open,
                                          PanelRequestSignalContainer* openImmediate,
                                          PanelRequestSignalContainer* close,
                                          PanelRequestSignalContainer* closeImmediate) {
-    _openRequest = open;
-    _openImmediateRequest = openImmediate;
-    _closeRequest = close;
-    _closeImmediateRequest = closeImmediate;
+    openRequest_ = open;
+    openImmediateRequest_ = openImmediate;
+    closeRequest_ = close;
+    closeImmediateRequest_ = closeImmediate;
 }
 
 void PanelGroupControlState::SetCommands(PanelCommandSignalContainer* open,
                                          PanelCommandSignalContainer* openImmediate,
                                          PanelCommandSignalContainer* close,
                                          PanelCommandSignalContainer* closeImmediate) {
-    _openCommand = open;
-    _openImmediateCommand = openImmediate;
-    _closeCommand = close;
-    _closeImmediateCommand = closeImmediate;
+    openCommand_ = open;
+    openImmediateCommand_ = openImmediate;
+    closeCommand_ = close;
+    closeImmediateCommand_ = closeImmediate;
 }
 
 void PanelGroupControlState::SetEvents(PanelEventSignalContainer* visible, PanelEventSignalContainer* hidden,
                                        PanelEventSignalContainer* hiding, PanelEventSignalContainer* appearing) {
-    _panelVisibleEvent = visible;
-    _panelHiddenEvent = hidden;
-    _panelHidingEvent = hiding;
-    _panelAppearingEvent = appearing;
+    panelVisibleEvent_ = visible;
+    panelHiddenEvent_ = hidden;
+    panelHidingEvent_ = hiding;
+    panelAppearingEvent_ = appearing;
 }
 
 void PanelGroupControlState::SetPanelKeyGroup(PanelKeyGroup* group) {
-    _usePanelKeyGroup = group != nullptr;
-    _panelKeyGroup = group;
+    usePanelKeyGroup_ = group != nullptr;
+    panelKeyGroup_ = group;
 }
 
 void PanelGroupControlState::SetOpenPreviousEvent(EventSignalContainer<>* event) {
-    _openPreviousPanel.Event = event;
-    _openPreviousPanel.IsGlobal = event != nullptr;
+    openPreviousPanel_.Event = event;
+    openPreviousPanel_.IsGlobal = event != nullptr;
 }
 
-void PanelGroupControlState::SetGroupKey(MainBehaviourGroupCVK* key) { _groupCVK = key; }
+void PanelGroupControlState::SetGroupKey(MainBehaviourGroupCVK* key) { groupCVK_ = key; }
 
 void PanelGroupControlState::SetSlotKey(Slot slot, UIPanelKeyCVK* key) { KeyAt(slot) = key; }
 
 engine::Ref<UIPanelKeyCVK>& PanelGroupControlState::KeyAt(Slot slot) {
-    engine::Ref<UIPanelKeyCVK>* keys[] = {&_waitingImmediateOpenPanelCVK, &_waitingNormalOpenPanelCVK,
-                                          &_visiblePanelCVK,              &_appearingPanelCVK,
-                                          &_hidingPanelCVK,               &_initialPanelCVK};
+    engine::Ref<UIPanelKeyCVK>* keys[] = {&waitingImmediateOpenPanelCVK_, &waitingNormalOpenPanelCVK_,
+                                          &visiblePanelCVK_,              &appearingPanelCVK_,
+                                          &hidingPanelCVK_,               &initialPanelCVK_};
     return *keys[static_cast<int>(slot)];
 }
 
 PanelGroupControlState::KeyVariable& PanelGroupControlState::VariableAt(Slot slot) {
-    KeyVariable* variables[] = {&_waitingImmediateOpenPanel, &_waitingNormalOpenPanel, &_visiblePanel,
-                                &_appearingPanel,            &_hidingPanel,            &_initialPanel};
+    KeyVariable* variables[] = {&waitingImmediateOpenPanel_, &waitingNormalOpenPanel_, &visiblePanel_,
+                                &appearingPanel_,            &hidingPanel_,            &initialPanel_};
     return *variables[static_cast<int>(slot)];
 }
 
@@ -95,7 +95,7 @@ void PanelGroupControlState::Write(Slot slot, UIPanelKey* key) {
     if (KeyVariable& variable = VariableAt(slot)) variable->SetValue(engine::Ref<UIPanelKey>(key));
 }
 
-MainBehaviourGroup* PanelGroupControlState::Group() const { return _group == nullptr ? nullptr : _group->Value().get(); }
+MainBehaviourGroup* PanelGroupControlState::Group() const { return group_ == nullptr ? nullptr : group_->Value().get(); }
 
 UIPanelKey* PanelGroupControlState::GetPanelKey(IMainBehaviour* main) {
     const auto* owner = dynamic_cast<const IPanelKeyOwner*>(main);
@@ -109,19 +109,19 @@ void PanelGroupControlState::RaiseCommand(PanelCommandSignalContainer* command, 
     command->Raise(arg);
 }
 
-void PanelGroupControlState::OpenPanel(UIPanelKey* key) { RaiseCommand(_openCommand.get(), key); }
-void PanelGroupControlState::OpenPanelImmediate(UIPanelKey* key) { RaiseCommand(_openImmediateCommand.get(), key); }
-void PanelGroupControlState::ClosePanel(UIPanelKey* key) { RaiseCommand(_closeCommand.get(), key); }
-void PanelGroupControlState::ClosePanelImmediate(UIPanelKey* key) { RaiseCommand(_closeImmediateCommand.get(), key); }
+void PanelGroupControlState::OpenPanel(UIPanelKey* key) { RaiseCommand(openCommand_.get(), key); }
+void PanelGroupControlState::OpenPanelImmediate(UIPanelKey* key) { RaiseCommand(openImmediateCommand_.get(), key); }
+void PanelGroupControlState::ClosePanel(UIPanelKey* key) { RaiseCommand(closeCommand_.get(), key); }
+void PanelGroupControlState::ClosePanelImmediate(UIPanelKey* key) { RaiseCommand(closeImmediateCommand_.get(), key); }
 
 // --- entering and exiting
 
 void PanelGroupControlState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    if (!_usePanelKeyGroup) _group = _groupCVK.get() == nullptr ? nullptr : _groupCVK->Get(blackboard);
+    if (!usePanelKeyGroup_) group_ = groupCVK_.get() == nullptr ? nullptr : groupCVK_->Get(blackboard);
     FetchVariables(blackboard);
-    _openPreviousPanel.Register(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
+    openPreviousPanel_.Register(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
     Write(Slot::WaitingImmediate, nullptr);
     Write(Slot::WaitingNormal, nullptr);
     CloseLeftOvers();
@@ -129,7 +129,7 @@ void PanelGroupControlState::OnActorEnter() {
         Write(Slot::Visible, initial);
         OpenPanelImmediate(initial);
     }
-    if (!_usePanelKeyGroup) {
+    if (!usePanelKeyGroup_) {
         if (MainBehaviourGroup* group = Group()) {
             if (subscribedGroup_.get() != group) UnsubscribeGroup();
             subscribedGroup_ = group;
@@ -153,7 +153,7 @@ void PanelGroupControlState::FetchVariables(IVariableBlackboard* blackboard) {
                                         (key == nullptr ? std::string("(no key)") : key->name()),
                                     this);
     }
-    _previousPanel.Get(blackboard);
+    previousPanel_.Get(blackboard);
 }
 
 void PanelGroupControlState::CloseLeftOvers() {
@@ -166,22 +166,22 @@ void PanelGroupControlState::CloseLeftOvers() {
 }
 
 void PanelGroupControlState::FillPanelSet() {
-    if (_usePanelKeyGroup) {
-        if (PanelKeyGroup* keys = _panelKeyGroup.get())
-            for (UIPanelKey* key : keys->PanelKeySet()) _panelSet.Insert(key);
+    if (usePanelKeyGroup_) {
+        if (PanelKeyGroup* keys = panelKeyGroup_.get())
+            for (UIPanelKey* key : keys->PanelKeySet()) panelSet_.Insert(key);
         return;
     }
     MainBehaviourGroup* group = Group();
     if (group == nullptr) return;
-    for (IMainBehaviour* main : group->Mains()) _panelSet.Insert(GetPanelKey(main));
+    for (IMainBehaviour* main : group->Mains()) panelSet_.Insert(GetPanelKey(main));
 }
 
 // The four events, then the four requests.
 void PanelGroupControlState::SetSignalSubscriptions(bool subscribe) {
-    PanelEventSignalContainer* events[4] = {_panelVisibleEvent.get(), _panelHiddenEvent.get(), _panelHidingEvent.get(),
-                                            _panelAppearingEvent.get()};
-    PanelRequestSignalContainer* requests[4] = {_openRequest.get(), _openImmediateRequest.get(), _closeRequest.get(),
-                                                _closeImmediateRequest.get()};
+    PanelEventSignalContainer* events[4] = {panelVisibleEvent_.get(), panelHiddenEvent_.get(), panelHidingEvent_.get(),
+                                            panelAppearingEvent_.get()};
+    PanelRequestSignalContainer* requests[4] = {openRequest_.get(), openImmediateRequest_.get(), closeRequest_.get(),
+                                                closeImmediateRequest_.get()};
     SetSubscriptions(subscribe, this, events, kEventHandlers);
     SetSubscriptions(subscribe, this, requests, kRequestHandlers);
 }
@@ -190,7 +190,7 @@ void PanelGroupControlState::SetSignalSubscriptions(bool subscribe) {
 // notifications stay subscribed so the set follows membership between runs.
 void PanelGroupControlState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    _openPreviousPanel.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
+    openPreviousPanel_.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
     SetSignalSubscriptions(false);
 }
 
@@ -208,7 +208,7 @@ void PanelGroupControlState::UnsubscribeGroup() {
 void PanelGroupControlState::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
     if (IsRunning()) {
-        _openPreviousPanel.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
+        openPreviousPanel_.Unregister(Action<>(this, &PanelGroupControlState::OnOpenPreviousPanel));
         SetSignalSubscriptions(false);
     }
     UnsubscribeGroup();
@@ -218,7 +218,7 @@ void PanelGroupControlState::OnDestroy(bool applicationQuitting) {
 
 void PanelGroupControlState::OnRequestPanelOpen(PanelRequestArg arg) {
     UIPanelKey* key = arg.PanelKey.get();
-    if (!_panelSet.Contains(key)) return;
+    if (!panelSet_.Contains(key)) return;
     // Information lines follow the main's debug flag.
     if (Is(Slot::Appearing, key)) {
         if (CanDebug()) engine::Debug::Log("Already opening " + KeyText(key));
@@ -249,7 +249,7 @@ void PanelGroupControlState::OnRequestPanelOpen(PanelRequestArg arg) {
 // one was told to close, as a normal open does; it is never dropped.
 void PanelGroupControlState::OnRequestPanelOpenImmediate(PanelRequestArg arg) {
     UIPanelKey* key = arg.PanelKey.get();
-    if (!_panelSet.Contains(key) || Is(Slot::Appearing, key) || Is(Slot::Visible, key) || Is(Slot::Hiding, key))
+    if (!panelSet_.Contains(key) || Is(Slot::Appearing, key) || Is(Slot::Visible, key) || Is(Slot::Hiding, key))
         return;
     if (UIPanelKey* visible = SlotKey(Slot::Visible)) {
         if (arg.WaitForOtherPanelDisappear) Write(Slot::WaitingImmediate, key);
@@ -266,14 +266,14 @@ void PanelGroupControlState::OnRequestPanelOpenImmediate(PanelRequestArg arg) {
 
 void PanelGroupControlState::OnRequestPanelClose(PanelRequestArg arg) {
     UIPanelKey* key = arg.PanelKey.get();
-    if (!_panelSet.Contains(key) || !Is(Slot::Visible, key) || Is(Slot::Hiding, key) || Is(Slot::Appearing, key))
+    if (!panelSet_.Contains(key) || !Is(Slot::Visible, key) || Is(Slot::Hiding, key) || Is(Slot::Appearing, key))
         return;
     ClosePanel(SlotKey(Slot::Visible));
 }
 
 void PanelGroupControlState::OnRequestPanelCloseImmediate(PanelRequestArg arg) {
     UIPanelKey* key = arg.PanelKey.get();
-    if (!_panelSet.Contains(key) || !Is(Slot::Visible, key) || Is(Slot::Hiding, key) || Is(Slot::Appearing, key))
+    if (!panelSet_.Contains(key) || !Is(Slot::Visible, key) || Is(Slot::Hiding, key) || Is(Slot::Appearing, key))
         return;
     ClosePanelImmediate(SlotKey(Slot::Visible));
 }
@@ -281,8 +281,8 @@ void PanelGroupControlState::OnRequestPanelCloseImmediate(PanelRequestArg arg) {
 // --- events
 
 bool PanelGroupControlState::BelongsToGroup(const PanelEventArg& arg) {
-    if (_usePanelKeyGroup) {
-        PanelKeyGroup* keys = _panelKeyGroup.get();
+    if (usePanelKeyGroup_) {
+        PanelKeyGroup* keys = panelKeyGroup_.get();
         return keys != nullptr && keys->ContainsKey(arg.PanelKey.get());
     }
     MainBehaviourGroup* group = Group();
@@ -319,7 +319,7 @@ void PanelGroupControlState::OnPanelHidden(PanelEventArg arg) {
     if (!BelongsToGroup(arg)) return;
     UIPanelKey* key = arg.PanelKey.get();
     if (!Is(Slot::Hiding, key)) return LogUnexpected("HIDDEN", key);
-    if (_previousPanel.Key) _previousPanel.SetValue(engine::Ref<UIPanelKey>(key));
+    if (previousPanel_.Key) previousPanel_.SetValue(engine::Ref<UIPanelKey>(key));
     Write(Slot::Hiding, nullptr);
     if (!Is(Slot::Visible, key)) return;
     Write(Slot::Visible, nullptr);
@@ -338,9 +338,9 @@ void PanelGroupControlState::ServeWaitingSlots() {
 }
 
 void PanelGroupControlState::OnOpenPreviousPanel() {
-    if (!_previousPanel.Key && !_previousPanel.UseDefault()) return;
-    UIPanelKey* previous = _previousPanel.Value().get();
-    PanelRequestSignalContainer* request = _openRequest.get();
+    if (!previousPanel_.Key && !previousPanel_.UseDefault()) return;
+    UIPanelKey* previous = previousPanel_.Value().get();
+    PanelRequestSignalContainer* request = openRequest_.get();
     if (previous == nullptr || request == nullptr) return;
     PanelRequestArg arg;
     arg.PanelKey = previous;
@@ -349,36 +349,36 @@ void PanelGroupControlState::OnOpenPreviousPanel() {
     request->Raise(arg);
 }
 
-void PanelGroupControlState::OnActorAddedToGroup(IMainBehaviour* main) { _panelSet.Insert(GetPanelKey(main)); }
+void PanelGroupControlState::OnActorAddedToGroup(IMainBehaviour* main) { panelSet_.Insert(GetPanelKey(main)); }
 
-void PanelGroupControlState::OnActorRemovedFromGroup(IMainBehaviour* main) { _panelSet.Erase(GetPanelKey(main)); }
+void PanelGroupControlState::OnActorRemovedFromGroup(IMainBehaviour* main) { panelSet_.Erase(GetPanelKey(main)); }
 
 void PanelGroupControlState::Describe(engine::TypeBuilder<PanelGroupControlState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&S::_previousPanel>("_previousPanel", FieldAccess::Private)
-        .Field<&S::_openPreviousPanel>("_openPreviousPanel", FieldAccess::Private)
-        .Field<&S::_openRequest>("_openRequest", FieldAccess::Private)
-        .Field<&S::_openImmediateRequest>("_openImmediateRequest", FieldAccess::Private)
-        .Field<&S::_closeRequest>("_closeRequest", FieldAccess::Private)
-        .Field<&S::_closeImmediateRequest>("_closeImmediateRequest", FieldAccess::Private)
-        .Field<&S::_openCommand>("_openCommand", FieldAccess::Private)
-        .Field<&S::_openImmediateCommand>("_openImmediateCommand", FieldAccess::Private)
-        .Field<&S::_closeCommand>("_closeCommand", FieldAccess::Private)
-        .Field<&S::_closeImmediateCommand>("_closeImmediateCommand", FieldAccess::Private)
-        .Field<&S::_panelVisibleEvent>("_panelVisibleEvent", FieldAccess::Private)
-        .Field<&S::_panelHiddenEvent>("_panelHiddenEvent", FieldAccess::Private)
-        .Field<&S::_panelHidingEvent>("_panelHidingEvent", FieldAccess::Private)
-        .Field<&S::_panelAppearingEvent>("_panelAppearingEvent", FieldAccess::Private)
-        .Field<&S::_usePanelKeyGroup>("_usePanelKeyGroup", FieldAccess::Private)
-        .Field<&S::_panelKeyGroup>("_panelKeyGroup", FieldAccess::Private)
-        .Field<&S::_groupCVK>("_groupCVK", FieldAccess::Private)
-        .Field<&S::_initialPanelCVK>("_initialPanelCVK", FieldAccess::Private)
-        .Field<&S::_visiblePanelCVK>("_visiblePanelCVK", FieldAccess::Private)
-        .Field<&S::_hidingPanelCVK>("_hidingPanelCVK", FieldAccess::Private)
-        .Field<&S::_appearingPanelCVK>("_appearingPanelCVK", FieldAccess::Private)
-        .Field<&S::_waitingNormalOpenPanelCVK>("_waitingNormalOpenPanelCVK", FieldAccess::Private)
-        .Field<&S::_waitingImmediateOpenPanelCVK>("_waitingImmediateOpenPanelCVK", FieldAccess::Private);
+        .Field<&S::previousPanel_>("_previousPanel", FieldAccess::Private)
+        .Field<&S::openPreviousPanel_>("_openPreviousPanel", FieldAccess::Private)
+        .Field<&S::openRequest_>("_openRequest", FieldAccess::Private)
+        .Field<&S::openImmediateRequest_>("_openImmediateRequest", FieldAccess::Private)
+        .Field<&S::closeRequest_>("_closeRequest", FieldAccess::Private)
+        .Field<&S::closeImmediateRequest_>("_closeImmediateRequest", FieldAccess::Private)
+        .Field<&S::openCommand_>("_openCommand", FieldAccess::Private)
+        .Field<&S::openImmediateCommand_>("_openImmediateCommand", FieldAccess::Private)
+        .Field<&S::closeCommand_>("_closeCommand", FieldAccess::Private)
+        .Field<&S::closeImmediateCommand_>("_closeImmediateCommand", FieldAccess::Private)
+        .Field<&S::panelVisibleEvent_>("_panelVisibleEvent", FieldAccess::Private)
+        .Field<&S::panelHiddenEvent_>("_panelHiddenEvent", FieldAccess::Private)
+        .Field<&S::panelHidingEvent_>("_panelHidingEvent", FieldAccess::Private)
+        .Field<&S::panelAppearingEvent_>("_panelAppearingEvent", FieldAccess::Private)
+        .Field<&S::usePanelKeyGroup_>("_usePanelKeyGroup", FieldAccess::Private)
+        .Field<&S::panelKeyGroup_>("_panelKeyGroup", FieldAccess::Private)
+        .Field<&S::groupCVK_>("_groupCVK", FieldAccess::Private)
+        .Field<&S::initialPanelCVK_>("_initialPanelCVK", FieldAccess::Private)
+        .Field<&S::visiblePanelCVK_>("_visiblePanelCVK", FieldAccess::Private)
+        .Field<&S::hidingPanelCVK_>("_hidingPanelCVK", FieldAccess::Private)
+        .Field<&S::appearingPanelCVK_>("_appearingPanelCVK", FieldAccess::Private)
+        .Field<&S::waitingNormalOpenPanelCVK_>("_waitingNormalOpenPanelCVK", FieldAccess::Private)
+        .Field<&S::waitingImmediateOpenPanelCVK_>("_waitingImmediateOpenPanelCVK", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -54,8 +54,8 @@ public:
     void ClosePanel(UIPanelKey* key);
     void ClosePanelImmediate(UIPanelKey* key);
 
-    bool UsePanelKeyGroup() const { return _usePanelKeyGroup; }
-    const engine::OrderedSet<UIPanelKey*>& panelSet() const { return _panelSet; }
+    bool UsePanelKeyGroup() const { return usePanelKeyGroup_; }
+    const engine::OrderedSet<UIPanelKey*>& panelSet() const { return panelSet_; }
     UIPanelKey* SlotKey(Slot slot) const;
 
     // --- set-up in code (tests); content sets the fields
@@ -68,7 +68,7 @@ public:
     void SetSlotKey(Slot slot, UIPanelKeyCVK* key);
     void SetGroupKey(MainBehaviourGroupCVK* key);
     void SetPanelKeyGroup(PanelKeyGroup* group);
-    void SetPreviousPanelKey(UIPanelKeyCVK* key) { _previousPanel.Key = key; }
+    void SetPreviousPanelKey(UIPanelKeyCVK* key) { previousPanel_.Key = key; }
     void SetOpenPreviousEvent(EventSignalContainer<>* event);
 
     void OnDestroy(bool applicationQuitting) override;
@@ -95,37 +95,37 @@ private:
     static void RaiseCommand(PanelCommandSignalContainer* command, UIPanelKey* key);
     void LogUnexpected(const char* what, const UIPanelKey* key) const;
 
-    VarField<UIPanelKeyCVK, engine::Ref<UIPanelKey>> _previousPanel;
-    EventListenHandler<> _openPreviousPanel;
-    engine::Ref<PanelRequestSignalContainer> _openRequest;
-    engine::Ref<PanelRequestSignalContainer> _openImmediateRequest;
-    engine::Ref<PanelRequestSignalContainer> _closeRequest;
-    engine::Ref<PanelRequestSignalContainer> _closeImmediateRequest;
-    engine::Ref<PanelCommandSignalContainer> _openCommand;
-    engine::Ref<PanelCommandSignalContainer> _openImmediateCommand;
-    engine::Ref<PanelCommandSignalContainer> _closeCommand;
-    engine::Ref<PanelCommandSignalContainer> _closeImmediateCommand;
-    engine::Ref<PanelEventSignalContainer> _panelVisibleEvent;
-    engine::Ref<PanelEventSignalContainer> _panelHiddenEvent;
-    engine::Ref<PanelEventSignalContainer> _panelHidingEvent;
-    engine::Ref<PanelEventSignalContainer> _panelAppearingEvent;
-    bool _usePanelKeyGroup = false;
-    engine::Ref<PanelKeyGroup> _panelKeyGroup;
-    engine::Ref<MainBehaviourGroupCVK> _groupCVK;
-    std::shared_ptr<IVariable<engine::Ref<MainBehaviourGroup>>> _group;
-    engine::Ref<UIPanelKeyCVK> _initialPanelCVK;
-    KeyVariable _initialPanel;
-    engine::Ref<UIPanelKeyCVK> _visiblePanelCVK;
-    KeyVariable _visiblePanel;
-    engine::Ref<UIPanelKeyCVK> _hidingPanelCVK;
-    KeyVariable _hidingPanel;
-    engine::Ref<UIPanelKeyCVK> _appearingPanelCVK;
-    KeyVariable _appearingPanel;
-    engine::Ref<UIPanelKeyCVK> _waitingNormalOpenPanelCVK;
-    KeyVariable _waitingNormalOpenPanel;
-    engine::Ref<UIPanelKeyCVK> _waitingImmediateOpenPanelCVK;
-    KeyVariable _waitingImmediateOpenPanel;
-    engine::OrderedSet<UIPanelKey*> _panelSet;
+    VarField<UIPanelKeyCVK, engine::Ref<UIPanelKey>> previousPanel_;
+    EventListenHandler<> openPreviousPanel_;
+    engine::Ref<PanelRequestSignalContainer> openRequest_;
+    engine::Ref<PanelRequestSignalContainer> openImmediateRequest_;
+    engine::Ref<PanelRequestSignalContainer> closeRequest_;
+    engine::Ref<PanelRequestSignalContainer> closeImmediateRequest_;
+    engine::Ref<PanelCommandSignalContainer> openCommand_;
+    engine::Ref<PanelCommandSignalContainer> openImmediateCommand_;
+    engine::Ref<PanelCommandSignalContainer> closeCommand_;
+    engine::Ref<PanelCommandSignalContainer> closeImmediateCommand_;
+    engine::Ref<PanelEventSignalContainer> panelVisibleEvent_;
+    engine::Ref<PanelEventSignalContainer> panelHiddenEvent_;
+    engine::Ref<PanelEventSignalContainer> panelHidingEvent_;
+    engine::Ref<PanelEventSignalContainer> panelAppearingEvent_;
+    bool usePanelKeyGroup_ = false;
+    engine::Ref<PanelKeyGroup> panelKeyGroup_;
+    engine::Ref<MainBehaviourGroupCVK> groupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<MainBehaviourGroup>>> group_;
+    engine::Ref<UIPanelKeyCVK> initialPanelCVK_;
+    KeyVariable initialPanel_;
+    engine::Ref<UIPanelKeyCVK> visiblePanelCVK_;
+    KeyVariable visiblePanel_;
+    engine::Ref<UIPanelKeyCVK> hidingPanelCVK_;
+    KeyVariable hidingPanel_;
+    engine::Ref<UIPanelKeyCVK> appearingPanelCVK_;
+    KeyVariable appearingPanel_;
+    engine::Ref<UIPanelKeyCVK> waitingNormalOpenPanelCVK_;
+    KeyVariable waitingNormalOpenPanel_;
+    engine::Ref<UIPanelKeyCVK> waitingImmediateOpenPanelCVK_;
+    KeyVariable waitingImmediateOpenPanel_;
+    engine::OrderedSet<UIPanelKey*> panelSet_;
     // The group whose notifications this state took, and how many times:
     // every enter subscribes again, destruction removes them all.
     engine::Ref<MainBehaviourGroup> subscribedGroup_;

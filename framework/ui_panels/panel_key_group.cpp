@@ -7,34 +7,34 @@
 namespace kestrun {
 
 const engine::OrderedSet<UIPanelKey*>& PanelKeyGroup::PanelKeySet() {
-    if (_hasSet) return _panelKeySet;
-    for (const engine::Ref<UIPanelKey>& key : _panelKeys) _panelKeySet.Insert(key.get());
-    _hasSet = true;
-    return _panelKeySet;
+    if (hasSet_) return panelKeySet_;
+    for (const engine::Ref<UIPanelKey>& key : panelKeys_) panelKeySet_.Insert(key.get());
+    hasSet_ = true;
+    return panelKeySet_;
 }
 
 void PanelKeyGroup::SetGroupFill(engine::Transform* parent, std::string tag, bool clearFirst) {
-    _groupParent = parent;
-    _groupTag = std::move(tag);
-    _clearFirst = clearFirst;
+    groupParent_ = parent;
+    groupTag_ = std::move(tag);
+    clearFirst_ = clearFirst;
 }
 
 // Inactive panels count too; a key may be appended twice when not cleared.
 void PanelKeyGroup::FillGroup() {
-    if (_clearFirst) _panelKeys.clear();
-    engine::Transform* parent = _groupParent.get();
+    if (clearFirst_) panelKeys_.clear();
+    engine::Transform* parent = groupParent_.get();
     if (parent == nullptr) return;
     for (PanelActor* actor : parent->sceneObject()->GetComponentsInChildren<PanelActor>(true))
-        if (TaggedChildren::CarriesTag(*actor->sceneObject(), _groupTag)) _panelKeys.push_back(actor->PanelKey());
+        if (TaggedChildren::CarriesTag(*actor->sceneObject(), groupTag_)) panelKeys_.push_back(actor->PanelKey());
 }
 
 void PanelKeyGroup::Describe(engine::TypeBuilder<PanelKeyGroup>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&PanelKeyGroup::_panelKeys>("_panelKeys", FieldAccess::Private)
-        .Field<&PanelKeyGroup::_groupParent>("_groupParent", FieldAccess::Private)
-        .Field<&PanelKeyGroup::_groupTag>("_groupTag", FieldAccess::Private)
-        .Field<&PanelKeyGroup::_clearFirst>("_clearFirst", FieldAccess::Private);
+        .Field<&PanelKeyGroup::panelKeys_>("_panelKeys", FieldAccess::Private)
+        .Field<&PanelKeyGroup::groupParent_>("_groupParent", FieldAccess::Private)
+        .Field<&PanelKeyGroup::groupTag_>("_groupTag", FieldAccess::Private)
+        .Field<&PanelKeyGroup::clearFirst_>("_clearFirst", FieldAccess::Private);
 }
 
 } // namespace kestrun

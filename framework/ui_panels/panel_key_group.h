@@ -23,18 +23,18 @@ public:
     bool ContainsKey(UIPanelKey* key) { return PanelKeySet().Contains(key); }
     void FillGroup();
 
-    std::vector<engine::Ref<UIPanelKey>>& panelKeys() { return _panelKeys; }
+    std::vector<engine::Ref<UIPanelKey>>& panelKeys() { return panelKeys_; }
     void SetGroupFill(engine::Transform* parent, std::string tag, bool clearFirst);
 
     static void Describe(engine::TypeBuilder<PanelKeyGroup>& t);
 
 private:
-    std::vector<engine::Ref<UIPanelKey>> _panelKeys;
-    engine::Ref<engine::Transform> _groupParent;
-    std::string _groupTag;
-    bool _clearFirst = false;
-    bool _hasSet = false;
-    engine::OrderedSet<UIPanelKey*> _panelKeySet;
+    std::vector<engine::Ref<UIPanelKey>> panelKeys_;
+    engine::Ref<engine::Transform> groupParent_;
+    std::string groupTag_;
+    bool clearFirst_ = false;
+    bool hasSet_ = false;
+    engine::OrderedSet<UIPanelKey*> panelKeySet_;
 };
 
 } // namespace kestrun

@@ -14,21 +14,21 @@ namespace kestrun {
 void ShowMarkerOnUIState::OnGetVariablesFromAny() {
     MonoStateComponent::OnGetVariablesFromAny();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _transfromToShowMarkerOn.Get(blackboard);
-    _markerInUI.Get(blackboard);
-    _outsideOfScreenSprite.Get(blackboard);
-    _insideOfScreenSprite.Get(blackboard);
-    _screenOffset.Get(blackboard);
-    _markerTransform.Get(blackboard);
-    _screenResolution = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    const engine::Vector2 offset = _screenOffset.Value();
-    _minBounds = offset;
-    _maxBounds = {_screenResolution.x - offset.x, _screenResolution.y - offset.y};
+    transfromToShowMarkerOn_.Get(blackboard);
+    markerInUI_.Get(blackboard);
+    outsideOfScreenSprite_.Get(blackboard);
+    insideOfScreenSprite_.Get(blackboard);
+    screenOffset_.Get(blackboard);
+    markerTransform_.Get(blackboard);
+    screenResolution_ = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const engine::Vector2 offset = screenOffset_.Value();
+    minBounds_ = offset;
+    maxBounds_ = {screenResolution_.x - offset.x, screenResolution_.y - offset.y};
 }
 
 void ShowMarkerOnUIState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _camera = engine::Camera::main();
+    camera_ = engine::Camera::main();
     subscribed_ = UpdateBehaviour();
     if (subscribed_ != nullptr) subscribed_->SubscribeOnUpdate({this, &ShowMarkerOnUIState::OnUpdate});
 }
@@ -42,23 +42,23 @@ void ShowMarkerOnUIState::OnAnyExit() {
 void ShowMarkerOnUIState::ShowMarker(engine::Image* marker, engine::Sprite* sprite, engine::Vector2 at) {
     if (!marker->sceneObject()->activeSelf()) marker->sceneObject()->SetActive(true);
     if (marker->sprite() != sprite) marker->SetSprite(sprite);
-    if (engine::Transform* placed = _markerTransform.Value().get()) placed->SetPosition({at.x, at.y, 0.0f});
+    if (engine::Transform* placed = markerTransform_.Value().get()) placed->SetPosition({at.x, at.y, 0.0f});
 }
 
 // Exactly on the offset border counts as outside.
 void ShowMarkerOnUIState::OnUpdate() {
-    const engine::Camera* camera = _camera.get();
-    const engine::Transform* target = _transfromToShowMarkerOn.Value().get();
-    engine::Image* marker = _markerInUI.Value().get();
+    const engine::Camera* camera = camera_.get();
+    const engine::Transform* target = transfromToShowMarkerOn_.Value().get();
+    engine::Image* marker = markerInUI_.Value().get();
     if (camera == nullptr || target == nullptr || marker == nullptr) return;
     const engine::Vector3 s = camera->WorldToScreenPoint(target->position());
-    const bool inside = _minBounds.x < s.x && s.x < _maxBounds.x && _minBounds.y < s.y && s.y < _maxBounds.y;
-    if (inside && _showIfInsideOffScreen) return ShowMarker(marker, _insideOfScreenSprite.Value().get(), {s.x, s.y});
-    if (!inside && _showIfOutsideOffScreen) {
+    const bool inside = minBounds_.x < s.x && s.x < maxBounds_.x && minBounds_.y < s.y && s.y < maxBounds_.y;
+    if (inside && showIfInsideOffScreen_) return ShowMarker(marker, insideOfScreenSprite_.Value().get(), {s.x, s.y});
+    if (!inside && showIfOutsideOffScreen_) {
         // Max after min: an offset wider than half the screen gives no crossed range.
-        const engine::Vector2 clamped{std::min(std::max(s.x, _minBounds.x), _maxBounds.x),
-                                      std::min(std::max(s.y, _minBounds.y), _maxBounds.y)};
-        return ShowMarker(marker, _outsideOfScreenSprite.Value().get(), clamped);
+        const engine::Vector2 clamped{std::min(std::max(s.x, minBounds_.x), maxBounds_.x),
+                                      std::min(std::max(s.y, minBounds_.y), maxBounds_.y)};
+        return ShowMarker(marker, outsideOfScreenSprite_.Value().get(), clamped);
     }
     if (marker->sceneObject()->activeSelf()) marker->sceneObject()->SetActive(false);
 }
@@ -67,21 +67,21 @@ void ShowMarkerOnUIState::Describe(engine::TypeBuilder<ShowMarkerOnUIState>& t) 
     using engine::FieldAccess;
     using S = ShowMarkerOnUIState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_transfromToShowMarkerOn>("_transfromToShowMarkerOn", FieldAccess::Private)
-        .Field<&S::_markerTransform>("_markerTransform", FieldAccess::Private)
-        .Field<&S::_markerInUI>("_markerInUI", FieldAccess::Private)
-        .Field<&S::_outsideOfScreenSprite>("_outsideOfScreenSprite", FieldAccess::Private)
-        .Field<&S::_insideOfScreenSprite>("_insideOfScreenSprite", FieldAccess::Private)
-        .Field<&S::_screenOffset>("_screenOffset", FieldAccess::Private)
-        .Field<&S::_showIfInsideOffScreen>("_showIfInsideOffScreen", FieldAccess::Private)
-        .Field<&S::_showIfOutsideOffScreen>("_showIfOutsideOffScreen", FieldAccess::Private);
+        .Field<&S::transfromToShowMarkerOn_>("_transfromToShowMarkerOn", FieldAccess::Private)
+        .Field<&S::markerTransform_>("_markerTransform", FieldAccess::Private)
+        .Field<&S::markerInUI_>("_markerInUI", FieldAccess::Private)
+        .Field<&S::outsideOfScreenSprite_>("_outsideOfScreenSprite", FieldAccess::Private)
+        .Field<&S::insideOfScreenSprite_>("_insideOfScreenSprite", FieldAccess::Private)
+        .Field<&S::screenOffset_>("_screenOffset", FieldAccess::Private)
+        .Field<&S::showIfInsideOffScreen_>("_showIfInsideOffScreen", FieldAccess::Private)
+        .Field<&S::showIfOutsideOffScreen_>("_showIfOutsideOffScreen", FieldAccess::Private);
 }
 
 // --- UIRotationState
 
 void UIRotationState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _transformToLookAt.Get(VariableBlackboard());
+    transformToLookAt_.Get(VariableBlackboard());
     subscribed_ = UpdateBehaviour();
     if (subscribed_ != nullptr) subscribed_->SubscribeOnUpdate({this, &UIRotationState::OnUpdate});
 }
@@ -93,8 +93,8 @@ void UIRotationState::OnAnyExit() {
 }
 
 void UIRotationState::OnUpdate() {
-    engine::Transform* looking = _lookingTransform.get();
-    const engine::Transform* target = _transformToLookAt.Value().get();
+    engine::Transform* looking = lookingTransform_.get();
+    const engine::Transform* target = transformToLookAt_.Value().get();
     if (looking == nullptr || target == nullptr) {
         engine::Component* main = MainComponent(Main());
         engine::Debug::Log((main == nullptr ? std::string() : main->name()) + " returning null!!!",
@@ -102,15 +102,15 @@ void UIRotationState::OnUpdate() {
         return;
     }
     const engine::Vector3 euler = target->eulerAngles();
-    looking->SetEulerAngles({euler.x + _offset.x, euler.y + _offset.y, 0.0f});
+    looking->SetEulerAngles({euler.x + offset_.x, euler.y + offset_.y, 0.0f});
 }
 
 void UIRotationState::Describe(engine::TypeBuilder<UIRotationState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&UIRotationState::_transformToLookAt>("_transformToLookAt", FieldAccess::Private)
-        .Field<&UIRotationState::_lookingTransform>("_lookingTransform", FieldAccess::Private)
-        .Field<&UIRotationState::_offset>("_offset", FieldAccess::Private);
+        .Field<&UIRotationState::transformToLookAt_>("_transformToLookAt", FieldAccess::Private)
+        .Field<&UIRotationState::lookingTransform_>("_lookingTransform", FieldAccess::Private)
+        .Field<&UIRotationState::offset_>("_offset", FieldAccess::Private);
 }
 
 } // namespace kestrun

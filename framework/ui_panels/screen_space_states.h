@@ -22,15 +22,15 @@ public:
     using SpriteField = VarField<SpriteCVK, engine::Ref<engine::Sprite>>;
     using OffsetField = VarField<Vector2CVK, engine::Vector2>;
 
-    TransformField& target() { return _transfromToShowMarkerOn; }
-    TransformField& markerTransform() { return _markerTransform; }
-    ImageField& markerInUI() { return _markerInUI; }
-    SpriteField& outsideSprite() { return _outsideOfScreenSprite; }
-    SpriteField& insideSprite() { return _insideOfScreenSprite; }
-    OffsetField& screenOffset() { return _screenOffset; }
+    TransformField& target() { return transfromToShowMarkerOn_; }
+    TransformField& markerTransform() { return markerTransform_; }
+    ImageField& markerInUI() { return markerInUI_; }
+    SpriteField& outsideSprite() { return outsideOfScreenSprite_; }
+    SpriteField& insideSprite() { return insideOfScreenSprite_; }
+    OffsetField& screenOffset() { return screenOffset_; }
     void SetShowFlags(bool inside, bool outside) {
-        _showIfInsideOffScreen = inside;
-        _showIfOutsideOffScreen = outside;
+        showIfInsideOffScreen_ = inside;
+        showIfOutsideOffScreen_ = outside;
     }
 
     void OnUpdate();
@@ -44,27 +44,27 @@ protected:
 private:
     void ShowMarker(engine::Image* marker, engine::Sprite* sprite, engine::Vector2 at);
 
-    TransformField _transfromToShowMarkerOn;
-    TransformField _markerTransform;
-    ImageField _markerInUI;
-    SpriteField _outsideOfScreenSprite;
-    SpriteField _insideOfScreenSprite;
-    OffsetField _screenOffset;
-    bool _showIfInsideOffScreen = false;
-    bool _showIfOutsideOffScreen = false;
-    engine::Ref<engine::Camera> _camera;
-    engine::Vector2 _screenResolution{};
-    engine::Vector2 _minBounds{};
-    engine::Vector2 _maxBounds{};
+    TransformField transfromToShowMarkerOn_;
+    TransformField markerTransform_;
+    ImageField markerInUI_;
+    SpriteField outsideOfScreenSprite_;
+    SpriteField insideOfScreenSprite_;
+    OffsetField screenOffset_;
+    bool showIfInsideOffScreen_ = false;
+    bool showIfOutsideOffScreen_ = false;
+    engine::Ref<engine::Camera> camera_;
+    engine::Vector2 screenResolution_{};
+    engine::Vector2 minBounds_{};
+    engine::Vector2 maxBounds_{};
     IUpdateBehaviour* subscribed_ = nullptr;
 };
 
 class UIRotationState : public MonoStateComponent {
 public:
-    VariableField<TransformCVK>& transformToLookAt() { return _transformToLookAt; }
+    VariableField<TransformCVK>& transformToLookAt() { return transformToLookAt_; }
     void Configure(engine::Transform* looking, engine::Vector3 offset) {
-        _lookingTransform = looking;
-        _offset = offset;
+        lookingTransform_ = looking;
+        offset_ = offset;
     }
 
     void OnUpdate();
@@ -75,9 +75,9 @@ protected:
     void OnAnyExit() override;
 
 private:
-    VariableField<TransformCVK> _transformToLookAt;
-    engine::Ref<engine::Transform> _lookingTransform;
-    engine::Vector3 _offset{};
+    VariableField<TransformCVK> transformToLookAt_;
+    engine::Ref<engine::Transform> lookingTransform_;
+    engine::Vector3 offset_{};
     IUpdateBehaviour* subscribed_ = nullptr;
 };
 

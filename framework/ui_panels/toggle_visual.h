@@ -22,12 +22,12 @@ public:
 private:
     void OnValueChanged(bool on);
 
-    engine::Ref<engine::Animator> _toggleAnimator;
-    engine::Ref<engine::Toggle> _toggle;
-    std::string _activeStateName = "ToggleActive";
-    std::string _inactiveStateName = "ToggleInactive";
-    std::string _activeTriggerName = "DoActive";
-    std::string _inactiveTriggerName = "DoInactive";
+    engine::Ref<engine::Animator> toggleAnimator_;
+    engine::Ref<engine::Toggle> toggle_;
+    std::string activeStateName_ = "ToggleActive";
+    std::string inactiveStateName_ = "ToggleInactive";
+    std::string activeTriggerName_ = "DoActive";
+    std::string inactiveTriggerName_ = "DoInactive";
 };
 
 } // namespace kestrun

@@ -8,14 +8,14 @@ namespace kestrun {
         return keeper == nullptr ? nullptr : keeper->Field.get();   \
     }
 
-KESTRUN_KEEPER_READ(PanelCommandSignalContainer, AppearCommand, _appearCommand)
-KESTRUN_KEEPER_READ(PanelCommandSignalContainer, ImmediateAppearCommand, _immediateAppearCommand)
-KESTRUN_KEEPER_READ(PanelCommandSignalContainer, HideCommand, _hideCommand)
-KESTRUN_KEEPER_READ(PanelCommandSignalContainer, ImmediateHideCommand, _immediateHideCommand)
-KESTRUN_KEEPER_READ(PanelRequestSignalContainer, AppearRequest, _appearRequest)
-KESTRUN_KEEPER_READ(PanelRequestSignalContainer, ImmediateAppearRequest, _immediateAppearRequest)
-KESTRUN_KEEPER_READ(PanelRequestSignalContainer, HideRequest, _hideRequest)
-KESTRUN_KEEPER_READ(PanelRequestSignalContainer, ImmediateHideRequest, _immediateHideRequest)
+KESTRUN_KEEPER_READ(PanelCommandSignalContainer, AppearCommand, appearCommand_)
+KESTRUN_KEEPER_READ(PanelCommandSignalContainer, ImmediateAppearCommand, immediateAppearCommand_)
+KESTRUN_KEEPER_READ(PanelCommandSignalContainer, HideCommand, hideCommand_)
+KESTRUN_KEEPER_READ(PanelCommandSignalContainer, ImmediateHideCommand, immediateHideCommand_)
+KESTRUN_KEEPER_READ(PanelRequestSignalContainer, AppearRequest, appearRequest_)
+KESTRUN_KEEPER_READ(PanelRequestSignalContainer, ImmediateAppearRequest, immediateAppearRequest_)
+KESTRUN_KEEPER_READ(PanelRequestSignalContainer, HideRequest, hideRequest_)
+KESTRUN_KEEPER_READ(PanelRequestSignalContainer, ImmediateHideRequest, immediateHideRequest_)
 
 #undef KESTRUN_KEEPER_READ
 
@@ -23,34 +23,34 @@ void ZidazizUIPanelCommandKeeper::SetCommands(PanelCommandSignalContainer* appea
                                               PanelCommandSignalContainer* immediateAppear,
                                               PanelCommandSignalContainer* hide,
                                               PanelCommandSignalContainer* immediateHide) {
-    _appearCommand = appear;
-    _immediateAppearCommand = immediateAppear;
-    _hideCommand = hide;
-    _immediateHideCommand = immediateHide;
+    appearCommand_ = appear;
+    immediateAppearCommand_ = immediateAppear;
+    hideCommand_ = hide;
+    immediateHideCommand_ = immediateHide;
 }
 
 void ZidazizUIPanelCommandKeeper::SetRequests(PanelRequestSignalContainer* appear,
                                               PanelRequestSignalContainer* immediateAppear,
                                               PanelRequestSignalContainer* hide,
                                               PanelRequestSignalContainer* immediateHide) {
-    _appearRequest = appear;
-    _immediateAppearRequest = immediateAppear;
-    _hideRequest = hide;
-    _immediateHideRequest = immediateHide;
+    appearRequest_ = appear;
+    immediateAppearRequest_ = immediateAppear;
+    hideRequest_ = hide;
+    immediateHideRequest_ = immediateHide;
 }
 
 void ZidazizUIPanelCommandKeeper::Describe(engine::TypeBuilder<ZidazizUIPanelCommandKeeper>& t) {
     using engine::FieldAccess;
     using K = ZidazizUIPanelCommandKeeper;
     t.Base<PersistentSingleton<ZidazizUIPanelCommandKeeper>>()
-        .Field<&K::_appearCommand>("_appearCommand", FieldAccess::Private)
-        .Field<&K::_immediateAppearCommand>("_immediateAppearCommand", FieldAccess::Private)
-        .Field<&K::_hideCommand>("_hideCommand", FieldAccess::Private)
-        .Field<&K::_immediateHideCommand>("_immediateHideCommand", FieldAccess::Private)
-        .Field<&K::_appearRequest>("_appearRequest", FieldAccess::Private)
-        .Field<&K::_immediateAppearRequest>("_immediateAppearRequest", FieldAccess::Private)
-        .Field<&K::_hideRequest>("_hideRequest", FieldAccess::Private)
-        .Field<&K::_immediateHideRequest>("_immediateHideRequest", FieldAccess::Private);
+        .Field<&K::appearCommand_>("_appearCommand", FieldAccess::Private)
+        .Field<&K::immediateAppearCommand_>("_immediateAppearCommand", FieldAccess::Private)
+        .Field<&K::hideCommand_>("_hideCommand", FieldAccess::Private)
+        .Field<&K::immediateHideCommand_>("_immediateHideCommand", FieldAccess::Private)
+        .Field<&K::appearRequest_>("_appearRequest", FieldAccess::Private)
+        .Field<&K::immediateAppearRequest_>("_immediateAppearRequest", FieldAccess::Private)
+        .Field<&K::hideRequest_>("_hideRequest", FieldAccess::Private)
+        .Field<&K::immediateHideRequest_>("_immediateHideRequest", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -31,14 +31,14 @@ public:
     static void Describe(engine::TypeBuilder<ZidazizUIPanelCommandKeeper>& t);
 
 private:
-    engine::Ref<PanelCommandSignalContainer> _appearCommand;
-    engine::Ref<PanelCommandSignalContainer> _immediateAppearCommand;
-    engine::Ref<PanelCommandSignalContainer> _hideCommand;
-    engine::Ref<PanelCommandSignalContainer> _immediateHideCommand;
-    engine::Ref<PanelRequestSignalContainer> _appearRequest;
-    engine::Ref<PanelRequestSignalContainer> _immediateAppearRequest;
-    engine::Ref<PanelRequestSignalContainer> _hideRequest;
-    engine::Ref<PanelRequestSignalContainer> _immediateHideRequest;
+    engine::Ref<PanelCommandSignalContainer> appearCommand_;
+    engine::Ref<PanelCommandSignalContainer> immediateAppearCommand_;
+    engine::Ref<PanelCommandSignalContainer> hideCommand_;
+    engine::Ref<PanelCommandSignalContainer> immediateHideCommand_;
+    engine::Ref<PanelRequestSignalContainer> appearRequest_;
+    engine::Ref<PanelRequestSignalContainer> immediateAppearRequest_;
+    engine::Ref<PanelRequestSignalContainer> hideRequest_;
+    engine::Ref<PanelRequestSignalContainer> immediateHideRequest_;
 };
 
 } // namespace kestrun

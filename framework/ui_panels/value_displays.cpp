@@ -12,8 +12,8 @@ namespace kestrun {
 
 void OnChangeStringSetText::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _textString.Get(VariableBlackboard());
-    subscribed_ = _textString.Variable;
+    textString_.Get(VariableBlackboard());
+    subscribed_ = textString_.Variable;
     if (subscribed_ != nullptr)
         subscribed_->onVariableValueChanged().Subscribe({this, &OnChangeStringSetText::OnChanged});
     Show();
@@ -33,14 +33,14 @@ void OnChangeStringSetText::OnChanged(std::string value) {
 }
 
 void OnChangeStringSetText::Show() {
-    if (engine::TextLabel* label = _text.get()) label->text = _textString.Value();
+    if (engine::TextLabel* label = text_.get()) label->text = textString_.Value();
 }
 
 void OnChangeStringSetText::Describe(engine::TypeBuilder<OnChangeStringSetText>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&OnChangeStringSetText::_textString>("_textString", FieldAccess::Private)
-        .Field<&OnChangeStringSetText::_text>("_text", FieldAccess::Private);
+        .Field<&OnChangeStringSetText::textString_>("_textString", FieldAccess::Private)
+        .Field<&OnChangeStringSetText::text_>("_text", FieldAccess::Private);
 }
 
 } // namespace kestrun
@@ -56,92 +56,92 @@ std::string TextOf(const engine::Object* object) { return object == nullptr ? st
 // --- GameModeActorValueSliderDisplay
 
 void GameModeActorValueSliderDisplay::SetGlobalActor(BlackboardKey* blackboard, ActorCVK* key) {
-    _useGlobalBlackboard = true;
-    _blackboardKey = blackboard;
-    _actorCVK = key;
+    useGlobalBlackboard_ = true;
+    blackboardKey_ = blackboard;
+    actorCVK_ = key;
 }
 
 void GameModeActorValueSliderDisplay::SetKeys(floatCVK* current, floatCVK* max, floatCVK* min) {
-    _currentCVK = current;
-    _maxCVK = max;
-    _minCVK = min;
+    currentCVK_ = current;
+    maxCVK_ = max;
+    minCVK_ = min;
 }
 
 void GameModeActorValueSliderDisplay::SetLerp(bool on, float speed) {
-    _lerpToValue = on;
-    _lerpSpeed = speed;
+    lerpToValue_ = on;
+    lerpSpeed_ = speed;
 }
 
 void GameModeActorValueSliderDisplay::ShowOn(engine::Slider* slider) {
-    _mode = Mode::Slider;
-    _slider = slider;
+    mode_ = Mode::Slider;
+    slider_ = slider;
 }
 
 void GameModeActorValueSliderDisplay::ShowOn(engine::Image* image) {
-    _mode = Mode::ImageFill;
-    _image = image;
+    mode_ = Mode::ImageFill;
+    image_ = image;
 }
 
 void GameModeActorValueSliderDisplay::ShowOn(engine::CanvasGroup* group) {
-    _mode = Mode::CanvasGroup;
-    _canvasGroup = group;
+    mode_ = Mode::CanvasGroup;
+    canvasGroup_ = group;
 }
 
 void GameModeActorValueSliderDisplay::OnGameModeStart(bool wasRunning) {
     ZidazizGameModeBehaviour::OnGameModeStart(wasRunning);
-    if (_useGlobalBlackboard) {
-        auto held = _actorCVK.get() == nullptr ? nullptr : _actorCVK->GetGlobal(_blackboardKey.get());
-        _actor = held == nullptr ? nullptr : dynamic_cast<Actor*>(held->Value().get());
+    if (useGlobalBlackboard_) {
+        auto held = actorCVK_.get() == nullptr ? nullptr : actorCVK_->GetGlobal(blackboardKey_.get());
+        actor_ = held == nullptr ? nullptr : dynamic_cast<Actor*>(held->Value().get());
     }
-    Actor* actor = _actor.get();
+    Actor* actor = actor_.get();
     IVariableBlackboard* blackboard = actor == nullptr ? nullptr : actor->VariableBlackboard();
     if (blackboard == nullptr) {
         engine::Debug::LogError("Value display " + name() + " has no actor blackboard to read", this);
         return;
     }
     Unsubscribe();
-    _current = _currentCVK.get() == nullptr ? nullptr : _currentCVK->Get(blackboard);
-    _max = _maxCVK.get() == nullptr ? nullptr : _maxCVK->Get(blackboard);
-    _min = _minCVK.get() == nullptr ? nullptr : _minCVK->Get(blackboard);
-    for (const auto& variable : {_current, _max, _min})
+    current_ = currentCVK_.get() == nullptr ? nullptr : currentCVK_->Get(blackboard);
+    max_ = maxCVK_.get() == nullptr ? nullptr : maxCVK_->Get(blackboard);
+    min_ = minCVK_.get() == nullptr ? nullptr : minCVK_->Get(blackboard);
+    for (const auto& variable : {current_, max_, min_})
         if (variable != nullptr) variable->onVariableValueChanged().Subscribe({this, &GameModeActorValueSliderDisplay::OnAnyChange});
-    _currentLerpPercentage = Percentage();
+    currentLerpPercentage_ = Percentage();
     OnAnyChange(0.0f);
 }
 
 // An empty range (max = min, zero or not) is full, or empty when inverted;
 // a missing variable reads 0.
 float GameModeActorValueSliderDisplay::Percentage() const {
-    const float current = _current == nullptr ? 0.0f : _current->Value();
-    const float max = _max == nullptr ? 0.0f : _max->Value();
-    const float min = _min == nullptr ? 0.0f : _min->Value();
+    const float current = current_ == nullptr ? 0.0f : current_->Value();
+    const float max = max_ == nullptr ? 0.0f : max_->Value();
+    const float min = min_ == nullptr ? 0.0f : min_->Value();
     const float p = max == min ? 1.0f : (current - min) / (max - min);
-    return _inverse ? 1.0f - p : p;
+    return inverse_ ? 1.0f - p : p;
 }
 
 // The lerp moves only when a variable changes: there is no frame update.
 void GameModeActorValueSliderDisplay::OnAnyChange(float ignored) {
     (void)ignored;
-    _lerpTarget = Percentage();
-    float shown = _lerpTarget;
-    if (_lerpToValue) {
-        const float step = std::clamp(_lerpSpeed * engine::Time::unscaledDeltaTime(), 0.0f, 1.0f);
-        shown = _currentLerpPercentage + (_lerpTarget - _currentLerpPercentage) * step;
-        _currentLerpPercentage = shown;
+    lerpTarget_ = Percentage();
+    float shown = lerpTarget_;
+    if (lerpToValue_) {
+        const float step = std::clamp(lerpSpeed_ * engine::Time::unscaledDeltaTime(), 0.0f, 1.0f);
+        shown = currentLerpPercentage_ + (lerpTarget_ - currentLerpPercentage_) * step;
+        currentLerpPercentage_ = shown;
     }
     Show(shown);
 }
 
 void GameModeActorValueSliderDisplay::Show(float value) {
-    switch (_mode) {
+    switch (mode_) {
     case Mode::Slider:
-        if (engine::Slider* slider = _slider.get()) slider->SetValue(value);
+        if (engine::Slider* slider = slider_.get()) slider->SetValue(value);
         break;
     case Mode::ImageFill:
-        if (engine::Image* image = _image.get()) image->SetFillAmount(value);
+        if (engine::Image* image = image_.get()) image->SetFillAmount(value);
         break;
     case Mode::CanvasGroup:
-        if (engine::CanvasGroup* group = _canvasGroup.get()) group->SetAlpha(value);
+        if (engine::CanvasGroup* group = canvasGroup_.get()) group->SetAlpha(value);
         break;
     }
 }
@@ -158,7 +158,7 @@ void GameModeActorValueSliderDisplay::OnDestroy(bool applicationQuitting) {
 }
 
 void GameModeActorValueSliderDisplay::Unsubscribe() {
-    for (const auto& variable : {_current, _max, _min})
+    for (const auto& variable : {current_, max_, min_})
         if (variable != nullptr)
             variable->onVariableValueChanged().Unsubscribe({this, &GameModeActorValueSliderDisplay::OnAnyChange});
 }
@@ -167,119 +167,119 @@ void GameModeActorValueSliderDisplay::Describe(engine::TypeBuilder<GameModeActor
     using engine::FieldAccess;
     using D = GameModeActorValueSliderDisplay;
     t.Base<ZidazizGameModeBehaviour>()
-        .Field<&D::_useGlobalBlackboard>("_useGlobalBlackboard", FieldAccess::Private)
-        .Field<&D::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&D::_actorCVK>("_actorCVK", FieldAccess::Private)
-        .Field<&D::_inverse>("_inverse", FieldAccess::Private)
-        .Field<&D::_lerpToValue>("_lerpToValue", FieldAccess::Private)
-        .Field<&D::_lerpSpeed>("_lerpSpeed", FieldAccess::Private)
-        .Field<&D::_actor>("_actor", FieldAccess::Private)
-        .Field<&D::_currentCVK>("_currentCVK", FieldAccess::Private)
-        .Field<&D::_maxCVK>("_maxCVK", FieldAccess::Private)
-        .Field<&D::_minCVK>("_minCVK", FieldAccess::Private)
-        .Field<&D::_mode>("_mode", FieldAccess::Private)
-        .Field<&D::_slider>("_slider", FieldAccess::Private)
-        .Field<&D::_image>("_image", FieldAccess::Private)
-        .Field<&D::_canvasGroup>("_canvasGroup", FieldAccess::Private);
+        .Field<&D::useGlobalBlackboard_>("_useGlobalBlackboard", FieldAccess::Private)
+        .Field<&D::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&D::actorCVK_>("_actorCVK", FieldAccess::Private)
+        .Field<&D::inverse_>("_inverse", FieldAccess::Private)
+        .Field<&D::lerpToValue_>("_lerpToValue", FieldAccess::Private)
+        .Field<&D::lerpSpeed_>("_lerpSpeed", FieldAccess::Private)
+        .Field<&D::actor_>("_actor", FieldAccess::Private)
+        .Field<&D::currentCVK_>("_currentCVK", FieldAccess::Private)
+        .Field<&D::maxCVK_>("_maxCVK", FieldAccess::Private)
+        .Field<&D::minCVK_>("_minCVK", FieldAccess::Private)
+        .Field<&D::mode_>("_mode", FieldAccess::Private)
+        .Field<&D::slider_>("_slider", FieldAccess::Private)
+        .Field<&D::image_>("_image", FieldAccess::Private)
+        .Field<&D::canvasGroup_>("_canvasGroup", FieldAccess::Private);
 }
 
 // --- GameModeBlackboardValueText
 
 void GameModeBlackboardValueText::Configure(BlackboardKey* blackboard, CustomVariableKey<>* key, std::string prefix,
                                             std::string suffix, engine::TextLabel* text) {
-    _blackboardKey = blackboard;
-    _variableKey = key;
-    _prefix = std::move(prefix);
-    _suffix = std::move(suffix);
-    _text = text;
+    blackboardKey_ = blackboard;
+    variableKey_ = key;
+    prefix_ = std::move(prefix);
+    suffix_ = std::move(suffix);
+    text_ = text;
 }
 
 void GameModeBlackboardValueText::OnGameModeStart(bool wasRunning) {
     ZidazizGameModeBehaviour::OnGameModeStart(wasRunning);
-    IVariableBlackboard* global = GlobalBlackboardKeeper::Get(_blackboardKey.get());
-    const CustomVariableKey<>* key = _variableKey.get();
+    IVariableBlackboard* global = GlobalBlackboardKeeper::Get(blackboardKey_.get());
+    const CustomVariableKey<>* key = variableKey_.get();
     if (global == nullptr || key == nullptr || !global->HasKey(*key, true) || global->GetBoxed(*key) == nullptr) {
-        engine::Debug::LogError("bb " + TextOf(_blackboardKey.get()) +
+        engine::Debug::LogError("bb " + TextOf(blackboardKey_.get()) +
                                 " is not contained in global bb's or bb does not contain the key " + TextOf(key));
         return;
     }
-    if (_isRegistered) _displayedVariable->onVariableChanged().Unsubscribe({this, &GameModeBlackboardValueText::UpdateText});
-    _displayedVariable = global->GetBoxed(*key);
-    _displayedVariable->onVariableChanged().Subscribe({this, &GameModeBlackboardValueText::UpdateText});
-    _isRegistered = true;
-    UpdateText(_displayedVariable.get());
+    if (isRegistered_) displayedVariable_->onVariableChanged().Unsubscribe({this, &GameModeBlackboardValueText::UpdateText});
+    displayedVariable_ = global->GetBoxed(*key);
+    displayedVariable_->onVariableChanged().Subscribe({this, &GameModeBlackboardValueText::UpdateText});
+    isRegistered_ = true;
+    UpdateText(displayedVariable_.get());
 }
 
 void GameModeBlackboardValueText::UpdateText(IVariable<>* changed) {
     (void)changed;
-    if (engine::TextLabel* label = _text.get(); label != nullptr && _displayedVariable != nullptr)
-        label->text = _prefix + _displayedVariable->BoxedValue().ToString() + _suffix;
+    if (engine::TextLabel* label = text_.get(); label != nullptr && displayedVariable_ != nullptr)
+        label->text = prefix_ + displayedVariable_->BoxedValue().ToString() + suffix_;
 }
 
 void GameModeBlackboardValueText::OnValidDestroy() {
     ZidazizGameModeBehaviour::OnValidDestroy();
-    if (!_isRegistered) return;
-    _displayedVariable->onVariableChanged().Unsubscribe({this, &GameModeBlackboardValueText::UpdateText});
-    _isRegistered = false;
+    if (!isRegistered_) return;
+    displayedVariable_->onVariableChanged().Unsubscribe({this, &GameModeBlackboardValueText::UpdateText});
+    isRegistered_ = false;
 }
 
 void GameModeBlackboardValueText::Describe(engine::TypeBuilder<GameModeBlackboardValueText>& t) {
     using engine::FieldAccess;
     using D = GameModeBlackboardValueText;
     t.Base<ZidazizGameModeBehaviour>()
-        .Field<&D::_prefix>("_prefix", FieldAccess::Private)
-        .Field<&D::_suffix>("_suffix", FieldAccess::Private)
-        .Field<&D::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&D::_variableKey>("_variableKey", FieldAccess::Private)
-        .Field<&D::_text>("_text", FieldAccess::Private);
+        .Field<&D::prefix_>("_prefix", FieldAccess::Private)
+        .Field<&D::suffix_>("_suffix", FieldAccess::Private)
+        .Field<&D::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&D::variableKey_>("_variableKey", FieldAccess::Private)
+        .Field<&D::text_>("_text", FieldAccess::Private);
 }
 
 // --- GameModeBlackboardIntText
 
 void GameModeBlackboardIntText::Configure(BlackboardKey* blackboard, intCVK* key, int addition, std::string prefix,
                                           std::string suffix, engine::TextLabel* text) {
-    _blackboardKey = blackboard;
-    _variableKey = key;
-    _addition = addition;
-    _prefix = std::move(prefix);
-    _suffix = std::move(suffix);
-    _text = text;
+    blackboardKey_ = blackboard;
+    variableKey_ = key;
+    addition_ = addition;
+    prefix_ = std::move(prefix);
+    suffix_ = std::move(suffix);
+    text_ = text;
 }
 
 // A missing blackboard is logged by the key's global lookup; nothing is shown.
 void GameModeBlackboardIntText::OnGameModeStart(bool wasRunning) {
     ZidazizGameModeBehaviour::OnGameModeStart(wasRunning);
-    const intCVK* key = _variableKey.get();
-    auto variable = key == nullptr ? nullptr : key->GetGlobal(_blackboardKey.get());
+    const intCVK* key = variableKey_.get();
+    auto variable = key == nullptr ? nullptr : key->GetGlobal(blackboardKey_.get());
     if (variable == nullptr) return;
-    if (_isRegistered) _displayedVariable->onVariableValueChanged().Unsubscribe({this, &GameModeBlackboardIntText::UpdateText});
-    _displayedVariable = variable;
-    _displayedVariable->onVariableValueChanged().Subscribe({this, &GameModeBlackboardIntText::UpdateText});
-    _isRegistered = true;
-    UpdateText(_displayedVariable->Value());
+    if (isRegistered_) displayedVariable_->onVariableValueChanged().Unsubscribe({this, &GameModeBlackboardIntText::UpdateText});
+    displayedVariable_ = variable;
+    displayedVariable_->onVariableValueChanged().Subscribe({this, &GameModeBlackboardIntText::UpdateText});
+    isRegistered_ = true;
+    UpdateText(displayedVariable_->Value());
 }
 
 void GameModeBlackboardIntText::UpdateText(int value) {
-    if (engine::TextLabel* label = _text.get()) label->text = _prefix + std::to_string(value + _addition) + _suffix;
+    if (engine::TextLabel* label = text_.get()) label->text = prefix_ + std::to_string(value + addition_) + suffix_;
 }
 
 void GameModeBlackboardIntText::OnValidDestroy() {
     ZidazizGameModeBehaviour::OnValidDestroy();
-    if (!_isRegistered) return;
-    _displayedVariable->onVariableValueChanged().Unsubscribe({this, &GameModeBlackboardIntText::UpdateText});
-    _isRegistered = false;
+    if (!isRegistered_) return;
+    displayedVariable_->onVariableValueChanged().Unsubscribe({this, &GameModeBlackboardIntText::UpdateText});
+    isRegistered_ = false;
 }
 
 void GameModeBlackboardIntText::Describe(engine::TypeBuilder<GameModeBlackboardIntText>& t) {
     using engine::FieldAccess;
     using D = GameModeBlackboardIntText;
     t.Base<ZidazizGameModeBehaviour>()
-        .Field<&D::_prefix>("_prefix", FieldAccess::Private)
-        .Field<&D::_suffix>("_suffix", FieldAccess::Private)
-        .Field<&D::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&D::_variableKey>("_variableKey", FieldAccess::Private)
-        .Field<&D::_addition>("_addition", FieldAccess::Private)
-        .Field<&D::_text>("_text", FieldAccess::Private);
+        .Field<&D::prefix_>("_prefix", FieldAccess::Private)
+        .Field<&D::suffix_>("_suffix", FieldAccess::Private)
+        .Field<&D::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&D::variableKey_>("_variableKey", FieldAccess::Private)
+        .Field<&D::addition_>("_addition", FieldAccess::Private)
+        .Field<&D::text_>("_text", FieldAccess::Private);
 }
 
 // --- SetIntTextFromBlackboard

@@ -30,22 +30,22 @@ class GameModeActorValueSliderDisplay : public ZidazizGameModeBehaviour {
 public:
     enum class Mode : int32_t { Slider = 0, ImageFill = 1, CanvasGroup = 2 };
 
-    bool UseGlobalBlackboard() const { return _useGlobalBlackboard; }
-    bool LerpToValue() const { return _lerpToValue; }
-    bool IsSlider() const { return _mode == Mode::Slider; }
-    bool IsImageFill() const { return _mode == Mode::ImageFill; }
-    bool IsCanvasGroup() const { return _mode == Mode::CanvasGroup; }
+    bool UseGlobalBlackboard() const { return useGlobalBlackboard_; }
+    bool LerpToValue() const { return lerpToValue_; }
+    bool IsSlider() const { return mode_ == Mode::Slider; }
+    bool IsImageFill() const { return mode_ == Mode::ImageFill; }
+    bool IsCanvasGroup() const { return mode_ == Mode::CanvasGroup; }
 
     void OnGameModeStart(bool wasRunning) override;
     void OnGameModeFinalize(bool wasFinalized) override;
     void OnAnyChange(float ignored);
 
     // --- set-up in code (tests); content sets the fields
-    void SetActor(Actor* actor) { _actor = actor; }
+    void SetActor(Actor* actor) { actor_ = actor; }
     void SetGlobalActor(BlackboardKey* blackboard, ActorCVK* key);
     void SetKeys(floatCVK* current, floatCVK* max, floatCVK* min);
     void SetLerp(bool on, float speed);
-    void SetInverse(bool on) { _inverse = on; }
+    void SetInverse(bool on) { inverse_ = on; }
     void ShowOn(engine::Slider* slider);
     void ShowOn(engine::Image* image);
     void ShowOn(engine::CanvasGroup* group);
@@ -58,25 +58,25 @@ private:
     void Show(float value);
     void Unsubscribe();
 
-    bool _useGlobalBlackboard = false;
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<ActorCVK> _actorCVK;
-    bool _inverse = false;
-    bool _lerpToValue = false;
-    float _lerpSpeed = 10.0f;
-    engine::Ref<Actor> _actor;
-    float _lerpTarget = 0.0f;
-    float _currentLerpPercentage = 0.0f;
-    engine::Ref<floatCVK> _currentCVK;
-    engine::Ref<floatCVK> _maxCVK;
-    engine::Ref<floatCVK> _minCVK;
-    std::shared_ptr<IVariable<float>> _current;
-    std::shared_ptr<IVariable<float>> _max;
-    std::shared_ptr<IVariable<float>> _min;
-    Mode _mode = Mode::Slider;
-    engine::Ref<engine::Slider> _slider;
-    engine::Ref<engine::Image> _image;
-    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    bool useGlobalBlackboard_ = false;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<ActorCVK> actorCVK_;
+    bool inverse_ = false;
+    bool lerpToValue_ = false;
+    float lerpSpeed_ = 10.0f;
+    engine::Ref<Actor> actor_;
+    float lerpTarget_ = 0.0f;
+    float currentLerpPercentage_ = 0.0f;
+    engine::Ref<floatCVK> currentCVK_;
+    engine::Ref<floatCVK> maxCVK_;
+    engine::Ref<floatCVK> minCVK_;
+    std::shared_ptr<IVariable<float>> current_;
+    std::shared_ptr<IVariable<float>> max_;
+    std::shared_ptr<IVariable<float>> min_;
+    Mode mode_ = Mode::Slider;
+    engine::Ref<engine::Slider> slider_;
+    engine::Ref<engine::Image> image_;
+    engine::Ref<engine::CanvasGroup> canvasGroup_;
 };
 
 class GameModeBlackboardValueText : public ZidazizGameModeBehaviour {
@@ -85,7 +85,7 @@ public:
     void Configure(BlackboardKey* blackboard, CustomVariableKey<>* key, std::string prefix, std::string suffix,
                    engine::TextLabel* text);
     void OnGameModeStart(bool wasRunning) override;
-    bool IsRegistered() const { return _isRegistered; }
+    bool IsRegistered() const { return isRegistered_; }
 
     static void Describe(engine::TypeBuilder<GameModeBlackboardValueText>& t);
 
@@ -95,13 +95,13 @@ protected:
 private:
     void UpdateText(IVariable<>* changed);
 
-    std::string _prefix;
-    std::string _suffix;
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<CustomVariableKey<>> _variableKey;
-    engine::Ref<engine::TextLabel> _text;
-    std::shared_ptr<IVariable<>> _displayedVariable;
-    bool _isRegistered = false;
+    std::string prefix_;
+    std::string suffix_;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<CustomVariableKey<>> variableKey_;
+    engine::Ref<engine::TextLabel> text_;
+    std::shared_ptr<IVariable<>> displayedVariable_;
+    bool isRegistered_ = false;
 };
 
 class GameModeBlackboardIntText : public ZidazizGameModeBehaviour {
@@ -119,14 +119,14 @@ protected:
 private:
     void UpdateText(int value);
 
-    std::string _prefix;
-    std::string _suffix;
-    engine::Ref<BlackboardKey> _blackboardKey;
-    engine::Ref<intCVK> _variableKey;
-    int _addition = 0;
-    engine::Ref<engine::TextLabel> _text;
-    std::shared_ptr<IVariable<int>> _displayedVariable;
-    bool _isRegistered = false;
+    std::string prefix_;
+    std::string suffix_;
+    engine::Ref<BlackboardKey> blackboardKey_;
+    engine::Ref<intCVK> variableKey_;
+    int addition_ = 0;
+    engine::Ref<engine::TextLabel> text_;
+    std::shared_ptr<IVariable<int>> displayedVariable_;
+    bool isRegistered_ = false;
 };
 
 class SetIntTextFromBlackboard : public ZidazizApplicationBehaviour {
@@ -153,8 +153,8 @@ private:
 
 class OnChangeStringSetText : public MonoStateComponent {
 public:
-    RelationVariableField<stringCVK>& textString() { return _textString; }
-    void SetLabel(engine::TextLabel* label) { _text = label; }
+    RelationVariableField<stringCVK>& textString() { return textString_; }
+    void SetLabel(engine::TextLabel* label) { text_ = label; }
 
     static void Describe(engine::TypeBuilder<OnChangeStringSetText>& t);
 
@@ -166,8 +166,8 @@ private:
     void OnChanged(std::string value);
     void Show();
 
-    RelationVariableField<stringCVK> _textString;
-    engine::Ref<engine::TextLabel> _text;
+    RelationVariableField<stringCVK> textString_;
+    engine::Ref<engine::TextLabel> text_;
     std::shared_ptr<IVariable<std::string>> subscribed_;
 };
 

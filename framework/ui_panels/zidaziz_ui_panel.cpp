@@ -26,16 +26,16 @@ void ZidazizUIPanel::ResetGlobalEvents() {
 }
 
 MonoStateComponent* ZidazizUIPanel::StateAt(Slot slot) const {
-    const engine::Ref<MonoStateComponent>* slots[] = {&_initialize, &_beginning,     &_stopping,
-                                                      &_immediateShow, &_normalShow, &_visible,
-                                                      &_immediateHide, &_normalHide, &_hidden};
+    const engine::Ref<MonoStateComponent>* slots[] = {&initialize_, &beginning_,     &stopping_,
+                                                      &immediateShow_, &normalShow_, &visible_,
+                                                      &immediateHide_, &normalHide_, &hidden_};
     return slots[static_cast<int>(slot)]->get();
 }
 
 void ZidazizUIPanel::SetState(Slot slot, MonoStateComponent* state) {
-    engine::Ref<MonoStateComponent>* slots[] = {&_initialize, &_beginning,     &_stopping,
-                                                &_immediateShow, &_normalShow, &_visible,
-                                                &_immediateHide, &_normalHide, &_hidden};
+    engine::Ref<MonoStateComponent>* slots[] = {&initialize_, &beginning_,     &stopping_,
+                                                &immediateShow_, &normalShow_, &visible_,
+                                                &immediateHide_, &normalHide_, &hidden_};
     *slots[static_cast<int>(slot)] = state;
 }
 
@@ -82,33 +82,33 @@ void ZidazizUIPanel::UnsubscribeCommands() {
 }
 
 void ZidazizUIPanel::OnGlobalShow(PanelCommandArg arg) {
-    if (arg.PanelKey.get() == _panelKey.get()) Show();
+    if (arg.PanelKey.get() == panelKey_.get()) Show();
 }
 
 void ZidazizUIPanel::OnGlobalShowImmediate(PanelCommandArg arg) {
-    if (arg.PanelKey.get() == _panelKey.get()) ImmediateShow();
+    if (arg.PanelKey.get() == panelKey_.get()) ImmediateShow();
 }
 
 void ZidazizUIPanel::OnGlobalHide(PanelCommandArg arg) {
-    if (arg.PanelKey.get() == _panelKey.get()) Hide();
+    if (arg.PanelKey.get() == panelKey_.get()) Hide();
 }
 
 void ZidazizUIPanel::OnGlobalHideImmediate(PanelCommandArg arg) {
-    if (arg.PanelKey.get() == _panelKey.get()) ImmediateHide();
+    if (arg.PanelKey.get() == panelKey_.get()) ImmediateHide();
 }
 
 void ZidazizUIPanel::SetAlpha(float alpha) {
-    if (engine::CanvasGroup* group = _panelCanvasGroup.get()) group->SetAlpha(alpha);
+    if (engine::CanvasGroup* group = panelCanvasGroup_.get()) group->SetAlpha(alpha);
 }
 
 void ZidazizUIPanel::SetBlocksRaycasts(bool on) {
-    if (engine::CanvasGroup* group = _panelCanvasGroup.get()) group->blocksRaycasts = on;
+    if (engine::CanvasGroup* group = panelCanvasGroup_.get()) group->blocksRaycasts = on;
 }
 
 // Steps 1 to 4 of both shows; false when the panel is not hidden.
 bool ZidazizUIPanel::BeginShowing() {
-    if (_currentState != PanelStates::Hidden) return false;
-    _currentState = PanelStates::Showing;
+    if (currentState_ != PanelStates::Hidden) return false;
+    currentState_ = PanelStates::Showing;
     onPanelBeginAppear.Invoke(this);
     onPanelBeginAppearGlobal.Invoke(this);
     if (MonoStateComponent* hidden = StateAt(Slot::Hidden); IsRunningState(hidden)) hidden->CheckoutExit();
@@ -117,8 +117,8 @@ bool ZidazizUIPanel::BeginShowing() {
 
 // Steps 1 to 4 of both hides; raycasts go off before anyone hears of it.
 bool ZidazizUIPanel::BeginHiding() {
-    if (_currentState != PanelStates::Visible) return false;
-    _currentState = PanelStates::Hiding;
+    if (currentState_ != PanelStates::Visible) return false;
+    currentState_ = PanelStates::Hiding;
     SetBlocksRaycasts(false);
     onPanelBeginHide.Invoke(this);
     onPanelBeginHideGlobal.Invoke(this);
@@ -149,7 +149,7 @@ void ZidazizUIPanel::ImmediateShow() {
     if (!BeginShowing()) return;
     if (MonoStateComponent* immediate = StateAt(Slot::ImmediateShow)) {
         immediate->CheckoutInstant(this);
-        _currentState = PanelStates::Visible;
+        currentState_ = PanelStates::Visible;
         return;
     }
     SetAlpha(1.0f);
@@ -159,7 +159,7 @@ void ZidazizUIPanel::ImmediateShow() {
 void ZidazizUIPanel::CheckoutVisible() {
     if (MonoStateComponent* visible = StateAt(Slot::Visible)) visible->CheckoutEnter(this);
     SetBlocksRaycasts(true);
-    _currentState = PanelStates::Visible;
+    currentState_ = PanelStates::Visible;
     onPanelVisible.Invoke(this);
     onPanelVisibleGlobal.Invoke(this);
 }
@@ -187,7 +187,7 @@ void ZidazizUIPanel::ImmediateHide() {
     if (!BeginHiding()) return;
     if (MonoStateComponent* immediate = StateAt(Slot::ImmediateHide)) {
         immediate->CheckoutInstant(this);
-        _currentState = PanelStates::Hidden;
+        currentState_ = PanelStates::Hidden;
         return;
     }
     SetAlpha(0.0f);
@@ -196,7 +196,7 @@ void ZidazizUIPanel::ImmediateHide() {
 
 void ZidazizUIPanel::CheckoutHidden() {
     if (MonoStateComponent* hidden = StateAt(Slot::Hidden)) hidden->CheckoutEnter(this);
-    _currentState = PanelStates::Hidden;
+    currentState_ = PanelStates::Hidden;
     onPanelHidden.Invoke(this);
     onPanelHiddenGlobal.Invoke(this);
 }
@@ -205,10 +205,10 @@ void ZidazizUIPanel::CheckoutHidden() {
 // alpha and the checkout come one frame after elapsed reaches the duration.
 engine::Routine ZidazizUIPanel::DefaultAlphaFade(float target) {
     float elapsed = 0.0f;
-    const engine::CanvasGroup* group = _panelCanvasGroup.get();
+    const engine::CanvasGroup* group = panelCanvasGroup_.get();
     const float startingAlpha = group == nullptr ? 0.0f : group->alpha();
     while (true) {
-        if (!(elapsed < _defaultAppearDisappearDuration)) {
+        if (!(elapsed < defaultAppearDisappearDuration_)) {
             SetAlpha(target);
             if (target > 0.5f) {
                 CheckoutVisible();
@@ -218,7 +218,7 @@ engine::Routine ZidazizUIPanel::DefaultAlphaFade(float target) {
             co_return;
         }
         elapsed += engine::Time::deltaTime();
-        const float t = std::clamp(elapsed / _defaultAppearDisappearDuration, 0.0f, 1.0f);
+        const float t = std::clamp(elapsed / defaultAppearDisappearDuration_, 0.0f, 1.0f);
         SetAlpha(startingAlpha + (target - startingAlpha) * t);
         co_await engine::NextFrame{};
     }
@@ -228,20 +228,20 @@ void ZidazizUIPanel::Describe(engine::TypeBuilder<ZidazizUIPanel>& t) {
     using engine::FieldAccess;
     using P = ZidazizUIPanel;
     t.Base<CustomMainBehaviour>()
-        .Field<&P::_panelKey>("_panelKey", FieldAccess::Private)
-        .Field<&P::_visiblePart>("_visiblePart", FieldAccess::Private)
-        .Field<&P::_panelCanvasGroup>("_panelCanvasGroup", FieldAccess::Private)
-        .Field<&P::_defaultAppearDisappearDuration>("_defaultAppearDisappearDuration", FieldAccess::Private)
-        .Field<&P::_initialize>("_initialize", FieldAccess::Private)
-        .Field<&P::_beginning>("_beginning", FieldAccess::Private)
-        .Field<&P::_stopping>("_stopping", FieldAccess::Private)
-        .Field<&P::_immediateShow>("_immediateShow", FieldAccess::Private)
-        .Field<&P::_normalShow>("_normalShow", FieldAccess::Private)
-        .Field<&P::_visible>("_visible", FieldAccess::Private)
-        .Field<&P::_immediateHide>("_immediateHide", FieldAccess::Private)
-        .Field<&P::_normalHide>("_normalHide", FieldAccess::Private)
-        .Field<&P::_hidden>("_hidden", FieldAccess::Private)
-        .Field<&P::_currentState>("_currentState", FieldAccess::Private);
+        .Field<&P::panelKey_>("_panelKey", FieldAccess::Private)
+        .Field<&P::visiblePart_>("_visiblePart", FieldAccess::Private)
+        .Field<&P::panelCanvasGroup_>("_panelCanvasGroup", FieldAccess::Private)
+        .Field<&P::defaultAppearDisappearDuration_>("_defaultAppearDisappearDuration", FieldAccess::Private)
+        .Field<&P::initialize_>("_initialize", FieldAccess::Private)
+        .Field<&P::beginning_>("_beginning", FieldAccess::Private)
+        .Field<&P::stopping_>("_stopping", FieldAccess::Private)
+        .Field<&P::immediateShow_>("_immediateShow", FieldAccess::Private)
+        .Field<&P::normalShow_>("_normalShow", FieldAccess::Private)
+        .Field<&P::visible_>("_visible", FieldAccess::Private)
+        .Field<&P::immediateHide_>("_immediateHide", FieldAccess::Private)
+        .Field<&P::normalHide_>("_normalHide", FieldAccess::Private)
+        .Field<&P::hidden_>("_hidden", FieldAccess::Private)
+        .Field<&P::currentState_>("_currentState", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -30,14 +30,14 @@ public:
     enum class Slot : int { Initialize, Beginning, Stopping, ImmediateShow, NormalShow, Visible, ImmediateHide,
                             NormalHide, Hidden, Count };
 
-    engine::Transform* MovementTransform() const override { return _visiblePart.get(); }
-    void SetMovementTransform(engine::Transform* transform) override { _visiblePart = transform; }
+    engine::Transform* MovementTransform() const override { return visiblePart_.get(); }
+    void SetMovementTransform(engine::Transform* transform) override { visiblePart_ = transform; }
     void Show() override;
     void ImmediateShow() override;
     void Hide() override;
     void ImmediateHide() override;
-    UIPanelKey* PanelKey() const override { return _panelKey.get(); }
-    PanelStates CurrentState() const { return _currentState; }
+    UIPanelKey* PanelKey() const override { return panelKey_.get(); }
+    PanelStates CurrentState() const { return currentState_; }
 
     // Command handlers: act only on the panel's own key.
     void OnGlobalShow(PanelCommandArg arg);
@@ -46,12 +46,12 @@ public:
     void OnGlobalHideImmediate(PanelCommandArg arg);
 
     // --- set-up in code (tests); content sets the fields
-    void SetPanelKey(UIPanelKey* key) { _panelKey = key; }
-    void SetCanvasGroup(engine::CanvasGroup* group) { _panelCanvasGroup = group; }
-    void SetDuration(float seconds) { _defaultAppearDisappearDuration = seconds; }
+    void SetPanelKey(UIPanelKey* key) { panelKey_ = key; }
+    void SetCanvasGroup(engine::CanvasGroup* group) { panelCanvasGroup_ = group; }
+    void SetDuration(float seconds) { defaultAppearDisappearDuration_ = seconds; }
     void SetState(Slot slot, MonoStateComponent* state);
-    void SetCurrentState(PanelStates state) { _currentState = state; }
-    engine::CanvasGroup* canvasGroup() const { return _panelCanvasGroup.get(); }
+    void SetCurrentState(PanelStates state) { currentState_ = state; }
+    engine::CanvasGroup* canvasGroup() const { return panelCanvasGroup_.get(); }
 
     static void Describe(engine::TypeBuilder<ZidazizUIPanel>& t);
 
@@ -87,20 +87,20 @@ private:
     void SubscribeCommands();
     void UnsubscribeCommands();
 
-    engine::Ref<UIPanelKey> _panelKey;
-    engine::Ref<engine::Transform> _visiblePart;
-    engine::Ref<engine::CanvasGroup> _panelCanvasGroup;
-    float _defaultAppearDisappearDuration = 0.4f;
-    engine::Ref<MonoStateComponent> _initialize;
-    engine::Ref<MonoStateComponent> _beginning;
-    engine::Ref<MonoStateComponent> _stopping;
-    engine::Ref<MonoStateComponent> _immediateShow;
-    engine::Ref<MonoStateComponent> _normalShow;
-    engine::Ref<MonoStateComponent> _visible;
-    engine::Ref<MonoStateComponent> _immediateHide;
-    engine::Ref<MonoStateComponent> _normalHide;
-    engine::Ref<MonoStateComponent> _hidden;
-    PanelStates _currentState = PanelStates::Hidden;
+    engine::Ref<UIPanelKey> panelKey_;
+    engine::Ref<engine::Transform> visiblePart_;
+    engine::Ref<engine::CanvasGroup> panelCanvasGroup_;
+    float defaultAppearDisappearDuration_ = 0.4f;
+    engine::Ref<MonoStateComponent> initialize_;
+    engine::Ref<MonoStateComponent> beginning_;
+    engine::Ref<MonoStateComponent> stopping_;
+    engine::Ref<MonoStateComponent> immediateShow_;
+    engine::Ref<MonoStateComponent> normalShow_;
+    engine::Ref<MonoStateComponent> visible_;
+    engine::Ref<MonoStateComponent> immediateHide_;
+    engine::Ref<MonoStateComponent> normalHide_;
+    engine::Ref<MonoStateComponent> hidden_;
+    PanelStates currentState_ = PanelStates::Hidden;
     // The command assets subscribed at initialisation: destruction removes
     // exactly these, without asking (or creating) the keeper again.
     engine::Ref<PanelCommandSignalContainer> subscribed_[4];

@@ -6,8 +6,8 @@ namespace kestrun {
 
 void CVKList::MakeUnique() {
     engine::OrderedSet<CustomVariableKey<>*> seen;
-    for (const KeyRef& key : _keys) seen.Insert(key.get());
-    _keys.assign(seen.begin(), seen.end());
+    for (const KeyRef& key : keys_) seen.Insert(key.get());
+    keys_.assign(seen.begin(), seen.end());
 }
 
 } // namespace kestrun

@@ -189,16 +189,16 @@ class CVKList : public engine::DataAsset {
 public:
     using KeyRef = engine::Ref<CustomVariableKey<>>;
 
-    std::vector<KeyRef>& Keys() { return _keys; }
+    std::vector<KeyRef>& Keys() { return keys_; }
     // Drops repeated keys (the same asset), keeping first occurrences in order.
     void MakeUnique();
 
     static void Describe(engine::TypeBuilder<CVKList>& t) {
-        t.Base<engine::DataAsset>().Field<&CVKList::_keys>("_keys", engine::FieldAccess::Private);
+        t.Base<engine::DataAsset>().Field<&CVKList::keys_>("_keys", engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<KeyRef> _keys;
+    std::vector<KeyRef> keys_;
 };
 
 } // namespace kestrun

@@ -2,7 +2,7 @@
 
 namespace kestrun {
 
-CustomVariable<void>::~CustomVariable() { delete _contributionHandler; }
+CustomVariable<void>::~CustomVariable() { delete contributionHandler_; }
 
 engine::Boxed CustomVariable<void>::BoxedValue() const { return engine::Boxed::FromAddress(ValueType(), value_); }
 
@@ -25,39 +25,39 @@ void CustomVariable<void>::RemoveContribution(const std::string& tag) {
 }
 
 void CustomVariable<void>::EnsureContributionInitialization() {
-    if (_contributionInitialized) return;
-    _contributionHandler = ops_->initializeContribution(*this);
-    _contributionInitialized = true;
+    if (contributionInitialized_) return;
+    contributionHandler_ = ops_->initializeContribution(*this);
+    contributionInitialized_ = true;
 }
 
 ContributionHandler<>* CustomVariable<void>::Contributions() {
     if (!ContributionSupported()) return nullptr;
     EnsureContributionInitialization();
-    return _contributionHandler;
+    return contributionHandler_;
 }
 
 const ICustomVariableKeyProvider* CustomVariable<void>::CustomKey() const {
-    if (_customKeyIsObject && _customKeyObject.get() == nullptr) return nullptr;
-    return _customKey;
+    if (customKeyIsObject_ && customKeyObject_.get() == nullptr) return nullptr;
+    return customKey_;
 }
 
 void CustomVariable<void>::SetCustomKey(const ICustomVariableKeyProvider* key) {
     const auto* object = dynamic_cast<const engine::Object*>(key);
-    _customKey = key;
-    _customKeyObject = const_cast<engine::Object*>(object);
-    _customKeyIsObject = object != nullptr;
+    customKey_ = key;
+    customKeyObject_ = const_cast<engine::Object*>(object);
+    customKeyIsObject_ = object != nullptr;
 }
 
 const IVariableKeyProvider<>& CustomVariable<void>::AssignedKey() const {
     if (const ICustomVariableKeyProvider* key = CustomKey()) return *key;
-    return _pseudoKey;
+    return pseudoKey_;
 }
 
 void CustomVariable<void>::SetAssignedKey(const IVariableKeyProvider<>* key) {
     if (const auto* asset = dynamic_cast<const ICustomVariableKeyProvider*>(key)) {
         SetCustomKey(asset);
     } else if (const auto* pseudo = dynamic_cast<const VariablePseudo*>(key)) {
-        _pseudoKey = *pseudo;
+        pseudoKey_ = *pseudo;
     }
 }
 

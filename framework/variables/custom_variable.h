@@ -53,14 +53,14 @@ public:
     const engine::TypeInfo& VariableType() const override { return ops_->variableType(); }
     engine::Boxed BoxedValue() const override;
     void SetBoxedValue(const engine::Boxed& value) override;
-    bool ImportFromGlobalBlackboard() const override { return _injectFromGlobalBlackboard; }
-    void SetImportFromGlobalBlackboard(bool on) override { _injectFromGlobalBlackboard = on; }
+    bool ImportFromGlobalBlackboard() const override { return injectFromGlobalBlackboard_; }
+    void SetImportFromGlobalBlackboard(bool on) override { injectFromGlobalBlackboard_ = on; }
     bool IsCustomVariable() const override { return true; }
     // other must be a variable of the same value type; NullReferenceError
     // otherwise.
     void RegisterToWeave(IVariable<>* other) override { ops_->registerPeer(*this, other, true); }
     void RegisterToKestrun(IVariable<>* other) override { ops_->registerPeer(*this, other, false); }
-    ChangedEvent& onVariableChanged() override { return _onVariableChanged; }
+    ChangedEvent& onVariableChanged() override { return onVariableChanged_; }
     void ClearAllDelegators() override { ops_->clearAllDelegators(*this); }
     void RequestValueCheck() override { ops_->requestValueCheck(*this); }
     bool ContainsContribution(const std::string& tag) override;
@@ -69,8 +69,8 @@ public:
     // --- keys and blackboard
 
     // The pseudo key the variable was created under, if any.
-    const VariablePseudo& PseudoKey() const { return _pseudoKey; }
-    void SetPseudoKey(const VariablePseudo& key) { _pseudoKey = key; }
+    const VariablePseudo& PseudoKey() const { return pseudoKey_; }
+    void SetPseudoKey(const VariablePseudo& key) { pseudoKey_ = key; }
     // The key asset the variable was created under; null when none was set
     // or it has been destroyed.
     const ICustomVariableKeyProvider* CustomKey() const;
@@ -84,8 +84,8 @@ public:
     void SetAssignedKey(const IVariableKeyProvider<>* key);
 
     // Set by the blackboard that created the variable; never called by it.
-    IVariableBlackboard* AssignedBlackboard() const { return _assignedBlackboard; }
-    void SetAssignedBlackboard(IVariableBlackboard* blackboard) { _assignedBlackboard = blackboard; }
+    IVariableBlackboard* AssignedBlackboard() const { return assignedBlackboard_; }
+    void SetAssignedBlackboard(IVariableBlackboard* blackboard) { assignedBlackboard_ = blackboard; }
 
     // --- hooks of the variable classes
 
@@ -109,25 +109,25 @@ protected:
     ContributionHandler<>* Contributions();
     // The handler once contributions started; never starts them.
     ContributionHandler<>* StartedContributions() const {
-        return _contributionInitialized ? _contributionHandler : nullptr;
+        return contributionInitialized_ ? contributionHandler_ : nullptr;
     }
 
-    bool _injectFromGlobalBlackboard = false;
-    ChangedEvent _onVariableChanged;
+    bool injectFromGlobalBlackboard_ = false;
+    ChangedEvent onVariableChanged_;
 
 private:
     const VariableValueOps* ops_;
     void* value_;
     // Owned; made by the variable's InitializeContribution.
-    ContributionHandler<>* _contributionHandler = nullptr;
-    bool _contributionInitialized = false;
-    VariablePseudo _pseudoKey;
-    const ICustomVariableKeyProvider* _customKey = nullptr;
+    ContributionHandler<>* contributionHandler_ = nullptr;
+    bool contributionInitialized_ = false;
+    VariablePseudo pseudoKey_;
+    const ICustomVariableKeyProvider* customKey_ = nullptr;
     // Set when the key is an engine object (key assets are), so that a
     // destroyed one reads as none.
-    engine::Ref<engine::Object> _customKeyObject;
-    bool _customKeyIsObject = false;
-    IVariableBlackboard* _assignedBlackboard = nullptr;
+    engine::Ref<engine::Object> customKeyObject_;
+    bool customKeyIsObject_ = false;
+    IVariableBlackboard* assignedBlackboard_ = nullptr;
 };
 
 } // namespace kestrun

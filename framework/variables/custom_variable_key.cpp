@@ -18,29 +18,29 @@ const engine::TypeInfo& CustomVariableKey<void>::VariableType() const { return v
 const engine::TypeInfo* CustomVariableKey<void>::ValueType() const { return &valueTypeOf_(); }
 
 std::string CustomVariableKey<void>::ID() const {
-    if (!_addPrefixKeywords) return _id;
-    return _prefixKeyword + "_" + _id;
+    if (!addPrefixKeywords_) return id_;
+    return prefixKeyword_ + "_" + id_;
 }
 
 std::string CustomVariableKey<void>::GlobalBlackboardID() const {
-    if (!_blackboardCategory.empty()) return _blackboardCategory;
+    if (!blackboardCategory_.empty()) return blackboardCategory_;
     const engine::TypeInfo* type = ValueType();
     return type != nullptr ? ShortTypeName(*type) : std::string();
 }
 
 void CustomVariableKey<void>::SetIDEditor(const std::string& id) {
-    if (engine::Application::isEditor() && !engine::Application::isPlaying()) _id = id;
+    if (engine::Application::isEditor() && !engine::Application::isPlaying()) id_ = id;
 }
 
 engine::Boxed CustomVariableKey<void>::GetBoxedValueByString(const std::string&) const { return {}; }
 
 void CustomVariableKey<void>::UpdateKeywordString() {
     std::string text;
-    for (size_t i = 0; i < _keywordSetup.size(); ++i) {
+    for (size_t i = 0; i < keywordSetup_.size(); ++i) {
         if (i > 0) text += ",";
-        text += _keywordSetup[i].Name() + "=" + _keywordSetup[i].ValueText();
+        text += keywordSetup_[i].Name() + "=" + keywordSetup_[i].ValueText();
     }
-    _prefixKeyword = std::move(text);
+    prefixKeyword_ = std::move(text);
 }
 
 std::shared_ptr<IVariable<>> CustomVariableKey<void>::GetCustomVariableBoxed(IVariableBlackboard* blackboard) const {
@@ -135,23 +135,23 @@ void CustomVariableKey<void>::LogBlackboardMiss(const char* operation, const Bla
 }
 
 void CustomVariableKey<void>::Awake() {
-    if (!_blackboardCategory.empty()) return;
-    if (const engine::TypeInfo* type = ValueType()) _blackboardCategory = ShortTypeName(*type);
+    if (!blackboardCategory_.empty()) return;
+    if (const engine::TypeInfo* type = ValueType()) blackboardCategory_ = ShortTypeName(*type);
 }
 
 void CustomVariableKey<void>::Describe(engine::TypeBuilder<CustomVariableKey<>>& t) {
     using engine::FieldAccess;
     using Key = CustomVariableKey<>;
     t.Base<engine::DataAsset>()
-        .Field<&Key::_addPrefixKeywords>("_addPrefixKeywords", FieldAccess::Private)
-        .Field<&Key::_keywordSetup>("_keywordSetup", FieldAccess::Private)
-        .Field<&Key::_blackboardCategory>("_blackboardCategory", FieldAccess::Private)
-        .Field<&Key::_importableBlackboardIDs>("_importableBlackboardIDs", FieldAccess::Private)
-        .Field<&Key::_isInjectable>("_isInjectable", FieldAccess::Private)
-        .Field<&Key::_showInSceneGUI>("_showInSceneGUI", FieldAccess::Private)
-        .Field<&Key::_prefixKeyword>("_prefixKeyword", FieldAccess::Private)
-        .Field<&Key::_id>("_id", FieldAccess::Private)
-        .Field<&Key::_icon>("_icon", FieldAccess::Private);
+        .Field<&Key::addPrefixKeywords_>("_addPrefixKeywords", FieldAccess::Private)
+        .Field<&Key::keywordSetup_>("_keywordSetup", FieldAccess::Private)
+        .Field<&Key::blackboardCategory_>("_blackboardCategory", FieldAccess::Private)
+        .Field<&Key::importableBlackboardIDs_>("_importableBlackboardIDs", FieldAccess::Private)
+        .Field<&Key::isInjectable_>("_isInjectable", FieldAccess::Private)
+        .Field<&Key::showInSceneGUI_>("_showInSceneGUI", FieldAccess::Private)
+        .Field<&Key::prefixKeyword_>("_prefixKeyword", FieldAccess::Private)
+        .Field<&Key::id_>("_id", FieldAccess::Private)
+        .Field<&Key::icon_>("_icon", FieldAccess::Private);
     t.info().name = t.info().fullName = "CustomVariableKey";
 }
 

@@ -37,13 +37,13 @@ public:
     // --- the key interfaces
     // CustomVariable<T> of the typed key's T.
     const engine::TypeInfo& VariableType() const override;
-    bool ShowInSceneGUI() const override { return _showInSceneGUI; }
+    bool ShowInSceneGUI() const override { return showInSceneGUI_; }
     // The category, else the short name of the value type ("Single").
     std::string GlobalBlackboardID() const override;
     std::string VariableID() const override { return ID(); }
     const engine::TypeInfo* ValueType() const override;
     // The stored list itself, the same object on every call.
-    const std::vector<std::string>& ImportableBlackboardIDs() const override { return _importableBlackboardIDs; }
+    const std::vector<std::string>& ImportableBlackboardIDs() const override { return importableBlackboardIDs_; }
     std::string StringID() const override { return ID(); }
     // Only while editing content (editor, not playing).
     void SetIDEditor(const std::string& id) override;
@@ -62,18 +62,18 @@ public:
     virtual std::shared_ptr<CustomVariable<>> CreateBaseVariable() const = 0;
 
     // --- stored fields
-    bool AddPrefixKeywords() const { return _addPrefixKeywords; }
-    const std::string& PrefixKeyword() const { return _prefixKeyword; }
+    bool AddPrefixKeywords() const { return addPrefixKeywords_; }
+    const std::string& PrefixKeyword() const { return prefixKeyword_; }
     // Computed on every read.
     std::string ID() const;
-    bool IsInjectable() const { return _isInjectable; }
-    engine::Texture2D* Icon() const { return _icon.get(); }
+    bool IsInjectable() const { return isInjectable_; }
+    engine::Texture2D* Icon() const { return icon_.get(); }
 
     // --- editing operations
     // "key=value" per keyword entry, joined by ",".
     void UpdateKeywordString();
-    void SetIDFromBBCategory() { _importableBlackboardIDs = {_blackboardCategory}; }
-    void AddIDFromBBCategory() { _importableBlackboardIDs.push_back(_blackboardCategory); }
+    void SetIDFromBBCategory() { importableBlackboardIDs_ = {blackboardCategory_}; }
+    void AddIDFromBBCategory() { importableBlackboardIDs_.push_back(blackboardCategory_); }
     void RenameAsset(const std::string& newName) { SetName(newName); }
     void Select() {}
 
@@ -92,14 +92,14 @@ public:
     bool GlobalContains(const BlackboardKey* blackboardKey) const;
 
     // Authoring access, for content and tests.
-    void SetAddPrefixKeywords(bool on) { _addPrefixKeywords = on; }
-    std::vector<KeywordInfo>& KeywordSetup() { return _keywordSetup; }
-    const std::string& BlackboardCategory() const { return _blackboardCategory; }
-    void SetBlackboardCategory(std::string category) { _blackboardCategory = std::move(category); }
-    void SetImportableBlackboardIDs(std::vector<std::string> ids) { _importableBlackboardIDs = std::move(ids); }
-    void SetPrefixKeyword(std::string text) { _prefixKeyword = std::move(text); }
-    const std::string& OwnID() const { return _id; }
-    void SetOwnID(std::string id) { _id = std::move(id); }
+    void SetAddPrefixKeywords(bool on) { addPrefixKeywords_ = on; }
+    std::vector<KeywordInfo>& KeywordSetup() { return keywordSetup_; }
+    const std::string& BlackboardCategory() const { return blackboardCategory_; }
+    void SetBlackboardCategory(std::string category) { blackboardCategory_ = std::move(category); }
+    void SetImportableBlackboardIDs(std::vector<std::string> ids) { importableBlackboardIDs_ = std::move(ids); }
+    void SetPrefixKeyword(std::string text) { prefixKeyword_ = std::move(text); }
+    const std::string& OwnID() const { return id_; }
+    void SetOwnID(std::string id) { id_ = std::move(id); }
 
     // An empty category becomes the short name of the value type.
     void Awake() override;
@@ -144,15 +144,15 @@ protected:
     void LogBlackboardMiss(const char* operation, const BlackboardKey* blackboardKey) const;
 
 private:
-    bool _addPrefixKeywords = false;
-    std::vector<KeywordInfo> _keywordSetup;
-    std::string _blackboardCategory;
-    std::vector<std::string> _importableBlackboardIDs;
-    bool _isInjectable = false;
-    bool _showInSceneGUI = false;
-    std::string _prefixKeyword;
-    std::string _id;
-    engine::Ref<engine::Texture2D> _icon;
+    bool addPrefixKeywords_ = false;
+    std::vector<KeywordInfo> keywordSetup_;
+    std::string blackboardCategory_;
+    std::vector<std::string> importableBlackboardIDs_;
+    bool isInjectable_ = false;
+    bool showInSceneGUI_ = false;
+    std::string prefixKeyword_;
+    std::string id_;
+    engine::Ref<engine::Texture2D> icon_;
     TypeOfFunction valueTypeOf_;
     TypeOfFunction variableTypeOf_;
 };

@@ -12,8 +12,8 @@ namespace kestrun {
 KESTRUN_ENGINE_KEYS(KESTRUN_DESCRIBE_KEY)
 void TransformCVK::Describe(engine::TypeBuilder<TransformCVK>& t) {
     t.Base<CustomVariableKey<engine::Ref<engine::Transform>>>()
-        .Field<&TransformCVK::_isHumanoidBoneTransform>("_isHumanoidBoneTransform", engine::FieldAccess::Private)
-        .Field<&TransformCVK::_bone>("_bone", engine::FieldAccess::Private);
+        .Field<&TransformCVK::isHumanoidBoneTransform_>("_isHumanoidBoneTransform", engine::FieldAccess::Private)
+        .Field<&TransformCVK::bone_>("_bone", engine::FieldAccess::Private);
 }
 KESTRUN_DEFINE_PAIR_FIELD(TransformCVK)
 

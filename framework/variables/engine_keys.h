@@ -49,15 +49,15 @@ public:
     KESTRUN_ANCHORED_PAIR_FIELD(TransformCVK, engine::Ref<engine::Transform>)
     ~TransformCVK() override;
 
-    bool IsHumanoidBoneTransform() const { return _isHumanoidBoneTransform; }
+    bool IsHumanoidBoneTransform() const { return isHumanoidBoneTransform_; }
     // The engine's humanoid bone id (an index into the rig's bone table).
-    int Bone() const { return _bone; }
+    int Bone() const { return bone_; }
 
     static void Describe(engine::TypeBuilder<TransformCVK>& t);
 
 private:
-    bool _isHumanoidBoneTransform = false;
-    int _bone = 0;
+    bool isHumanoidBoneTransform_ = false;
+    int bone_ = 0;
 };
 
 } // namespace kestrun

@@ -97,18 +97,18 @@ public:
 
     // Whether T is an engine object type; asked once, then remembered.
     bool IsEngineObject() {
-        if (!_isEngineObjectChecked) {
-            _isEngineObject = engine::TypeOf<T>().Declared().isEngineObject;
-            _isEngineObjectChecked = true;
+        if (!isEngineObjectChecked_) {
+            isEngineObject_ = engine::TypeOf<T>().Declared().isEngineObject;
+            isEngineObjectChecked_ = true;
         }
-        return _isEngineObject;
+        return isEngineObject_;
     }
 
     void Add(const T& value) override {
-        if (Collection* collection = this->_value.get()) detail::CollectionAdd(*collection, value);
+        if (Collection* collection = this->value_.get()) detail::CollectionAdd(*collection, value);
     }
     void Remove(const T& value) override {
-        if (Collection* collection = this->_value.get()) detail::CollectionRemove(*collection, value);
+        if (Collection* collection = this->value_.get()) detail::CollectionRemove(*collection, value);
     }
     void AddRange(const std::vector<T>& values) override {
         for (const T& value : values) Add(value);
@@ -132,8 +132,8 @@ public:
     }
 
 private:
-    bool _isEngineObject = false;
-    bool _isEngineObjectChecked = false;
+    bool isEngineObject_ = false;
+    bool isEngineObjectChecked_ = false;
 };
 
 template <class T>
@@ -144,7 +144,7 @@ template <class T>
 class ListCustomVariable : public CollectionVariable<T, std::vector<T>> {
 public:
     void AddRange(const std::vector<T>& values) override {
-        if (auto* list = this->_value.get()) list->insert(list->end(), values.begin(), values.end());
+        if (auto* list = this->value_.get()) list->insert(list->end(), values.begin(), values.end());
     }
 };
 
@@ -171,7 +171,7 @@ std::vector<T> ConvertToTypedList(const std::vector<engine::Ref<engine::Object>>
 template <class T>
 class ObjectIListVariable : public IListCustomVariable<T> {
 public:
-    const ListOf<T>& GetTypedObjectIList() const { return this->_value; }
+    const ListOf<T>& GetTypedObjectIList() const { return this->value_; }
     std::vector<T> ConvertToTypedList(const std::vector<engine::Ref<engine::Object>>& objects) const {
         return kestrun::ConvertToTypedList<T>(objects);
     }

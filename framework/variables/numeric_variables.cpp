@@ -9,7 +9,7 @@ template <class Handler>
 std::unique_ptr<ContributionHandler<T>> NumericVariable<T>::SeededHandler() {
     auto handler = std::make_unique<Handler>();
     handler->Variable = this;
-    handler->SetContribution("Default", this->_value);
+    handler->SetContribution("Default", this->value_);
     return handler;
 }
 

@@ -37,7 +37,7 @@ KESTRUN_VARIABLE_TEMPLATES(extern, double)
 template <class T>
 class NumericVariable : public CustomVariable<T>, public INumericVariable {
 public:
-    float GetFloatValue() const override { return static_cast<float>(this->_value); }
+    float GetFloatValue() const override { return static_cast<float>(this->value_); }
     float SetWithFloat(float f) override {
         this->SetValue(FromFloat(f));
         return GetFloatValue();

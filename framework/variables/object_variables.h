@@ -67,7 +67,7 @@ public:
     // delegated store; silent stores leave it.
     void OnValueSet() override {
         EngineObjectVariable<T>::OnValueSet();
-        RememberTransformOf(this->_value.get());
+        RememberTransformOf(this->value_.get());
     }
 };
 

@@ -56,13 +56,13 @@ public:
     using typename IVariable<T>::TaggedEvent;
     using ChangedEvent = IVariable<>::ChangedEvent;
 
-    CustomVariable() : CustomVariable<>(kOps, &_value) {}
+    CustomVariable() : CustomVariable<>(kOps, &value_) {}
 
     // --- IVariable<T>
 
-    T Value() const override { return _value; }
+    T Value() const override { return value_; }
     void SetValue(T value) override {
-        if (_allMustBeDelegated) {
+        if (allMustBeDelegated_) {
             SetValueDelegated(std::move(value), false, false, NoTag());
         } else {
             SetValueInternal(std::move(value));
@@ -71,13 +71,13 @@ public:
     }
     VariableDelegateResult<T>& SetValueDelegated(T value, bool sendEqualization, bool sendTag,
                                                  const std::string& tag) override;
-    void SetNonTraced(T value) override { _value = std::move(value); }
+    void SetNonTraced(T value) override { value_ = std::move(value); }
     // The value read after the handlers ran, so one that wrote it wins.
     T Request() override {
         this->RaiseRequest();
-        return _value;
+        return value_;
     }
-    ValueEvent& onVariableValueChanged() override { return _onVariableValueChanged; }
+    ValueEvent& onVariableValueChanged() override { return onVariableValueChanged_; }
 
     // Without contribution support these act on the value itself.
     void SetContribution(const std::string& tag, T value) override {
@@ -91,12 +91,12 @@ public:
     }
     T GetContribution(const std::string& tag) override {
         ContributionHandler<T>* handler = Typed(Contributions());
-        return handler != nullptr ? handler->GetContribution(tag) : _value;
+        return handler != nullptr ? handler->GetContribution(tag) : value_;
     }
     // The handler's sum once contributions started; never starts them.
     T ContributionValue() const override {
         ContributionHandler<T>* handler = Typed(StartedContributions());
-        return handler != nullptr ? handler->ContributionValue() : _value;
+        return handler != nullptr ? handler->ContributionValue() : value_;
     }
 
     // --- the variable's own operations
@@ -106,9 +106,9 @@ public:
     void OnEqualizeVariable(T value) { SetValueInternal(std::move(value)); }
     // The traced store: refused while locked; never sends equalization.
     void SetValueInternal(T value) {
-        if (_isLocked) return;
-        T old = std::move(_value);
-        _value = std::move(value);
+        if (isLocked_) return;
+        T old = std::move(value_);
+        value_ = std::move(value);
         OnValueSet();
         RaiseValueEvents(old);
     }
@@ -128,7 +128,7 @@ public:
     }
 
 protected:
-    T _value{};
+    T value_{};
 
 private:
     // Every handler of a variable of T is a ContributionHandler<T>.
@@ -146,32 +146,32 @@ private:
                                            &RaiseRequestOf,      &ClearDelegatorsOf};
 
     void SendEqualization() {
-        if (_canSendEqualizeEvents && this->_onEqualizeVariableFromKestrun) this->_onEqualizeVariableFromKestrun(T(_value));
+        if (canSendEqualizeEvents_ && this->onEqualizeVariableFromKestrun_) this->onEqualizeVariableFromKestrun_(T(value_));
     }
     void RaiseValueEvents(const T& old) {
-        if (_onVariableValueChanged.HasSubscribers() || this->_onValueChangedOldValue.HasSubscribers() ||
-            _onVariableChanged.HasSubscribers())
+        if (onVariableValueChanged_.HasSubscribers() || this->onValueChangedOldValue_.HasSubscribers() ||
+            onVariableChanged_.HasSubscribers())
             RaiseIfChanged(old);
     }
     // Out of line, so that a set nobody listens to stays a few instructions.
     [[gnu::noinline]] void RaiseIfChanged(const T& old) {
-        if (!EvaluateIsChanged(old, _value)) return;
+        if (!EvaluateIsChanged(old, value_)) return;
         // Copies: a nested set must not change what this raise passes on.
-        if (_onVariableValueChanged.HasSubscribers()) _onVariableValueChanged.Invoke(T(_value));
-        if (this->_onValueChangedOldValue.HasSubscribers()) this->_onValueChangedOldValue.Invoke(old, T(_value));
-        if (_onVariableChanged.HasSubscribers()) _onVariableChanged.Invoke(this);
+        if (onVariableValueChanged_.HasSubscribers()) onVariableValueChanged_.Invoke(T(value_));
+        if (this->onValueChangedOldValue_.HasSubscribers()) this->onValueChangedOldValue_.Invoke(old, T(value_));
+        if (onVariableChanged_.HasSubscribers()) onVariableChanged_.Invoke(this);
     }
 
-    ValueEvent _onVariableValueChanged;
+    ValueEvent onVariableValueChanged_;
 };
 
 template <class T>
 VariableDelegateResult<T>& CustomVariable<T>::SetValueDelegated(T value, bool sendEqualization, bool sendTag,
                                                                 const std::string& tag) {
-    T old = _value;
+    T old = value_;
     VariableDelegateResult<T>& record = this->Delegate(old, value, sendTag, tag);
     if (!record.ShouldChange) return record;
-    _value = record.FinalValue;
+    value_ = record.FinalValue;
     OnValueSet();
     RaiseValueEvents(old);
     this->RaiseTagged(sendTag, tag, old, value);

@@ -23,36 +23,36 @@ public:
     using typename IVariable<T>::OldValueEvent;
     using typename IVariable<T>::TaggedEvent;
 
-    const Action<T>& onEqualizeVariableFromWeave() const override { return _onEqualizeVariableFromWeave; }
+    const Action<T>& onEqualizeVariableFromWeave() const override { return onEqualizeVariableFromWeave_; }
     void SetOnEqualizeVariableFromWeave(Action<T> callback) override {
-        _onEqualizeVariableFromWeave = std::move(callback);
+        onEqualizeVariableFromWeave_ = std::move(callback);
     }
-    const Action<T>& onEqualizeVariableFromKestrun() const override { return _onEqualizeVariableFromKestrun; }
+    const Action<T>& onEqualizeVariableFromKestrun() const override { return onEqualizeVariableFromKestrun_; }
     void SetOnEqualizeVariableFromKestrun(Action<T> callback) override {
-        _onEqualizeVariableFromKestrun = std::move(callback);
+        onEqualizeVariableFromKestrun_ = std::move(callback);
     }
     // From the first registration on, every delegated set runs the list,
     // even an empty one, until ClearAllDelegators.
     void RegisterChangeDelegator(Delegator delegator) override {
-        _changeDelegatorsInitialized = true;
-        _changeDelegation.Subscribe(std::move(delegator));
+        changeDelegatorsInitialized_ = true;
+        changeDelegation_.Subscribe(std::move(delegator));
     }
     void UnregisterChangeDelegator(const Delegator& delegator) override {
-        if (_changeDelegatorsInitialized) _changeDelegation.Unsubscribe(delegator);
+        if (changeDelegatorsInitialized_) changeDelegation_.Unsubscribe(delegator);
     }
-    RequestEvent& onRequest() override { return _onRequest; }
-    OldValueEvent& onValueChangedOldValue() override { return _onValueChangedOldValue; }
-    TaggedEvent& onTaggedVariableChange() override { return _onTaggedVariableChange; }
+    RequestEvent& onRequest() override { return onRequest_; }
+    OldValueEvent& onValueChangedOldValue() override { return onValueChangedOldValue_; }
+    TaggedEvent& onTaggedVariableChange() override { return onTaggedVariableChange_; }
 
 protected:
     TypedVariableCore() = default;
 
     void ClearDelegators() {
-        _changeDelegatorsInitialized = false;
-        _changeDelegation.Clear();
+        changeDelegatorsInitialized_ = false;
+        changeDelegation_.Clear();
     }
     void RaiseRequest() {
-        if (_onRequest.HasSubscribers()) _onRequest.Invoke(this);
+        if (onRequest_.HasSubscribers()) onRequest_.Invoke(this);
     }
 
     // The first half of a delegated set from old to value: fills the record
@@ -61,7 +61,7 @@ protected:
     // it wrote; a nested delegated set overwrites the record, and its
     // outcome stands.
     VariableDelegateResult<T>& Delegate(const T& old, const T& value, bool sendTag, const std::string& tag) {
-        VariableDelegateResult<T>& record = _delegateResult;
+        VariableDelegateResult<T>& record = delegateResult_;
         record.HasTag = sendTag;
         record.OldValue = old;
         record.NewValue = value;
@@ -69,24 +69,24 @@ protected:
         record.Variable = this;
         record.FinalValue = value;
         record.ShouldChange = true;
-        if (_changeDelegatorsInitialized) _changeDelegation.Invoke(record);
+        if (changeDelegatorsInitialized_) changeDelegation_.Invoke(record);
         return record;
     }
     // The tagged event of a delegated set reports the requested value.
     void RaiseTagged(bool sendTag, const std::string& tag, const T& old, const T& requested) {
-        if (sendTag && _onTaggedVariableChange.HasSubscribers()) _onTaggedVariableChange.Invoke(this, tag, old, requested);
+        if (sendTag && onTaggedVariableChange_.HasSubscribers()) onTaggedVariableChange_.Invoke(this, tag, old, requested);
     }
 
-    Action<T> _onEqualizeVariableFromWeave;
-    Action<T> _onEqualizeVariableFromKestrun;
-    RequestEvent _onRequest;
-    OldValueEvent _onValueChangedOldValue;
-    TaggedEvent _onTaggedVariableChange;
+    Action<T> onEqualizeVariableFromWeave_;
+    Action<T> onEqualizeVariableFromKestrun_;
+    RequestEvent onRequest_;
+    OldValueEvent onValueChangedOldValue_;
+    TaggedEvent onTaggedVariableChange_;
 
 private:
-    VariableDelegateResult<T> _delegateResult;
-    MulticastAction<VariableDelegateResult<T>&> _changeDelegation;
-    bool _changeDelegatorsInitialized = false;
+    VariableDelegateResult<T> delegateResult_;
+    MulticastAction<VariableDelegateResult<T>&> changeDelegation_;
+    bool changeDelegatorsInitialized_ = false;
 };
 
 } // namespace kestrun

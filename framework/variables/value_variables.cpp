@@ -11,7 +11,7 @@ Vector3Variable::~Vector3Variable() = default;
 std::unique_ptr<ContributionHandler<engine::Vector3>> Vector3Variable::InitializeContribution() {
     auto handler = std::make_unique<Vector3ContributionHandler>();
     handler->Variable = this;
-    handler->SetContribution("Default", _value);
+    handler->SetContribution("Default", value_);
     return handler;
 }
 

@@ -3,9 +3,9 @@
 namespace kestrun {
 
 void VariableFlags::SetIsLocked(bool locked) {
-    const bool changed = _isLocked != locked;
-    _isLocked = locked;
-    if (changed && _onVariableLockChanged.HasSubscribers()) _onVariableLockChanged.Invoke(this);
+    const bool changed = isLocked_ != locked;
+    isLocked_ = locked;
+    if (changed && onVariableLockChanged_.HasSubscribers()) onVariableLockChanged_.Invoke(this);
 }
 
 } // namespace kestrun

@@ -9,29 +9,29 @@ namespace kestrun {
 
 class VariableFlags : public virtual IVariable<> {
 public:
-    bool AllMustBeDelegated() const override { return _allMustBeDelegated; }
-    void SetAllMustBeDelegated(bool on) override { _allMustBeDelegated = on; }
-    bool IsImportable() const override { return _isInjectable; }
-    void SetIsImportable(bool on) override { _isInjectable = on; }
+    bool AllMustBeDelegated() const override { return allMustBeDelegated_; }
+    void SetAllMustBeDelegated(bool on) override { allMustBeDelegated_ = on; }
+    bool IsImportable() const override { return isInjectable_; }
+    void SetIsImportable(bool on) override { isInjectable_ = on; }
     // Stored and reported; the variable itself does nothing with it.
-    bool IsSavedDynamically() const override { return _isSavedDynamically; }
-    void SetIsSavedDynamically(bool on) override { _isSavedDynamically = on; }
-    bool CanSendEqualizeEvents() const override { return _canSendEqualizeEvents; }
-    void SetCanSendEqualizeEvents(bool on) override { _canSendEqualizeEvents = on; }
-    ChangedEvent& onVariableLockChanged() override { return _onVariableLockChanged; }
-    bool IsLocked() const override { return _isLocked; }
+    bool IsSavedDynamically() const override { return isSavedDynamically_; }
+    void SetIsSavedDynamically(bool on) override { isSavedDynamically_ = on; }
+    bool CanSendEqualizeEvents() const override { return canSendEqualizeEvents_; }
+    void SetCanSendEqualizeEvents(bool on) override { canSendEqualizeEvents_ = on; }
+    ChangedEvent& onVariableLockChanged() override { return onVariableLockChanged_; }
+    bool IsLocked() const override { return isLocked_; }
     // Raises onVariableLockChanged when the flag really changes.
     void SetIsLocked(bool locked) override;
 
 protected:
     VariableFlags() = default;
 
-    bool _isSavedDynamically = false;
-    bool _canSendEqualizeEvents = false;
-    ChangedEvent _onVariableLockChanged;
-    bool _isLocked = false;
-    bool _isInjectable = false;
-    bool _allMustBeDelegated = false;
+    bool isSavedDynamically_ = false;
+    bool canSendEqualizeEvents_ = false;
+    ChangedEvent onVariableLockChanged_;
+    bool isLocked_ = false;
+    bool isInjectable_ = false;
+    bool allMustBeDelegated_ = false;
 };
 
 } // namespace kestrun

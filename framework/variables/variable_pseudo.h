@@ -30,14 +30,14 @@ public:
     bool ShowInSceneGUI() const override { return false; }
     // "Pseudo-" + the short name of the value type.
     std::string GlobalBlackboardID() const override;
-    std::string VariableID() const override { return _id; }
-    const engine::TypeInfo* ValueType() const override { return _valueType; }
+    std::string VariableID() const override { return id_; }
+    const engine::TypeInfo* ValueType() const override { return valueType_; }
     const std::vector<std::string>& ImportableBlackboardIDs() const override;
     // Pseudo keys copy no values.
     engine::Boxed CopyValue(const IVariable<>*) const override { return {}; }
 
-    std::string StringID() const override { return _id; }
-    void SetIDEditor(const std::string& id) override { _id = id; }
+    std::string StringID() const override { return id_; }
+    void SetIDEditor(const std::string& id) override { id_ = id; }
 
     // Field by field: the id by text, the list by identity, the type by
     // identity.
@@ -47,11 +47,11 @@ public:
 private:
     using IdList = std::vector<std::string>;
 
-    std::string _id;
+    std::string id_;
     // Made once and never replaced, so asking for it keeps the key's identity.
-    mutable std::shared_ptr<const IdList> _importableBlackboardIDs;
-    mutable bool _createdPseudoIDs = false;
-    const engine::TypeInfo* _valueType = nullptr;
+    mutable std::shared_ptr<const IdList> importableBlackboardIDs_;
+    mutable bool createdPseudoIDs_ = false;
+    const engine::TypeInfo* valueType_ = nullptr;
 };
 
 } // namespace kestrun

@@ -78,7 +78,7 @@ public:
     // Asking for the event hooks the graph notification.
     ChangedEvent& onVariableChanged() override {
         EnsureRegister();
-        return _onVariableChanged;
+        return onVariableChanged_;
     }
 
     // --- IVariable<T>
@@ -97,7 +97,7 @@ public:
     }
     ValueEvent& onVariableValueChanged() override {
         EnsureRegister();
-        return _onVariableValueChangedPrivate;
+        return onVariableValueChangedPrivate_;
     }
     void SetContribution(const std::string&, T) override { LogContributionError(); }
     void SetContributionDelegated(const std::string&, T) override { LogContributionError(); }
@@ -114,7 +114,7 @@ public:
     // Where a mirrored framework variable writes; never sends back.
     void OnEqualizeVariable(T value) { SetValueInternal(std::move(value)); }
     void SetValueInternal(T value) { this->Write(value); }
-    bool IsHooked() const { return _wasRegistered; }
+    bool IsHooked() const { return wasRegistered_; }
 
     static void Describe(engine::TypeBuilder<WeaveVariable<T>>& t) {
         t.template Implements<IVariable<T>>();
@@ -130,18 +130,18 @@ private:
     Action<T> EqualizeEntry() { return Action<T>(this, &WeaveVariable::OnEqualizeVariable); }
 
     void EnsureRegister() {
-        if (_wasRegistered) return;
-        _wasRegistered = true;
+        if (wasRegistered_) return;
+        wasRegistered_ = true;
         this->AddValueChangedListener([this](const engine::Boxed& value) { OnVariableValueChanged(value); });
     }
     void OnVariableValueChanged(const engine::Boxed& value) {
-        if (_onVariableValueChangedPrivate.HasSubscribers()) _onVariableValueChangedPrivate.Invoke(value.Unbox<T>());
-        if (_onVariableChanged.HasSubscribers()) _onVariableChanged.Invoke(this);
+        if (onVariableValueChangedPrivate_.HasSubscribers()) onVariableValueChangedPrivate_.Invoke(value.Unbox<T>());
+        if (onVariableChanged_.HasSubscribers()) onVariableChanged_.Invoke(this);
     }
 
-    bool _wasRegistered = false;
-    ValueEvent _onVariableValueChangedPrivate;
-    ChangedEvent _onVariableChanged;
+    bool wasRegistered_ = false;
+    ValueEvent onVariableValueChangedPrivate_;
+    ChangedEvent onVariableChanged_;
 };
 
 template <class T>

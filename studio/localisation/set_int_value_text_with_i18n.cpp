@@ -23,7 +23,7 @@ void SetIntValueTextWithI18N::OnApplicationPrepare(bool wasPrepared) {
     for (engine::Component* component : sceneObject()->components()) {
         auto* text = dynamic_cast<ITextComponent*>(component);
         if (text != nullptr && !text->IsInGameText()) {
-            _text = component;
+            text_ = component;
             break;
         }
     }
@@ -38,7 +38,7 @@ void SetIntValueTextWithI18N::SetText(int value) {
         i18nText->SetText(Prefix + "{0}" + Suffix, {FormatArgument(value)});
         return;
     }
-    if (auto* text = dynamic_cast<ITextComponent*>(_text.get())) text->SetText(Prefix + std::to_string(value) + Suffix);
+    if (auto* text = dynamic_cast<ITextComponent*>(text_.get())) text->SetText(Prefix + std::to_string(value) + Suffix);
 }
 
 void SetIntValueTextWithI18N::OnValidDestroy() {

@@ -39,7 +39,7 @@ protected:
 private:
     kestrun::VariableField<kestrun::intCVK> _intVariableData;
     std::shared_ptr<kestrun::IVariable<int>> _intVariable;
-    engine::Ref<engine::Component> _text;
+    engine::Ref<engine::Component> text_;
     engine::Ref<I18NText> _i18NText;
 };
 

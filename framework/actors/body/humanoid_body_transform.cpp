@@ -19,33 +19,33 @@ struct HumanoidBodyTransform::BoneSlot {
 // The order in which InsertBones takes the bones from the map.
 const Body::BoneSlot* Body::Slots(size_t& count) {
     static const BoneSlot slots[] = {
-        {HumanBone::Head, &Body::_head, &Body::_headName},
-        {HumanBone::UpperChest, &Body::_upperSpine, &Body::_upperSpineName},
-        {HumanBone::Chest, &Body::_middleSpine, &Body::_middleSpineName},
-        {HumanBone::Spine, &Body::_lowerSpine, &Body::_lowerSpineName},
-        {HumanBone::Hips, &Body::_hips, &Body::_hipsName},
-        {HumanBone::Neck, &Body::_neck, &Body::_neckName},
-        {HumanBone::RightHand, &Body::_rightHand, &Body::_rightHandName},
-        {HumanBone::RightLowerArm, &Body::_rightLowerArm, &Body::_rightLowerArmName},
-        {HumanBone::RightUpperArm, &Body::_rightUpperArm, &Body::_rightUpperArmName},
-        {HumanBone::RightShoulder, &Body::_rightShoulder, &Body::_rightShoulderName},
-        {HumanBone::LeftHand, &Body::_leftHand, &Body::_leftHandName},
-        {HumanBone::LeftLowerArm, &Body::_leftLowerArm, &Body::_leftLowerArmName},
-        {HumanBone::LeftUpperArm, &Body::_leftUpperArm, &Body::_leftUpperArmName},
-        {HumanBone::LeftShoulder, &Body::_leftShoulder, &Body::_leftShoulderName},
-        {HumanBone::RightUpperLeg, &Body::_rightThigh, &Body::_rightThighName},
-        {HumanBone::RightLowerLeg, &Body::_rightCalf, &Body::_rightCalfName},
-        {HumanBone::RightFoot, &Body::_rightFoot, &Body::_rightFootName},
-        {HumanBone::LeftUpperLeg, &Body::_leftThigh, &Body::_leftThighName},
-        {HumanBone::LeftLowerLeg, &Body::_leftCalf, &Body::_leftCalfName},
-        {HumanBone::LeftFoot, &Body::_leftFoot, &Body::_leftFootName},
+        {HumanBone::Head, &Body::head_, &Body::headName_},
+        {HumanBone::UpperChest, &Body::upperSpine_, &Body::upperSpineName_},
+        {HumanBone::Chest, &Body::middleSpine_, &Body::middleSpineName_},
+        {HumanBone::Spine, &Body::lowerSpine_, &Body::lowerSpineName_},
+        {HumanBone::Hips, &Body::hips_, &Body::hipsName_},
+        {HumanBone::Neck, &Body::neck_, &Body::neckName_},
+        {HumanBone::RightHand, &Body::rightHand_, &Body::rightHandName_},
+        {HumanBone::RightLowerArm, &Body::rightLowerArm_, &Body::rightLowerArmName_},
+        {HumanBone::RightUpperArm, &Body::rightUpperArm_, &Body::rightUpperArmName_},
+        {HumanBone::RightShoulder, &Body::rightShoulder_, &Body::rightShoulderName_},
+        {HumanBone::LeftHand, &Body::leftHand_, &Body::leftHandName_},
+        {HumanBone::LeftLowerArm, &Body::leftLowerArm_, &Body::leftLowerArmName_},
+        {HumanBone::LeftUpperArm, &Body::leftUpperArm_, &Body::leftUpperArmName_},
+        {HumanBone::LeftShoulder, &Body::leftShoulder_, &Body::leftShoulderName_},
+        {HumanBone::RightUpperLeg, &Body::rightThigh_, &Body::rightThighName_},
+        {HumanBone::RightLowerLeg, &Body::rightCalf_, &Body::rightCalfName_},
+        {HumanBone::RightFoot, &Body::rightFoot_, &Body::rightFootName_},
+        {HumanBone::LeftUpperLeg, &Body::leftThigh_, &Body::leftThighName_},
+        {HumanBone::LeftLowerLeg, &Body::leftCalf_, &Body::leftCalfName_},
+        {HumanBone::LeftFoot, &Body::leftFoot_, &Body::leftFootName_},
     };
     count = std::size(slots);
     return slots;
 }
 
 void HumanoidBodyTransform::InsertBones() {
-    engine::Animator* animator = _animator.get();
+    engine::Animator* animator = animator_.get();
     if (animator == nullptr) {
         engine::Debug::LogError("HumanoidBodyTransform needs an animator to insert bones", this);
         return;
@@ -58,10 +58,10 @@ void HumanoidBodyTransform::InsertBones() {
         this->*slots[i].transform = bone;
         this->*slots[i].name = bone == nullptr ? std::string() : bone->sceneObject()->name();
     }
-    _handRightGrab = HandPoint(_rightHand.get(), _rightHandName, _grabSuffix);
-    _handLeftGrab = HandPoint(_leftHand.get(), _leftHandName, _grabSuffix);
-    _handRightAim = HandPoint(_rightHand.get(), _rightHandName, _aimSuffix);
-    _handLeftAim = HandPoint(_leftHand.get(), _leftHandName, _aimSuffix);
+    handRightGrab_ = HandPoint(rightHand_.get(), rightHandName_, grabSuffix_);
+    handLeftGrab_ = HandPoint(leftHand_.get(), leftHandName_, grabSuffix_);
+    handRightAim_ = HandPoint(rightHand_.get(), rightHandName_, aimSuffix_);
+    handLeftAim_ = HandPoint(leftHand_.get(), leftHandName_, aimSuffix_);
 }
 
 engine::Transform* HumanoidBodyTransform::HandPoint(engine::Transform* hand, const std::string& handName,
@@ -86,54 +86,54 @@ void HumanoidBodyTransform::Describe(engine::TypeBuilder<HumanoidBodyTransform>&
     using engine::FieldAccess;
     constexpr FieldAccess P = FieldAccess::Private;
     t.Base<engine::Component>()
-        .Field<&Body::_animator>("_animator", P)
-        .Field<&Body::_root>("_root", P)
-        .Field<&Body::_hips>("_hips", P)
-        .Field<&Body::_lowerSpine>("_lowerSpine", P)
-        .Field<&Body::_middleSpine>("_middleSpine", P)
-        .Field<&Body::_upperSpine>("_upperSpine", P)
-        .Field<&Body::_neck>("_neck", P)
-        .Field<&Body::_head>("_head", P)
-        .Field<&Body::_rightHand>("_rightHand", P)
-        .Field<&Body::_rightLowerArm>("_rightLowerArm", P)
-        .Field<&Body::_rightUpperArm>("_rightUpperArm", P)
-        .Field<&Body::_rightShoulder>("_rightShoulder", P)
-        .Field<&Body::_leftHand>("_leftHand", P)
-        .Field<&Body::_leftLowerArm>("_leftLowerArm", P)
-        .Field<&Body::_leftUpperArm>("_leftUpperArm", P)
-        .Field<&Body::_leftShoulder>("_leftShoulder", P)
-        .Field<&Body::_rightThigh>("_rightThigh", P)
-        .Field<&Body::_rightCalf>("_rightCalf", P)
-        .Field<&Body::_rightFoot>("_rightFoot", P)
-        .Field<&Body::_leftThigh>("_leftThigh", P)
-        .Field<&Body::_leftCalf>("_leftCalf", P)
-        .Field<&Body::_leftFoot>("_leftFoot", P)
-        .Field<&Body::_grabSuffix>("_grabSuffix", P)
-        .Field<&Body::_handRightGrab>("_handRightGrab", P)
-        .Field<&Body::_handLeftGrab>("_handLeftGrab", P)
-        .Field<&Body::_aimSuffix>("_aimSuffix", P)
-        .Field<&Body::_handRightAim>("_handRightAim", P)
-        .Field<&Body::_handLeftAim>("_handLeftAim", P)
-        .Field<&Body::_hipsName>("_hipsName", P)
-        .Field<&Body::_lowerSpineName>("_lowerSpineName", P)
-        .Field<&Body::_middleSpineName>("_middleSpineName", P)
-        .Field<&Body::_upperSpineName>("_upperSpineName", P)
-        .Field<&Body::_neckName>("_neckName", P)
-        .Field<&Body::_headName>("_headName", P)
-        .Field<&Body::_rightThighName>("_rightThighName", P)
-        .Field<&Body::_rightCalfName>("_rightCalfName", P)
-        .Field<&Body::_rightFootName>("_rightFootName", P)
-        .Field<&Body::_leftThighName>("_leftThighName", P)
-        .Field<&Body::_leftCalfName>("_leftCalfName", P)
-        .Field<&Body::_leftFootName>("_leftFootName", P)
-        .Field<&Body::_rightShoulderName>("_rightShoulderName", P)
-        .Field<&Body::_rightUpperArmName>("_rightUpperArmName", P)
-        .Field<&Body::_rightLowerArmName>("_rightLowerArmName", P)
-        .Field<&Body::_rightHandName>("_rightHandName", P)
-        .Field<&Body::_leftShoulderName>("_leftShoulderName", P)
-        .Field<&Body::_leftUpperArmName>("_leftUpperArmName", P)
-        .Field<&Body::_leftLowerArmName>("_leftLowerArmName", P)
-        .Field<&Body::_leftHandName>("_leftHandName", P);
+        .Field<&Body::animator_>("_animator", P)
+        .Field<&Body::root_>("_root", P)
+        .Field<&Body::hips_>("_hips", P)
+        .Field<&Body::lowerSpine_>("_lowerSpine", P)
+        .Field<&Body::middleSpine_>("_middleSpine", P)
+        .Field<&Body::upperSpine_>("_upperSpine", P)
+        .Field<&Body::neck_>("_neck", P)
+        .Field<&Body::head_>("_head", P)
+        .Field<&Body::rightHand_>("_rightHand", P)
+        .Field<&Body::rightLowerArm_>("_rightLowerArm", P)
+        .Field<&Body::rightUpperArm_>("_rightUpperArm", P)
+        .Field<&Body::rightShoulder_>("_rightShoulder", P)
+        .Field<&Body::leftHand_>("_leftHand", P)
+        .Field<&Body::leftLowerArm_>("_leftLowerArm", P)
+        .Field<&Body::leftUpperArm_>("_leftUpperArm", P)
+        .Field<&Body::leftShoulder_>("_leftShoulder", P)
+        .Field<&Body::rightThigh_>("_rightThigh", P)
+        .Field<&Body::rightCalf_>("_rightCalf", P)
+        .Field<&Body::rightFoot_>("_rightFoot", P)
+        .Field<&Body::leftThigh_>("_leftThigh", P)
+        .Field<&Body::leftCalf_>("_leftCalf", P)
+        .Field<&Body::leftFoot_>("_leftFoot", P)
+        .Field<&Body::grabSuffix_>("_grabSuffix", P)
+        .Field<&Body::handRightGrab_>("_handRightGrab", P)
+        .Field<&Body::handLeftGrab_>("_handLeftGrab", P)
+        .Field<&Body::aimSuffix_>("_aimSuffix", P)
+        .Field<&Body::handRightAim_>("_handRightAim", P)
+        .Field<&Body::handLeftAim_>("_handLeftAim", P)
+        .Field<&Body::hipsName_>("_hipsName", P)
+        .Field<&Body::lowerSpineName_>("_lowerSpineName", P)
+        .Field<&Body::middleSpineName_>("_middleSpineName", P)
+        .Field<&Body::upperSpineName_>("_upperSpineName", P)
+        .Field<&Body::neckName_>("_neckName", P)
+        .Field<&Body::headName_>("_headName", P)
+        .Field<&Body::rightThighName_>("_rightThighName", P)
+        .Field<&Body::rightCalfName_>("_rightCalfName", P)
+        .Field<&Body::rightFootName_>("_rightFootName", P)
+        .Field<&Body::leftThighName_>("_leftThighName", P)
+        .Field<&Body::leftCalfName_>("_leftCalfName", P)
+        .Field<&Body::leftFootName_>("_leftFootName", P)
+        .Field<&Body::rightShoulderName_>("_rightShoulderName", P)
+        .Field<&Body::rightUpperArmName_>("_rightUpperArmName", P)
+        .Field<&Body::rightLowerArmName_>("_rightLowerArmName", P)
+        .Field<&Body::rightHandName_>("_rightHandName", P)
+        .Field<&Body::leftShoulderName_>("_leftShoulderName", P)
+        .Field<&Body::leftUpperArmName_>("_leftUpperArmName", P)
+        .Field<&Body::leftLowerArmName_>("_leftLowerArmName", P)
+        .Field<&Body::leftHandName_>("_leftHandName", P);
 }
 
 } // namespace kestrun

@@ -16,41 +16,41 @@ namespace kestrun {
 
 class HumanoidBodyTransform : public engine::Component {
 public:
-    engine::Animator* Animator() const { return _animator.get(); }
-    void SetAnimator(engine::Animator* animator) { _animator = animator; }
-    void SetRoot(engine::Transform* root) { _root = root; }
-    void SetGrabSuffix(std::string suffix) { _grabSuffix = std::move(suffix); }
-    void SetAimSuffix(std::string suffix) { _aimSuffix = std::move(suffix); }
+    engine::Animator* Animator() const { return animator_.get(); }
+    void SetAnimator(engine::Animator* animator) { animator_ = animator; }
+    void SetRoot(engine::Transform* root) { root_ = root; }
+    void SetGrabSuffix(std::string suffix) { grabSuffix_ = std::move(suffix); }
+    void SetAimSuffix(std::string suffix) { aimSuffix_ = std::move(suffix); }
 
     // Fills every bone, bone name and hand point from the animator's bone
     // map; a bone the map lacks is left empty and the rest still fill.
     void InsertBones();
 
-    engine::Transform* Root() const { return _root.get(); }
-    engine::Transform* Hips() const { return _hips.get(); }
-    engine::Transform* LowerSpine() const { return _lowerSpine.get(); }
-    engine::Transform* MiddleSpine() const { return _middleSpine.get(); }
-    engine::Transform* UpperSpine() const { return _upperSpine.get(); }
-    engine::Transform* Neck() const { return _neck.get(); }
-    engine::Transform* Head() const { return _head.get(); }
-    engine::Transform* RightHand() const { return _rightHand.get(); }
-    engine::Transform* RightLowerArm() const { return _rightLowerArm.get(); }
-    engine::Transform* RightUpperArm() const { return _rightUpperArm.get(); }
-    engine::Transform* RightShoulder() const { return _rightShoulder.get(); }
-    engine::Transform* LeftHand() const { return _leftHand.get(); }
-    engine::Transform* LeftLowerArm() const { return _leftLowerArm.get(); }
-    engine::Transform* LeftUpperArm() const { return _leftUpperArm.get(); }
-    engine::Transform* LeftShoulder() const { return _leftShoulder.get(); }
-    engine::Transform* RightThigh() const { return _rightThigh.get(); }
-    engine::Transform* RightCalf() const { return _rightCalf.get(); }
-    engine::Transform* RightFoot() const { return _rightFoot.get(); }
-    engine::Transform* LeftThigh() const { return _leftThigh.get(); }
-    engine::Transform* LeftCalf() const { return _leftCalf.get(); }
-    engine::Transform* LeftFoot() const { return _leftFoot.get(); }
-    engine::Transform* HandRightGrab() const { return _handRightGrab.get(); }
-    engine::Transform* HandLeftGrab() const { return _handLeftGrab.get(); }
-    engine::Transform* HandRightAim() const { return _handRightAim.get(); }
-    engine::Transform* HandLeftAim() const { return _handLeftAim.get(); }
+    engine::Transform* Root() const { return root_.get(); }
+    engine::Transform* Hips() const { return hips_.get(); }
+    engine::Transform* LowerSpine() const { return lowerSpine_.get(); }
+    engine::Transform* MiddleSpine() const { return middleSpine_.get(); }
+    engine::Transform* UpperSpine() const { return upperSpine_.get(); }
+    engine::Transform* Neck() const { return neck_.get(); }
+    engine::Transform* Head() const { return head_.get(); }
+    engine::Transform* RightHand() const { return rightHand_.get(); }
+    engine::Transform* RightLowerArm() const { return rightLowerArm_.get(); }
+    engine::Transform* RightUpperArm() const { return rightUpperArm_.get(); }
+    engine::Transform* RightShoulder() const { return rightShoulder_.get(); }
+    engine::Transform* LeftHand() const { return leftHand_.get(); }
+    engine::Transform* LeftLowerArm() const { return leftLowerArm_.get(); }
+    engine::Transform* LeftUpperArm() const { return leftUpperArm_.get(); }
+    engine::Transform* LeftShoulder() const { return leftShoulder_.get(); }
+    engine::Transform* RightThigh() const { return rightThigh_.get(); }
+    engine::Transform* RightCalf() const { return rightCalf_.get(); }
+    engine::Transform* RightFoot() const { return rightFoot_.get(); }
+    engine::Transform* LeftThigh() const { return leftThigh_.get(); }
+    engine::Transform* LeftCalf() const { return leftCalf_.get(); }
+    engine::Transform* LeftFoot() const { return leftFoot_.get(); }
+    engine::Transform* HandRightGrab() const { return handRightGrab_.get(); }
+    engine::Transform* HandLeftGrab() const { return handLeftGrab_.get(); }
+    engine::Transform* HandRightAim() const { return handRightAim_.get(); }
+    engine::Transform* HandLeftAim() const { return handLeftAim_.get(); }
 
     // The recorded object name of a bone; empty when it was not mapped.
     const std::string& BoneName(engine::HumanBone bone) const;
@@ -63,20 +63,20 @@ private:
     engine::Transform* HandPoint(engine::Transform* hand, const std::string& handName,
                                  const std::string& suffix) const;
 
-    engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::Transform> _root;
-    engine::Ref<engine::Transform> _hips, _lowerSpine, _middleSpine, _upperSpine, _neck, _head;
-    engine::Ref<engine::Transform> _rightHand, _rightLowerArm, _rightUpperArm, _rightShoulder;
-    engine::Ref<engine::Transform> _leftHand, _leftLowerArm, _leftUpperArm, _leftShoulder;
-    engine::Ref<engine::Transform> _rightThigh, _rightCalf, _rightFoot, _leftThigh, _leftCalf, _leftFoot;
-    std::string _grabSuffix = "_grab";
-    engine::Ref<engine::Transform> _handRightGrab, _handLeftGrab;
-    std::string _aimSuffix = "_aim";
-    engine::Ref<engine::Transform> _handRightAim, _handLeftAim;
-    std::string _hipsName, _lowerSpineName, _middleSpineName, _upperSpineName, _neckName, _headName;
-    std::string _rightThighName, _rightCalfName, _rightFootName, _leftThighName, _leftCalfName, _leftFootName;
-    std::string _rightShoulderName, _rightUpperArmName, _rightLowerArmName, _rightHandName;
-    std::string _leftShoulderName, _leftUpperArmName, _leftLowerArmName, _leftHandName;
+    engine::Ref<engine::Animator> animator_;
+    engine::Ref<engine::Transform> root_;
+    engine::Ref<engine::Transform> hips_, lowerSpine_, middleSpine_, upperSpine_, neck_, head_;
+    engine::Ref<engine::Transform> rightHand_, rightLowerArm_, rightUpperArm_, rightShoulder_;
+    engine::Ref<engine::Transform> leftHand_, leftLowerArm_, leftUpperArm_, leftShoulder_;
+    engine::Ref<engine::Transform> rightThigh_, rightCalf_, rightFoot_, leftThigh_, leftCalf_, leftFoot_;
+    std::string grabSuffix_ = "_grab";
+    engine::Ref<engine::Transform> handRightGrab_, handLeftGrab_;
+    std::string aimSuffix_ = "_aim";
+    engine::Ref<engine::Transform> handRightAim_, handLeftAim_;
+    std::string hipsName_, lowerSpineName_, middleSpineName_, upperSpineName_, neckName_, headName_;
+    std::string rightThighName_, rightCalfName_, rightFootName_, leftThighName_, leftCalfName_, leftFootName_;
+    std::string rightShoulderName_, rightUpperArmName_, rightLowerArmName_, rightHandName_;
+    std::string leftShoulderName_, leftUpperArmName_, leftLowerArmName_, leftHandName_;
 };
 
 } // namespace kestrun

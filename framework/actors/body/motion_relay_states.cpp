@@ -10,7 +10,7 @@ namespace kestrun {
 
 std::vector<IMainBehaviour*> MotionRelayState::MainRelations() const {
     std::vector<IMainBehaviour*> mains;
-    for (const auto& main : _mainRelations)
+    for (const auto& main : mainRelations_)
         if (IMainBehaviour* live = main.get()) mains.push_back(live);
     return mains;
 }
@@ -19,13 +19,13 @@ void MotionRelayState::RefillMainRelations() {
     // Collected aside first, so a missing key leaves no half-filled list.
     std::vector<engine::InterfaceRef<IMainBehaviour>> related;
     auto* relation = dynamic_cast<IRelationObject*>(Actor());
-    for (const auto& key : _relationKeys) {
+    for (const auto& key : relationKeys_) {
         if (relation == nullptr) throw engine::KeyNotFoundError("The actor holds no relations for " + name());
         IRelationObject* object = relation->GetRelation(key.get());
         IMainBehaviour* owner = object == nullptr ? nullptr : object->OwnerMain();
         if (owner != nullptr) related.emplace_back(owner);
     }
-    _mainRelations = std::move(related);
+    mainRelations_ = std::move(related);
 }
 
 void MotionRelayState::OnActorEnter() {
@@ -51,12 +51,12 @@ void MotionRelayState::Relay(const engine::Vector3& direction, Setter set, Gette
     if (main == nullptr) return;
     (main->*set)(direction);
     const engine::Vector3 kept = (main->*get)();
-    for (const auto& related : _mainRelations)
+    for (const auto& related : mainRelations_)
         if (IMainBehaviour* live = related.get()) (live->*set)(kept);
 }
 
 void MotionRelayState::Describe(engine::TypeBuilder<MotionRelayState>& t) {
-    t.Base<MonoStateComponent>().Field<&MotionRelayState::_relationKeys>("_relationKeys",
+    t.Base<MonoStateComponent>().Field<&MotionRelayState::relationKeys_>("_relationKeys",
                                                                          engine::FieldAccess::Private);
 }
 
@@ -70,7 +70,7 @@ void LogNoProvider(const MonoStateComponent& state, const char* kind) {
 
 // --- SetMoveDirectionFromRigidbodyState
 
-void SetMoveDirectionFromRigidbodyState::ResolveSource() { _rigidbody.Get(VariableBlackboard(), nullptr, false, false); }
+void SetMoveDirectionFromRigidbodyState::ResolveSource() { rigidbody_.Get(VariableBlackboard(), nullptr, false, false); }
 
 void SetMoveDirectionFromRigidbodyState::Subscribe() {
     provider_ = FixedUpdateBehaviour();
@@ -88,19 +88,19 @@ void SetMoveDirectionFromRigidbodyState::Unsubscribe() {
 }
 
 void SetMoveDirectionFromRigidbodyState::Step() {
-    if (engine::Rigidbody* body = _rigidbody.Value().get())
+    if (engine::Rigidbody* body = rigidbody_.Value().get())
         Relay(body->velocity().Normalized(), &IMainBehaviour::SetMoveDirection, &IMainBehaviour::MoveDirection);
 }
 
 void SetMoveDirectionFromRigidbodyState::Describe(engine::TypeBuilder<SetMoveDirectionFromRigidbodyState>& t) {
-    t.Base<MotionRelayState>().Field<&SetMoveDirectionFromRigidbodyState::_rigidbody>("_rigidbody",
+    t.Base<MotionRelayState>().Field<&SetMoveDirectionFromRigidbodyState::rigidbody_>("_rigidbody",
                                                                                       engine::FieldAccess::Private);
 }
 
 // --- SetFacingDirectionFromTransformState
 
 void SetFacingDirectionFromTransformState::ResolveSource() {
-    _facingTransform.Get(VariableBlackboard(), nullptr, false, false);
+    facingTransform_.Get(VariableBlackboard(), nullptr, false, false);
 }
 
 void SetFacingDirectionFromTransformState::Subscribe() {
@@ -119,12 +119,12 @@ void SetFacingDirectionFromTransformState::Unsubscribe() {
 }
 
 void SetFacingDirectionFromTransformState::Step() {
-    if (engine::Transform* facing = _facingTransform.Value().get())
+    if (engine::Transform* facing = facingTransform_.Value().get())
         Relay(facing->forward(), &IMainBehaviour::SetFacingDirection, &IMainBehaviour::FacingDirection);
 }
 
 void SetFacingDirectionFromTransformState::Describe(engine::TypeBuilder<SetFacingDirectionFromTransformState>& t) {
-    t.Base<MotionRelayState>().Field<&SetFacingDirectionFromTransformState::_facingTransform>(
+    t.Base<MotionRelayState>().Field<&SetFacingDirectionFromTransformState::facingTransform_>(
         "_facingTransform", engine::FieldAccess::Private);
 }
 

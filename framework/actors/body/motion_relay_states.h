@@ -21,7 +21,7 @@ namespace kestrun {
 // the related mains and the copy of the main's direction to them.
 class MotionRelayState : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<RelationKey>>& relationKeys() { return _relationKeys; }
+    std::vector<engine::Ref<RelationKey>>& relationKeys() { return relationKeys_; }
     // The related mains found at the last enter, in key order.
     std::vector<IMainBehaviour*> MainRelations() const;
     void OnDestroy(bool applicationQuitting) override;
@@ -42,8 +42,8 @@ protected:
     virtual void Subscribe() = 0;
     virtual void Unsubscribe() = 0;
 
-    std::vector<engine::Ref<RelationKey>> _relationKeys;
-    std::vector<engine::InterfaceRef<IMainBehaviour>> _mainRelations;
+    std::vector<engine::Ref<RelationKey>> relationKeys_;
+    std::vector<engine::InterfaceRef<IMainBehaviour>> mainRelations_;
 
 private:
     // Throws engine::KeyNotFoundError for a key the actor does not hold.
@@ -52,7 +52,7 @@ private:
 
 class SetMoveDirectionFromRigidbodyState : public MotionRelayState {
 public:
-    RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>>& rigidbodyField() { return _rigidbody; }
+    RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>>& rigidbodyField() { return rigidbody_; }
 
     static void Describe(engine::TypeBuilder<SetMoveDirectionFromRigidbodyState>& t);
 
@@ -64,14 +64,14 @@ protected:
 private:
     void Step();
 
-    RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>> _rigidbody;
+    RelationVariableField<RigidbodyCVK, engine::Ref<engine::Rigidbody>> rigidbody_;
     engine::InterfaceRef<IFixedUpdateBehaviour> provider_;
 };
 
 class SetFacingDirectionFromTransformState : public MotionRelayState {
 public:
     RelationVariableField<TransformCVK, engine::Ref<engine::Transform>>& facingTransformField() {
-        return _facingTransform;
+        return facingTransform_;
     }
 
     static void Describe(engine::TypeBuilder<SetFacingDirectionFromTransformState>& t);
@@ -84,7 +84,7 @@ protected:
 private:
     void Step();
 
-    RelationVariableField<TransformCVK, engine::Ref<engine::Transform>> _facingTransform;
+    RelationVariableField<TransformCVK, engine::Ref<engine::Transform>> facingTransform_;
     engine::InterfaceRef<IUpdateBehaviour> provider_;
 };
 

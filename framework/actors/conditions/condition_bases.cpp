@@ -3,23 +3,23 @@
 namespace kestrun {
 
 void ConditionBinding::Begin(IMainBehaviour* main, ConditionHooks& hooks, bool keepBlackboard) {
-    _main = main;
-    _hasMain = main != nullptr;
-    _isUnit = false;
-    _isActor = false;
+    main_ = main;
+    hasMain_ = main != nullptr;
+    isUnit_ = false;
+    isActor_ = false;
     if (main != nullptr) {
         hooks.BeginForAnyMain();
         auto* unit = dynamic_cast<IUnit*>(main);
         auto* actor = dynamic_cast<IActor*>(main);
-        _isUnit = unit != nullptr;
-        _isActor = actor != nullptr;
-        if (_isUnit) {
-            _unit = unit;
+        isUnit_ = unit != nullptr;
+        isActor_ = actor != nullptr;
+        if (isUnit_) {
+            unit_ = unit;
             hooks.BeginForUnit();
         }
-        if (_isActor) {
-            _actor = actor;
-            if (keepBlackboard) _variableBlackboard = actor->VariableBlackboard();
+        if (isActor_) {
+            actor_ = actor;
+            if (keepBlackboard) variableBlackboard_ = actor->VariableBlackboard();
             hooks.BeginForActor();
         }
     }
@@ -27,24 +27,24 @@ void ConditionBinding::Begin(IMainBehaviour* main, ConditionHooks& hooks, bool k
 }
 
 void ConditionBinding::End(ConditionHooks& hooks) {
-    if (_hasMain) hooks.EndForAnyMain();
-    if (_isUnit) hooks.EndForUnit();
-    if (_isActor) hooks.EndForActor();
+    if (hasMain_) hooks.EndForAnyMain();
+    if (isUnit_) hooks.EndForUnit();
+    if (isActor_) hooks.EndForActor();
     hooks.EndForAny();
 }
 
 bool RecordedCondition::RecordEvaluation() {
-    _wasEverEvaluated = true;
-    _latestEvaluation = OnEvaluate() != Not();
-    return _latestEvaluation;
+    wasEverEvaluated_ = true;
+    latestEvaluation_ = OnEvaluate() != Not();
+    return latestEvaluation_;
 }
 
 void MonoCondition::Describe(engine::TypeBuilder<MonoCondition>& t) {
-    t.Base<engine::Component>().Field<&MonoCondition::_not>("_not", engine::FieldAccess::Private);
+    t.Base<engine::Component>().Field<&MonoCondition::not_>("_not", engine::FieldAccess::Private);
 }
 
 void SOCondition::Describe(engine::TypeBuilder<SOCondition>& t) {
-    t.Base<engine::DataAsset>().Field<&SOCondition::_not>("_not", engine::FieldAccess::Private);
+    t.Base<engine::DataAsset>().Field<&SOCondition::not_>("_not", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

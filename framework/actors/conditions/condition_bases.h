@@ -45,13 +45,13 @@ protected:
 // The main of the last Begin, seen as a unit and as an actor. Fields an
 // earlier Begin set and this one does not keep their values.
 struct ConditionBinding {
-    engine::InterfaceRef<IUnit> _unit;
-    engine::InterfaceRef<IActor> _actor;
-    engine::InterfaceRef<IMainBehaviour> _main;
-    engine::InterfaceRef<IVariableBlackboard> _variableBlackboard;
-    bool _isUnit = false;
-    bool _isActor = false;
-    bool _hasMain = false;
+    engine::InterfaceRef<IUnit> unit_;
+    engine::InterfaceRef<IActor> actor_;
+    engine::InterfaceRef<IMainBehaviour> main_;
+    engine::InterfaceRef<IVariableBlackboard> variableBlackboard_;
+    bool isUnit_ = false;
+    bool isActor_ = false;
+    bool hasMain_ = false;
 
     // keepBlackboard: also store the actor's blackboard.
     void Begin(IMainBehaviour* main, ConditionHooks& hooks, bool keepBlackboard);
@@ -69,15 +69,15 @@ public:
     // The authored inversion.
     virtual bool Not() const = 0;
 
-    IUnit* Unit() const { return binding_._unit.get(); }
-    IActor* Actor() const { return binding_._actor.get(); }
-    IMainBehaviour* Main() const { return binding_._main.get(); }
-    IVariableBlackboard* VariableBlackboard() const { return binding_._variableBlackboard.get(); }
-    bool IsUnit() const { return binding_._isUnit; }
-    bool IsActor() const { return binding_._isActor; }
-    bool HasMain() const { return binding_._hasMain; }
-    bool WasEverEvaluated() const { return _wasEverEvaluated; }
-    bool LatestEvaluation() const { return _latestEvaluation; }
+    IUnit* Unit() const { return binding_.unit_.get(); }
+    IActor* Actor() const { return binding_.actor_.get(); }
+    IMainBehaviour* Main() const { return binding_.main_.get(); }
+    IVariableBlackboard* VariableBlackboard() const { return binding_.variableBlackboard_.get(); }
+    bool IsUnit() const { return binding_.isUnit_; }
+    bool IsActor() const { return binding_.isActor_; }
+    bool HasMain() const { return binding_.hasMain_; }
+    bool WasEverEvaluated() const { return wasEverEvaluated_; }
+    bool LatestEvaluation() const { return latestEvaluation_; }
 
 protected:
     virtual bool OnEvaluate() { return true; }
@@ -89,30 +89,30 @@ private:
     friend class MultiMonoCondition;
 
     ConditionBinding binding_;
-    bool _wasEverEvaluated = false;
-    bool _latestEvaluation = false;
+    bool wasEverEvaluated_ = false;
+    bool latestEvaluation_ = false;
 };
 
 class MonoCondition : public engine::Component, public RecordedCondition {
 public:
-    bool Not() const override { return _not; }
-    void SetNot(bool on) { _not = on; }
+    bool Not() const override { return not_; }
+    void SetNot(bool on) { not_ = on; }
 
     static void Describe(engine::TypeBuilder<MonoCondition>& t);
 
 private:
-    bool _not = false;
+    bool not_ = false;
 };
 
 class SOCondition : public engine::DataAsset, public RecordedCondition {
 public:
-    bool Not() const override { return _not; }
-    void SetNot(bool on) { _not = on; }
+    bool Not() const override { return not_; }
+    void SetNot(bool on) { not_ = on; }
 
     static void Describe(engine::TypeBuilder<SOCondition>& t);
 
 private:
-    bool _not = false;
+    bool not_ = false;
 };
 
 class ZidazizCondition : public ICondition, public ConditionHooks {
@@ -121,9 +121,9 @@ public:
     void End() override { binding_.End(*this); }
     bool Evaluate() override { return true; }
 
-    IUnit* Unit() const { return binding_._unit.get(); }
-    IActor* Actor() const { return binding_._actor.get(); }
-    IMainBehaviour* Main() const { return binding_._main.get(); }
+    IUnit* Unit() const { return binding_.unit_.get(); }
+    IActor* Actor() const { return binding_.actor_.get(); }
+    IMainBehaviour* Main() const { return binding_.main_.get(); }
 
     static void Describe(engine::TypeBuilder<ZidazizCondition>& t) { (void)t; }
 

@@ -6,15 +6,15 @@ namespace kestrun {
 
 void ConditionEvaluateState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _boolean.Get(VariableBlackboard());
-    ReportEmptyConditionSlots(_monoConditions, this);
-    for (const auto& condition : _monoConditions)
+    boolean_.Get(VariableBlackboard());
+    ReportEmptyConditionSlots(monoConditions_, this);
+    for (const auto& condition : monoConditions_)
         if (condition) condition->Begin(Main());
 }
 
 void ConditionEvaluateState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    for (const auto& condition : _monoConditions)
+    for (const auto& condition : monoConditions_)
         if (condition) condition->End();
 }
 
@@ -55,16 +55,16 @@ void ConditionEvaluateState::Unsubscribe(void (ConditionEvaluateState::*update)(
 }
 
 void ConditionEvaluateState::EvaluateAndWrite() {
-    _boolean.SetValue(
-        CombineConditions(_mode, _monoConditions, [](MonoCondition& condition) { return condition.Evaluate(); }));
+    boolean_.SetValue(
+        CombineConditions(mode_, monoConditions_, [](MonoCondition& condition) { return condition.Evaluate(); }));
 }
 
 void ConditionEvaluateState::Describe(engine::TypeBuilder<ConditionEvaluateState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&ConditionEvaluateState::_boolean>("_boolean", FieldAccess::Private)
-        .Field<&ConditionEvaluateState::_mode>("_mode", FieldAccess::Private)
-        .Field<&ConditionEvaluateState::_monoConditions>("_monoConditions", FieldAccess::Private);
+        .Field<&ConditionEvaluateState::boolean_>("_boolean", FieldAccess::Private)
+        .Field<&ConditionEvaluateState::mode_>("_mode", FieldAccess::Private)
+        .Field<&ConditionEvaluateState::monoConditions_>("_monoConditions", FieldAccess::Private);
 }
 
 } // namespace kestrun

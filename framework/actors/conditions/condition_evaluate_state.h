@@ -20,9 +20,9 @@ class ConditionEvaluateState : public MonoStateComponent {
 public:
     using Mode = ConditionCombineMode;
 
-    VariableField<boolCVK, bool>& Boolean() { return _boolean; }
-    MonoConditionList& MonoConditions() { return _monoConditions; }
-    void SetMode(Mode mode) { _mode = mode; }
+    VariableField<boolCVK, bool>& Boolean() { return boolean_; }
+    MonoConditionList& MonoConditions() { return monoConditions_; }
+    void SetMode(Mode mode) { mode_ = mode; }
 
     static void Describe(engine::TypeBuilder<ConditionEvaluateState>& t);
 
@@ -41,9 +41,9 @@ private:
     void Unsubscribe(void (ConditionEvaluateState::*update)());
     void EvaluateAndWrite();
 
-    VariableField<boolCVK, bool> _boolean;
-    Mode _mode = Mode::AND;
-    MonoConditionList _monoConditions;
+    VariableField<boolCVK, bool> boolean_;
+    Mode mode_ = Mode::AND;
+    MonoConditionList monoConditions_;
 };
 
 } // namespace kestrun

@@ -30,21 +30,21 @@ void ReportEmptyConditionSlots(const MonoConditionList& conditions, const engine
 
 void MultiMonoCondition::BeginForAny() {
     MonoCondition::BeginForAny();
-    ReportEmptyConditionSlots(_monoConditions, this);
-    for (const auto& condition : _monoConditions)
+    ReportEmptyConditionSlots(monoConditions_, this);
+    for (const auto& condition : monoConditions_)
         if (condition) condition->Begin(Main());
 }
 
 bool MultiMonoCondition::OnEvaluate() {
-    return CombineConditions(_mode, _monoConditions,
+    return CombineConditions(mode_, monoConditions_,
                              [](MonoCondition& condition) { return condition.RecordEvaluation(); });
 }
 
 void MultiMonoCondition::Describe(engine::TypeBuilder<MultiMonoCondition>& t) {
     using engine::FieldAccess;
     t.Base<MonoCondition>()
-        .Field<&MultiMonoCondition::_mode>("_mode", FieldAccess::Private)
-        .Field<&MultiMonoCondition::_monoConditions>("_monoConditions", FieldAccess::Private);
+        .Field<&MultiMonoCondition::mode_>("_mode", FieldAccess::Private)
+        .Field<&MultiMonoCondition::monoConditions_>("_monoConditions", FieldAccess::Private);
 }
 
 } // namespace kestrun

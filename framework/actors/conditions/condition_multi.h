@@ -30,8 +30,8 @@ class MultiMonoCondition : public MonoCondition {
 public:
     using Mode = ConditionCombineMode;
 
-    MonoConditionList& MonoConditions() { return _monoConditions; }
-    void SetMode(Mode mode) { _mode = mode; }
+    MonoConditionList& MonoConditions() { return monoConditions_; }
+    void SetMode(Mode mode) { mode_ = mode; }
 
     static void Describe(engine::TypeBuilder<MultiMonoCondition>& t);
 
@@ -40,8 +40,8 @@ protected:
     bool OnEvaluate() override;
 
 private:
-    Mode _mode = Mode::AND;
-    MonoConditionList _monoConditions;
+    Mode mode_ = Mode::AND;
+    MonoConditionList monoConditions_;
 };
 
 } // namespace kestrun

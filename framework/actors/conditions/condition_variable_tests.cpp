@@ -21,64 +21,64 @@ bool Combine(bool orMode, const List& entries, Passes passes) {
 
 void BoolSOCondition::BeginForAny() {
     SOCondition::BeginForAny();
-    for (auto& field : _booleanFields) field.GetByMain(Main());
+    for (auto& field : booleanFields_) field.GetByMain(Main());
 }
 
 bool BoolSOCondition::OnEvaluate() {
-    return Combine(_evaluateAsOR, _booleanFields, [](const auto& field) { return field.Value(); });
+    return Combine(evaluateAsOR_, booleanFields_, [](const auto& field) { return field.Value(); });
 }
 
 void BoolSOCondition::Describe(engine::TypeBuilder<BoolSOCondition>& t) {
     using engine::FieldAccess;
     t.Base<SOCondition>()
-        .Field<&BoolSOCondition::_booleanFields>("_booleanFields", FieldAccess::Private)
-        .Field<&BoolSOCondition::_evaluateAsOR>("_evaluateAsOR", FieldAccess::Private);
+        .Field<&BoolSOCondition::booleanFields_>("_booleanFields", FieldAccess::Private)
+        .Field<&BoolSOCondition::evaluateAsOR_>("_evaluateAsOR", FieldAccess::Private);
 }
 
 // A field without a key reads its default: there is nothing to resolve
 // (and no global-road error to log for it).
 void NumericSOCondition::Entry::GetValues(IMainBehaviour* main) {
-    if (_tested.Key) _tested.Get(main, nullptr, false);
-    if (_against.Key) _against.Get(main, nullptr, false);
+    if (tested_.Key) tested_.Get(main, nullptr, false);
+    if (against_.Key) against_.Get(main, nullptr, false);
 }
 
 bool NumericSOCondition::Entry::Test() const {
-    const float tested = _tested.Value();
-    const float against = _against.Value();
+    const float tested = tested_.Value();
+    const float against = against_.Value();
     bool result = true;
-    switch (_comparison) {
+    switch (comparison_) {
     case NumberComparisonMode::Greater: result = tested > against; break;
     case NumberComparisonMode::GreaterOrEqual: result = tested >= against; break;
     case NumberComparisonMode::Smaller: result = tested < against; break;
     case NumberComparisonMode::SmallerOrEqual: result = tested <= against; break;
     case NumberComparisonMode::Equal: result = tested == against; break;
     }
-    return result != _not;
+    return result != not_;
 }
 
 void NumericSOCondition::Entry::Describe(engine::TypeBuilder<Entry>& t) {
     t.ValueType()
-        .Field<&Entry::_not>("_not")
-        .Field<&Entry::_tested>("_tested")
-        .Field<&Entry::_against>("_against")
-        .Field<&Entry::_comparison>("_comparison");
+        .Field<&Entry::not_>("_not")
+        .Field<&Entry::tested_>("_tested")
+        .Field<&Entry::against_>("_against")
+        .Field<&Entry::comparison_>("_comparison");
     t.info().name = t.info().fullName = "NumericSOCondition.Entry";
 }
 
 void NumericSOCondition::BeginForAny() {
     SOCondition::BeginForAny();
-    for (Entry& entry : _entries) entry.GetValues(Main());
+    for (Entry& entry : entries_) entry.GetValues(Main());
 }
 
 bool NumericSOCondition::OnEvaluate() {
-    return Combine(_evaluateAsOR, _entries, [](const Entry& entry) { return entry.Test(); });
+    return Combine(evaluateAsOR_, entries_, [](const Entry& entry) { return entry.Test(); });
 }
 
 void NumericSOCondition::Describe(engine::TypeBuilder<NumericSOCondition>& t) {
     using engine::FieldAccess;
     t.Base<SOCondition>()
-        .Field<&NumericSOCondition::_entries>("_entries", FieldAccess::Private)
-        .Field<&NumericSOCondition::_evaluateAsOR>("_evaluateAsOR", FieldAccess::Private);
+        .Field<&NumericSOCondition::entries_>("_entries", FieldAccess::Private)
+        .Field<&NumericSOCondition::evaluateAsOR_>("_evaluateAsOR", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -17,8 +17,8 @@ namespace kestrun {
 
 class BoolSOCondition : public SOCondition {
 public:
-    std::vector<RelationVariableField<boolCVK, bool>>& BooleanFields() { return _booleanFields; }
-    void SetEvaluateAsOR(bool on) { _evaluateAsOR = on; }
+    std::vector<RelationVariableField<boolCVK, bool>>& BooleanFields() { return booleanFields_; }
+    void SetEvaluateAsOR(bool on) { evaluateAsOR_ = on; }
 
     static void Describe(engine::TypeBuilder<BoolSOCondition>& t);
 
@@ -27,8 +27,8 @@ protected:
     bool OnEvaluate() override;
 
 private:
-    std::vector<RelationVariableField<boolCVK, bool>> _booleanFields;
-    bool _evaluateAsOR = false;
+    std::vector<RelationVariableField<boolCVK, bool>> booleanFields_;
+    bool evaluateAsOR_ = false;
 };
 
 enum class NumberComparisonMode : int32_t {
@@ -42,10 +42,10 @@ enum class NumberComparisonMode : int32_t {
 class NumericSOCondition : public SOCondition {
 public:
     struct Entry {
-        bool _not = false;
-        NumericVariableField _tested;
-        NumericVariableField _against;
-        NumberComparisonMode _comparison = NumberComparisonMode::Greater;
+        bool not_ = false;
+        NumericVariableField tested_;
+        NumericVariableField against_;
+        NumberComparisonMode comparison_ = NumberComparisonMode::Greater;
 
         void GetValues(IMainBehaviour* main);
         // Exact float comparison; a mode outside the list passes.
@@ -54,8 +54,8 @@ public:
         static void Describe(engine::TypeBuilder<Entry>& t);
     };
 
-    std::vector<Entry>& Entries() { return _entries; }
-    void SetEvaluateAsOR(bool on) { _evaluateAsOR = on; }
+    std::vector<Entry>& Entries() { return entries_; }
+    void SetEvaluateAsOR(bool on) { evaluateAsOR_ = on; }
 
     static void Describe(engine::TypeBuilder<NumericSOCondition>& t);
 
@@ -64,8 +64,8 @@ protected:
     bool OnEvaluate() override;
 
 private:
-    std::vector<Entry> _entries;
-    bool _evaluateAsOR = false;
+    std::vector<Entry> entries_;
+    bool evaluateAsOR_ = false;
 };
 
 } // namespace kestrun

@@ -6,22 +6,22 @@ namespace kestrun {
 
 void SOMonoCondition::BeginForAny() {
     MonoCondition::BeginForAny();
-    if (!_soCondition) {
+    if (!soCondition_) {
         engine::Debug::LogError(ToString() + " has no condition asset in _soCondition; it evaluates false.", this);
         return;
     }
-    _soCondition->Begin(Main());
+    soCondition_->Begin(Main());
 }
 
 void SOMonoCondition::EndForAny() {
     MonoCondition::EndForAny();
-    if (_soCondition) _soCondition->End();
+    if (soCondition_) soCondition_->End();
 }
 
-bool SOMonoCondition::OnEvaluate() { return _soCondition && _soCondition->Evaluate(); }
+bool SOMonoCondition::OnEvaluate() { return soCondition_ && soCondition_->Evaluate(); }
 
 void SOMonoCondition::Describe(engine::TypeBuilder<SOMonoCondition>& t) {
-    t.Base<MonoCondition>().Field<&SOMonoCondition::_soCondition>("_soCondition", engine::FieldAccess::Private);
+    t.Base<MonoCondition>().Field<&SOMonoCondition::soCondition_>("_soCondition", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

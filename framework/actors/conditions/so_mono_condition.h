@@ -17,8 +17,8 @@ namespace kestrun {
 
 class SOMonoCondition : public MonoCondition {
 public:
-    SOCondition* Condition() const { return _soCondition.get(); }
-    void SetCondition(SOCondition* condition) { _soCondition = condition; }
+    SOCondition* Condition() const { return soCondition_.get(); }
+    void SetCondition(SOCondition* condition) { soCondition_ = condition; }
 
     static void Describe(engine::TypeBuilder<SOMonoCondition>& t);
 
@@ -28,7 +28,7 @@ protected:
     bool OnEvaluate() override;
 
 private:
-    engine::Ref<SOCondition> _soCondition;
+    engine::Ref<SOCondition> soCondition_;
 };
 
 } // namespace kestrun

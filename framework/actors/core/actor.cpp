@@ -36,29 +36,29 @@ ActorPoolFields& Actor::Pools() const {
 }
 
 IScriptableObjectPool* Actor::SOPool() const {
-    return _overridePools ? Pools().soPool.Value().get() : DefaultPoolProvider::GetSOPool();
+    return overridePools_ ? Pools().soPool.Value().get() : DefaultPoolProvider::GetSOPool();
 }
 
 ISceneObjectPoolKeeper* Actor::GOPool() const {
-    return _overridePools ? Pools().goPool.Value().get() : DefaultPoolProvider::GetGOPool();
+    return overridePools_ ? Pools().goPool.Value().get() : DefaultPoolProvider::GetGOPool();
 }
 
-GOPoolMember* Actor::PoolMember() const { return _poolMember.get(); }
+GOPoolMember* Actor::PoolMember() const { return poolMember_.get(); }
 
-IVariableBlackboard* Actor::VariableBlackboard() const { return _kestrunVariableBlackboard.get(); }
+IVariableBlackboard* Actor::VariableBlackboard() const { return kestrunVariableBlackboard_.get(); }
 
 void Actor::PrepareBlackboardIfNot() {
-    if (_isBlackboardPrepared) return;
-    _isBlackboardPrepared = true;
-    if (BaseVariableBlackboard* blackboard = _kestrunVariableBlackboard.get()) blackboard->InitializeStandard();
+    if (isBlackboardPrepared_) return;
+    isBlackboardPrepared_ = true;
+    if (BaseVariableBlackboard* blackboard = kestrunVariableBlackboard_.get()) blackboard->InitializeStandard();
 }
 
-bool Actor::CanFinish() const { return engine::Application::isPlaying() && _isInitialized && !_isFinishing; }
+bool Actor::CanFinish() const { return engine::Application::isPlaying() && isInitialized_ && !isFinishing_; }
 
 void Actor::InitializeIfNot() {
-    if (_isInitialized) return;
-    for (const engine::Ref<GenericKey>& key : _tagKeys)
-        if (const GenericKey* tagKey = key.get()) _tags.Insert(tagKey->ID());
+    if (isInitialized_) return;
+    for (const engine::Ref<GenericKey>& key : tagKeys_)
+        if (const GenericKey* tagKey = key.get()) tags_.Insert(tagKey->ID());
     if (kestrun::RelationObject* relation = GetRelationObject()) relation->InitializeIfNot();
     PrepareBlackboardIfNot();
     ResolvePools();
@@ -66,8 +66,8 @@ void Actor::InitializeIfNot() {
     onActorInitializedBlackboardBeforeInitializeAction.Invoke();
     InitializeRunningSubStates();
     InitializeAction();
-    _isInitialized = true;
-    if (_canDebug) engine::Debug::Log("Initialize Action Applied -> " + name(), this);
+    isInitialized_ = true;
+    if (canDebug_) engine::Debug::Log("Initialize Action Applied -> " + name(), this);
     onInitialized.Invoke();
 }
 
@@ -77,12 +77,12 @@ void Actor::ResolvePools() {
 }
 
 void Actor::DeriveMovementTransform() {
-    if (_movementTransform.get() != nullptr) return;
-    if (const TransformCVK* key = _movementTransformCVK.get()) {
+    if (movementTransform_.get() != nullptr) return;
+    if (const TransformCVK* key = movementTransformCVK_.get()) {
         auto variable = key->Get(VariableBlackboard());
-        _movementTransform = variable == nullptr ? nullptr : variable->Value().get();
+        movementTransform_ = variable == nullptr ? nullptr : variable->Value().get();
     } else {
-        _movementTransform = Component::transform();
+        movementTransform_ = Component::transform();
     }
 }
 
@@ -90,20 +90,20 @@ void Actor::DeriveMovementTransform() {
 // its sub-states again.
 void Actor::InitializeRunningSubStates() {
     IScriptableObjectPool* ownPool = Pools().soPool.Value().get();
-    for (StateField& field : _runningStates)
+    for (StateField& field : runningStates_)
         if (auto* sub = dynamic_cast<IInitializedSubState*>(field.State())) sub->Initialize(ownPool);
 }
 
 void Actor::BeginIfNot() {
-    if (!_isRunning) Begin();
+    if (!isRunning_) Begin();
 }
 
 void Actor::StopIfNot() {
-    if (_isRunning) Stop();
+    if (isRunning_) Stop();
 }
 
 void Actor::CheckoutBegin() {
-    for (StateField& field : _runningStates) {
+    for (StateField& field : runningStates_) {
         IActorState* state = field.State();
         if (state == nullptr) continue;
         // The pool is asked for only when a sub-state needs it.
@@ -116,7 +116,7 @@ void Actor::CheckoutBegin() {
 }
 
 void Actor::CheckoutStop() {
-    for (StateField& field : _runningStates) {
+    for (StateField& field : runningStates_) {
         IActorState* state = field.State();
         if (state != nullptr && state->IsRunning()) state->CheckoutExit();
     }
@@ -125,34 +125,34 @@ void Actor::CheckoutStop() {
 }
 
 void Actor::OnUpdateDataRecursively() {
-    for (StateField& field : _runningStates)
+    for (StateField& field : runningStates_)
         if (IActorState* state = field.State()) state->UpdateDataRecursively(this);
 }
 
 void Actor::Finish() {
-    if (!_isInitialized) {
-        if (_canDebug) engine::Debug::Log("Object not initialized! Ignoring command" + name(), this);
+    if (!isInitialized_) {
+        if (canDebug_) engine::Debug::Log("Object not initialized! Ignoring command" + name(), this);
         return;
     }
-    if (_isFinishing) {
-        if (_canDebug) engine::Debug::Log("Object is already finalizing! Ignoring command" + name(), this);
+    if (isFinishing_) {
+        if (canDebug_) engine::Debug::Log("Object is already finalizing! Ignoring command" + name(), this);
         return;
     }
     Stop();
-    _isFinishing = true;
+    isFinishing_ = true;
     FinishAction();
-    _isFinishing = false;
-    _isInitialized = false;
-    if (_canDebug) engine::Debug::Log("Finish Action Applied -> " + name(), this);
+    isFinishing_ = false;
+    isInitialized_ = false;
+    if (canDebug_) engine::Debug::Log("Finish Action Applied -> " + name(), this);
     onFinished.Invoke();
 }
 
 void Actor::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    _isBeingDestroyed = true;
+    isBeingDestroyed_ = true;
     Finish();
-    if (_isRegisteredToPoolMember) {
-        if (GOPoolMember* member = _poolMember.get()) member->onReturnPool.Unsubscribe({this, &Actor::OnReturnPool});
+    if (isRegisteredToPoolMember_) {
+        if (GOPoolMember* member = poolMember_.get()) member->onReturnPool.Unsubscribe({this, &Actor::OnReturnPool});
     }
     onActorDestroyed.Invoke(this);
     onDestroy.Invoke(this);
@@ -161,10 +161,10 @@ void Actor::OnDestroy(bool applicationQuitting) {
 }
 
 void Actor::SubscribeOnReturnPool(Action<ISceneObjectBeing*> action) {
-    if (!_isRegisteredToPoolMember) {
-        if (GOPoolMember* member = _poolMember.get()) {
+    if (!isRegisteredToPoolMember_) {
+        if (GOPoolMember* member = poolMember_.get()) {
             member->onReturnPool.Subscribe({this, &Actor::OnReturnPool});
-            _isRegisteredToPoolMember = true;
+            isRegisteredToPoolMember_ = true;
         }
     }
     onReturnPool.Subscribe(std::move(action));
@@ -180,11 +180,11 @@ void Actor::OnReturnPool() {
 // --- relations
 
 kestrun::RelationObject* Actor::GetRelationObject() const {
-    if (_relationObject.get() == nullptr) {
+    if (relationObject_.get() == nullptr) {
         auto* self = const_cast<Actor*>(this);
-        self->_relationObject = sceneObject()->GetComponent<kestrun::RelationObject>();
+        self->relationObject_ = sceneObject()->GetComponent<kestrun::RelationObject>();
     }
-    return _relationObject.get();
+    return relationObject_.get();
 }
 
 void Actor::AddRelation(const RelationKey* key, IRelationObject* object) {
@@ -245,12 +245,12 @@ IRelationObject::RelationEvent& Actor::onRelationRemoved() {
 
 // --- set-up
 
-void Actor::SetBlackboard(BaseVariableBlackboard* blackboard) { _kestrunVariableBlackboard = blackboard; }
-void Actor::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
-void Actor::SetRelationObject(kestrun::RelationObject* relationObject) { _relationObject = relationObject; }
-void Actor::SetMovementTransformCVK(TransformCVK* key) { _movementTransformCVK = key; }
+void Actor::SetBlackboard(BaseVariableBlackboard* blackboard) { kestrunVariableBlackboard_ = blackboard; }
+void Actor::SetPoolMember(GOPoolMember* member) { poolMember_ = member; }
+void Actor::SetRelationObject(kestrun::RelationObject* relationObject) { relationObject_ = relationObject; }
+void Actor::SetMovementTransformCVK(TransformCVK* key) { movementTransformCVK_ = key; }
 void Actor::SetPoolFields(bool overridePools, IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeeperCVK* goPool) {
-    _overridePools = overridePools;
+    overridePools_ = overridePools;
     Pools().soPool.Key = soPool;
     Pools().goPool.Key = goPool;
 }
@@ -258,19 +258,19 @@ void Actor::SetPoolFields(bool overridePools, IScriptableObjectPoolCVK* soPool, 
 void Actor::Describe(engine::TypeBuilder<Actor>& t) {
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
-        .Field<&Actor::_tagKeys>("_tagKeys", FieldAccess::Private)
-        .Field<&Actor::_relationObject>("_relationObject", FieldAccess::Private)
-        .Field<&Actor::_movementTransform>("_movementTransform", FieldAccess::Private)
-        .Field<&Actor::_movementTransformCVK>("_movementTransformCVK", FieldAccess::Private)
-        .Field<&Actor::_overridePools>("_overridePools", FieldAccess::Private);
+        .Field<&Actor::tagKeys_>("_tagKeys", FieldAccess::Private)
+        .Field<&Actor::relationObject_>("_relationObject", FieldAccess::Private)
+        .Field<&Actor::movementTransform_>("_movementTransform", FieldAccess::Private)
+        .Field<&Actor::movementTransformCVK_>("_movementTransformCVK", FieldAccess::Private)
+        .Field<&Actor::overridePools_>("_overridePools", FieldAccess::Private);
     const size_t pools = engine::detail::MemberOffset(&Actor::pools_);
     t.FieldAt<VariableField<IScriptableObjectPoolCVK>>(
         "_soPool", pools + engine::detail::MemberOffset(&ActorPoolFields::soPool), FieldAccess::Private);
     t.FieldAt<VariableField<ISceneObjectPoolKeeperCVK>>(
         "_goPool", pools + engine::detail::MemberOffset(&ActorPoolFields::goPool), FieldAccess::Private);
-    t.Field<&Actor::_runningStates>("_runningStates", FieldAccess::Private)
-        .Field<&Actor::_kestrunVariableBlackboard>("_kestrunVariableBlackboard", FieldAccess::Private)
-        .Field<&Actor::_poolMember>("_poolMember", FieldAccess::Private);
+    t.Field<&Actor::runningStates_>("_runningStates", FieldAccess::Private)
+        .Field<&Actor::kestrunVariableBlackboard_>("_kestrunVariableBlackboard", FieldAccess::Private)
+        .Field<&Actor::poolMember_>("_poolMember", FieldAccess::Private);
 }
 
 void StrippedActor::Begin() {

@@ -53,17 +53,17 @@ public:
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    bool IsFinishing() const override { return _isFinishing; }
-    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
-    engine::Transform* MovementTransform() const override { return _movementTransform.get(); }
-    void SetMovementTransform(engine::Transform* transform) override { _movementTransform = transform; }
+    bool IsFinishing() const override { return isFinishing_; }
+    const engine::OrderedSet<std::string>& Tags() const override { return tags_; }
+    engine::Transform* MovementTransform() const override { return movementTransform_.get(); }
+    void SetMovementTransform(engine::Transform* transform) override { movementTransform_ = transform; }
 
     // --- the actor
     GOPoolMember* PoolMember() const override;
     IVariableBlackboard* VariableBlackboard() const override;
     void PrepareBlackboardIfNot() override;
-    void Begin() override { _isRunning = true; }
-    void Stop() override { _isRunning = false; }
+    void Begin() override { isRunning_ = true; }
+    void Stop() override { isRunning_ = false; }
     void Finish() override;
     void SubscribeOnActorDestroyed(ActorAction action) override { onActorDestroyed.Subscribe(std::move(action)); }
     void UnsubscribeOnActorDestroyed(const ActorAction& action) override { onActorDestroyed.Unsubscribe(action); }
@@ -101,8 +101,8 @@ public:
     void UnsubscribeOnReturnPool(const Action<ISceneObjectBeing*>& action);
 
     // --- authored set-up (content sets the fields; these are for code)
-    std::vector<StateField>& runningStates() { return _runningStates; }
-    std::vector<engine::Ref<GenericKey>>& tagKeys() { return _tagKeys; }
+    std::vector<StateField>& runningStates() { return runningStates_; }
+    std::vector<engine::Ref<GenericKey>>& tagKeys() { return tagKeys_; }
     void SetBlackboard(BaseVariableBlackboard* blackboard);
     void SetPoolMember(GOPoolMember* member);
     void SetRelationObject(kestrun::RelationObject* relationObject);
@@ -129,7 +129,7 @@ protected:
     // Exits the running states that run, then raises onMainStop and onActorStopped.
     void CheckoutStop();
     void OnUpdateDataRecursively() override;
-    void SetRunning(bool running) { _isRunning = running; }
+    void SetRunning(bool running) { isRunning_ = running; }
 
 private:
     void ResolvePools();
@@ -138,23 +138,23 @@ private:
     void OnReturnPool();
     ActorPoolFields& Pools() const;
 
-    engine::OrderedSet<std::string> _tags;
-    std::vector<engine::Ref<GenericKey>> _tagKeys;
-    engine::Ref<kestrun::RelationObject> _relationObject;
-    engine::Ref<engine::Transform> _movementTransform;
-    engine::Ref<TransformCVK> _movementTransformCVK;
-    bool _overridePools = false;
+    engine::OrderedSet<std::string> tags_;
+    std::vector<engine::Ref<GenericKey>> tagKeys_;
+    engine::Ref<kestrun::RelationObject> relationObject_;
+    engine::Ref<engine::Transform> movementTransform_;
+    engine::Ref<TransformCVK> movementTransformCVK_;
+    bool overridePools_ = false;
     // The pool fields, made in place by actor.cpp: their key classes are too
     // heavy an include for this header, and authored fields need a fixed
     // place in the actor.
     static constexpr size_t kPoolFieldsBytes = 256;
     alignas(8) std::byte pools_[kPoolFieldsBytes];
-    std::vector<StateField> _runningStates;
-    engine::Ref<BaseVariableBlackboard> _kestrunVariableBlackboard;
-    engine::Ref<GOPoolMember> _poolMember;
-    bool _isFinishing = false;
-    bool _isBlackboardPrepared = false;
-    bool _isRegisteredToPoolMember = false;
+    std::vector<StateField> runningStates_;
+    engine::Ref<BaseVariableBlackboard> kestrunVariableBlackboard_;
+    engine::Ref<GOPoolMember> poolMember_;
+    bool isFinishing_ = false;
+    bool isBlackboardPrepared_ = false;
+    bool isRegisteredToPoolMember_ = false;
 };
 
 // The simplest kind: Begin enters the running states and then runs; Stop

@@ -7,13 +7,13 @@
 namespace kestrun {
 
 void ActorActionInvoker::Invoke(ActionKey<>* key) {
-    kestrun::Actor* actor = _actor.get();
+    kestrun::Actor* actor = actor_.get();
     if (actor == nullptr || key == nullptr) return;
-    if (key == _initializeKey.get()) {
+    if (key == initializeKey_.get()) {
         actor->InitializeIfNot();
-    } else if (key == _stopKey.get()) {
+    } else if (key == stopKey_.get()) {
         actor->Stop();
-    } else if (key == _beginKey.get()) {
+    } else if (key == beginKey_.get()) {
         if (actor->CanDebug()) engine::Debug::Log("Beginning by key", actor);
         actor->Begin();
     }
@@ -21,31 +21,31 @@ void ActorActionInvoker::Invoke(ActionKey<>* key) {
 
 void ActorActionInvoker::Configure(kestrun::Actor* actor, ActionKey<>* initializeKey, ActionKey<>* beginKey,
                                    ActionKey<>* stopKey) {
-    _actor = actor;
-    _initializeKey = initializeKey;
-    _beginKey = beginKey;
-    _stopKey = stopKey;
+    actor_ = actor;
+    initializeKey_ = initializeKey;
+    beginKey_ = beginKey;
+    stopKey_ = stopKey;
 }
 
 void ActorActionInvoker::Describe(engine::TypeBuilder<ActorActionInvoker>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&ActorActionInvoker::_actor>("_actor", FieldAccess::Private)
-        .Field<&ActorActionInvoker::_initializeKey>("_initializeKey", FieldAccess::Private)
-        .Field<&ActorActionInvoker::_beginKey>("_beginKey", FieldAccess::Private)
-        .Field<&ActorActionInvoker::_stopKey>("_stopKey", FieldAccess::Private);
+        .Field<&ActorActionInvoker::actor_>("_actor", FieldAccess::Private)
+        .Field<&ActorActionInvoker::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&ActorActionInvoker::beginKey_>("_beginKey", FieldAccess::Private)
+        .Field<&ActorActionInvoker::stopKey_>("_stopKey", FieldAccess::Private);
 }
 
-void ActorActivatorState::SetActorKey(ActorCVK* key) { _actorCVK = key; }
+void ActorActivatorState::SetActorKey(ActorCVK* key) { actorCVK_ = key; }
 
 IActor* ActorActivatorState::HeldActor() const {
-    return _actor == nullptr ? nullptr : dynamic_cast<IActor*>(_actor->Value().get());
+    return actor_ == nullptr ? nullptr : dynamic_cast<IActor*>(actor_->Value().get());
 }
 
 void ActorActivatorState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    const ActorCVK* key = _actorCVK.get();
-    _actor = key == nullptr ? nullptr : key->Get(VariableBlackboard());
+    const ActorCVK* key = actorCVK_.get();
+    actor_ = key == nullptr ? nullptr : key->Get(VariableBlackboard());
     if (IActor* actor = HeldActor()) actor->Begin();
 }
 
@@ -55,7 +55,7 @@ void ActorActivatorState::OnActorExit() {
 }
 
 void ActorActivatorState::Describe(engine::TypeBuilder<ActorActivatorState>& t) {
-    t.Base<MonoStateComponent>().Field<&ActorActivatorState::_actorCVK>("_actorCVK", engine::FieldAccess::Private);
+    t.Base<MonoStateComponent>().Field<&ActorActivatorState::actorCVK_>("_actorCVK", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

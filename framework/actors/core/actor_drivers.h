@@ -25,10 +25,10 @@ public:
     static void Describe(engine::TypeBuilder<ActorActionInvoker>& t);
 
 private:
-    engine::Ref<kestrun::Actor> _actor;
-    engine::Ref<ActionKey<>> _initializeKey;
-    engine::Ref<ActionKey<>> _beginKey;
-    engine::Ref<ActionKey<>> _stopKey;
+    engine::Ref<kestrun::Actor> actor_;
+    engine::Ref<ActionKey<>> initializeKey_;
+    engine::Ref<ActionKey<>> beginKey_;
+    engine::Ref<ActionKey<>> stopKey_;
 };
 
 class ActorActivatorState : public MonoStateComponent {
@@ -43,8 +43,8 @@ protected:
 private:
     IActor* HeldActor() const;
 
-    engine::Ref<ActorCVK> _actorCVK;
-    std::shared_ptr<IVariable<ActorValue>> _actor;
+    engine::Ref<ActorCVK> actorCVK_;
+    std::shared_ptr<IVariable<ActorValue>> actor_;
 };
 
 } // namespace kestrun

@@ -38,24 +38,24 @@ void Fill(std::vector<engine::Ref<T>>& list, engine::Transform* parent, const st
 // --- ActorGroup
 
 void ActorGroup::Awake() {
-    if (_fillAtAwake) FillListByChildren();
+    if (fillAtAwake_) FillListByChildren();
 }
 
-void ActorGroup::FillListByChildren() { FillListByChildren(_fillParent.get(), _mustIncludeTag, _clearFirstFill); }
+void ActorGroup::FillListByChildren() { FillListByChildren(fillParent_.get(), mustIncludeTag_, clearFirstFill_); }
 
 void ActorGroup::FillListByChildren(engine::Transform* fillParent, const std::string& mustIncludeTag, bool clearFirst) {
-    Fill(_actorList, fillParent, mustIncludeTag, clearFirst);
+    Fill(actorList_, fillParent, mustIncludeTag, clearFirst);
 }
 
 void ActorGroup::EnsureInitialized() {
-    if (_isInitialized) return;
-    for (const engine::Ref<Actor>& entry : _actorList) {
+    if (isInitialized_) return;
+    for (const engine::Ref<Actor>& entry : actorList_) {
         Actor* actor = entry.get();
         if (actor == nullptr || members_.Contains(actor)) continue;
         actor->SubscribeOnActorDestroyed({this, &ActorGroup::OnMemberDestroyed});
         members_.Insert(actor);
     }
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 const std::vector<IActor*>& ActorGroup::Actors() {
@@ -70,7 +70,7 @@ void ActorGroup::InitializeActors() {
 
 void ActorGroup::BeginActors() {
     EnsureInitialized();
-    members_.BeginAll(_beginOperation.get());
+    members_.BeginAll(beginOperation_.get());
 }
 
 void ActorGroup::StopActors() {
@@ -100,7 +100,7 @@ void ActorGroup::RemoveActor(IActor* actor) {
 }
 
 void ActorGroup::Watch(IActor* actor) {
-    if (_returnToPoolMeansRemoval) {
+    if (returnToPoolMeansRemoval_) {
         if (GOPoolMember* member = actor->PoolMember())
             member->PoolMembership()->SubscribeOnReturnPool({this, &ActorGroup::OnMemberReturned});
     }
@@ -108,7 +108,7 @@ void ActorGroup::Watch(IActor* actor) {
 }
 
 void ActorGroup::Unwatch(IActor* actor) {
-    if (_returnToPoolMeansRemoval) {
+    if (returnToPoolMeansRemoval_) {
         if (GOPoolMember* member = actor->PoolMember())
             member->PoolMembership()->UnsubscribeOnReturnPool({this, &ActorGroup::OnMemberReturned});
     }
@@ -128,49 +128,49 @@ void ActorGroup::OnDestroy(bool applicationQuitting) {
     for (IActor* actor : members) Unwatch(actor);
 }
 
-void ActorGroup::SetBeginOperation(MonoStateComponent* operation) { _beginOperation = operation; }
+void ActorGroup::SetBeginOperation(MonoStateComponent* operation) { beginOperation_ = operation; }
 
 void ActorGroup::SetFill(engine::Transform* parent, std::string tag, bool clearFirst, bool atAwake) {
-    _fillParent = parent;
-    _mustIncludeTag = std::move(tag);
-    _clearFirstFill = clearFirst;
-    _fillAtAwake = atAwake;
+    fillParent_ = parent;
+    mustIncludeTag_ = std::move(tag);
+    clearFirstFill_ = clearFirst;
+    fillAtAwake_ = atAwake;
 }
 
 void ActorGroup::Describe(engine::TypeBuilder<ActorGroup>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&ActorGroup::_actorList>("_actorList", FieldAccess::Private)
-        .Field<&ActorGroup::_beginOperation>("_beginOperation", FieldAccess::Private)
-        .Field<&ActorGroup::_returnToPoolMeansRemoval>("_returnToPoolMeansRemoval", FieldAccess::Private)
-        .Field<&ActorGroup::_fillAtAwake>("_fillAtAwake", FieldAccess::Private)
-        .Field<&ActorGroup::_fillParent>("_fillParent", FieldAccess::Private)
-        .Field<&ActorGroup::_mustIncludeTag>("_mustIncludeTag", FieldAccess::Private)
-        .Field<&ActorGroup::_clearFirstFill>("_clearFirstFill", FieldAccess::Private);
+        .Field<&ActorGroup::actorList_>("_actorList", FieldAccess::Private)
+        .Field<&ActorGroup::beginOperation_>("_beginOperation", FieldAccess::Private)
+        .Field<&ActorGroup::returnToPoolMeansRemoval_>("_returnToPoolMeansRemoval", FieldAccess::Private)
+        .Field<&ActorGroup::fillAtAwake_>("_fillAtAwake", FieldAccess::Private)
+        .Field<&ActorGroup::fillParent_>("_fillParent", FieldAccess::Private)
+        .Field<&ActorGroup::mustIncludeTag_>("_mustIncludeTag", FieldAccess::Private)
+        .Field<&ActorGroup::clearFirstFill_>("_clearFirstFill", FieldAccess::Private);
 }
 
 // --- MainBehaviourGroup
 
 void MainBehaviourGroup::Awake() {
-    if (_fillAtAwake) FillListByChildren();
+    if (fillAtAwake_) FillListByChildren();
 }
 
-void MainBehaviourGroup::FillListByChildren() { FillListByChildren(_fillParent.get(), _mustIncludeTag, _clearFirstFill); }
+void MainBehaviourGroup::FillListByChildren() { FillListByChildren(fillParent_.get(), mustIncludeTag_, clearFirstFill_); }
 
 void MainBehaviourGroup::FillListByChildren(engine::Transform* fillParent, const std::string& mustIncludeTag,
                                             bool clearFirst) {
-    Fill(_actorList, fillParent, mustIncludeTag, clearFirst);
+    Fill(actorList_, fillParent, mustIncludeTag, clearFirst);
 }
 
 void MainBehaviourGroup::EnsureInitialized() {
-    if (_isInitialized) return;
-    for (const engine::Ref<MainBehaviour>& entry : _actorList) {
+    if (isInitialized_) return;
+    for (const engine::Ref<MainBehaviour>& entry : actorList_) {
         MainBehaviour* main = entry.get();
         if (main == nullptr || members_.Contains(main)) continue;
         main->SubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
         members_.Insert(main);
     }
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 const std::vector<IMainBehaviour*>& MainBehaviourGroup::Mains() {
@@ -185,7 +185,7 @@ void MainBehaviourGroup::InitializeMains() {
 
 void MainBehaviourGroup::BeginMains() {
     EnsureInitialized();
-    members_.BeginAll(_beginOperation.get());
+    members_.BeginAll(beginOperation_.get());
 }
 
 void MainBehaviourGroup::StopMains() {
@@ -222,17 +222,17 @@ void MainBehaviourGroup::OnDestroy(bool applicationQuitting) {
         main->UnsubscribeOnDestroyMain({this, &MainBehaviourGroup::OnMemberDestroyed});
 }
 
-void MainBehaviourGroup::SetBeginOperation(MonoStateComponent* operation) { _beginOperation = operation; }
+void MainBehaviourGroup::SetBeginOperation(MonoStateComponent* operation) { beginOperation_ = operation; }
 
 void MainBehaviourGroup::Describe(engine::TypeBuilder<MainBehaviourGroup>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&MainBehaviourGroup::_actorList>("_actorList", FieldAccess::Private)
-        .Field<&MainBehaviourGroup::_beginOperation>("_beginOperation", FieldAccess::Private)
-        .Field<&MainBehaviourGroup::_fillAtAwake>("_fillAtAwake", FieldAccess::Private)
-        .Field<&MainBehaviourGroup::_fillParent>("_fillParent", FieldAccess::Private)
-        .Field<&MainBehaviourGroup::_mustIncludeTag>("_mustIncludeTag", FieldAccess::Private)
-        .Field<&MainBehaviourGroup::_clearFirstFill>("_clearFirstFill", FieldAccess::Private);
+        .Field<&MainBehaviourGroup::actorList_>("_actorList", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::beginOperation_>("_beginOperation", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::fillAtAwake_>("_fillAtAwake", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::fillParent_>("_fillParent", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::mustIncludeTag_>("_mustIncludeTag", FieldAccess::Private)
+        .Field<&MainBehaviourGroup::clearFirstFill_>("_clearFirstFill", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -44,11 +44,11 @@ public:
     bool ContainsActor(IActor* actor);
     const std::vector<IActor*>& Actors();
     size_t Count() const { return members_.size(); }
-    bool HasOperation() const { return _beginOperation.get() != nullptr; }
+    bool HasOperation() const { return beginOperation_.get() != nullptr; }
 
-    std::vector<engine::Ref<Actor>>& actorList() { return _actorList; }
+    std::vector<engine::Ref<Actor>>& actorList() { return actorList_; }
     void SetBeginOperation(MonoStateComponent* operation);
-    void SetReturnToPoolMeansRemoval(bool on) { _returnToPoolMeansRemoval = on; }
+    void SetReturnToPoolMeansRemoval(bool on) { returnToPoolMeansRemoval_ = on; }
     void SetFill(engine::Transform* parent, std::string tag, bool clearFirst, bool atAwake);
 
     void Awake() override;
@@ -66,15 +66,15 @@ private:
     void OnMemberDestroyed(IActor* actor);
     void OnMemberReturned(engine::SceneObject* sceneObject);
 
-    std::vector<engine::Ref<Actor>> _actorList;
-    engine::Ref<MonoStateComponent> _beginOperation;
+    std::vector<engine::Ref<Actor>> actorList_;
+    engine::Ref<MonoStateComponent> beginOperation_;
     GroupMembers<IActor> members_;
-    bool _returnToPoolMeansRemoval = false;
-    bool _fillAtAwake = false;
-    engine::Ref<engine::Transform> _fillParent;
-    std::string _mustIncludeTag;
-    bool _clearFirstFill = false;
-    bool _isInitialized = false;
+    bool returnToPoolMeansRemoval_ = false;
+    bool fillAtAwake_ = false;
+    engine::Ref<engine::Transform> fillParent_;
+    std::string mustIncludeTag_;
+    bool clearFirstFill_ = false;
+    bool isInitialized_ = false;
 };
 
 class MainBehaviourGroup : public engine::Component {
@@ -90,9 +90,9 @@ public:
     bool ContainsMain(IMainBehaviour* main);
     const std::vector<IMainBehaviour*>& Mains();
     size_t Count() const { return members_.size(); }
-    bool HasOperation() const { return _beginOperation.get() != nullptr; }
+    bool HasOperation() const { return beginOperation_.get() != nullptr; }
 
-    std::vector<engine::Ref<MainBehaviour>>& actorList() { return _actorList; }
+    std::vector<engine::Ref<MainBehaviour>>& actorList() { return actorList_; }
     void SetBeginOperation(MonoStateComponent* operation);
 
     void Awake() override;
@@ -107,14 +107,14 @@ public:
 private:
     void OnMemberDestroyed(IMainBehaviour* main);
 
-    std::vector<engine::Ref<MainBehaviour>> _actorList;
-    engine::Ref<MonoStateComponent> _beginOperation;
+    std::vector<engine::Ref<MainBehaviour>> actorList_;
+    engine::Ref<MonoStateComponent> beginOperation_;
     GroupMembers<IMainBehaviour> members_;
-    bool _fillAtAwake = false;
-    engine::Ref<engine::Transform> _fillParent;
-    std::string _mustIncludeTag;
-    bool _clearFirstFill = false;
-    bool _isInitialized = false;
+    bool fillAtAwake_ = false;
+    engine::Ref<engine::Transform> fillParent_;
+    std::string mustIncludeTag_;
+    bool clearFirstFill_ = false;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

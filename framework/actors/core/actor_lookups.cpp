@@ -29,7 +29,7 @@ void LogOwnerCycle(IActor* start) {
 
 void ActorPointer::SafeData::Describe(engine::TypeBuilder<SafeData>& t) { t.ValueType().Field<&SafeData::Actor>("Actor"); }
 
-IActor* ActorPointer::Pointed() const { return _safeData.Actor.get(); }
+IActor* ActorPointer::Pointed() const { return safeData_.Actor.get(); }
 
 IActor* ActorPointer::GetFinal() const {
     IActor* current = Pointed();
@@ -45,10 +45,10 @@ IActor* ActorPointer::GetFinal() const {
     return current;
 }
 
-void ActorPointer::SetActor(kestrun::Actor* actor) { _safeData.Actor = actor; }
+void ActorPointer::SetActor(kestrun::Actor* actor) { safeData_.Actor = actor; }
 
 void ActorPointer::Describe(engine::TypeBuilder<ActorPointer>& t) {
-    t.Base<engine::Component>().Field<&ActorPointer::_safeData>("_safeData", engine::FieldAccess::Private);
+    t.Base<engine::Component>().Field<&ActorPointer::safeData_>("_safeData", engine::FieldAccess::Private);
 }
 
 IActor* KActorExtension::GetActor(const engine::SceneObject* sceneObject) {

@@ -43,7 +43,7 @@ public:
     static void Describe(engine::TypeBuilder<ActorPointer>& t);
 
 private:
-    SafeData _safeData;
+    SafeData safeData_;
 };
 
 class KActorExtension {

@@ -12,58 +12,58 @@
 
 namespace kestrun {
 
-void ActorSpawner::SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key) { _poolModelCVK = key; }
+void ActorSpawner::SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key) { poolModelCVK_ = key; }
 
-void ActorSpawner::SetSpawnProbabilityCVK(floatCVK* key) { _spawnProbabilityCVK = key; }
+void ActorSpawner::SetSpawnProbabilityCVK(floatCVK* key) { spawnProbabilityCVK_ = key; }
 
 void ActorSpawner::Invoke(ActionKey<>* key) {
     if (key == nullptr) return;
-    if (key == _initializeKey.get()) Initialize();
-    if (key == _spawnKey.get()) SelfSpawn();
+    if (key == initializeKey_.get()) Initialize();
+    if (key == spawnKey_.get()) SelfSpawn();
 }
 
 void ActorSpawner::Initialize() {
-    if (BaseVariableBlackboard* replacement = _variableReplacementBlackboard.get()) replacement->InitializeStandard();
-    if (VariableBlackboardImporterBase* importer = _variableReplacementBlackboardImporter.get())
+    if (BaseVariableBlackboard* replacement = variableReplacementBlackboard_.get()) replacement->InitializeStandard();
+    if (VariableBlackboardImporterBase* importer = variableReplacementBlackboardImporter_.get())
         importer->ImportVariables();
-    if (BaseVariableBlackboard* own = _variableBlackboard.get()) own->InitializeStandard();
-    if (VariableBlackboardImporterBase* importer = _importer.get()) importer->ImportVariables();
+    if (BaseVariableBlackboard* own = variableBlackboard_.get()) own->InitializeStandard();
+    if (VariableBlackboardImporterBase* importer = importer_.get()) importer->ImportVariables();
 }
 
 void ActorSpawner::SelfSpawn() {
-    const ISceneObjectPoolKeeperCVK* key = _poolModelCVK.get();
-    _poolModel = key == nullptr ? nullptr : key->Get(_variableBlackboard.get());
+    const ISceneObjectPoolKeeperCVK* key = poolModelCVK_.get();
+    poolModel_ = key == nullptr ? nullptr : key->Get(variableBlackboard_.get());
     Actor* actor = PlaceActor();
     if (actor == nullptr) return;
     actor->sceneObject()->SetActive(true);
     PlaySpawnParticle();
     actor->Begin();
-    if (ActorGroup* group = _actorGroup.get()) group->AddActor(actor);
+    if (ActorGroup* group = actorGroup_.get()) group->AddActor(actor);
 }
 
 const ActorSpawnHandler::SpawnedActors& ActorSpawner::ProbabilitySpawn(IVariableBlackboard* spawnBlackboard) {
-    const floatCVK* probabilityKey = _spawnProbabilityCVK.get();
-    _spawnProbability = probabilityKey == nullptr ? nullptr : probabilityKey->Get(spawnBlackboard);
-    const ISceneObjectPoolKeeperCVK* poolKey = _poolModelCVK.get();
-    _poolModel = poolKey == nullptr ? nullptr : poolKey->Get(spawnBlackboard);
-    _spawnedActors.clear();
+    const floatCVK* probabilityKey = spawnProbabilityCVK_.get();
+    spawnProbability_ = probabilityKey == nullptr ? nullptr : probabilityKey->Get(spawnBlackboard);
+    const ISceneObjectPoolKeeperCVK* poolKey = poolModelCVK_.get();
+    poolModel_ = poolKey == nullptr ? nullptr : poolKey->Get(spawnBlackboard);
+    spawnedActors_.clear();
     const float draw = engine::Random::value();
     // Without a probability there is nothing to compare with: no spawn.
-    if (_spawnProbability == nullptr || draw > _spawnProbability->Value()) return _spawnedActors;
+    if (spawnProbability_ == nullptr || draw > spawnProbability_->Value()) return spawnedActors_;
     Actor* actor = PlaceActor();
-    if (actor == nullptr) return _spawnedActors;
-    _spawnedActors.emplace_back(actor);
+    if (actor == nullptr) return spawnedActors_;
+    spawnedActors_.emplace_back(actor);
     PlaySpawnParticle();
-    return _spawnedActors;
+    return spawnedActors_;
 }
 
 Actor* ActorSpawner::PlaceActor() {
-    ISceneObjectPoolKeeper* keeper = _poolModel == nullptr ? nullptr : _poolModel->Value().get();
-    if (keeper == nullptr || _template.get() == nullptr) {
+    ISceneObjectPoolKeeper* keeper = poolModel_ == nullptr ? nullptr : poolModel_->Value().get();
+    if (keeper == nullptr || template_.get() == nullptr) {
         engine::Debug::LogError(name() + " has no pool keeper or no template to spawn from.", this);
         return nullptr;
     }
-    engine::SceneObject* spawned = keeper->Retrieve(_template.get());
+    engine::SceneObject* spawned = keeper->Retrieve(template_.get());
     if (spawned == nullptr) return nullptr;
     engine::Transform* here = transform();
     spawned->transform()->SetPositionAndRotation(here->position(), here->rotation());
@@ -80,7 +80,7 @@ Actor* ActorSpawner::PlaceActor() {
 }
 
 void ActorSpawner::WriteReplacementValues(Actor& actor) {
-    BaseVariableBlackboard* replacement = _variableReplacementBlackboard.get();
+    BaseVariableBlackboard* replacement = variableReplacementBlackboard_.get();
     IVariableBlackboard* target = actor.VariableBlackboard();
     if (replacement == nullptr || target == nullptr) return;
     // Taken first: a write may run code that changes the replacement map.
@@ -91,25 +91,25 @@ void ActorSpawner::WriteReplacementValues(Actor& actor) {
 }
 
 void ActorSpawner::PlaySpawnParticle() {
-    if (engine::ParticleSystem* particle = _spawnParticle.get()) particle->Play();
+    if (engine::ParticleSystem* particle = spawnParticle_.get()) particle->Play();
 }
 
 void ActorSpawner::Describe(engine::TypeBuilder<ActorSpawner>& t) {
     using S = ActorSpawner;
     using engine::FieldAccess;
     t.Base<ActorSpawnHandler>()
-        .Field<&S::_actorGroup>("_actorGroup", FieldAccess::Private)
-        .Field<&S::_template>("_template", FieldAccess::Private)
-        .Field<&S::_variableReplacementBlackboard>("_variableReplacementBlackboard", FieldAccess::Private)
-        .Field<&S::_variableReplacementBlackboardImporter>("_variableReplacementBlackboardImporter",
+        .Field<&S::actorGroup_>("_actorGroup", FieldAccess::Private)
+        .Field<&S::template_>("_template", FieldAccess::Private)
+        .Field<&S::variableReplacementBlackboard_>("_variableReplacementBlackboard", FieldAccess::Private)
+        .Field<&S::variableReplacementBlackboardImporter_>("_variableReplacementBlackboardImporter",
                                                           FieldAccess::Private)
-        .Field<&S::_spawnParticle>("_spawnParticle", FieldAccess::Private)
-        .Field<&S::_initializeKey>("_initializeKey", FieldAccess::Private)
-        .Field<&S::_spawnKey>("_spawnKey", FieldAccess::Private)
-        .Field<&S::_importer>("_importer", FieldAccess::Private)
-        .Field<&S::_variableBlackboard>("_variableBlackboard", FieldAccess::Private)
-        .Field<&S::_poolModelCVK>("_poolModelCVK", FieldAccess::Private)
-        .Field<&S::_spawnProbabilityCVK>("_spawnProbabilityCVK", FieldAccess::Private);
+        .Field<&S::spawnParticle_>("_spawnParticle", FieldAccess::Private)
+        .Field<&S::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&S::spawnKey_>("_spawnKey", FieldAccess::Private)
+        .Field<&S::importer_>("_importer", FieldAccess::Private)
+        .Field<&S::variableBlackboard_>("_variableBlackboard", FieldAccess::Private)
+        .Field<&S::poolModelCVK_>("_poolModelCVK", FieldAccess::Private)
+        .Field<&S::spawnProbabilityCVK_>("_spawnProbabilityCVK", FieldAccess::Private);
 }
 
 void RegisterSpawnerTypes() {

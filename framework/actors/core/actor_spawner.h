@@ -51,20 +51,20 @@ public:
     const SpawnedActors& ProbabilitySpawn(IVariableBlackboard* spawnBlackboard) override;
 
     // --- set-up in code (tests, tools)
-    void SetTemplate(engine::SceneObject* sceneObject) { _template = sceneObject; }
-    void SetActorGroup(ActorGroup* group) { _actorGroup = group; }
+    void SetTemplate(engine::SceneObject* sceneObject) { template_ = sceneObject; }
+    void SetActorGroup(ActorGroup* group) { actorGroup_ = group; }
     void SetReplacement(BaseVariableBlackboard* blackboard, VariableBlackboardImporterBase* importer) {
-        _variableReplacementBlackboard = blackboard;
-        _variableReplacementBlackboardImporter = importer;
+        variableReplacementBlackboard_ = blackboard;
+        variableReplacementBlackboardImporter_ = importer;
     }
     void SetOwnBlackboard(BaseVariableBlackboard* blackboard, VariableBlackboardImporterBase* importer) {
-        _variableBlackboard = blackboard;
-        _importer = importer;
+        variableBlackboard_ = blackboard;
+        importer_ = importer;
     }
-    void SetSpawnParticle(engine::ParticleSystem* particle) { _spawnParticle = particle; }
+    void SetSpawnParticle(engine::ParticleSystem* particle) { spawnParticle_ = particle; }
     void SetKeys(ActionKey<>* initializeKey, ActionKey<>* spawnKey) {
-        _initializeKey = initializeKey;
-        _spawnKey = spawnKey;
+        initializeKey_ = initializeKey;
+        spawnKey_ = spawnKey;
     }
     void SetPoolModelCVK(ISceneObjectPoolKeeperCVK* key);
     void SetSpawnProbabilityCVK(floatCVK* key);
@@ -77,20 +77,20 @@ private:
     void WriteReplacementValues(Actor& actor);
     void PlaySpawnParticle();
 
-    engine::Ref<ActorGroup> _actorGroup;
-    engine::Ref<engine::SceneObject> _template;
-    engine::Ref<BaseVariableBlackboard> _variableReplacementBlackboard;
-    engine::Ref<VariableBlackboardImporterBase> _variableReplacementBlackboardImporter;
-    engine::Ref<engine::ParticleSystem> _spawnParticle;
-    engine::Ref<ActionKey<>> _initializeKey;
-    engine::Ref<ActionKey<>> _spawnKey;
-    SpawnedActors _spawnedActors;
-    engine::Ref<VariableBlackboardImporterBase> _importer;
-    engine::Ref<BaseVariableBlackboard> _variableBlackboard;
-    engine::Ref<ISceneObjectPoolKeeperCVK> _poolModelCVK;
-    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> _poolModel;
-    engine::Ref<floatCVK> _spawnProbabilityCVK;
-    std::shared_ptr<IVariable<float>> _spawnProbability;
+    engine::Ref<ActorGroup> actorGroup_;
+    engine::Ref<engine::SceneObject> template_;
+    engine::Ref<BaseVariableBlackboard> variableReplacementBlackboard_;
+    engine::Ref<VariableBlackboardImporterBase> variableReplacementBlackboardImporter_;
+    engine::Ref<engine::ParticleSystem> spawnParticle_;
+    engine::Ref<ActionKey<>> initializeKey_;
+    engine::Ref<ActionKey<>> spawnKey_;
+    SpawnedActors spawnedActors_;
+    engine::Ref<VariableBlackboardImporterBase> importer_;
+    engine::Ref<BaseVariableBlackboard> variableBlackboard_;
+    engine::Ref<ISceneObjectPoolKeeperCVK> poolModelCVK_;
+    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> poolModel_;
+    engine::Ref<floatCVK> spawnProbabilityCVK_;
+    std::shared_ptr<IVariable<float>> spawnProbability_;
 };
 
 void RegisterSpawnerTypes();

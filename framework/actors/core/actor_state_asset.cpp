@@ -23,20 +23,20 @@ I* FoundOnMain(IMainBehaviour* main) {
 } // namespace
 
 void ActorState::StoreMainParts(IMainBehaviour* main) {
-    _actor = FoundOnMain<IActor>(main);
-    _unit = FoundOnMain<IUnit>(main);
+    actor_ = FoundOnMain<IActor>(main);
+    unit_ = FoundOnMain<IUnit>(main);
     if (!main->OwnsBlackboard()) return;
-    _bbOwner = FoundOnMain<IVariableBlackboardOwner>(main);
-    _variableBlackboard = _bbOwner == nullptr ? nullptr : _bbOwner->VariableBlackboard();
+    bbOwner_ = FoundOnMain<IVariableBlackboardOwner>(main);
+    variableBlackboard_ = bbOwner_ == nullptr ? nullptr : bbOwner_->VariableBlackboard();
 }
 
 void ActorState::CheckoutEnter(IMainBehaviour* main) {
-    if (_isRunning) {
+    if (isRunning_) {
         engine::Debug::LogError("You cannot enter a state that you have already entered.");
         return;
     }
-    _main = main;
-    _hasMain = main != nullptr;
+    main_ = main;
+    hasMain_ = main != nullptr;
     if (!EvaluateCanEnter()) return;
     if (main != nullptr) {
         StoreMainParts(main);
@@ -48,17 +48,17 @@ void ActorState::CheckoutEnter(IMainBehaviour* main) {
         if (main->OwnsBlackboard()) OnBlackboardOwnerEnter();
     }
     OnAnyEnter();
-    _isRunning = true;
-    _isFinished = false;
+    isRunning_ = true;
+    isFinished_ = false;
 }
 
 void ActorState::CheckoutExit() {
-    if (!_isRunning) {
+    if (!isRunning_) {
         engine::Debug::LogError("You cannot exit a state that you haven't entered." + name());
         return;
     }
     if (!EvaluateCanExit()) return;
-    if (IMainBehaviour* main = _main.get()) {
+    if (IMainBehaviour* main = main_.get()) {
         switch (main->MainType()) {
             case MainTypes::Actor: OnActorExit(); break;
             case MainTypes::Unit: OnUnitExit(); break;
@@ -67,7 +67,7 @@ void ActorState::CheckoutExit() {
         if (main->OwnsBlackboard()) OnBlackboardOwnerExit();
     }
     OnAnyExit();
-    _isRunning = false;
+    isRunning_ = false;
 }
 
 void ActorState::CheckoutInstant(IMainBehaviour* main) {
@@ -86,33 +86,33 @@ ActorState* ActorState::Asset() const {
     return original == nullptr ? nullptr : dynamic_cast<ActorState*>(original);
 }
 
-bool ActorState::HasActor() const { return _main.get() != nullptr && _main->MainType() == MainTypes::Actor; }
-bool ActorState::HasUnit() const { return _main.get() != nullptr && _main->MainType() == MainTypes::Unit; }
+bool ActorState::HasActor() const { return main_.get() != nullptr && main_->MainType() == MainTypes::Actor; }
+bool ActorState::HasUnit() const { return main_.get() != nullptr && main_->MainType() == MainTypes::Unit; }
 
 IUpdateBehaviour* ActorState::UpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<IUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<IUpdateBehaviour*>(main_.get());
 }
 
 ILateUpdateBehaviour* ActorState::LateUpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<ILateUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<ILateUpdateBehaviour*>(main_.get());
 }
 
 IFixedUpdateBehaviour* ActorState::FixedUpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<IFixedUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<IFixedUpdateBehaviour*>(main_.get());
 }
 
 void ActorState::Finish() {
-    if (_isFinished) return;
-    _isFinished = true;
+    if (isFinished_) return;
+    isFinished_ = true;
     onStateFinish.Invoke(this);
 }
 
 void ActorState::OnCheckoutReturn() {
     PoolableScriptableObject::OnCheckoutReturn();
-    _isFinished = false;
+    isFinished_ = false;
 }
 
 IActorState* ActorState::GetPluggableInstance(IScriptableObjectPool* pool, ISceneObjectPoolKeeper* objectPoolKeeper) {
@@ -120,19 +120,19 @@ IActorState* ActorState::GetPluggableInstance(IScriptableObjectPool* pool, IScen
     if (pool == nullptr) return nullptr;
     auto* clone = dynamic_cast<ActorState*>(pool->Retrieve(static_cast<IPoolableScriptableObject*>(this)));
     if (clone == nullptr) return nullptr;
-    clone->_isCurrentlyPluggableRetrieval = true;
-    clone->_pluggableSOPool = pool;
+    clone->isCurrentlyPluggableRetrieval_ = true;
+    clone->pluggableSOPool_ = pool;
     return clone;
 }
 
 void ActorState::HandleIfPluggableInstance() {
-    if (!_isCurrentlyPluggableRetrieval) return;
-    _isCurrentlyPluggableRetrieval = false;
-    if (_pluggableSOPool != nullptr) _pluggableSOPool->Return(this);
+    if (!isCurrentlyPluggableRetrieval_) return;
+    isCurrentlyPluggableRetrieval_ = false;
+    if (pluggableSOPool_ != nullptr) pluggableSOPool_->Return(this);
 }
 
 void EmptyActorState::OnActorEnter() {
-    if (_immediateFinish) Finish();
+    if (immediateFinish_) Finish();
 }
 
 } // namespace kestrun

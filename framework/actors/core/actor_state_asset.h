@@ -30,8 +30,8 @@ class IFixedUpdateBehaviour;
 class ActorState : public PoolableScriptableObject, public virtual IActorState {
 public:
     const std::string& name() const override { return engine::DataAsset::name(); }
-    bool IsRunning() const override { return _isRunning; }
-    bool IsFinished() const override { return _isFinished; }
+    bool IsRunning() const override { return isRunning_; }
+    bool IsFinished() const override { return isFinished_; }
     bool IsPoolableScriptableObject() const override { return true; }
     void CheckoutEnter(IMainBehaviour* main) override;
     void CheckoutExit() override;
@@ -42,16 +42,16 @@ public:
     IActorState* GetPluggableInstance(IScriptableObjectPool* pool, ISceneObjectPoolKeeper* objectPoolKeeper) override;
     void UpdateDataRecursively(IMainBehaviour* main) override { (void)main; }
     void HandleIfPluggableInstance() override;
-    virtual IMainBehaviour* Main() const { return _main.get(); }
+    virtual IMainBehaviour* Main() const { return main_.get(); }
     virtual bool EvaluateCanEnter() { return true; }
     virtual bool EvaluateCanExit() { return true; }
 
-    IActor* Actor() const { return _actor.get(); }
-    IUnit* Unit() const { return _unit.get(); }
-    bool HasMain() const { return _hasMain; }
-    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard; }
-    bool CanBeEntered() { return !_isRunning && EvaluateCanEnter(); }
-    bool CanBeExited() { return _isRunning && EvaluateCanExit(); }
+    IActor* Actor() const { return actor_.get(); }
+    IUnit* Unit() const { return unit_.get(); }
+    bool HasMain() const { return hasMain_; }
+    IVariableBlackboard* VariableBlackboard() const { return variableBlackboard_; }
+    bool CanBeEntered() { return !isRunning_ && EvaluateCanEnter(); }
+    bool CanBeExited() { return isRunning_ && EvaluateCanExit(); }
     bool HasActor() const;
     bool HasUnit() const;
     IUpdateBehaviour* UpdateBehaviour() const;
@@ -82,26 +82,26 @@ protected:
 private:
     void StoreMainParts(IMainBehaviour* main);
 
-    engine::InterfaceRef<IMainBehaviour> _main;
-    engine::InterfaceRef<IActor> _actor;
-    engine::InterfaceRef<IUnit> _unit;
-    bool _hasMain = false;
-    IVariableBlackboardOwner* _bbOwner = nullptr;
-    IVariableBlackboard* _variableBlackboard = nullptr;
-    bool _isRunning = false;
-    bool _isFinished = false;
-    IScriptableObjectPool* _pluggableSOPool = nullptr;
-    bool _isCurrentlyPluggableRetrieval = false;
+    engine::InterfaceRef<IMainBehaviour> main_;
+    engine::InterfaceRef<IActor> actor_;
+    engine::InterfaceRef<IUnit> unit_;
+    bool hasMain_ = false;
+    IVariableBlackboardOwner* bbOwner_ = nullptr;
+    IVariableBlackboard* variableBlackboard_ = nullptr;
+    bool isRunning_ = false;
+    bool isFinished_ = false;
+    IScriptableObjectPool* pluggableSOPool_ = nullptr;
+    bool isCurrentlyPluggableRetrieval_ = false;
 };
 
 // A state that does nothing but, when asked, finishes as soon as an actor
 // enters it.
 class EmptyActorState : public ActorState {
 public:
-    void SetImmediateFinish(bool on) { _immediateFinish = on; }
+    void SetImmediateFinish(bool on) { immediateFinish_ = on; }
 
     static void Describe(engine::TypeBuilder<EmptyActorState>& t) {
-        t.Base<ActorState>().Field<&EmptyActorState::_immediateFinish>("_immediateFinish",
+        t.Base<ActorState>().Field<&EmptyActorState::immediateFinish_>("_immediateFinish",
                                                                         engine::FieldAccess::Private);
     }
 
@@ -109,7 +109,7 @@ protected:
     void OnActorEnter() override;
 
 private:
-    bool _immediateFinish = false;
+    bool immediateFinish_ = false;
 };
 
 } // namespace kestrun

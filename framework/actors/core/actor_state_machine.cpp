@@ -21,51 +21,51 @@ IPoolableScriptableObject* AsPoolable(IActorState* state) { return dynamic_cast<
 
 void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& assetStateBindings,
                                    IScriptableObjectPool* pool) {
-    _scriptableObjectPool = pool;
+    scriptableObjectPool_ = pool;
     for (const ActorStateBinding& binding : assetStateBindings) {
         if (binding.ToState.get() == nullptr) {
             engine::Debug::LogError("ToState cannot be null!");
             continue;
         }
         if (IActorState* from = binding.FromState.get())
-            _directStateBindings[from].push_back(binding);
+            directStateBindings_[from].push_back(binding);
         else
-            _anyStateBindings.push_back(binding);
+            anyStateBindings_.push_back(binding);
     }
     ReserveLiveEntries();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 IActorState* ActorStateMachine::TakeInstance(IActorState* state) {
     if (state == nullptr || !state->IsPoolableScriptableObject()) return state;
-    if (_scriptableObjectPool == nullptr) {
-        engine::Debug::LogError(MainName(_actor.get()) + " failed to provide ScriptableObjectPool!");
+    if (scriptableObjectPool_ == nullptr) {
+        engine::Debug::LogError(MainName(actor_.get()) + " failed to provide ScriptableObjectPool!");
         return nullptr;
     }
-    IPoolableScriptableObject* clone = _scriptableObjectPool->Retrieve(AsPoolable(state));
+    IPoolableScriptableObject* clone = scriptableObjectPool_->Retrieve(AsPoolable(state));
     return clone == nullptr ? nullptr : dynamic_cast<IActorState*>(clone);
 }
 
 bool ActorStateMachine::CanTakeInstance(IActorState* state) const {
     if (state == nullptr) return false;
     if (!state->IsPoolableScriptableObject()) return true;
-    if (_scriptableObjectPool == nullptr) return false;
+    if (scriptableObjectPool_ == nullptr) return false;
     IPoolableScriptableObject* original = AsPoolable(state);
-    return original != nullptr && (!original->IsInitialized() || original->OwnerPool() == _scriptableObjectPool);
+    return original != nullptr && (!original->IsInitialized() || original->OwnerPool() == scriptableObjectPool_);
 }
 
 void ActorStateMachine::ReturnInstance(IActorState* instance) {
-    if (instance == nullptr || !instance->IsPoolableScriptableObject() || _scriptableObjectPool == nullptr) return;
-    _scriptableObjectPool->Return(AsPoolable(instance));
+    if (instance == nullptr || !instance->IsPoolableScriptableObject() || scriptableObjectPool_ == nullptr) return;
+    scriptableObjectPool_->Return(AsPoolable(instance));
 }
 
 ActorStateTransition* ActorStateMachine::TakeTransitionClone(const ActorStateBinding& binding,
                                                              IActorState* fromInstance) {
     ActorStateTransition* asset = binding.Transition.Transition.get();
-    if (asset == nullptr || _scriptableObjectPool == nullptr) return nullptr;
-    auto* clone = _scriptableObjectPool->Retrieve(asset);
+    if (asset == nullptr || scriptableObjectPool_ == nullptr) return nullptr;
+    auto* clone = scriptableObjectPool_->Retrieve(asset);
     if (clone == nullptr) return nullptr;
-    clone->CheckoutStartEvaluate(_actor.get(), fromInstance, binding.ToState.get(), binding.DisallowReenter,
+    clone->CheckoutStartEvaluate(actor_.get(), fromInstance, binding.ToState.get(), binding.DisallowReenter,
                                  binding.SupersedeDirectEvaluation);
     EnterTrigger(clone);
     return clone;
@@ -80,26 +80,26 @@ void ActorStateMachine::EnterTrigger(ActorStateTransition* clone) {
         engine::Debug::LogError("Trigger " + asset->name() + " has a live clone already; the first one is kept.");
         return;
     }
-    _triggerTransitionDictionary.emplace_back(asset, trigger);
+    triggerTransitionDictionary_.emplace_back(asset, trigger);
 }
 
 void ActorStateMachine::ReturnTransitionClone(ActorStateTransition* clone) {
     clone->CheckoutStopEvaluate();
-    auto live = std::find_if(_triggerTransitionDictionary.begin(), _triggerTransitionDictionary.end(),
+    auto live = std::find_if(triggerTransitionDictionary_.begin(), triggerTransitionDictionary_.end(),
                              [clone](const auto& entry) { return entry.second == clone; });
-    if (live != _triggerTransitionDictionary.end()) _triggerTransitionDictionary.erase(live);
-    if (_scriptableObjectPool != nullptr) _scriptableObjectPool->Return(clone);
+    if (live != triggerTransitionDictionary_.end()) triggerTransitionDictionary_.erase(live);
+    if (scriptableObjectPool_ != nullptr) scriptableObjectPool_->Return(clone);
 }
 
 TriggerActorStateTransition* ActorStateMachine::LiveTrigger(TriggerActorStateTransition* asset) const {
-    for (const auto& [key, clone] : _triggerTransitionDictionary)
+    for (const auto& [key, clone] : triggerTransitionDictionary_)
         if (key == asset) return clone;
     return nullptr;
 }
 
 void ActorStateMachine::BuildCurrentEntries() {
-    auto bindings = _directStateBindings.find(_currentState->RealReference());
-    if (bindings == _directStateBindings.end()) return;
+    auto bindings = directStateBindings_.find(currentState_->RealReference());
+    if (bindings == directStateBindings_.end()) return;
     // By index: a transition's start hook may add finish bindings.
     for (size_t i = 0; i < bindings->second.size(); ++i) {
         const ActorStateBinding& binding = bindings->second[i];
@@ -108,9 +108,9 @@ void ActorStateMachine::BuildCurrentEntries() {
             continue;
         }
         IActorState* target = binding.ToState.get();
-        ActorStateTransition* clone = TakeTransitionClone(binding, _currentState);
+        ActorStateTransition* clone = TakeTransitionClone(binding, currentState_);
         if (clone == nullptr) {
-            engine::Debug::LogError("A binding of " + StateText(_currentState) +
+            engine::Debug::LogError("A binding of " + StateText(currentState_) +
                                     " has neither a transition nor a finish entry; skipped.");
             continue;
         }
@@ -119,85 +119,85 @@ void ActorStateMachine::BuildCurrentEntries() {
 }
 
 void ActorStateMachine::PushEntry(const LiveEntry& entry) {
-    if (_testCount == UINT16_MAX) {
-        engine::Debug::LogError(MainName(_actor.get()) + " state machine has more than " +
+    if (testCount_ == UINT16_MAX) {
+        engine::Debug::LogError(MainName(actor_.get()) + " state machine has more than " +
                                 std::to_string(UINT16_MAX) + " live transitions; the rest are skipped.");
         if (entry.Transition != nullptr) ReturnTransitionClone(entry.Transition);
         return;
     }
     ActorStateTransition* test = entry.TransitionOnFinish ? nullptr : entry.Transition;
-    if (_testCount < kInlineTests) _inlineTests[_testCount] = test;
-    _liveEntries.push_back(entry);
-    ++_testCount;
+    if (testCount_ < kInlineTests) inlineTests_[testCount_] = test;
+    liveEntries_.push_back(entry);
+    ++testCount_;
 }
 
 void ActorStateMachine::TruncateEntries(uint32_t count) {
-    _liveEntries.resize(count);
-    _testCount = static_cast<uint16_t>(count);
+    liveEntries_.resize(count);
+    testCount_ = static_cast<uint16_t>(count);
 }
 
 void ActorStateMachine::HandBackEntries(bool anyState) {
     // From the first: the current state's entries follow the any-state ones.
-    for (uint32_t i = _anyEntryCount; i < _liveEntries.size(); ++i)
-        if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
-    TruncateEntries(_anyEntryCount);
+    for (uint32_t i = anyEntryCount_; i < liveEntries_.size(); ++i)
+        if (ActorStateTransition* clone = liveEntries_[i].Transition) ReturnTransitionClone(clone);
+    TruncateEntries(anyEntryCount_);
     if (!anyState) return;
-    for (uint32_t i = 0; i < _liveEntries.size(); ++i)
-        if (ActorStateTransition* clone = _liveEntries[i].Transition) ReturnTransitionClone(clone);
+    for (uint32_t i = 0; i < liveEntries_.size(); ++i)
+        if (ActorStateTransition* clone = liveEntries_[i].Transition) ReturnTransitionClone(clone);
     TruncateEntries(0);
-    _anyEntryCount = 0;
+    anyEntryCount_ = 0;
 }
 
 void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialActorState) {
-    if (!_isInitialized) {
+    if (!isInitialized_) {
         engine::Debug::LogError(kNotInitialized);
         return;
     }
-    if (_isRunning) {
+    if (isRunning_) {
         engine::Debug::LogError("State machine is already running. You have to Finish it in order to start it again.");
         return;
     }
-    _actor = actor;
+    actor_ = actor;
     IActorState* instance = TakeInstance(initialActorState);
     if (instance == nullptr) {
         // Never run without a current state.
         engine::Debug::LogError(MainName(actor) + " has no initial state to start with.");
         return;
     }
-    _currentState = instance;
-    for (const ActorStateBinding& binding : _anyStateBindings) {
+    currentState_ = instance;
+    for (const ActorStateBinding& binding : anyStateBindings_) {
         ActorStateTransition* clone = TakeTransitionClone(binding, nullptr);
         if (clone != nullptr)
             PushEntry({clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish.get()});
     }
-    _anyEntryCount = _testCount;
+    anyEntryCount_ = testCount_;
     BuildCurrentEntries();
     const bool debug = actor != nullptr && actor->CanDebug();
     if (debug)
-        engine::Debug::Log(MainName(actor) + " Will be starting with initial state " + StateText(_currentState));
-    _currentState->CheckoutEnter(actor);
-    onStateTransition.Invoke(nullptr, _currentState, nullptr);
-    _isRunning = true;
+        engine::Debug::Log(MainName(actor) + " Will be starting with initial state " + StateText(currentState_));
+    currentState_->CheckoutEnter(actor);
+    onStateTransition.Invoke(nullptr, currentState_, nullptr);
+    isRunning_ = true;
     EvaluateTransitions();
     if (debug) engine::Debug::Log(MainName(actor) + " state machine started...");
 }
 
 bool ActorStateMachine::IsReentry(IActorState* target) const {
-    return target != nullptr && target == _currentState->RealReference();
+    return target != nullptr && target == currentState_->RealReference();
 }
 
 ActorStateMachine::Decision ActorStateMachine::Taken(const CallbackTransitionInfo& info) {
     if (info.toState == nullptr) return {};
-    _takenCallback = info;
-    return {info.toState, &_takenCallback};
+    takenCallback_ = info;
+    return {info.toState, &takenCallback_};
 }
 
 ActorStateMachine::Decision ActorStateMachine::EvaluateAnyCallbacks() {
     // By index, on a copy of the predicate: a callback may change the list.
-    for (size_t i = 0; i < _anyCallbackTransitions.size(); ++i) {
-        TransitionPredicate callback = _anyCallbackTransitions[i].Callback;
-        if (!callback() || i >= _anyCallbackTransitions.size()) continue;
-        const CallbackTransitionInfo& info = _anyCallbackTransitions[i];
+    for (size_t i = 0; i < anyCallbackTransitions_.size(); ++i) {
+        TransitionPredicate callback = anyCallbackTransitions_[i].Callback;
+        if (!callback() || i >= anyCallbackTransitions_.size()) continue;
+        const CallbackTransitionInfo& info = anyCallbackTransitions_[i];
         if (info.disallowReenter && IsReentry(info.toState)) return {};
         return Taken(info);
     }
@@ -205,15 +205,15 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateAnyCallbacks() {
 }
 
 ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
-    if (_callbackDirectTransitions.empty()) return {};
-    IActorState* key = _currentState->RealReference();
-    auto list = _callbackDirectTransitions.find(key);
-    if (list == _callbackDirectTransitions.end()) return {};
+    if (callbackDirectTransitions_.empty()) return {};
+    IActorState* key = currentState_->RealReference();
+    auto list = callbackDirectTransitions_.find(key);
+    if (list == callbackDirectTransitions_.end()) return {};
     for (size_t i = 0; i < list->second.size(); ++i) {
         TransitionPredicate callback = list->second[i].Callback;
         if (!callback()) continue;
-        list = _callbackDirectTransitions.find(key);
-        if (list == _callbackDirectTransitions.end() || i >= list->second.size()) return {};
+        list = callbackDirectTransitions_.find(key);
+        if (list == callbackDirectTransitions_.end() || i >= list->second.size()) return {};
         const CallbackTransitionInfo& info = list->second[i];
         if (info.disallowReenter && IsReentry(info.toState)) continue;
         return Taken(info);
@@ -227,10 +227,10 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateCurrentCallbacks() {
 ActorStateMachine::Decision ActorStateMachine::EvaluateList(uint32_t begin, uint32_t end, IMainBehaviour* main,
                                                             bool beginPassed) const {
     Decision decision;
-    for (uint32_t i = begin; i < end && i < _liveEntries.size(); ++i) {
-        const LiveEntry& entry = _liveEntries[i];
+    for (uint32_t i = begin; i < end && i < liveEntries_.size(); ++i) {
+        const LiveEntry& entry = liveEntries_[i];
         if (entry.TransitionOnFinish) {
-            if (!_currentState->IsFinished()) return decision;
+            if (!currentState_->IsFinished()) return decision;
             decision = {entry.NextStateOnFinish, nullptr};
             continue;
         }
@@ -245,7 +245,7 @@ ActorStateMachine::Decision ActorStateMachine::EvaluateList(uint32_t begin, uint
 
 void ActorStateMachine::EvaluateLists(uint32_t from, bool fromPassed, IMainBehaviour* main) {
     Decision any;
-    const uint32_t anyCount = _anyEntryCount;
+    const uint32_t anyCount = anyEntryCount_;
     if (from < anyCount) {
         any = EvaluateList(from, anyCount, main, fromPassed);
         if (any.next != nullptr && any.transition != nullptr && any.transition->SupersedeDirectEvaluation())
@@ -253,32 +253,32 @@ void ActorStateMachine::EvaluateLists(uint32_t from, bool fromPassed, IMainBehav
         from = anyCount;
         fromPassed = false;
     }
-    const Decision decided = EvaluateList(from, _testCount, main, fromPassed);
+    const Decision decided = EvaluateList(from, testCount_, main, fromPassed);
     if (decided.next != nullptr) return StartState(decided.next, decided.transition);
     if (any.next != nullptr) StartState(any.next, any.transition);
 }
 
 void ActorStateMachine::EvaluateInFull() {
-    if (_hasCallbackTransitions) {
+    if (hasCallbackTransitions_) {
         Decision decision = EvaluateAnyCallbacks();
         if (decision.next == nullptr) decision = EvaluateCurrentCallbacks();
         if (decision.next != nullptr) return StartState(decision.next, decision.transition);
     }
-    EvaluateLists(0, false, _actor.get());
+    EvaluateLists(0, false, actor_.get());
 }
 
 void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* transition) {
-    IMainBehaviour* main = _actor.get();
-    if (_chainDepth >= kMaxChainDepth) {
+    IMainBehaviour* main = actor_.get();
+    if (chainDepth_ >= kMaxChainDepth) {
         engine::Debug::LogError(MainName(main) + " state machine stopped a chain of more than " +
-                                std::to_string(kMaxChainDepth) + " state changes at " + StateText(_currentState) +
+                                std::to_string(kMaxChainDepth) + " state changes at " + StateText(currentState_) +
                                 " -> " + StateText(toState));
         return;
     }
     if (main != nullptr && main->CanDebug()) {
         engine::Debug::Log(MainName(main) + " Will be starting a new state with name = " + StateText(toState) +
                            " - " + StateText(toState));
-        engine::Debug::Log(MainName(main) + " exiting it's current state " + StateText(_currentState));
+        engine::Debug::Log(MainName(main) + " exiting it's current state " + StateText(currentState_));
     }
     // The pool is checked before the old state is left, so a missing pool
     // leaves the machine in its state instead of in none; the clone itself is
@@ -287,45 +287,45 @@ void ActorStateMachine::StartState(IActorState* toState, IActorStateTransition* 
         if (toState != nullptr) TakeInstance(toState); // logs why
         return;
     }
-    IActorState* old = _currentState;
+    IActorState* old = currentState_;
     if (old != nullptr) old->CheckoutExit();
     IActorState* instance = TakeInstance(toState);
     if (instance == nullptr) {
         // The pool refused the clone after the exit: the machine is left in no state.
         ReturnInstance(old);
         HandBackEntries(false);
-        _currentState = nullptr;
+        currentState_ = nullptr;
         return;
     }
     if (transition != nullptr) transition->OnTransition(main, old, instance);
     onStateTransition.Invoke(old, instance, transition);
     ReturnInstance(old);
     HandBackEntries(false);
-    _currentState = instance;
+    currentState_ = instance;
     BuildCurrentEntries();
     instance->CheckoutEnter(main);
-    ++_chainDepth;
+    ++chainDepth_;
     EvaluateTransitions();
-    --_chainDepth;
+    --chainDepth_;
 }
 
 void ActorStateMachine::Finish() {
-    if (!_isInitialized) {
+    if (!isInitialized_) {
         engine::Debug::LogError(kNotInitialized);
         return;
     }
-    if (!_isRunning) {
+    if (!isRunning_) {
         engine::Debug::LogError("State machine is already NOT running. You have to Start it in order to finish it.");
         return;
     }
-    IMainBehaviour* main = _actor.get();
+    IMainBehaviour* main = actor_.get();
     const bool debug = main != nullptr && main->CanDebug();
-    if (debug) engine::Debug::Log(MainName(main) + " ending state machine with state " + StateText(_currentState));
-    if (_currentState != nullptr) _currentState->CheckoutExit();
+    if (debug) engine::Debug::Log(MainName(main) + " ending state machine with state " + StateText(currentState_));
+    if (currentState_ != nullptr) currentState_->CheckoutExit();
     HandBackEntries(true);
-    ReturnInstance(_currentState);
-    _currentState = nullptr;
-    _isRunning = false;
+    ReturnInstance(currentState_);
+    currentState_ = nullptr;
+    isRunning_ = false;
     if (debug) engine::Debug::Log(MainName(main) + " state machine finished...");
 }
 
@@ -357,39 +357,39 @@ void ActorStateMachine::CancelTrigger(TriggerActorStateTransition* triggerAsset)
 // change never grows the list.
 void ActorStateMachine::ReserveLiveEntries() {
     size_t longest = 0;
-    for (const auto& [state, bindings] : _directStateBindings) longest = std::max(longest, bindings.size());
-    _liveEntries.reserve(_anyStateBindings.size() + longest);
+    for (const auto& [state, bindings] : directStateBindings_) longest = std::max(longest, bindings.size());
+    liveEntries_.reserve(anyStateBindings_.size() + longest);
 }
 
 void ActorStateMachine::NoteCallbackTransitions() {
-    _hasCallbackTransitions = !_anyCallbackTransitions.empty() || !_callbackDirectTransitions.empty();
+    hasCallbackTransitions_ = !anyCallbackTransitions_.empty() || !callbackDirectTransitions_.empty();
 }
 
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& info) {
     if (info.fromState == nullptr)
-        _anyCallbackTransitions.push_back(info);
+        anyCallbackTransitions_.push_back(info);
     else
-        _callbackDirectTransitions[info.fromState].push_back(info);
+        callbackDirectTransitions_[info.fromState].push_back(info);
     NoteCallbackTransitions();
 }
 
 void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& info) {
     if (info.fromState == nullptr) {
-        auto found = std::find(_anyCallbackTransitions.begin(), _anyCallbackTransitions.end(), info);
-        if (found != _anyCallbackTransitions.end()) _anyCallbackTransitions.erase(found);
+        auto found = std::find(anyCallbackTransitions_.begin(), anyCallbackTransitions_.end(), info);
+        if (found != anyCallbackTransitions_.end()) anyCallbackTransitions_.erase(found);
         NoteCallbackTransitions();
         return;
     }
-    auto list = _callbackDirectTransitions.find(info.fromState);
-    if (list == _callbackDirectTransitions.end()) return;
+    auto list = callbackDirectTransitions_.find(info.fromState);
+    if (list == callbackDirectTransitions_.end()) return;
     auto found = std::find(list->second.begin(), list->second.end(), info);
     if (found != list->second.end()) list->second.erase(found);
-    if (list->second.empty()) _callbackDirectTransitions.erase(list);
+    if (list->second.empty()) callbackDirectTransitions_.erase(list);
     NoteCallbackTransitions();
 }
 
 void ActorStateMachine::AddFinishTransition(IActorState* fromState, IActorState* toState) {
-    _directStateBindings[fromState].push_back(MakeFinishBinding(fromState, toState));
+    directStateBindings_[fromState].push_back(MakeFinishBinding(fromState, toState));
     ReserveLiveEntries();
 }
 

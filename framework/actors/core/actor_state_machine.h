@@ -47,14 +47,14 @@ class alignas(64) ActorStateMachine {
     // fit in the first). The tests are the live entries' clones in the same
     // order, the any-state ones first and then the current state's; a null
     // test is a finish entry. Rebuilt on every change.
-    IActorState* _currentState = nullptr;
-    engine::InterfaceRef<IMainBehaviour> _actor;
-    uint16_t _anyEntryCount = 0;
-    uint16_t _testCount = 0;
-    bool _hasCallbackTransitions = false;
-    bool _isInitialized = false;
-    bool _isRunning = false;
-    ActorStateTransition* _inlineTests[kInlineTests] = {};
+    IActorState* currentState_ = nullptr;
+    engine::InterfaceRef<IMainBehaviour> actor_;
+    uint16_t anyEntryCount_ = 0;
+    uint16_t testCount_ = 0;
+    bool hasCallbackTransitions_ = false;
+    bool isInitialized_ = false;
+    bool isRunning_ = false;
+    ActorStateTransition* inlineTests_[kInlineTests] = {};
 
 public:
     static constexpr int kMaxChainDepth = 64;
@@ -76,10 +76,10 @@ public:
     void RemoveCallbackTransition(const CallbackTransitionInfo& info);
     void AddFinishTransition(IActorState* fromState, IActorState* toState);
 
-    IActorState* CurrentState() const { return _currentState; }
-    bool IsInitialized() const { return _isInitialized; }
-    bool IsRunning() const { return _isRunning; }
-    IMainBehaviour* Main() const { return _actor.get(); }
+    IActorState* CurrentState() const { return currentState_; }
+    bool IsInitialized() const { return isInitialized_; }
+    bool IsRunning() const { return isRunning_; }
+    IMainBehaviour* Main() const { return actor_.get(); }
 
     // (from-state instance, to-state instance, transition); no from-state on start.
     MulticastAction<IActorState*, IActorState*, IActorStateTransition*> onStateTransition;
@@ -116,17 +116,17 @@ private:
 
     // The live entries behind the tests: the clones to hand back and the
     // finish entries' next states.
-    std::vector<LiveEntry> _liveEntries;
-    IScriptableObjectPool* _scriptableObjectPool = nullptr;
-    std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
-    std::vector<ActorStateBinding> _anyStateBindings;
+    std::vector<LiveEntry> liveEntries_;
+    IScriptableObjectPool* scriptableObjectPool_ = nullptr;
+    std::unordered_map<IActorState*, std::vector<ActorStateBinding>> directStateBindings_;
+    std::vector<ActorStateBinding> anyStateBindings_;
     // Trigger asset to its live clone; few per machine, so a flat list.
-    std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> _triggerTransitionDictionary;
-    std::unordered_map<IActorState*, std::vector<CallbackTransitionInfo>> _callbackDirectTransitions;
-    std::vector<CallbackTransitionInfo> _anyCallbackTransitions;
+    std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> triggerTransitionDictionary_;
+    std::unordered_map<IActorState*, std::vector<CallbackTransitionInfo>> callbackDirectTransitions_;
+    std::vector<CallbackTransitionInfo> anyCallbackTransitions_;
     // The taken callback record, copied for the change it drives.
-    CallbackTransitionInfo _takenCallback;
-    int _chainDepth = 0;
+    CallbackTransitionInfo takenCallback_;
+    int chainDepth_ = 0;
 };
 
 // The hot road, inline so that a caller's loop over machines makes no call
@@ -135,15 +135,15 @@ private:
 // go on from there (every test before it failed, so neither list has decided
 // anything yet).
 inline void ActorStateMachine::EvaluateTransitions() {
-    if (_currentState == nullptr) return;
+    if (currentState_ == nullptr) return;
     // Callback lists are mostly empty, test lists mostly short: test
     // before calling into the full rules.
-    if (_hasCallbackTransitions || _testCount > kInlineTests) return EvaluateInFull();
+    if (hasCallbackTransitions_ || testCount_ > kInlineTests) return EvaluateInFull();
     // One weak read of the main per evaluation, shared by both lists.
-    IMainBehaviour* main = _actor.get();
-    const uint32_t count = _testCount;
+    IMainBehaviour* main = actor_.get();
+    const uint32_t count = testCount_;
     for (uint32_t i = 0; i != count; ++i) {
-        ActorStateTransition* clone = _inlineTests[i];
+        ActorStateTransition* clone = inlineTests_[i];
         if (clone == nullptr || clone->Evaluate(main)) return EvaluateLists(i, clone != nullptr, main);
     }
 }

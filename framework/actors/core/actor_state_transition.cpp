@@ -9,18 +9,18 @@ void ActorStateTransition::OnTransition(IMainBehaviour* main, IActorState* fromS
 void ActorStateTransition::CheckoutStartEvaluate(IMainBehaviour* main, IActorState* fromStateInstance,
                                                  IActorState* toState, bool disallowReenter,
                                                  bool supersedeDirectEvaluation) {
-    _actor = main;
-    _fromStateInstance = fromStateInstance;
-    _toState = toState;
-    _disallowReenter = disallowReenter;
-    _supersedeDirectEvaluation = supersedeDirectEvaluation;
-    _isRunning = true;
+    actor_ = main;
+    fromStateInstance_ = fromStateInstance;
+    toState_ = toState;
+    disallowReenter_ = disallowReenter;
+    supersedeDirectEvaluation_ = supersedeDirectEvaluation;
+    isRunning_ = true;
     OnStart();
 }
 
 void ActorStateTransition::CheckoutStopEvaluate() {
-    _actor = nullptr;
-    _isRunning = false;
+    actor_ = nullptr;
+    isRunning_ = false;
     OnStop();
 }
 
@@ -31,8 +31,8 @@ ActorStateTransition* ActorStateTransition::Asset() const {
 
 bool TriggerActorStateTransition::OnEvaluate(IMainBehaviour* main) {
     (void)main;
-    if (!_isPrimed) return false;
-    _isPrimed = false;
+    if (!isPrimed_) return false;
+    isPrimed_ = false;
     return true;
 }
 

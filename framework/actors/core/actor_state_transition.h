@@ -33,12 +33,12 @@ namespace detail {
 // What a clone keeps while checked out; read only when a transition passes,
 // changes the state or is handed back.
 struct TransitionCheckout {
-    engine::InterfaceRef<IActorState> _fromStateInstance;
-    engine::InterfaceRef<IActorState> _toState;
-    engine::InterfaceRef<IMainBehaviour> _actor;
-    bool _isRunning = false;
-    bool _disallowReenter = false;
-    bool _supersedeDirectEvaluation = false;
+    engine::InterfaceRef<IActorState> fromStateInstance_;
+    engine::InterfaceRef<IActorState> toState_;
+    engine::InterfaceRef<IMainBehaviour> actor_;
+    bool isRunning_ = false;
+    bool disallowReenter_ = false;
+    bool supersedeDirectEvaluation_ = false;
 };
 
 // The decision, with a table pointer of its own placed after the checkout
@@ -61,8 +61,8 @@ class ActorStateTransition : public PoolableScriptableObject,
                              public detail::TransitionDecision {
 public:
     void OnTransition(IMainBehaviour* main, IActorState* fromState, IActorState* toState) override;
-    IActorState* ToState() const override { return _toState.get(); }
-    bool SupersedeDirectEvaluation() const override { return _supersedeDirectEvaluation; }
+    IActorState* ToState() const override { return toState_.get(); }
+    bool SupersedeDirectEvaluation() const override { return supersedeDirectEvaluation_; }
     IActorStateTransition* RealReference() override {
         if (ActorStateTransition* asset = Asset()) return asset;
         return this;
@@ -73,17 +73,17 @@ public:
     void CheckoutStopEvaluate() override;
 
     // OnEvaluate (the subclass's), inverted by _not.
-    bool Evaluate(IMainBehaviour* main) { return Decide(main) != _not; }
+    bool Evaluate(IMainBehaviour* main) { return Decide(main) != not_; }
     // The asset this clone was made from; null when it is no clone.
     ActorStateTransition* Asset() const;
-    IActorState* FromStateInstance() const { return _fromStateInstance.get(); }
-    bool DisallowReenter() const { return _disallowReenter; }
-    bool IsEvaluating() const { return _isRunning; }
-    IMainBehaviour* EvaluatingMain() const { return _actor.get(); }
-    void SetNot(bool on) { _not = on; }
+    IActorState* FromStateInstance() const { return fromStateInstance_.get(); }
+    bool DisallowReenter() const { return disallowReenter_; }
+    bool IsEvaluating() const { return isRunning_; }
+    IMainBehaviour* EvaluatingMain() const { return actor_.get(); }
+    void SetNot(bool on) { not_ = on; }
 
     static void Describe(engine::TypeBuilder<ActorStateTransition>& t) {
-        t.Base<PoolableScriptableObject>().Field<&ActorStateTransition::_not>("_not", engine::FieldAccess::Private);
+        t.Base<PoolableScriptableObject>().Field<&ActorStateTransition::not_>("_not", engine::FieldAccess::Private);
     }
 
 protected:
@@ -93,7 +93,7 @@ protected:
 
 private:
     // Right after the decision's table pointer, before the subclass's fields.
-    bool _not = false;
+    bool not_ = false;
 };
 
 // Always passes (unless inverted).
@@ -112,9 +112,9 @@ protected:
 // returning the clone keeps it.
 class TriggerActorStateTransition : public ActorStateTransition {
 public:
-    void PrimeTrigger() { _isPrimed = true; }
-    void CancelTrigger() { _isPrimed = false; }
-    bool IsPrimed() const { return _isPrimed; }
+    void PrimeTrigger() { isPrimed_ = true; }
+    void CancelTrigger() { isPrimed_ = false; }
+    bool IsPrimed() const { return isPrimed_; }
 
     static void Describe(engine::TypeBuilder<TriggerActorStateTransition>& t) { t.Base<ActorStateTransition>(); }
 
@@ -122,7 +122,7 @@ protected:
     bool OnEvaluate(IMainBehaviour* main) override;
 
 private:
-    bool _isPrimed = false;
+    bool isPrimed_ = false;
 };
 
 } // namespace kestrun

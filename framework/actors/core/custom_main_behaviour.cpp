@@ -10,46 +10,46 @@ namespace kestrun {
 IScriptableObjectPool* CustomMainBehaviour::SOPool() const { return DefaultPoolProvider::GetSOPool(); }
 ISceneObjectPoolKeeper* CustomMainBehaviour::GOPool() const { return DefaultPoolProvider::GetGOPool(); }
 
-IVariableBlackboard* CustomMainBehaviour::VariableBlackboard() const { return _blackboard.get(); }
+IVariableBlackboard* CustomMainBehaviour::VariableBlackboard() const { return blackboard_.get(); }
 
 // The blackboard's own flags make a repeat harmless.
 void CustomMainBehaviour::PrepareBlackboardIfNot() {
-    if (BaseVariableBlackboard* blackboard = _blackboard.get()) blackboard->InitializeStandard();
+    if (BaseVariableBlackboard* blackboard = blackboard_.get()) blackboard->InitializeStandard();
 }
 
 void CustomMainBehaviour::InitializeIfNot() {
-    if (_isInitialized) return;
+    if (isInitialized_) return;
     PrepareBlackboardIfNot();
-    _tags = OnCreateTagSet();
+    tags_ = OnCreateTagSet();
     OnInitialize();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void CustomMainBehaviour::BeginIfNot() {
-    if (_isRunning) return;
-    if (_stopActions == StopActions::SetActiveFalse && !sceneObject()->activeSelf()) sceneObject()->SetActive(true);
+    if (isRunning_) return;
+    if (stopActions_ == StopActions::SetActiveFalse && !sceneObject()->activeSelf()) sceneObject()->SetActive(true);
     OnBegin();
     onMainBegin.Invoke(this);
-    _isRunning = true;
+    isRunning_ = true;
 }
 
 void CustomMainBehaviour::StopIfNot() {
-    if (!_isRunning) return;
+    if (!isRunning_) return;
     OnStop();
     onMainStop.Invoke(this);
-    _isRunning = false;
-    if (_stopActions == StopActions::SetActiveFalse) {
+    isRunning_ = false;
+    if (stopActions_ == StopActions::SetActiveFalse) {
         sceneObject()->SetActive(false);
-    } else if (_stopActions == StopActions::ReturnPool) {
-        if (GOPoolMember* member = _poolMember.get()) member->ReturnPool();
+    } else if (stopActions_ == StopActions::ReturnPool) {
+        if (GOPoolMember* member = poolMember_.get()) member->ReturnPool();
     }
 }
 
 void CustomMainBehaviour::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    _isBeingDestroyed = true;
+    isBeingDestroyed_ = true;
     OnBeingDestroyed();
-    if (_isRunning) {
+    if (isRunning_) {
         OnDestroyWhileRunning();
     } else {
         OnDestroyWhileNotRunning();
@@ -57,15 +57,15 @@ void CustomMainBehaviour::OnDestroy(bool applicationQuitting) {
     onDestroyMain.Invoke(this);
 }
 
-void CustomMainBehaviour::SetBlackboard(BaseVariableBlackboard* blackboard) { _blackboard = blackboard; }
-void CustomMainBehaviour::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
+void CustomMainBehaviour::SetBlackboard(BaseVariableBlackboard* blackboard) { blackboard_ = blackboard; }
+void CustomMainBehaviour::SetPoolMember(GOPoolMember* member) { poolMember_ = member; }
 
 void CustomMainBehaviour::Describe(engine::TypeBuilder<CustomMainBehaviour>& t) {
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
-        .Field<&CustomMainBehaviour::_blackboard>("_blackboard", FieldAccess::Private)
-        .Field<&CustomMainBehaviour::_stopActions>("_stopActions", FieldAccess::Private)
-        .Field<&CustomMainBehaviour::_poolMember>("_poolMember", FieldAccess::Private);
+        .Field<&CustomMainBehaviour::blackboard_>("_blackboard", FieldAccess::Private)
+        .Field<&CustomMainBehaviour::stopActions_>("_stopActions", FieldAccess::Private)
+        .Field<&CustomMainBehaviour::poolMember_>("_poolMember", FieldAccess::Private);
 }
 
 } // namespace kestrun

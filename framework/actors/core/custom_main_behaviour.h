@@ -25,14 +25,14 @@ public:
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
+    const engine::OrderedSet<std::string>& Tags() const override { return tags_; }
 
     IVariableBlackboard* VariableBlackboard() const override;
     void PrepareBlackboardIfNot() override;
-    bool IsReturnToPoolOnStop() const { return _stopActions == StopActions::ReturnPool; }
+    bool IsReturnToPoolOnStop() const { return stopActions_ == StopActions::ReturnPool; }
 
     void SetBlackboard(BaseVariableBlackboard* blackboard);
-    void SetStopActions(StopActions actions) { _stopActions = actions; }
+    void SetStopActions(StopActions actions) { stopActions_ = actions; }
     void SetPoolMember(GOPoolMember* member);
 
     void OnDestroy(bool applicationQuitting) override;
@@ -46,14 +46,14 @@ protected:
     virtual void OnBegin() {}
     virtual void OnStop() {}
     virtual void OnBeingDestroyed() {}
-    virtual void OnDestroyWhileRunning() { _isRunning = false; }
+    virtual void OnDestroyWhileRunning() { isRunning_ = false; }
     virtual void OnDestroyWhileNotRunning() {}
 
 private:
-    engine::Ref<BaseVariableBlackboard> _blackboard;
-    StopActions _stopActions = StopActions::Nothing;
-    engine::Ref<GOPoolMember> _poolMember;
-    engine::OrderedSet<std::string> _tags;
+    engine::Ref<BaseVariableBlackboard> blackboard_;
+    StopActions stopActions_ = StopActions::Nothing;
+    engine::Ref<GOPoolMember> poolMember_;
+    engine::OrderedSet<std::string> tags_;
 };
 
 } // namespace kestrun

@@ -25,28 +25,28 @@ public:
     ~EngineEventListener() { Unregister(); }
 
     void Register(Event* event) {
-        if (_wasRegistered || event == nullptr) return;
-        _engineEvent = event;
+        if (wasRegistered_ || event == nullptr) return;
+        engineEvent_ = event;
         handle_ = event->AddListener(this, &EngineEventListener::Invoke);
-        _wasRegistered = true;
+        wasRegistered_ = true;
     }
     void Unregister() {
-        if (!_wasRegistered) return;
-        _engineEvent->RemoveListener(this, &EngineEventListener::Invoke);
-        _wasRegistered = false;
+        if (!wasRegistered_) return;
+        engineEvent_->RemoveListener(this, &EngineEventListener::Invoke);
+        wasRegistered_ = false;
     }
     // The names of the one-argument form.
     void RegisterTry(Event* event) { Register(event); }
     void UnregisterTry() { Unregister(); }
-    bool WasRegistered() const { return _wasRegistered; }
+    bool WasRegistered() const { return wasRegistered_; }
 
     MulticastAction<Args...> onInvoked;
 
 private:
     void Invoke(const Args&... args) { onInvoked.Invoke(args...); }
 
-    bool _wasRegistered = false;
-    Event* _engineEvent = nullptr;
+    bool wasRegistered_ = false;
+    Event* engineEvent_ = nullptr;
     engine::ListenerHandle handle_{};
 };
 

@@ -7,43 +7,43 @@ namespace kestrun {
 EventSignalTrigger& EventSignalTrigger::operator=(const EventSignalTrigger& other) {
     if (this != &other) {
         Unregister();
-        _event = other._event;
+        event_ = other.event_;
     }
     return *this;
 }
 
 void EventSignalTrigger::Register() {
-    if (_wasRegistered) return;
-    EventSignalContainer<>* event = _event.get();
+    if (wasRegistered_) return;
+    EventSignalContainer<>* event = event_.get();
     if (event == nullptr) {
         engine::Debug::LogError("Event signal trigger has no event to listen to");
         return;
     }
     signal_ = event->signal();
     signal_->onRaised.Subscribe({this, &EventSignalTrigger::Invoke});
-    _wasRegistered = true;
+    wasRegistered_ = true;
 }
 
 void EventSignalTrigger::Unregister() {
-    if (!_wasRegistered) return;
+    if (!wasRegistered_) return;
     if (signal_ != nullptr) signal_->onRaised.Unsubscribe({this, &EventSignalTrigger::Invoke});
     signal_.reset();
-    _wasRegistered = false;
+    wasRegistered_ = false;
 }
 
 void EventSignalTrigger::Invoke() {
-    _triggered = true;
+    triggered_ = true;
     onInvoked.Invoke();
 }
 
 bool EventSignalTrigger::GetAndUseTrigger() {
-    const bool was = _triggered;
-    _triggered = false;
+    const bool was = triggered_;
+    triggered_ = false;
     return was;
 }
 
 void EventSignalTrigger::Describe(engine::TypeBuilder<EventSignalTrigger>& t) {
-    t.ValueType().Field<&EventSignalTrigger::_event>("_event", engine::FieldAccess::Private);
+    t.ValueType().Field<&EventSignalTrigger::event_>("_event", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -21,16 +21,16 @@ namespace kestrun {
 class EventSignalTrigger {
 public:
     EventSignalTrigger() = default;
-    explicit EventSignalTrigger(EventSignalContainer<>* event) : _event(event) {}
-    EventSignalTrigger(const EventSignalTrigger& other) : _event(other._event) {}
+    explicit EventSignalTrigger(EventSignalContainer<>* event) : event_(event) {}
+    EventSignalTrigger(const EventSignalTrigger& other) : event_(other.event_) {}
     EventSignalTrigger& operator=(const EventSignalTrigger& other);
     ~EventSignalTrigger() { Unregister(); }
 
     void Register();
     void Unregister();
-    bool Triggered() const { return _triggered; }
+    bool Triggered() const { return triggered_; }
     bool GetAndUseTrigger();
-    bool WasRegistered() const { return _wasRegistered; }
+    bool WasRegistered() const { return wasRegistered_; }
 
     static void Describe(engine::TypeBuilder<EventSignalTrigger>& t);
 
@@ -39,12 +39,12 @@ public:
 private:
     void Invoke();
 
-    bool _wasRegistered = false;
-    engine::Ref<EventSignalContainer<>> _event;
+    bool wasRegistered_ = false;
+    engine::Ref<EventSignalContainer<>> event_;
     // The signal subscribed to, kept so that Unregister reaches it even
     // when the asset's signal was replaced since.
     std::shared_ptr<EventSignal<>> signal_;
-    bool _triggered = false;
+    bool triggered_ = false;
 };
 
 } // namespace kestrun

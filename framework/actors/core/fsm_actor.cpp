@@ -22,28 +22,28 @@ IActorState* StateOf(StateField& slot) { return slot.State(); }
 } // namespace
 
 void FSMActor::SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey) {
-    _initializeKey = initializeKey;
-    _beginKey = beginKey;
-    _stopKey = stopKey;
+    initializeKey_ = initializeKey;
+    beginKey_ = beginKey;
+    stopKey_ = stopKey;
 }
 
 void FSMActor::InitializeAction() {
-    for (StateField* slot : {&_initializeState, &_activeState, &_inactiveState, &_beginningState, &_stoppingState}) {
+    for (StateField* slot : {&initializeState_, &activeState_, &inactiveState_, &beginningState_, &stoppingState_}) {
         // Forced, whether or not the state was initialised before.
         if (auto* sub = dynamic_cast<IInitializedSubState*>(slot->State())) sub->Initialize(SOPool());
     }
     std::vector<ActorStateBinding> bindings;
-    bindings.push_back(MakeFinishBinding(StateOf(_initializeState), StateOf(_inactiveState)));
-    bindings.push_back(MakeFinishBinding(StateOf(_beginningState), StateOf(_activeState)));
-    bindings.push_back(MakeFinishBinding(StateOf(_stoppingState), StateOf(_inactiveState)));
+    bindings.push_back(MakeFinishBinding(StateOf(initializeState_), StateOf(inactiveState_)));
+    bindings.push_back(MakeFinishBinding(StateOf(beginningState_), StateOf(activeState_)));
+    bindings.push_back(MakeFinishBinding(StateOf(stoppingState_), StateOf(inactiveState_)));
     OnPrepareRootStateMachineBindings(bindings);
-    _rootStateMachine.Initialize(bindings, SOPool());
-    IActorState* initial = StateOf(_initializeState);
+    rootStateMachine_.Initialize(bindings, SOPool());
+    IActorState* initial = StateOf(initializeState_);
     if (initial == nullptr) {
         engine::Debug::LogError("Initial Actor State is null " + name(), this);
         return;
     }
-    _rootStateMachine.Start(this, initial);
+    rootStateMachine_.Start(this, initial);
 }
 
 void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) {
@@ -51,48 +51,48 @@ void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>&
     CallbackTransitionInfo toBeginning;
     toBeginning.Callback = TransitionPredicate(this, &FSMActor::EvaluateBegin);
     toBeginning.TransitionCallback = TransitionCallbackAction(this, &FSMActor::OnTransitionToBeginning);
-    toBeginning.fromState = StateOf(_inactiveState);
-    toBeginning.toState = StateOf(_beginningState);
+    toBeginning.fromState = StateOf(inactiveState_);
+    toBeginning.toState = StateOf(beginningState_);
     toBeginning.disallowReenter = true;
-    _rootStateMachine.AddCallbackTransition(toBeginning);
+    rootStateMachine_.AddCallbackTransition(toBeginning);
     CallbackTransitionInfo toStopping;
     toStopping.Callback = TransitionPredicate(this, &FSMActor::EvaluateStop);
     toStopping.TransitionCallback = TransitionCallbackAction(this, &FSMActor::OnTransitionToStopping);
-    toStopping.fromState = StateOf(_activeState);
-    toStopping.toState = StateOf(_stoppingState);
+    toStopping.fromState = StateOf(activeState_);
+    toStopping.toState = StateOf(stoppingState_);
     toStopping.disallowReenter = true;
-    _rootStateMachine.AddCallbackTransition(toStopping);
+    rootStateMachine_.AddCallbackTransition(toStopping);
 }
 
 void FSMActor::Begin() {
     SetRunning(true);
     if (CanDebug()) engine::Debug::Log("Begin " + name(), this);
-    if (!_isTrackingForActiveAfterBeginning) {
-        _isTrackingForActiveAfterBeginning = true;
-        if (!_isSubscribedToRoot) {
-            _isSubscribedToRoot = true;
-            _rootStateMachine.onStateTransition.Subscribe(
+    if (!isTrackingForActiveAfterBeginning_) {
+        isTrackingForActiveAfterBeginning_ = true;
+        if (!isSubscribedToRoot_) {
+            isSubscribedToRoot_ = true;
+            rootStateMachine_.onStateTransition.Subscribe(
                 RootTransitionAction(
                     this, &FSMActor::OnRootTransition));
         }
     }
     if (CanDebug()) engine::Debug::Log("Setting beginning state", this);
-    _rootStateMachine.SetState(StateOf(_beginningState));
+    rootStateMachine_.SetState(StateOf(beginningState_));
 }
 
 void FSMActor::Stop() {
     SetRunning(false);
     if (CanDebug()) engine::Debug::Log("Stop " + name(), this);
-    if (!_isTrackingForInactiveAfterStopping) {
-        _isTrackingForInactiveAfterStopping = true;
-        if (!_isSubscribedToRoot) {
-            _isSubscribedToRoot = true;
-            _rootStateMachine.onStateTransition.Subscribe(
+    if (!isTrackingForInactiveAfterStopping_) {
+        isTrackingForInactiveAfterStopping_ = true;
+        if (!isSubscribedToRoot_) {
+            isSubscribedToRoot_ = true;
+            rootStateMachine_.onStateTransition.Subscribe(
                 RootTransitionAction(
                     this, &FSMActor::OnRootTransition));
         }
     }
-    _rootStateMachine.SetState(StateOf(_stoppingState));
+    rootStateMachine_.SetState(StateOf(stoppingState_));
 }
 
 bool FSMActor::Reached(IActorState* instance, StateField& slot) {
@@ -103,16 +103,16 @@ bool FSMActor::Reached(IActorState* instance, StateField& slot) {
 // One subscription serves both waits; it is dropped when neither is on.
 void FSMActor::OnRootTransition(IActorState* from, IActorState* to, IActorStateTransition* transition) {
     (void)from, (void)transition;
-    if (_isTrackingForActiveAfterBeginning && Reached(to, _activeState)) {
-        _isTrackingForActiveAfterBeginning = false;
+    if (isTrackingForActiveAfterBeginning_ && Reached(to, activeState_)) {
+        isTrackingForActiveAfterBeginning_ = false;
         CheckoutBegin();
-    } else if (_isTrackingForInactiveAfterStopping && Reached(to, _inactiveState)) {
-        _isTrackingForInactiveAfterStopping = false;
+    } else if (isTrackingForInactiveAfterStopping_ && Reached(to, inactiveState_)) {
+        isTrackingForInactiveAfterStopping_ = false;
         CheckoutStop();
     }
-    if (!_isTrackingForActiveAfterBeginning && !_isTrackingForInactiveAfterStopping && _isSubscribedToRoot) {
-        _isSubscribedToRoot = false;
-        _rootStateMachine.onStateTransition.Unsubscribe(
+    if (!isTrackingForActiveAfterBeginning_ && !isTrackingForInactiveAfterStopping_ && isSubscribedToRoot_) {
+        isSubscribedToRoot_ = false;
+        rootStateMachine_.onStateTransition.Unsubscribe(
             RootTransitionAction(this,
                                                                                          &FSMActor::OnRootTransition));
     }
@@ -120,7 +120,7 @@ void FSMActor::OnRootTransition(IActorState* from, IActorState* to, IActorStateT
 
 void FSMActor::Update() {
     if (!IsInitialized()) return;
-    _rootStateMachine.EvaluateTransitions();
+    rootStateMachine_.EvaluateTransitions();
     frameEvents_.Raise(FramePhase::Update);
 }
 
@@ -133,16 +133,16 @@ void FSMActor::LateUpdate() {
 }
 
 void FSMActor::FinishAction() {
-    if (_rootStateMachine.IsRunning()) _rootStateMachine.Finish();
+    if (rootStateMachine_.IsRunning()) rootStateMachine_.Finish();
 }
 
 void FSMActor::Invoke(ActionKey<>* key) {
     if (key == nullptr) return;
-    if (key == _initializeKey.get()) {
+    if (key == initializeKey_.get()) {
         InitializeIfNot();
-    } else if (key == _stopKey.get()) {
+    } else if (key == stopKey_.get()) {
         Stop();
-    } else if (key == _beginKey.get()) {
+    } else if (key == beginKey_.get()) {
         if (CanDebug()) engine::Debug::Log("Beginning by key", this);
         Begin();
     }
@@ -151,14 +151,14 @@ void FSMActor::Invoke(ActionKey<>* key) {
 void FSMActor::Describe(engine::TypeBuilder<FSMActor>& t) {
     using engine::FieldAccess;
     t.Base<Actor>()
-        .Field<&FSMActor::_initializeKey>("_initializeKey", FieldAccess::Private)
-        .Field<&FSMActor::_beginKey>("_beginKey", FieldAccess::Private)
-        .Field<&FSMActor::_stopKey>("_stopKey", FieldAccess::Private)
-        .Field<&FSMActor::_initializeState>("_initializeState", FieldAccess::Private)
-        .Field<&FSMActor::_beginningState>("_beginningState", FieldAccess::Private)
-        .Field<&FSMActor::_stoppingState>("_stoppingState", FieldAccess::Private)
-        .Field<&FSMActor::_inactiveState>("_inactiveState", FieldAccess::Private)
-        .Field<&FSMActor::_activeState>("_activeState", FieldAccess::Private);
+        .Field<&FSMActor::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&FSMActor::beginKey_>("_beginKey", FieldAccess::Private)
+        .Field<&FSMActor::stopKey_>("_stopKey", FieldAccess::Private)
+        .Field<&FSMActor::initializeState_>("_initializeState", FieldAccess::Private)
+        .Field<&FSMActor::beginningState_>("_beginningState", FieldAccess::Private)
+        .Field<&FSMActor::stoppingState_>("_stoppingState", FieldAccess::Private)
+        .Field<&FSMActor::inactiveState_>("_inactiveState", FieldAccess::Private)
+        .Field<&FSMActor::activeState_>("_activeState", FieldAccess::Private);
 }
 
 void AutoFSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) {
@@ -171,15 +171,15 @@ void AutoFSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBindi
         binding.Transition.NextStateOnFinish = to;
         bindings.push_back(binding);
     };
-    add(inactiveState().State(), beginningState().State(), _inactiveToBeginningTransition.get());
-    add(activeState().State(), stoppingState().State(), _activeToStoppingTransition.get());
+    add(inactiveState().State(), beginningState().State(), inactiveToBeginningTransition_.get());
+    add(activeState().State(), stoppingState().State(), activeToStoppingTransition_.get());
 }
 
 void AutoFSMActor::Describe(engine::TypeBuilder<AutoFSMActor>& t) {
     using engine::FieldAccess;
     t.Base<FSMActor>()
-        .Field<&AutoFSMActor::_inactiveToBeginningTransition>("_inactiveToBeginningTransition", FieldAccess::Private)
-        .Field<&AutoFSMActor::_activeToStoppingTransition>("_activeToStoppingTransition", FieldAccess::Private);
+        .Field<&AutoFSMActor::inactiveToBeginningTransition_>("_inactiveToBeginningTransition", FieldAccess::Private)
+        .Field<&AutoFSMActor::activeToStoppingTransition_>("_activeToStoppingTransition", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -32,13 +32,13 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-    ActorStateMachine& RootStateMachine() { return _rootStateMachine; }
+    ActorStateMachine& RootStateMachine() { return rootStateMachine_; }
     // --- authored set-up (content sets the fields; these are for code)
-    StateField& initializeState() { return _initializeState; }
-    StateField& beginningState() { return _beginningState; }
-    StateField& stoppingState() { return _stoppingState; }
-    StateField& inactiveState() { return _inactiveState; }
-    StateField& activeState() { return _activeState; }
+    StateField& initializeState() { return initializeState_; }
+    StateField& beginningState() { return beginningState_; }
+    StateField& stoppingState() { return stoppingState_; }
+    StateField& inactiveState() { return inactiveState_; }
+    StateField& activeState() { return activeState_; }
     void SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey);
 
     static void Describe(engine::TypeBuilder<FSMActor>& t);
@@ -63,18 +63,18 @@ private:
     void OnRootTransition(IActorState* from, IActorState* to, IActorStateTransition* transition);
     bool Reached(IActorState* instance, StateField& slot);
 
-    engine::Ref<ActionKey<>> _initializeKey;
-    engine::Ref<ActionKey<>> _beginKey;
-    engine::Ref<ActionKey<>> _stopKey;
-    StateField _initializeState;
-    StateField _beginningState;
-    StateField _stoppingState;
-    StateField _inactiveState;
-    StateField _activeState;
-    ActorStateMachine _rootStateMachine;
-    bool _isTrackingForActiveAfterBeginning = false;
-    bool _isTrackingForInactiveAfterStopping = false;
-    bool _isSubscribedToRoot = false;
+    engine::Ref<ActionKey<>> initializeKey_;
+    engine::Ref<ActionKey<>> beginKey_;
+    engine::Ref<ActionKey<>> stopKey_;
+    StateField initializeState_;
+    StateField beginningState_;
+    StateField stoppingState_;
+    StateField inactiveState_;
+    StateField activeState_;
+    ActorStateMachine rootStateMachine_;
+    bool isTrackingForActiveAfterBeginning_ = false;
+    bool isTrackingForInactiveAfterStopping_ = false;
+    bool isSubscribedToRoot_ = false;
 };
 
 // FSMActor with authored transition assets for inactive to beginning and
@@ -82,8 +82,8 @@ private:
 class AutoFSMActor : public FSMActor {
 public:
     void SetTransitions(ActorStateTransition* inactiveToBeginning, ActorStateTransition* activeToStopping) {
-        _inactiveToBeginningTransition = inactiveToBeginning;
-        _activeToStoppingTransition = activeToStopping;
+        inactiveToBeginningTransition_ = inactiveToBeginning;
+        activeToStoppingTransition_ = activeToStopping;
     }
 
     static void Describe(engine::TypeBuilder<AutoFSMActor>& t);
@@ -92,8 +92,8 @@ protected:
     void OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) override;
 
 private:
-    engine::Ref<ActorStateTransition> _inactiveToBeginningTransition;
-    engine::Ref<ActorStateTransition> _activeToStoppingTransition;
+    engine::Ref<ActorStateTransition> inactiveToBeginningTransition_;
+    engine::Ref<ActorStateTransition> activeToStoppingTransition_;
 };
 
 } // namespace kestrun

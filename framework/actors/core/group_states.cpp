@@ -12,14 +12,14 @@ namespace kestrun {
 
 // --- ActorGroupActivationState
 
-void ActorGroupActivationState::SetGroupKey(ActorGroupCVK* key) { _actorGroupCVK = key; }
+void ActorGroupActivationState::SetGroupKey(ActorGroupCVK* key) { actorGroupCVK_ = key; }
 
-ActorGroup* ActorGroupActivationState::Group() const { return _actorGroup == nullptr ? nullptr : _actorGroup->Value().get(); }
+ActorGroup* ActorGroupActivationState::Group() const { return actorGroup_ == nullptr ? nullptr : actorGroup_->Value().get(); }
 
 void ActorGroupActivationState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    const ActorGroupCVK* key = _actorGroupCVK.get();
-    _actorGroup = key == nullptr ? nullptr : key->Get(VariableBlackboard());
+    const ActorGroupCVK* key = actorGroupCVK_.get();
+    actorGroup_ = key == nullptr ? nullptr : key->Get(VariableBlackboard());
     ActorGroup* group = Group();
     if (group == nullptr) return;
     group->EnsureInitialized();
@@ -39,7 +39,7 @@ void ActorGroupActivationState::OnActorExit() {
 }
 
 void ActorGroupActivationState::Describe(engine::TypeBuilder<ActorGroupActivationState>& t) {
-    t.Base<MonoStateComponent>().Field<&ActorGroupActivationState::_actorGroupCVK>("_actorGroupCVK",
+    t.Base<MonoStateComponent>().Field<&ActorGroupActivationState::actorGroupCVK_>("_actorGroupCVK",
                                                                                  engine::FieldAccess::Private);
 }
 
@@ -47,19 +47,19 @@ void ActorGroupActivationState::Describe(engine::TypeBuilder<ActorGroupActivatio
 
 void ActorGroupThresholdSetBoolState::Configure(ActorGroupCVK* group, boolCVK* boolean, CompareMode mode,
                                                 int checkedCount, bool inverse) {
-    _actorGroupCVK = group;
-    _booleanCVK = boolean;
-    _compareMode = mode;
-    _checkedCount = checkedCount;
-    _inverse = inverse;
+    actorGroupCVK_ = group;
+    booleanCVK_ = boolean;
+    compareMode_ = mode;
+    checkedCount_ = checkedCount;
+    inverse_ = inverse;
 }
 
 void ActorGroupThresholdSetBoolState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _actorGroup = _actorGroupCVK.get() == nullptr ? nullptr : _actorGroupCVK->Get(blackboard);
-    _boolean = _booleanCVK.get() == nullptr ? nullptr : _booleanCVK->Get(blackboard);
-    ActorGroup* group = _actorGroup == nullptr ? nullptr : _actorGroup->Value().get();
+    actorGroup_ = actorGroupCVK_.get() == nullptr ? nullptr : actorGroupCVK_->Get(blackboard);
+    boolean_ = booleanCVK_.get() == nullptr ? nullptr : booleanCVK_->Get(blackboard);
+    ActorGroup* group = actorGroup_ == nullptr ? nullptr : actorGroup_->Value().get();
     if (group == nullptr) return;
     subscribed_ = group;
     group->onActorCountChanged.Subscribe({this, &ActorGroupThresholdSetBoolState::OnCountChanged});
@@ -86,9 +86,9 @@ void ActorGroupThresholdSetBoolState::OnCountChanged() {
     ActorGroup* group = subscribed_.get();
     if (group == nullptr) return;
     const int n = static_cast<int>(group->Actors().size());
-    const int c = _checkedCount;
+    const int c = checkedCount_;
     bool result = false;
-    switch (_compareMode) {
+    switch (compareMode_) {
     case CompareMode::LessThan: result = n < c; break;
     case CompareMode::LessThanOrEqual: result = n <= c; break;
     case CompareMode::Equal: result = n == c; break;
@@ -96,33 +96,33 @@ void ActorGroupThresholdSetBoolState::OnCountChanged() {
     case CompareMode::MoreThanOrEqual: result = n >= c; break;
     }
     engine::Debug::Log(std::to_string(n), this);
-    if (_boolean != nullptr) _boolean->SetValue(_inverse ? !result : result);
+    if (boolean_ != nullptr) boolean_->SetValue(inverse_ ? !result : result);
 }
 
 void ActorGroupThresholdSetBoolState::Describe(engine::TypeBuilder<ActorGroupThresholdSetBoolState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&ActorGroupThresholdSetBoolState::_actorGroupCVK>("_actorGroupCVK", FieldAccess::Private)
-        .Field<&ActorGroupThresholdSetBoolState::_booleanCVK>("_booleanCVK", FieldAccess::Private)
-        .Field<&ActorGroupThresholdSetBoolState::_compareMode>("_compareMode", FieldAccess::Private)
-        .Field<&ActorGroupThresholdSetBoolState::_checkedCount>("_checkedCount", FieldAccess::Private)
-        .Field<&ActorGroupThresholdSetBoolState::_inverse>("_inverse", FieldAccess::Private);
+        .Field<&ActorGroupThresholdSetBoolState::actorGroupCVK_>("_actorGroupCVK", FieldAccess::Private)
+        .Field<&ActorGroupThresholdSetBoolState::booleanCVK_>("_booleanCVK", FieldAccess::Private)
+        .Field<&ActorGroupThresholdSetBoolState::compareMode_>("_compareMode", FieldAccess::Private)
+        .Field<&ActorGroupThresholdSetBoolState::checkedCount_>("_checkedCount", FieldAccess::Private)
+        .Field<&ActorGroupThresholdSetBoolState::inverse_>("_inverse", FieldAccess::Private);
 }
 
 // --- ActorStopOnFloatState
 
 void ActorStopOnFloatState::Configure(floatCVK* value, floatCVK* compared) {
-    _valueCVK = value;
-    _comparedCVK = compared;
+    valueCVK_ = value;
+    comparedCVK_ = compared;
 }
 
 void ActorStopOnFloatState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _value = _valueCVK.get() == nullptr ? nullptr : _valueCVK->Get(blackboard);
-    _compared = _comparedCVK.get() == nullptr ? nullptr : _comparedCVK->Get(blackboard);
-    if (_value != nullptr) _value->onVariableValueChanged().Subscribe({this, &ActorStopOnFloatState::OnCompare});
-    if (_compared != nullptr) _compared->onVariableValueChanged().Subscribe({this, &ActorStopOnFloatState::OnCompare});
+    value_ = valueCVK_.get() == nullptr ? nullptr : valueCVK_->Get(blackboard);
+    compared_ = comparedCVK_.get() == nullptr ? nullptr : comparedCVK_->Get(blackboard);
+    if (value_ != nullptr) value_->onVariableValueChanged().Subscribe({this, &ActorStopOnFloatState::OnCompare});
+    if (compared_ != nullptr) compared_->onVariableValueChanged().Subscribe({this, &ActorStopOnFloatState::OnCompare});
 }
 
 void ActorStopOnFloatState::OnActorExit() {
@@ -137,21 +137,21 @@ void ActorStopOnFloatState::OnDestroy(bool applicationQuitting) {
 }
 
 void ActorStopOnFloatState::Unsubscribe() {
-    if (_value != nullptr) _value->onVariableValueChanged().Unsubscribe({this, &ActorStopOnFloatState::OnCompare});
-    if (_compared != nullptr) _compared->onVariableValueChanged().Unsubscribe({this, &ActorStopOnFloatState::OnCompare});
+    if (value_ != nullptr) value_->onVariableValueChanged().Unsubscribe({this, &ActorStopOnFloatState::OnCompare});
+    if (compared_ != nullptr) compared_->onVariableValueChanged().Unsubscribe({this, &ActorStopOnFloatState::OnCompare});
 }
 
 void ActorStopOnFloatState::OnCompare(float) {
-    if (_value == nullptr || _compared == nullptr) return;
+    if (value_ == nullptr || compared_ == nullptr) return;
     IActor* actor = Actor();
-    if (_value->Value() >= _compared->Value() && actor != nullptr && actor->IsRunning()) actor->Stop();
+    if (value_->Value() >= compared_->Value() && actor != nullptr && actor->IsRunning()) actor->Stop();
 }
 
 void ActorStopOnFloatState::Describe(engine::TypeBuilder<ActorStopOnFloatState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&ActorStopOnFloatState::_valueCVK>("_valueCVK", FieldAccess::Private)
-        .Field<&ActorStopOnFloatState::_comparedCVK>("_comparedCVK", FieldAccess::Private);
+        .Field<&ActorStopOnFloatState::valueCVK_>("_valueCVK", FieldAccess::Private)
+        .Field<&ActorStopOnFloatState::comparedCVK_>("_comparedCVK", FieldAccess::Private);
 }
 
 } // namespace kestrun

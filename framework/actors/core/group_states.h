@@ -28,8 +28,8 @@ protected:
 private:
     ActorGroup* Group() const;
 
-    engine::Ref<ActorGroupCVK> _actorGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _actorGroup;
+    engine::Ref<ActorGroupCVK> actorGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> actorGroup_;
 };
 
 // Writes a bool from the group's size each time the size changes.
@@ -49,13 +49,13 @@ private:
     void OnCountChanged();
     void Unsubscribe();
 
-    engine::Ref<ActorGroupCVK> _actorGroupCVK;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _actorGroup;
-    engine::Ref<boolCVK> _booleanCVK;
-    std::shared_ptr<IVariable<bool>> _boolean;
-    CompareMode _compareMode = CompareMode::LessThanOrEqual;
-    int _checkedCount = 0;
-    bool _inverse = false;
+    engine::Ref<ActorGroupCVK> actorGroupCVK_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> actorGroup_;
+    engine::Ref<boolCVK> booleanCVK_;
+    std::shared_ptr<IVariable<bool>> boolean_;
+    CompareMode compareMode_ = CompareMode::LessThanOrEqual;
+    int checkedCount_ = 0;
+    bool inverse_ = false;
     engine::Ref<ActorGroup> subscribed_;
 };
 
@@ -74,10 +74,10 @@ private:
     void OnCompare(float);
     void Unsubscribe();
 
-    engine::Ref<floatCVK> _valueCVK;
-    std::shared_ptr<IVariable<float>> _value;
-    engine::Ref<floatCVK> _comparedCVK;
-    std::shared_ptr<IVariable<float>> _compared;
+    engine::Ref<floatCVK> valueCVK_;
+    std::shared_ptr<IVariable<float>> value_;
+    engine::Ref<floatCVK> comparedCVK_;
+    std::shared_ptr<IVariable<float>> compared_;
 };
 
 } // namespace kestrun

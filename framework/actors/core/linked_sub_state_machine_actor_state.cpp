@@ -6,7 +6,7 @@ namespace kestrun {
 
 // A missing key, variable or component is a miss: logged, nothing entered.
 StateMachineComponent* LinkedSubStateMachineActorState::LookUp() const {
-    const StateMachineComponentCVK* key = _stateMachineComponent.get();
+    const StateMachineComponentCVK* key = stateMachineComponent_.get();
     StateMachineComponent* component = nullptr;
     if (key != nullptr)
         if (auto variable = key->Get(VariableBlackboard())) component = variable->Value().get();
@@ -26,7 +26,7 @@ void LinkedSubStateMachineActorState::OnActorExit() {
 }
 
 void LinkedSubStateMachineActorState::Describe(engine::TypeBuilder<LinkedSubStateMachineActorState>& t) {
-    t.Base<ActorState>().Field<&LinkedSubStateMachineActorState::_stateMachineComponent>(
+    t.Base<ActorState>().Field<&LinkedSubStateMachineActorState::stateMachineComponent_>(
         "_stateMachineComponent", engine::FieldAccess::Private);
 }
 

@@ -11,7 +11,7 @@ namespace kestrun {
 
 class LinkedSubStateMachineActorState : public ActorState {
 public:
-    void SetStateMachineComponentKey(StateMachineComponentCVK* key) { _stateMachineComponent = key; }
+    void SetStateMachineComponentKey(StateMachineComponentCVK* key) { stateMachineComponent_ = key; }
 
     static void Describe(engine::TypeBuilder<LinkedSubStateMachineActorState>& t);
 
@@ -22,7 +22,7 @@ protected:
 private:
     StateMachineComponent* LookUp() const;
 
-    engine::Ref<StateMachineComponentCVK> _stateMachineComponent;
+    engine::Ref<StateMachineComponentCVK> stateMachineComponent_;
 };
 
 } // namespace kestrun

@@ -6,31 +6,31 @@
 
 namespace kestrun {
 
-IConfiguredUpdateBehaviour* MainBehaviour::ConfiguredUpdateHandler() const { return _configuredUpdateHandler.get(); }
+IConfiguredUpdateBehaviour* MainBehaviour::ConfiguredUpdateHandler() const { return configuredUpdateHandler_.get(); }
 
 void MainBehaviour::SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler) {
-    _configuredUpdateHandler = dynamic_cast<kestrun::ConfiguredUpdateHandler*>(handler);
+    configuredUpdateHandler_ = dynamic_cast<kestrun::ConfiguredUpdateHandler*>(handler);
 }
 
 bool MainBehaviour::HasLocalEventKeeper() {
-    if (!_localEventKeeperChecked) {
-        _localEventKeeperChecked = true;
-        _hasLocalEventKeeper = _localEventKeeper.get() != nullptr;
+    if (!localEventKeeperChecked_) {
+        localEventKeeperChecked_ = true;
+        hasLocalEventKeeper_ = localEventKeeper_.get() != nullptr;
     }
     // A keeper destroyed since the test reads as none.
-    return _hasLocalEventKeeper && _localEventKeeper.get() != nullptr;
+    return hasLocalEventKeeper_ && localEventKeeper_.get() != nullptr;
 }
 
 void MainBehaviour::RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action) {
-    if (HasLocalEventKeeper()) _localEventKeeper->Register(signal, std::move(action));
+    if (HasLocalEventKeeper()) localEventKeeper_->Register(signal, std::move(action));
 }
 
 void MainBehaviour::UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action) {
-    if (HasLocalEventKeeper()) _localEventKeeper->Unregister(signal, action);
+    if (HasLocalEventKeeper()) localEventKeeper_->Unregister(signal, action);
 }
 
 void MainBehaviour::RaiseLocalEvent(EventSignalContainer<>* signal) {
-    if (HasLocalEventKeeper()) _localEventKeeper->Raise(signal);
+    if (HasLocalEventKeeper()) localEventKeeper_->Raise(signal);
 }
 
 void MainBehaviour::UpdateDataRecursively() {
@@ -52,10 +52,10 @@ bool MainBehaviour::CanStop() const { return engine::Application::isPlaying() &&
 
 void MainBehaviour::Describe(engine::TypeBuilder<MainBehaviour>& t) {
     t.Base<engine::Component>()
-        .Field<&MainBehaviour::_showMinimal>("_showMinimal", engine::FieldAccess::Private)
-        .Field<&MainBehaviour::_localEventKeeper>("_localEventKeeper", engine::FieldAccess::Private)
-        .Field<&MainBehaviour::_configuredUpdateHandler>("_configuredUpdateHandler", engine::FieldAccess::Private)
-        .Field<&MainBehaviour::_canDebug>("_canDebug", engine::FieldAccess::Private);
+        .Field<&MainBehaviour::showMinimal_>("_showMinimal", engine::FieldAccess::Private)
+        .Field<&MainBehaviour::localEventKeeper_>("_localEventKeeper", engine::FieldAccess::Private)
+        .Field<&MainBehaviour::configuredUpdateHandler_>("_configuredUpdateHandler", engine::FieldAccess::Private)
+        .Field<&MainBehaviour::canDebug_>("_canDebug", engine::FieldAccess::Private);
 }
 
 engine::Component* MainComponent(const IMainBehaviour* main) {

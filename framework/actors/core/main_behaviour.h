@@ -26,10 +26,10 @@ class MainBehaviour : public engine::Component,
                       public virtual IMainBehaviour,
                       public ISceneObjectPoolRegisterListener {
 public:
-    bool IsBeingDestroyed() const override { return _isBeingDestroyed; }
-    bool CanDebug() const override { return _canDebug; }
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsRunning() const override { return _isRunning; }
+    bool IsBeingDestroyed() const override { return isBeingDestroyed_; }
+    bool CanDebug() const override { return canDebug_; }
+    bool IsInitialized() const override { return isInitialized_; }
+    bool IsRunning() const override { return isRunning_; }
     IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() const override;
     // Kept only when it is a ConfiguredUpdateHandler component.
     void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler) override;
@@ -49,27 +49,27 @@ public:
     void RaiseLocalEvent(EventSignalContainer<>* signal) override;
     template <class TEventSignalContainer, class TEventSignal, class TArg>
     void RegisterLocalEvent(TEventSignalContainer* signal, Action<TArg> action) {
-        if (HasLocalEventKeeper()) _localEventKeeper->Register<TEventSignalContainer, TEventSignal, TArg>(signal, std::move(action));
+        if (HasLocalEventKeeper()) localEventKeeper_->Register<TEventSignalContainer, TEventSignal, TArg>(signal, std::move(action));
     }
     template <class TEventSignalContainer, class TEventSignal, class TArg>
     void UnregisterLocalEvent(TEventSignalContainer* signal, const Action<TArg>& action) {
-        if (HasLocalEventKeeper()) _localEventKeeper->Unregister<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        if (HasLocalEventKeeper()) localEventKeeper_->Unregister<TEventSignalContainer, TEventSignal, TArg>(signal, action);
     }
     template <class TEventSignalContainer, class TEventSignal, class TArg>
     void RaiseLocalEvent(TEventSignalContainer* signal, const TArg& arg) {
-        if (HasLocalEventKeeper()) _localEventKeeper->Raise<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+        if (HasLocalEventKeeper()) localEventKeeper_->Raise<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
     }
     template <class TArg>
     void RegisterStringLocalEvent(const std::string& id, Action<TArg> action) {
-        if (HasLocalEventKeeper()) _localEventKeeper->RegisterString<TArg>(id, std::move(action));
+        if (HasLocalEventKeeper()) localEventKeeper_->RegisterString<TArg>(id, std::move(action));
     }
     template <class TArg>
     void UnregisterStringLocalEvent(const std::string& id, const Action<TArg>& action) {
-        if (HasLocalEventKeeper()) _localEventKeeper->UnregisterString<TArg>(id, action);
+        if (HasLocalEventKeeper()) localEventKeeper_->UnregisterString<TArg>(id, action);
     }
     template <class TArg>
     void RaiseStringLocalEvent(const std::string& id, const TArg& arg) {
-        if (HasLocalEventKeeper()) _localEventKeeper->RaiseString<TArg>(id, arg);
+        if (HasLocalEventKeeper()) localEventKeeper_->RaiseString<TArg>(id, arg);
     }
 
     // When initialised, the kind's own pass-down.
@@ -77,9 +77,9 @@ public:
     // A main registered with a pool is initialised at once.
     void OnRegisteredToSceneObjectPool(bool startsActive) override;
 
-    void SetCanDebug(bool on) { _canDebug = on; }
-    LocalEventKeeper<>* localEventKeeper() const { return _localEventKeeper.get(); }
-    void SetLocalEventKeeper(LocalEventKeeper<>* keeper) { _localEventKeeper = keeper; }
+    void SetCanDebug(bool on) { canDebug_ = on; }
+    LocalEventKeeper<>* localEventKeeper() const { return localEventKeeper_.get(); }
+    void SetLocalEventKeeper(LocalEventKeeper<>* keeper) { localEventKeeper_ = keeper; }
 
     static void Describe(engine::TypeBuilder<MainBehaviour>& t);
 
@@ -96,17 +96,17 @@ protected:
     bool CanStop() const;
 
     // The life-cycle flags every kind keeps; _canDebug is authored.
-    bool _isBeingDestroyed = false;
-    bool _isInitialized = false;
-    bool _isRunning = false;
-    bool _canDebug = false;
+    bool isBeingDestroyed_ = false;
+    bool isInitialized_ = false;
+    bool isRunning_ = false;
+    bool canDebug_ = false;
 
 private:
-    bool _showMinimal = false;
-    engine::Ref<LocalEventKeeper<>> _localEventKeeper;
-    engine::Ref<kestrun::ConfiguredUpdateHandler> _configuredUpdateHandler;
-    bool _localEventKeeperChecked = false;
-    bool _hasLocalEventKeeper = false;
+    bool showMinimal_ = false;
+    engine::Ref<LocalEventKeeper<>> localEventKeeper_;
+    engine::Ref<kestrun::ConfiguredUpdateHandler> configuredUpdateHandler_;
+    bool localEventKeeperChecked_ = false;
+    bool hasLocalEventKeeper_ = false;
     engine::Vector3 moveDirection_{};
     engine::Vector3 facingDirection_{};
 };

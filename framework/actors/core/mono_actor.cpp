@@ -23,11 +23,11 @@ void MonoActor::UnsubscribeOnLateUpdate(const Action<>& action) {
 
 void MonoActor::Awake() {
     Actor::Awake();
-    if (_initializeOnAwake) InitializeIfNot();
+    if (initializeOnAwake_) InitializeIfNot();
 }
 
 void MonoActor::Start() {
-    if (_beginSelf) BeginIfNot();
+    if (beginSelf_) BeginIfNot();
 }
 
 void MonoActor::Begin() {
@@ -40,18 +40,18 @@ void MonoActor::Stop() {
     SetRunning(false);
     onStop.Invoke();
     CheckoutStop();
-    if (_stopMeansReturnPool)
+    if (stopMeansReturnPool_)
         if (GOPoolMember* member = PoolMember()) member->ReturnPool();
-    if (_stopMeansSetActiveFalse) sceneObject()->SetActive(false);
+    if (stopMeansSetActiveFalse_) sceneObject()->SetActive(false);
 }
 
 void MonoActor::Describe(engine::TypeBuilder<MonoActor>& t) {
     using engine::FieldAccess;
     t.Base<Actor>()
-        .Field<&MonoActor::_stopMeansReturnPool>("_stopMeansReturnPool", FieldAccess::Private)
-        .Field<&MonoActor::_stopMeansSetActiveFalse>("_stopMeansSetActiveFalse", FieldAccess::Private)
-        .Field<&MonoActor::_initializeOnAwake>("_initializeOnAwake", FieldAccess::Private)
-        .Field<&MonoActor::_beginSelf>("_beginSelf", FieldAccess::Private)
+        .Field<&MonoActor::stopMeansReturnPool_>("_stopMeansReturnPool", FieldAccess::Private)
+        .Field<&MonoActor::stopMeansSetActiveFalse_>("_stopMeansSetActiveFalse", FieldAccess::Private)
+        .Field<&MonoActor::initializeOnAwake_>("_initializeOnAwake", FieldAccess::Private)
+        .Field<&MonoActor::beginSelf_>("_beginSelf", FieldAccess::Private)
         .Field<&MonoActor::onInitialize>("onInitialize")
         .Field<&MonoActor::onBegin>("onBegin")
         .Field<&MonoActor::onStop>("onStop")

@@ -25,8 +25,8 @@ public:
     void Begin() override;
     void Stop() override;
     void SetStopOptions(bool returnPool, bool setActiveFalse) {
-        _stopMeansReturnPool = returnPool;
-        _stopMeansSetActiveFalse = setActiveFalse;
+        stopMeansReturnPool_ = returnPool;
+        stopMeansSetActiveFalse_ = setActiveFalse;
     }
 
     static void Describe(engine::TypeBuilder<MonoActor>& t);
@@ -43,10 +43,10 @@ protected:
 private:
     // Subscriptions go to the global updater: this main runs nothing per frame itself.
     FrameEvents frameEvents_{FrameEvents::Route::Global};
-    bool _stopMeansReturnPool = false;
-    bool _stopMeansSetActiveFalse = false;
-    bool _initializeOnAwake = false;
-    bool _beginSelf = false;
+    bool stopMeansReturnPool_ = false;
+    bool stopMeansSetActiveFalse_ = false;
+    bool initializeOnAwake_ = false;
+    bool beginSelf_ = false;
 };
 
 } // namespace kestrun

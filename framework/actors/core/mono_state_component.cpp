@@ -30,29 +30,29 @@ IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour* main) {
 } // namespace
 
 void MonoStateComponent::ExecuteInsertMain(IMainBehaviour* main) {
-    _main = main;
-    _hasMain = main != nullptr;
-    _mainTransform = transform();
+    main_ = main;
+    hasMain_ = main != nullptr;
+    mainTransform_ = transform();
     if (main != nullptr) {
-        if (engine::Component* component = MainComponent(main)) _mainTransform = component->transform();
-        _actor = dynamic_cast<IActor*>(main);
-        _hasActor = _actor.get() != nullptr;
-        _hasBlackboardMain = main->OwnsBlackboard();
-        if (_hasBlackboardMain) {
+        if (engine::Component* component = MainComponent(main)) mainTransform_ = component->transform();
+        actor_ = dynamic_cast<IActor*>(main);
+        hasActor_ = actor_.get() != nullptr;
+        hasBlackboardMain_ = main->OwnsBlackboard();
+        if (hasBlackboardMain_) {
             IVariableBlackboardOwner* owner = BlackboardOwnerOf(main);
-            _variableBlackboard = owner == nullptr ? nullptr : owner->VariableBlackboard();
-            _mainTransform = main->MovementTransform();
+            variableBlackboard_ = owner == nullptr ? nullptr : owner->VariableBlackboard();
+            mainTransform_ = main->MovementTransform();
             OnGetVariablesFromBlackboardOwner();
         }
-        if (_hasActor) {
-            _variableBlackboard = _actor->VariableBlackboard();
-            _mainTransform = main->MovementTransform();
+        if (hasActor_) {
+            variableBlackboard_ = actor_->VariableBlackboard();
+            mainTransform_ = main->MovementTransform();
             OnGetVariablesFromActor();
         } else {
-            _unit = dynamic_cast<IUnit*>(main);
-            _hasUnit = _unit.get() != nullptr;
-            if (_hasUnit) {
-                _mainTransform = main->MovementTransform();
+            unit_ = dynamic_cast<IUnit*>(main);
+            hasUnit_ = unit_.get() != nullptr;
+            if (hasUnit_) {
+                mainTransform_ = main->MovementTransform();
                 OnGetVariablesFromUnit();
             }
         }
@@ -61,76 +61,76 @@ void MonoStateComponent::ExecuteInsertMain(IMainBehaviour* main) {
 }
 
 void MonoStateComponent::InsertMain(IMainBehaviour* main) {
-    if (_insertOnce && _insertedOnce) return;
-    _insertedOnce = true;
+    if (insertOnce_ && insertedOnce_) return;
+    insertedOnce_ = true;
     ExecuteInsertMain(main);
 }
 
 void MonoStateComponent::UpdateDataRecursively(IMainBehaviour* main) {
-    if (_isRunning && !(_insertOnce && _insertedOnce)) {
-        _insertedOnce = true;
+    if (isRunning_ && !(insertOnce_ && insertedOnce_)) {
+        insertedOnce_ = true;
         ExecuteInsertMain(main);
     }
     OnRecursiveDataUpdate(main);
 }
 
 void MonoStateComponent::CheckoutEnter(IMainBehaviour* main) {
-    if (!_insertMainManually && !(_insertOnce && _insertedOnce)) {
-        _insertedOnce = true;
+    if (!insertMainManually_ && !(insertOnce_ && insertedOnce_)) {
+        insertedOnce_ = true;
         ExecuteInsertMain(main);
     }
-    if (_isRunning) {
+    if (isRunning_) {
         engine::Debug::LogError("You cannot enter a state that you have already entered." + TransformName(this) + "-" +
                                     TransformName(MainComponent(main)) + "-" + std::string(TypeName()),
                                 this);
         return;
     }
     if (CanDebug()) engine::Debug::Log("Entered " + TransformName(this) + "-" + std::string(TypeName()), this);
-    _isRunning = true;
-    _isFinished = false;
+    isRunning_ = true;
+    isFinished_ = false;
     if (RefusesEnter()) return;
     RunEnterHooks();
 }
 
 bool MonoStateComponent::RefusesEnter() const {
-    IMainBehaviour* main = _main.get();
-    if (!_hasMain || main == nullptr) return false;
-    if (_dontEnterOnBeingDestroyed && main->IsBeingDestroyed()) return true;
-    return _dontEnterBeforeInitialized && !main->IsInitialized();
+    IMainBehaviour* main = main_.get();
+    if (!hasMain_ || main == nullptr) return false;
+    if (dontEnterOnBeingDestroyed_ && main->IsBeingDestroyed()) return true;
+    return dontEnterBeforeInitialized_ && !main->IsInitialized();
 }
 
 void MonoStateComponent::RunEnterHooks() {
-    if (_hasMain && _hasBlackboardMain) OnBBMainEnter();
-    if (_hasMain && _hasActor) {
+    if (hasMain_ && hasBlackboardMain_) OnBBMainEnter();
+    if (hasMain_ && hasActor_) {
         OnActorEnter();
-    } else if (_hasMain && _hasUnit) {
+    } else if (hasMain_ && hasUnit_) {
         OnUnitEnter();
     } else {
         OnNonMainEnter();
     }
-    if (_hasMain) OnAnyMainEnter();
+    if (hasMain_) OnAnyMainEnter();
     OnAnyEnter();
 }
 
 void MonoStateComponent::CheckoutExit() {
-    if (!_isRunning) {
+    if (!isRunning_) {
         engine::Debug::LogError("You cannot exit a state that you haven't entered." + name(), this);
         return;
     }
     RunExitHooks();
-    _isRunning = false;
+    isRunning_ = false;
 }
 
 void MonoStateComponent::RunExitHooks() {
-    if (_hasMain && _hasBlackboardMain) OnBBMainExit();
-    if (_hasMain && _hasActor) {
+    if (hasMain_ && hasBlackboardMain_) OnBBMainExit();
+    if (hasMain_ && hasActor_) {
         OnActorExit();
-    } else if (_hasMain && _hasUnit) {
+    } else if (hasMain_ && hasUnit_) {
         OnUnitExit();
     } else {
         OnNonMainExit();
     }
-    if (_hasMain) OnAnyMainExit();
+    if (hasMain_) OnAnyMainExit();
     OnAnyExit();
 }
 
@@ -140,16 +140,16 @@ void MonoStateComponent::CheckoutInstant(IMainBehaviour* main) {
 }
 
 void MonoStateComponent::CheckoutEnterIfNotRunning(IMainBehaviour* main) {
-    if (!_isRunning) CheckoutEnter(main);
+    if (!isRunning_) CheckoutEnter(main);
 }
 
 void MonoStateComponent::CheckoutExitIfRunning() {
-    if (_isRunning) CheckoutExit();
+    if (isRunning_) CheckoutExit();
 }
 
 void MonoStateComponent::FinishIfNot() {
-    if (_isFinished) return;
-    _isFinished = true;
+    if (isFinished_) return;
+    isFinished_ = true;
     onStateFinish.Invoke(this);
     if (CanDebug()) engine::Debug::Log(TransformName(this) + " Finished", this);
 }
@@ -160,66 +160,66 @@ IActorState* MonoStateComponent::GetPluggableInstance(IScriptableObjectPool* soP
     engine::SceneObject* instance = goPool->Retrieve(sceneObject());
     auto* state = instance == nullptr ? nullptr : instance->GetComponent<MonoStateComponent>();
     if (state == nullptr) return nullptr;
-    state->_isCurrentlyPluggableRetrieval = true;
+    state->isCurrentlyPluggableRetrieval_ = true;
     return state;
 }
 
 void MonoStateComponent::HandleIfPluggableInstance() {
-    if (!_isCurrentlyPluggableRetrieval) return;
-    _isCurrentlyPluggableRetrieval = false;
+    if (!isCurrentlyPluggableRetrieval_) return;
+    isCurrentlyPluggableRetrieval_ = false;
     if (auto* member = sceneObject()->GetComponent<GOPoolMember>()) member->ReturnPool();
 }
 
 IVariableBlackboard* MonoStateComponent::VariableBlackboard() const {
-    if (_useSpecificBlackboard) return dynamic_cast<IVariableBlackboard*>(_specificBlackboard.get());
-    return _hasActor ? _variableBlackboard.get() : nullptr;
+    if (useSpecificBlackboard_) return dynamic_cast<IVariableBlackboard*>(specificBlackboard_.get());
+    return hasActor_ ? variableBlackboard_.get() : nullptr;
 }
 
-bool MonoStateComponent::ShouldHaveBlackboard() const { return _hasBlackboardMain || _hasActor || _useSpecificBlackboard; }
+bool MonoStateComponent::ShouldHaveBlackboard() const { return hasBlackboardMain_ || hasActor_ || useSpecificBlackboard_; }
 
 bool MonoStateComponent::CanDebug() const {
-    IMainBehaviour* main = _main.get();
+    IMainBehaviour* main = main_.get();
     return main != nullptr && main->CanDebug();
 }
 
 IUpdateBehaviour* MonoStateComponent::UpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<IUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<IUpdateBehaviour*>(main_.get());
 }
 
 IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<IFixedUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<IFixedUpdateBehaviour*>(main_.get());
 }
 
 ILateUpdateBehaviour* MonoStateComponent::LateUpdateBehaviour() const {
-    if (!_hasMain) return StaticUpdater::Instance();
-    return dynamic_cast<ILateUpdateBehaviour*>(_main.get());
+    if (!hasMain_) return StaticUpdater::Instance();
+    return dynamic_cast<ILateUpdateBehaviour*>(main_.get());
 }
 
 void MonoStateComponent::RegisterConfiguredUpdate(const std::string& tag, const UpdateArgs& args, Action<> action) {
-    IMainBehaviour* main = _main.get();
+    IMainBehaviour* main = main_.get();
     IConfiguredUpdateBehaviour* handler = main == nullptr ? nullptr : main->ConfiguredUpdateHandler();
     if (handler != nullptr) handler->RegisterConfiguredUpdate(tag, args, std::move(action));
 }
 
 void MonoStateComponent::UnregisterConfiguredUpdate(const std::string& tag, Action<> action) {
-    IMainBehaviour* main = _main.get();
+    IMainBehaviour* main = main_.get();
     IConfiguredUpdateBehaviour* handler = main == nullptr ? nullptr : main->ConfiguredUpdateHandler();
     if (handler != nullptr) handler->UnregisterConfiguredUpdate(tag, std::move(action));
 }
 
 LocalEventKeeper<>* MonoStateComponent::CustomKeeper() const {
-    return dynamic_cast<LocalEventKeeper<>*>(_customLocalEventKeeper.get());
+    return dynamic_cast<LocalEventKeeper<>*>(customLocalEventKeeper_.get());
 }
 
-MainBehaviour* MonoStateComponent::EventMain() const { return dynamic_cast<MainBehaviour*>(_main.get()); }
+MainBehaviour* MonoStateComponent::EventMain() const { return dynamic_cast<MainBehaviour*>(main_.get()); }
 
-LocalEventKeeper<>* MonoStateComponent::EventKeeper() const { return _main.get() == nullptr ? CustomKeeper() : nullptr; }
+LocalEventKeeper<>* MonoStateComponent::EventKeeper() const { return main_.get() == nullptr ? CustomKeeper() : nullptr; }
 
 void MonoStateComponent::RegisterLocalEvent(EventSignalContainer<>* signal, Action<> action) {
     if (signal == nullptr) return;
-    if (IMainBehaviour* main = _main.get()) {
+    if (IMainBehaviour* main = main_.get()) {
         main->RegisterLocalEvent(signal, std::move(action));
     } else if (LocalEventKeeper<>* keeper = CustomKeeper()) {
         keeper->Register(signal, std::move(action));
@@ -228,7 +228,7 @@ void MonoStateComponent::RegisterLocalEvent(EventSignalContainer<>* signal, Acti
 
 void MonoStateComponent::UnregisterLocalEvent(EventSignalContainer<>* signal, const Action<>& action) {
     if (signal == nullptr) return;
-    if (IMainBehaviour* main = _main.get()) {
+    if (IMainBehaviour* main = main_.get()) {
         main->UnregisterLocalEvent(signal, action);
     } else if (LocalEventKeeper<>* keeper = CustomKeeper()) {
         keeper->Unregister(signal, action);
@@ -237,7 +237,7 @@ void MonoStateComponent::UnregisterLocalEvent(EventSignalContainer<>* signal, co
 
 void MonoStateComponent::RaiseLocalEvent(EventSignalContainer<>* signal) {
     if (signal == nullptr) return;
-    if (IMainBehaviour* main = _main.get()) {
+    if (IMainBehaviour* main = main_.get()) {
         main->RaiseLocalEvent(signal);
     } else if (LocalEventKeeper<>* keeper = CustomKeeper()) {
         keeper->Raise(signal);
@@ -245,38 +245,38 @@ void MonoStateComponent::RaiseLocalEvent(EventSignalContainer<>* signal) {
 }
 
 void MonoStateComponent::UseSpecificBlackboard(BaseVariableBlackboard* blackboard) {
-    _useSpecificBlackboard = blackboard != nullptr;
-    _specificBlackboard = blackboard;
+    useSpecificBlackboard_ = blackboard != nullptr;
+    specificBlackboard_ = blackboard;
 }
 
-void MonoStateComponent::SetCustomLocalEventKeeper(LocalEventKeeper<>* keeper) { _customLocalEventKeeper = keeper; }
+void MonoStateComponent::SetCustomLocalEventKeeper(LocalEventKeeper<>* keeper) { customLocalEventKeeper_ = keeper; }
 
 void MonoStateComponent::OnEnable() {
-    if (_enableRunOnce) return;
-    _enableRunOnce = true;
+    if (enableRunOnce_) return;
+    enableRunOnce_ = true;
     OnFirstEnable();
 }
 
 void MonoStateComponent::Describe(engine::TypeBuilder<MonoStateComponent>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&MonoStateComponent::_showMinimal>("_showMinimal", FieldAccess::Private)
-        .Field<&MonoStateComponent::_dontEnterBeforeInitialized>("_dontEnterBeforeInitialized", FieldAccess::Private)
-        .Field<&MonoStateComponent::_dontEnterOnBeingDestroyed>("_dontEnterOnBeingDestroyed", FieldAccess::Private)
-        .Field<&MonoStateComponent::_stateKey>("_stateKey", FieldAccess::Private)
-        .Field<&MonoStateComponent::_showNotes>("_showNotes", FieldAccess::Private)
-        .Field<&MonoStateComponent::_type>("_type", FieldAccess::Private)
-        .Field<&MonoStateComponent::_customLocalEventKeeper>("_customLocalEventKeeper", FieldAccess::Private)
-        .Field<&MonoStateComponent::_useSpecificBlackboard>("_useSpecificBlackboard", FieldAccess::Private)
-        .Field<&MonoStateComponent::_specificBlackboard>("_specificBlackboard", FieldAccess::Private)
-        .Field<&MonoStateComponent::_insertMainManually>("_insertMainManually", FieldAccess::Private)
-        .Field<&MonoStateComponent::_insertOnce>("_insertOnce", FieldAccess::Private);
+        .Field<&MonoStateComponent::showMinimal_>("_showMinimal", FieldAccess::Private)
+        .Field<&MonoStateComponent::dontEnterBeforeInitialized_>("_dontEnterBeforeInitialized", FieldAccess::Private)
+        .Field<&MonoStateComponent::dontEnterOnBeingDestroyed_>("_dontEnterOnBeingDestroyed", FieldAccess::Private)
+        .Field<&MonoStateComponent::stateKey_>("_stateKey", FieldAccess::Private)
+        .Field<&MonoStateComponent::showNotes_>("_showNotes", FieldAccess::Private)
+        .Field<&MonoStateComponent::type_>("_type", FieldAccess::Private)
+        .Field<&MonoStateComponent::customLocalEventKeeper_>("_customLocalEventKeeper", FieldAccess::Private)
+        .Field<&MonoStateComponent::useSpecificBlackboard_>("_useSpecificBlackboard", FieldAccess::Private)
+        .Field<&MonoStateComponent::specificBlackboard_>("_specificBlackboard", FieldAccess::Private)
+        .Field<&MonoStateComponent::insertMainManually_>("_insertMainManually", FieldAccess::Private)
+        .Field<&MonoStateComponent::insertOnce_>("_insertOnce", FieldAccess::Private);
 }
 
 void InitializedMonoStateComponent::Initialize(IScriptableObjectPool* pool) {
-    if (_isInitialized) return;
+    if (isInitialized_) return;
     OnInitialize(pool);
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 } // namespace kestrun

@@ -44,8 +44,8 @@ class MonoStateComponent : public engine::Component,
 public:
     // --- the state interface
     const std::string& name() const override { return Component::name(); }
-    bool IsRunning() const override { return _isRunning; }
-    bool IsFinished() const override { return _isFinished; }
+    bool IsRunning() const override { return isRunning_; }
+    bool IsFinished() const override { return isFinished_; }
     bool IsPoolableScriptableObject() const override { return false; }
     void CheckoutEnter(IMainBehaviour* main) override;
     void CheckoutExit() override;
@@ -56,13 +56,13 @@ public:
     IActorState* GetPluggableInstance(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override;
     void UpdateDataRecursively(IMainBehaviour* main) override;
     void HandleIfPluggableInstance() override;
-    const std::string& DisplayID() const override { return _stateKey; }
+    const std::string& DisplayID() const override { return stateKey_; }
 
     // --- declared here
     virtual void ValidateOrGetStates() {}
     virtual std::string Description() const { return "No Description"; }
-    virtual IMainBehaviour* Main() const { return _main.get(); }
-    virtual void ResetInsertions() { _insertedOnce = false; }
+    virtual IMainBehaviour* Main() const { return main_.get(); }
+    virtual void ResetInsertions() { insertedOnce_ = false; }
 
     // Inserts by hand (the owner's road when insertion is manual).
     void InsertMain(IMainBehaviour* main);
@@ -132,19 +132,19 @@ public:
             keeper->RaiseString<TArg>(id, arg);
     }
 
-    const std::string& StateKey() const override { return _stateKey; }
-    void SetStateKey(std::string key) { _stateKey = std::move(key); }
-    IActor* Actor() const { return _actor.get(); }
-    IUnit* Unit() const { return _unit.get(); }
-    engine::Transform* MainTransform() const { return _mainTransform.get(); }
-    bool HasMain() const { return _hasMain; }
-    bool HasActor() const { return _hasActor; }
-    bool HasUnit() const { return _hasUnit; }
-    bool InsertMainManually() const { return _insertMainManually; }
-    void SetInsertMainManually(bool on) { _insertMainManually = on; }
-    void SetInsertOnce(bool on) { _insertOnce = on; }
-    void SetDontEnterBeforeInitialized(bool on) { _dontEnterBeforeInitialized = on; }
-    void SetDontEnterOnBeingDestroyed(bool on) { _dontEnterOnBeingDestroyed = on; }
+    const std::string& StateKey() const override { return stateKey_; }
+    void SetStateKey(std::string key) { stateKey_ = std::move(key); }
+    IActor* Actor() const { return actor_.get(); }
+    IUnit* Unit() const { return unit_.get(); }
+    engine::Transform* MainTransform() const { return mainTransform_.get(); }
+    bool HasMain() const { return hasMain_; }
+    bool HasActor() const { return hasActor_; }
+    bool HasUnit() const { return hasUnit_; }
+    bool InsertMainManually() const { return insertMainManually_; }
+    void SetInsertMainManually(bool on) { insertMainManually_ = on; }
+    void SetInsertOnce(bool on) { insertOnce_ = on; }
+    void SetDontEnterBeforeInitialized(bool on) { dontEnterBeforeInitialized_ = on; }
+    void SetDontEnterOnBeingDestroyed(bool on) { dontEnterOnBeingDestroyed_ = on; }
     void UseSpecificBlackboard(BaseVariableBlackboard* blackboard);
     void SetCustomLocalEventKeeper(LocalEventKeeper<>* keeper);
 
@@ -156,7 +156,7 @@ public:
 
 protected:
     // The inserted blackboard, whatever the kind of main (custom mains too).
-    IVariableBlackboard* InsertedBlackboard() const { return _variableBlackboard.get(); }
+    IVariableBlackboard* InsertedBlackboard() const { return variableBlackboard_.get(); }
 
     virtual void OnFirstEnable() {}
     virtual void OnGetVariablesFromAny() {}
@@ -188,38 +188,38 @@ private:
     MainBehaviour* EventMain() const;
     LocalEventKeeper<>* EventKeeper() const;
 
-    bool _showMinimal = true;
-    bool _dontEnterBeforeInitialized = false;
-    bool _dontEnterOnBeingDestroyed = false;
-    bool _enableRunOnce = false;
-    std::string _stateKey;
-    bool _showNotes = false;
-    std::string _type;
-    engine::InterfaceRef<IMainBehaviour> _main;
-    engine::Ref<engine::Component> _customLocalEventKeeper;
-    engine::InterfaceRef<IActor> _actor;
-    engine::InterfaceRef<IUnit> _unit;
-    engine::Ref<engine::Transform> _mainTransform;
-    bool _hasMain = false;
-    bool _hasActor = false;
-    bool _hasBlackboardMain = false;
-    bool _hasUnit = false;
-    bool _useSpecificBlackboard = false;
-    engine::Ref<engine::Component> _specificBlackboard;
-    engine::InterfaceRef<IVariableBlackboard> _variableBlackboard;
-    bool _insertMainManually = false;
-    bool _insertOnce = false;
-    bool _insertedOnce = false;
-    bool _isRunning = false;
-    bool _isFinished = false;
-    bool _isCurrentlyPluggableRetrieval = false;
+    bool showMinimal_ = true;
+    bool dontEnterBeforeInitialized_ = false;
+    bool dontEnterOnBeingDestroyed_ = false;
+    bool enableRunOnce_ = false;
+    std::string stateKey_;
+    bool showNotes_ = false;
+    std::string type_;
+    engine::InterfaceRef<IMainBehaviour> main_;
+    engine::Ref<engine::Component> customLocalEventKeeper_;
+    engine::InterfaceRef<IActor> actor_;
+    engine::InterfaceRef<IUnit> unit_;
+    engine::Ref<engine::Transform> mainTransform_;
+    bool hasMain_ = false;
+    bool hasActor_ = false;
+    bool hasBlackboardMain_ = false;
+    bool hasUnit_ = false;
+    bool useSpecificBlackboard_ = false;
+    engine::Ref<engine::Component> specificBlackboard_;
+    engine::InterfaceRef<IVariableBlackboard> variableBlackboard_;
+    bool insertMainManually_ = false;
+    bool insertOnce_ = false;
+    bool insertedOnce_ = false;
+    bool isRunning_ = false;
+    bool isFinished_ = false;
+    bool isCurrentlyPluggableRetrieval_ = false;
 };
 
 // A state that builds something with the data-asset pool once, before it
 // is first used.
 class InitializedMonoStateComponent : public MonoStateComponent, public IInitializedSubState {
 public:
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
 
     static void Describe(engine::TypeBuilder<InitializedMonoStateComponent>& t) { t.Base<MonoStateComponent>(); }
@@ -228,7 +228,7 @@ protected:
     virtual void OnInitialize(IScriptableObjectPool* pool) = 0;
 
 private:
-    bool _isInitialized = false;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

@@ -106,8 +106,8 @@ void Unwrite(IVariableBlackboard& blackboard, const CustomVariableKey<>& key, bo
 // --- ObjectPushInfo
 
 void ObjectPushInfo::TryPush() {
-    if (_isPushed) return;
-    const CustomVariableKey<>* key = _variableCVK.get();
+    if (isPushed_) return;
+    const CustomVariableKey<>* key = variableCVK_.get();
     IVariableBlackboard* blackboard = PushTarget(BlackboardKey.get(), key);
     if (blackboard == nullptr) return;
     if (key == nullptr) {
@@ -116,16 +116,16 @@ void ObjectPushInfo::TryPush() {
     }
     if (!blackboard->HasKey(*key, true)) blackboard->CreateAdd(*key);
     Write(*blackboard, *key, IsListPush, ObjectValue.get(), ObjectList, key);
-    _isPushed = true;
+    isPushed_ = true;
 }
 
 void ObjectPushInfo::TryRemove() {
-    if (!_isPushed) return;
+    if (!isPushed_) return;
     IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(BlackboardKey.get());
-    const CustomVariableKey<>* key = _variableCVK.get();
+    const CustomVariableKey<>* key = variableCVK_.get();
     if (blackboard == nullptr || key == nullptr || !blackboard->HasKey(*key, true)) return;
     Unwrite(*blackboard, *key, IsListPush, ObjectList, key);
-    _isPushed = false;
+    isPushed_ = false;
 }
 
 void ObjectPushInfo::Describe(engine::TypeBuilder<ObjectPushInfo>& t) {
@@ -134,61 +134,61 @@ void ObjectPushInfo::Describe(engine::TypeBuilder<ObjectPushInfo>& t) {
         .Field<&I::IsUniqueBlackboardKey>("IsUniqueBlackboardKey")
         .Field<&I::BlackboardKey>("BlackboardKey")
         .Field<&I::IsListPush>("IsListPush")
-        .Field<&I::_variableCVK>("_variableCVK", engine::FieldAccess::Private)
+        .Field<&I::variableCVK_>("_variableCVK", engine::FieldAccess::Private)
         .Field<&I::ObjectValue>("ObjectValue")
         .Field<&I::ObjectList>("ObjectList")
-        .Field<&I::_isPushed>("_isPushed", engine::FieldAccess::Private);
+        .Field<&I::isPushed_>("_isPushed", engine::FieldAccess::Private);
 }
 
 // --- ObjectPusher
 
 void ObjectPusher::ShareBlackboardKey(ObjectPushInfo& entry) const {
-    if (!entry.IsUniqueBlackboardKey) entry.BlackboardKey = _blackboardKey;
+    if (!entry.IsUniqueBlackboardKey) entry.BlackboardKey = blackboardKey_;
 }
 
 void ObjectPusher::TryPush() {
-    if (_isPushed) return;
-    if (_sendMultiple) {
-        for (ObjectPushInfo& entry : _pushList) {
+    if (isPushed_) return;
+    if (sendMultiple_) {
+        for (ObjectPushInfo& entry : pushList_) {
             ShareBlackboardKey(entry);
             entry.TryPush();
         }
-        _isPushed = true;
+        isPushed_ = true;
         return;
     }
-    const CustomVariableKey<>* key = _variableCVK.get();
+    const CustomVariableKey<>* key = variableCVK_.get();
     if (key == nullptr) {
         engine::Debug::LogError("Key null! " + name(), sceneObject());
         return;
     }
-    IVariableBlackboard* blackboard = PushTarget(_blackboardKey.get(), this);
+    IVariableBlackboard* blackboard = PushTarget(blackboardKey_.get(), this);
     if (blackboard == nullptr) return;
     if (!blackboard->HasKey(*key, true)) blackboard->SetValueOrCreateNewAndSet(*key, key->CreateBaseVariable());
-    Write(*blackboard, *key, _isListPush, _object.get(), _objectList, this);
-    _isPushed = true;
+    Write(*blackboard, *key, isListPush_, object_.get(), objectList_, this);
+    isPushed_ = true;
 }
 
 void ObjectPusher::TryRemove() {
-    if (!_isPushed || !GlobalBlackboardKeeper::Contains(_blackboardKey.get())) return;
-    if (_sendMultiple) {
-        for (ObjectPushInfo& entry : _pushList) {
+    if (!isPushed_ || !GlobalBlackboardKeeper::Contains(blackboardKey_.get())) return;
+    if (sendMultiple_) {
+        for (ObjectPushInfo& entry : pushList_) {
             ShareBlackboardKey(entry);
             entry.TryRemove();
         }
-        _isPushed = false;
+        isPushed_ = false;
         return;
     }
-    IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(_blackboardKey.get());
-    const CustomVariableKey<>* key = _variableCVK.get();
+    IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(blackboardKey_.get());
+    const CustomVariableKey<>* key = variableCVK_.get();
     if (blackboard == nullptr || key == nullptr || !blackboard->HasKey(*key, true)) return;
-    Unwrite(*blackboard, *key, _isListPush, _objectList, this);
-    _isPushed = false;
+    Unwrite(*blackboard, *key, isListPush_, objectList_, this);
+    isPushed_ = false;
 }
 
 std::vector<ObjectPushCheck> ObjectPusher::CheckAuthoring() {
-    if (!_sendMultiple) return {CheckObjectPush(_variableCVK.get(), _isListPush, _object, _objectList)};
+    if (!sendMultiple_) return {CheckObjectPush(variableCVK_.get(), isListPush_, object_, objectList_)};
     std::vector<ObjectPushCheck> checks;
-    for (ObjectPushInfo& entry : _pushList) checks.push_back(entry.CheckAuthoring());
+    for (ObjectPushInfo& entry : pushList_) checks.push_back(entry.CheckAuthoring());
     return checks;
 }
 
@@ -201,22 +201,22 @@ void ObjectPusher::Describe(engine::TypeBuilder<ObjectPusher>& t) {
     using P = ObjectPusher;
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&P::_sendMultiple>("_sendMultiple", FieldAccess::Private)
-        .Field<&P::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&P::_pushList>("_pushList", FieldAccess::Private)
-        .Field<&P::_isListPush>("_isListPush", FieldAccess::Private)
-        .Field<&P::_variableCVK>("_variableCVK", FieldAccess::Private)
-        .Field<&P::_object>("_object", FieldAccess::Private)
-        .Field<&P::_objectList>("_objectList", FieldAccess::Private)
-        .Field<&P::_isPushed>("_isPushed", FieldAccess::Private);
+        .Field<&P::sendMultiple_>("_sendMultiple", FieldAccess::Private)
+        .Field<&P::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&P::pushList_>("_pushList", FieldAccess::Private)
+        .Field<&P::isListPush_>("_isListPush", FieldAccess::Private)
+        .Field<&P::variableCVK_>("_variableCVK", FieldAccess::Private)
+        .Field<&P::object_>("_object", FieldAccess::Private)
+        .Field<&P::objectList_>("_objectList", FieldAccess::Private)
+        .Field<&P::isPushed_>("_isPushed", FieldAccess::Private);
 }
 
 // --- SceneObjectPusher
 
 void SceneObjectPusher::TryPush() {
-    if (_isPushed) return;
-    IVariableBlackboard* blackboard = PushTarget(_blackboardKey.get(), this);
-    const IListSceneObjectCVK* key = _sceneObjectListCVK.get();
+    if (isPushed_) return;
+    IVariableBlackboard* blackboard = PushTarget(blackboardKey_.get(), this);
+    const IListSceneObjectCVK* key = sceneObjectListCVK_.get();
     if (blackboard == nullptr) return;
     if (key == nullptr) {
         engine::Debug::LogError("Key null! " + name(), sceneObject());
@@ -234,21 +234,21 @@ void SceneObjectPusher::TryPush() {
         list = std::make_shared<std::vector<SceneObjectRef>>();
         variable->SetValue(list);
     }
-    list->push_back(_sceneObject);
-    _isPushed = true;
+    list->push_back(sceneObject_);
+    isPushed_ = true;
 }
 
 void SceneObjectPusher::TryRemove() {
-    if (!_isPushed) return;
-    IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(_blackboardKey.get());
-    const IListSceneObjectCVK* key = _sceneObjectListCVK.get();
+    if (!isPushed_) return;
+    IVariableBlackboard* blackboard = GlobalBlackboardKeeper::Get(blackboardKey_.get());
+    const IListSceneObjectCVK* key = sceneObjectListCVK_.get();
     if (blackboard == nullptr || key == nullptr || !blackboard->HasKey(*key, true)) return;
     auto variable = blackboard->Get(*key, false);
     if (ListOf<SceneObjectRef> list = variable == nullptr ? nullptr : variable->Value()) {
-        auto found = std::find(list->begin(), list->end(), _sceneObject);
+        auto found = std::find(list->begin(), list->end(), sceneObject_);
         if (found != list->end()) list->erase(found);
     }
-    _isPushed = false;
+    isPushed_ = false;
 }
 
 void SceneObjectPusher::OnDestroy(bool applicationQuitting) {
@@ -260,10 +260,10 @@ void SceneObjectPusher::Describe(engine::TypeBuilder<SceneObjectPusher>& t) {
     using P = SceneObjectPusher;
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&P::_blackboardKey>("_blackboardKey", FieldAccess::Private)
-        .Field<&P::_sceneObject>("_sceneObject", FieldAccess::Private)
-        .Field<&P::_sceneObjectListCVK>("_sceneObjectListCVK", FieldAccess::Private)
-        .Field<&P::_isPushed>("_isPushed", FieldAccess::Private);
+        .Field<&P::blackboardKey_>("_blackboardKey", FieldAccess::Private)
+        .Field<&P::sceneObject_>("_sceneObject", FieldAccess::Private)
+        .Field<&P::sceneObjectListCVK_>("_sceneObjectListCVK", FieldAccess::Private)
+        .Field<&P::isPushed_>("_isPushed", FieldAccess::Private);
 }
 
 void RegisterObjectPusherTypes() {

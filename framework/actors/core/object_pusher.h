@@ -33,57 +33,57 @@ struct ObjectPushInfo {
     bool IsUniqueBlackboardKey = false;
     engine::Ref<kestrun::BlackboardKey> BlackboardKey;
     bool IsListPush = false;
-    engine::Ref<CustomVariableKey<>> _variableCVK;
+    engine::Ref<CustomVariableKey<>> variableCVK_;
     engine::Ref<engine::Object> ObjectValue;
     std::vector<engine::Ref<engine::Object>> ObjectList;
-    bool _isPushed = false;
+    bool isPushed_ = false;
 
-    bool IsCVKSet() const { return _variableCVK.get() != nullptr; }
-    bool IsPushed() const { return _isPushed; }
+    bool IsCVKSet() const { return variableCVK_.get() != nullptr; }
+    bool IsPushed() const { return isPushed_; }
     void TryPush();
     void TryRemove();
 
     // --- authoring: which value field shows, and the editor's checks
     bool ShowsValueField() const { return IsCVKSet() && !IsListPush; }
     bool ShowsListField() const { return IsCVKSet() && IsListPush; }
-    ObjectPushCheck CheckAuthoring() { return CheckObjectPush(_variableCVK.get(), IsListPush, ObjectValue, ObjectList); }
+    ObjectPushCheck CheckAuthoring() { return CheckObjectPush(variableCVK_.get(), IsListPush, ObjectValue, ObjectList); }
 
     static void Describe(engine::TypeBuilder<ObjectPushInfo>& t);
 };
 
 class ObjectPusher : public engine::Component {
 public:
-    bool SendMultiple() const { return _sendMultiple; }
-    bool IsListPush() const { return _isListPush && !_sendMultiple; }
-    bool IsCVKSet() const { return _variableCVK.get() != nullptr && !_sendMultiple; }
-    bool IsPushed() const { return _isPushed; }
+    bool SendMultiple() const { return sendMultiple_; }
+    bool IsListPush() const { return isListPush_ && !sendMultiple_; }
+    bool IsCVKSet() const { return variableCVK_.get() != nullptr && !sendMultiple_; }
+    bool IsPushed() const { return isPushed_; }
 
     void TryPush();
     void TryRemove();
 
     // --- authoring: which value field shows, and the editor's checks (of
     // the single push, or of each entry with _sendMultiple)
-    bool ShowsValueField() const { return IsCVKSet() && !_isListPush; }
-    bool ShowsListField() const { return IsCVKSet() && _isListPush; }
+    bool ShowsValueField() const { return IsCVKSet() && !isListPush_; }
+    bool ShowsListField() const { return IsCVKSet() && isListPush_; }
     std::vector<ObjectPushCheck> CheckAuthoring();
 
     // --- set-up in code (tests, tools)
-    void SetBlackboardKey(kestrun::BlackboardKey* key) { _blackboardKey = key; }
+    void SetBlackboardKey(kestrun::BlackboardKey* key) { blackboardKey_ = key; }
     void SetSingle(CustomVariableKey<>* key, engine::Object* value) {
-        _variableCVK = key;
-        _object = value;
-        _isListPush = false;
+        variableCVK_ = key;
+        object_ = value;
+        isListPush_ = false;
     }
     void SetList(CustomVariableKey<>* key, std::vector<engine::Ref<engine::Object>> objects) {
-        _variableCVK = key;
-        _objectList = std::move(objects);
-        _isListPush = true;
+        variableCVK_ = key;
+        objectList_ = std::move(objects);
+        isListPush_ = true;
     }
     void SetMultiple(std::vector<ObjectPushInfo> entries) {
-        _pushList = std::move(entries);
-        _sendMultiple = true;
+        pushList_ = std::move(entries);
+        sendMultiple_ = true;
     }
-    const std::vector<ObjectPushInfo>& PushList() const { return _pushList; }
+    const std::vector<ObjectPushInfo>& PushList() const { return pushList_; }
 
     void Start() override { TryPush(); }
     void OnDestroy(bool applicationQuitting) override;
@@ -94,27 +94,27 @@ private:
     // An entry without a key of its own takes the pusher's blackboard.
     void ShareBlackboardKey(ObjectPushInfo& entry) const;
 
-    bool _sendMultiple = false;
-    engine::Ref<kestrun::BlackboardKey> _blackboardKey;
-    std::vector<ObjectPushInfo> _pushList;
-    bool _isListPush = false;
-    engine::Ref<CustomVariableKey<>> _variableCVK;
-    engine::Ref<engine::Object> _object;
-    std::vector<engine::Ref<engine::Object>> _objectList;
-    bool _isPushed = false;
+    bool sendMultiple_ = false;
+    engine::Ref<kestrun::BlackboardKey> blackboardKey_;
+    std::vector<ObjectPushInfo> pushList_;
+    bool isListPush_ = false;
+    engine::Ref<CustomVariableKey<>> variableCVK_;
+    engine::Ref<engine::Object> object_;
+    std::vector<engine::Ref<engine::Object>> objectList_;
+    bool isPushed_ = false;
 };
 
 class SceneObjectPusher : public engine::Component {
 public:
-    bool IsPushed() const { return _isPushed; }
+    bool IsPushed() const { return isPushed_; }
     void TryPush();
     void TryRemove();
 
     // --- set-up in code (tests, tools)
     void Configure(kestrun::BlackboardKey* blackboardKey, engine::SceneObject* sceneObject, IListSceneObjectCVK* key) {
-        _blackboardKey = blackboardKey;
-        _sceneObject = sceneObject;
-        _sceneObjectListCVK = key;
+        blackboardKey_ = blackboardKey;
+        sceneObject_ = sceneObject;
+        sceneObjectListCVK_ = key;
     }
 
     void Start() override { TryPush(); }
@@ -123,10 +123,10 @@ public:
     static void Describe(engine::TypeBuilder<SceneObjectPusher>& t);
 
 private:
-    engine::Ref<kestrun::BlackboardKey> _blackboardKey;
-    engine::Ref<engine::SceneObject> _sceneObject;
-    engine::Ref<IListSceneObjectCVK> _sceneObjectListCVK;
-    bool _isPushed = false;
+    engine::Ref<kestrun::BlackboardKey> blackboardKey_;
+    engine::Ref<engine::SceneObject> sceneObject_;
+    engine::Ref<IListSceneObjectCVK> sceneObjectListCVK_;
+    bool isPushed_ = false;
 };
 
 void RegisterObjectPusherTypes();

@@ -26,35 +26,35 @@ void RelationSetup::Describe(engine::TypeBuilder<RelationSetup>& t) {
 }
 
 void RelationObject::InitializeIfNot() {
-    if (_isInitialized) return;
-    MainBehaviour* main = _mainObject.get();
-    _mainBehaviour = main;
+    if (isInitialized_) return;
+    MainBehaviour* main = mainObject_.get();
+    mainBehaviour_ = main;
     if (main != nullptr) {
-        _actor = dynamic_cast<IActor*>(main);
-        if (_actor.get() == nullptr) _actor = main->sceneObject()->GetComponent<IActor>();
-        _unit = dynamic_cast<IUnit*>(main);
-        if (_unit.get() == nullptr) _unit = main->sceneObject()->GetComponent<IUnit>();
+        actor_ = dynamic_cast<IActor*>(main);
+        if (actor_.get() == nullptr) actor_ = main->sceneObject()->GetComponent<IActor>();
+        unit_ = dynamic_cast<IUnit*>(main);
+        if (unit_.get() == nullptr) unit_ = main->sceneObject()->GetComponent<IUnit>();
     }
-    for (const RelationSetup& setup : _relationSetupList) {
-        if (!_relationObjects.Insert(setup.Key.get(), setup.RelationObject.get()))
+    for (const RelationSetup& setup : relationSetupList_) {
+        if (!relationObjects_.Insert(setup.Key.get(), setup.RelationObject.get()))
             throw engine::DuplicateKeyError("An item with the same key has already been added.");
         Index(setup.RelationObject.get(), setup.Key.get());
     }
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
-void RelationObject::Index(IRelationObject* object, const RelationKey* key) { _objectToRelation[object].push_back(key); }
+void RelationObject::Index(IRelationObject* object, const RelationKey* key) { objectToRelation_[object].push_back(key); }
 
 void RelationObject::Unindex(IRelationObject* object, const RelationKey* key) {
-    std::vector<const RelationKey*>* keys = _objectToRelation.Find(object);
+    std::vector<const RelationKey*>* keys = objectToRelation_.Find(object);
     if (keys == nullptr) return;
     EraseFirst(*keys, key);
-    if (keys->empty()) _objectToRelation.Erase(object);
+    if (keys->empty()) objectToRelation_.Erase(object);
 }
 
 void RelationObject::AddRelation(const RelationKey* key, IRelationObject* object) {
     InitializeIfNot();
-    if (!_relationObjects.Insert(key, object))
+    if (!relationObjects_.Insert(key, object))
         throw engine::DuplicateKeyError("An item with the same key has already been added.");
     Index(object, key);
     onRelationAdded_.Invoke(key, object);
@@ -65,41 +65,41 @@ void RelationObject::TryAddRelation(const RelationKey* key, IRelationObject* obj
         AddRelation(key, object);
         return;
     }
-    _manyRelations[key].push_back(object);
+    manyRelations_[key].push_back(object);
     Index(object, key);
 }
 
 void RelationObject::RemoveRelation(const RelationKey* key) {
-    if (!_isInitialized) return;
+    if (!isInitialized_) return;
     IRelationObject* object = GetRelation(key);
-    _relationObjects.Erase(key);
+    relationObjects_.Erase(key);
     Unindex(object, key);
     onRelationRemoved_.Invoke(key, object);
 }
 
 void RelationObject::EraseFurther(const RelationKey* key, IRelationObject* object) {
-    std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    std::vector<IRelationObject*>* further = manyRelations_.Find(key);
     if (further == nullptr) return;
     if (EraseFirst(*further, object)) Unindex(object, key);
-    if (further->empty()) _manyRelations.Erase(key);
+    if (further->empty()) manyRelations_.Erase(key);
 }
 
 void RelationObject::RemoveRelation(const RelationKey* key, IRelationObject* object) {
-    if (!_isInitialized) return;
-    IRelationObject** primary = _relationObjects.Find(key);
-    std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    if (!isInitialized_) return;
+    IRelationObject** primary = relationObjects_.Find(key);
+    std::vector<IRelationObject*>* further = manyRelations_.Find(key);
     const bool hasFurther = further != nullptr && !further->empty();
     if (primary != nullptr && *primary == object) {
         Unindex(object, key);
         if (!hasFurther) {
-            _relationObjects.Erase(key);
+            relationObjects_.Erase(key);
             onRelationRemoved_.Invoke(key, object);
             return;
         }
         // The promoted link is already indexed under the key as a further one.
         *primary = further->front();
         further->erase(further->begin());
-        if (further->empty()) _manyRelations.Erase(key);
+        if (further->empty()) manyRelations_.Erase(key);
         return;
     }
     if (!hasFurther) return;
@@ -117,22 +117,22 @@ void RelationObject::TryRemoveRelation(const RelationKey* key, IRelationObject* 
 
 void RelationObject::RemoveAllRelations() {
     std::vector<const RelationKey*> keys;
-    keys.reserve(_relationObjects.size());
-    for (const auto& entry : _relationObjects) keys.push_back(entry.first);
+    keys.reserve(relationObjects_.size());
+    for (const auto& entry : relationObjects_) keys.push_back(entry.first);
     for (const RelationKey* key : keys) RemoveRelation(key);
 }
 
-bool RelationObject::HasRelative(const IRelationObject* object) const { return _objectToRelation.Contains(object); }
+bool RelationObject::HasRelative(const IRelationObject* object) const { return objectToRelation_.Contains(object); }
 
 IRelationObject* RelationObject::GetRelation(const RelationKey* key) const {
-    IRelationObject* const* found = _relationObjects.Find(key);
+    IRelationObject* const* found = relationObjects_.Find(key);
     if (found == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary.");
     return *found;
 }
 
 IRelationObject* RelationObject::GetRelation(const RelationKey* key, int index) const {
     if (index == -1) return GetRelation(key);
-    const std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    const std::vector<IRelationObject*>* further = manyRelations_.Find(key);
     if (further == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary.");
     if (index < 0 || static_cast<size_t>(index) >= further->size())
         throw engine::ArgumentOutOfRangeError("Index was out of range.");
@@ -140,7 +140,7 @@ IRelationObject* RelationObject::GetRelation(const RelationKey* key, int index) 
 }
 
 size_t RelationObject::FurtherCount(const RelationKey* key) const {
-    const std::vector<IRelationObject*>* further = _manyRelations.Find(key);
+    const std::vector<IRelationObject*>* further = manyRelations_.Find(key);
     return further == nullptr ? 0 : further->size();
 }
 
@@ -162,27 +162,27 @@ IRelationObject* RelationObject::GetLinkedRelation(const RelationStack& keys) {
     return current;
 }
 
-bool RelationObject::ContainsKey(const RelationKey* key) const { return _relationObjects.Contains(key); }
+bool RelationObject::ContainsKey(const RelationKey* key) const { return relationObjects_.Contains(key); }
 
 IMainBehaviour* RelationObject::OwnerMain() const {
     const_cast<RelationObject*>(this)->InitializeIfNot();
-    return _mainBehaviour.get();
+    return mainBehaviour_.get();
 }
 
 IActor* RelationObject::OwnerActor() const {
     const_cast<RelationObject*>(this)->InitializeIfNot();
-    return _actor.get();
+    return actor_.get();
 }
 
 IUnit* RelationObject::OwnerUnit() const {
     const_cast<RelationObject*>(this)->InitializeIfNot();
-    return _unit.get();
+    return unit_.get();
 }
 
 void RelationObject::Describe(engine::TypeBuilder<RelationObject>& t) {
     t.Base<engine::Component>()
-        .Field<&RelationObject::_mainObject>("_mainObject", engine::FieldAccess::Private)
-        .Field<&RelationObject::_relationSetupList>("_relationSetupList", engine::FieldAccess::Private);
+        .Field<&RelationObject::mainObject_>("_mainObject", engine::FieldAccess::Private)
+        .Field<&RelationObject::relationSetupList_>("_relationSetupList", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -46,7 +46,7 @@ public:
     // -1: the primary link; otherwise that further link.
     IRelationObject* GetRelation(const RelationKey* key, int index) const;
     IRelationObject* GetLinkedRelation(const RelationStack& keys) override;
-    const RelationMap& Objects() const override { return _relationObjects; }
+    const RelationMap& Objects() const override { return relationObjects_; }
     bool ContainsKey(const RelationKey* key) const override;
     IMainBehaviour* OwnerMain() const override;
     IActor* OwnerActor() const override;
@@ -55,8 +55,8 @@ public:
     RelationEvent& onRelationRemoved() override { return onRelationRemoved_; }
 
     void InitializeIfNot();
-    void SetMainObject(MainBehaviour* main) { _mainObject = main; }
-    std::vector<RelationSetup>& relationSetupList() { return _relationSetupList; }
+    void SetMainObject(MainBehaviour* main) { mainObject_ = main; }
+    std::vector<RelationSetup>& relationSetupList() { return relationSetupList_; }
     // Further links of a key (empty when none).
     size_t FurtherCount(const RelationKey* key) const;
 
@@ -67,17 +67,17 @@ private:
     void Unindex(IRelationObject* object, const RelationKey* key);
     void EraseFurther(const RelationKey* key, IRelationObject* object);
 
-    engine::Ref<MainBehaviour> _mainObject;
-    std::vector<RelationSetup> _relationSetupList;
-    engine::InterfaceRef<IMainBehaviour> _mainBehaviour;
-    engine::InterfaceRef<IActor> _actor;
-    engine::InterfaceRef<IUnit> _unit;
+    engine::Ref<MainBehaviour> mainObject_;
+    std::vector<RelationSetup> relationSetupList_;
+    engine::InterfaceRef<IMainBehaviour> mainBehaviour_;
+    engine::InterfaceRef<IActor> actor_;
+    engine::InterfaceRef<IUnit> unit_;
     RelationEvent onRelationAdded_;
     RelationEvent onRelationRemoved_;
-    RelationMap _relationObjects;
-    engine::OrderedMap<const RelationKey*, std::vector<IRelationObject*>> _manyRelations;
-    engine::OrderedMap<const IRelationObject*, std::vector<const RelationKey*>> _objectToRelation;
-    bool _isInitialized = false;
+    RelationMap relationObjects_;
+    engine::OrderedMap<const RelationKey*, std::vector<IRelationObject*>> manyRelations_;
+    engine::OrderedMap<const IRelationObject*, std::vector<const RelationKey*>> objectToRelation_;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

@@ -23,13 +23,13 @@ IMainBehaviour* ConfiguredMain(IActor* actor, const RelationKey* key) {
 
 void RelationActivationState::Configure(std::vector<engine::Ref<RelationKey>> ignoredKeys, bool onlyWithKeys,
                                         std::vector<engine::Ref<RelationKey>> activatedKeys) {
-    _ignoredKeys = std::move(ignoredKeys);
-    _onlyWithKeys = onlyWithKeys;
-    _activatedKeys = std::move(activatedKeys);
+    ignoredKeys_ = std::move(ignoredKeys);
+    onlyWithKeys_ = onlyWithKeys;
+    activatedKeys_ = std::move(activatedKeys);
 }
 
 bool RelationActivationState::Passes(const RelationKey* key) const {
-    return _onlyWithKeys ? _activatedKeySet.Contains(key) : !_ignoredKeySet.Contains(key);
+    return onlyWithKeys_ ? activatedKeySet_.Contains(key) : !ignoredKeySet_.Contains(key);
 }
 
 void RelationActivationState::OnActorEnter() {
@@ -40,11 +40,11 @@ void RelationActivationState::OnActorEnter() {
         engine::Component* component = dynamic_cast<engine::Component*>(main);
         owned = component == nullptr ? nullptr : component->sceneObject()->GetComponent<IRelationObject>();
     }
-    _owned = owned;
-    if (!_wasInitialized) {
-        for (const auto& key : _activatedKeys) _activatedKeySet.Insert(key.get());
-        for (const auto& key : _ignoredKeys) _ignoredKeySet.Insert(key.get());
-        _wasInitialized = true;
+    owned_ = owned;
+    if (!wasInitialized_) {
+        for (const auto& key : activatedKeys_) activatedKeySet_.Insert(key.get());
+        for (const auto& key : ignoredKeys_) ignoredKeySet_.Insert(key.get());
+        wasInitialized_ = true;
     }
     if (owned == nullptr) return;
     std::vector<IMainBehaviour*> related;
@@ -60,7 +60,7 @@ void RelationActivationState::OnActorEnter() {
 
 void RelationActivationState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (IRelationObject* owned = _owned.get()) {
+    if (IRelationObject* owned = owned_.get()) {
         std::vector<IMainBehaviour*> related;
         for (const auto& [key, object] : owned->Objects())
             if (Passes(key))
@@ -71,7 +71,7 @@ void RelationActivationState::OnActorExit() {
 }
 
 void RelationActivationState::Unsubscribe() {
-    IRelationObject* owned = _owned.get();
+    IRelationObject* owned = owned_.get();
     if (!subscribed_ || owned == nullptr) return;
     owned->onRelationAdded().Unsubscribe({this, &RelationActivationState::OnRelationAdded});
     owned->onRelationRemoved().Unsubscribe({this, &RelationActivationState::OnRelationRemoved});
@@ -100,9 +100,9 @@ void RelationActivationState::OnRelationRemoved(const RelationKey* key, IRelatio
 void RelationActivationState::Describe(engine::TypeBuilder<RelationActivationState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&RelationActivationState::_ignoredKeys>("_ignoredKeys", FieldAccess::Private)
-        .Field<&RelationActivationState::_onlyWithKeys>("_onlyWithKeys", FieldAccess::Private)
-        .Field<&RelationActivationState::_activatedKeys>("_activatedKeys", FieldAccess::Private);
+        .Field<&RelationActivationState::ignoredKeys_>("_ignoredKeys", FieldAccess::Private)
+        .Field<&RelationActivationState::onlyWithKeys_>("_onlyWithKeys", FieldAccess::Private)
+        .Field<&RelationActivationState::activatedKeys_>("_activatedKeys", FieldAccess::Private);
 }
 
 // --- Begin and stop by key
@@ -111,7 +111,7 @@ void BeginRelationsOnEnterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IMainBehaviour* main = Main();
     std::vector<IMainBehaviour*> related;
-    for (const auto& key : _relationKeys) {
+    for (const auto& key : relationKeys_) {
         IMainBehaviour* relatedMain = ConfiguredMain(Actor(), key.get());
         if (relatedMain == nullptr) continue;
         relatedMain->SetConfiguredUpdateHandler(main == nullptr ? nullptr : main->ConfiguredUpdateHandler());
@@ -123,19 +123,19 @@ void BeginRelationsOnEnterState::OnActorEnter() {
 }
 
 void BeginRelationsOnEnterState::Describe(engine::TypeBuilder<BeginRelationsOnEnterState>& t) {
-    t.Base<MonoStateComponent>().Field<&BeginRelationsOnEnterState::_relationKeys>("_relationKeys",
+    t.Base<MonoStateComponent>().Field<&BeginRelationsOnEnterState::relationKeys_>("_relationKeys",
                                                                                   engine::FieldAccess::Private);
 }
 
 void StopRelationsOnEnterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    for (const auto& key : _relationKeys)
+    for (const auto& key : relationKeys_)
         if (IMainBehaviour* relatedMain = ConfiguredMain(Actor(), key.get())) relatedMain->StopIfNot();
     FinishIfNot();
 }
 
 void StopRelationsOnEnterState::Describe(engine::TypeBuilder<StopRelationsOnEnterState>& t) {
-    t.Base<MonoStateComponent>().Field<&StopRelationsOnEnterState::_relationKeys>("_relationKeys",
+    t.Base<MonoStateComponent>().Field<&StopRelationsOnEnterState::relationKeys_>("_relationKeys",
                                                                                  engine::FieldAccess::Private);
 }
 
@@ -156,18 +156,18 @@ void RelationBooleanFlagState::AddLocalFlag(boolCVK* key) {
 
 void RelationBooleanFlagState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _booleans.clear();
+    booleans_.clear();
     for (auto& field : fields_->list) {
         std::shared_ptr<IVariable<bool>> variable = field.Get(VariableBlackboard(), nullptr, false, false);
         if (variable == nullptr) continue;
         variable->SetValue(true);
-        _booleans.push_back(variable);
+        booleans_.push_back(variable);
     }
 }
 
 void RelationBooleanFlagState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    for (const auto& variable : _booleans) variable->SetValue(false);
+    for (const auto& variable : booleans_) variable->SetValue(false);
 }
 
 void RelationBooleanFlagState::Describe(engine::TypeBuilder<RelationBooleanFlagState>& t) {

@@ -34,38 +34,38 @@ private:
     void OnRelationRemoved(const RelationKey* key, IRelationObject* object);
     void Unsubscribe();
 
-    engine::InterfaceRef<IRelationObject> _owned;
-    std::vector<engine::Ref<RelationKey>> _ignoredKeys;
-    bool _onlyWithKeys = false;
-    std::vector<engine::Ref<RelationKey>> _activatedKeys;
-    bool _wasInitialized = false;
-    engine::OrderedSet<const RelationKey*> _activatedKeySet;
-    engine::OrderedSet<const RelationKey*> _ignoredKeySet;
+    engine::InterfaceRef<IRelationObject> owned_;
+    std::vector<engine::Ref<RelationKey>> ignoredKeys_;
+    bool onlyWithKeys_ = false;
+    std::vector<engine::Ref<RelationKey>> activatedKeys_;
+    bool wasInitialized_ = false;
+    engine::OrderedSet<const RelationKey*> activatedKeySet_;
+    engine::OrderedSet<const RelationKey*> ignoredKeySet_;
     bool subscribed_ = false;
 };
 
 class BeginRelationsOnEnterState : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<RelationKey>>& relationKeys() { return _relationKeys; }
+    std::vector<engine::Ref<RelationKey>>& relationKeys() { return relationKeys_; }
     static void Describe(engine::TypeBuilder<BeginRelationsOnEnterState>& t);
 
 protected:
     void OnActorEnter() override;
 
 private:
-    std::vector<engine::Ref<RelationKey>> _relationKeys;
+    std::vector<engine::Ref<RelationKey>> relationKeys_;
 };
 
 class StopRelationsOnEnterState : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<RelationKey>>& relationKeys() { return _relationKeys; }
+    std::vector<engine::Ref<RelationKey>>& relationKeys() { return relationKeys_; }
     static void Describe(engine::TypeBuilder<StopRelationsOnEnterState>& t);
 
 protected:
     void OnActorEnter() override;
 
 private:
-    std::vector<engine::Ref<RelationKey>> _relationKeys;
+    std::vector<engine::Ref<RelationKey>> relationKeys_;
 };
 
 class RelationBooleanFlagState : public MonoStateComponent {
@@ -82,7 +82,7 @@ protected:
 
 private:
     std::unique_ptr<RelationBooleanFields> fields_;
-    std::vector<std::shared_ptr<IVariable<bool>>> _booleans;
+    std::vector<std::shared_ptr<IVariable<bool>>> booleans_;
 };
 
 } // namespace kestrun

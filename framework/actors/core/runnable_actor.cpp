@@ -6,18 +6,18 @@
 namespace kestrun {
 
 void RunnableActor::SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey) {
-    _initializeKey = initializeKey;
-    _beginKey = beginKey;
-    _stopKey = stopKey;
+    initializeKey_ = initializeKey;
+    beginKey_ = beginKey;
+    stopKey_ = stopKey;
 }
 
 void RunnableActor::Begin() {
     if (!IsInitialized()) return engine::Debug::LogError("Tried starting without initialization, NOT ALLOWED!" + name(), this);
     if (IsRunning()) return engine::Debug::Log("Object already IS running! Ignoring command" + name(), this);
-    if (_isBeginning) return engine::Debug::Log("Object is already starting! Ignoring command" + name(), this);
-    if (_isStopping)
+    if (isBeginning_) return engine::Debug::Log("Object is already starting! Ignoring command" + name(), this);
+    if (isStopping_)
         return engine::Debug::LogError("Object is stopping, starting while not stopped is not allowed" + name(), this);
-    _isBeginning = true;
+    isBeginning_ = true;
     OnStartBeginning();
     StaticUpdater::SubscribeUpdate(Action<>(this, &RunnableActor::BeginningStep));
 }
@@ -26,7 +26,7 @@ void RunnableActor::BeginningStep() {
     bool finished = false;
     BeginningUpdate(finished);
     if (!finished) return;
-    _isBeginning = false;
+    isBeginning_ = false;
     SetRunning(true);
     StaticUpdater::UnsubscribeUpdate(Action<>(this, &RunnableActor::BeginningStep));
     if (CanDebug()) engine::Debug::Log("Begin Action Applied -> " + name(), this);
@@ -36,10 +36,10 @@ void RunnableActor::BeginningStep() {
 void RunnableActor::Stop() {
     if (!IsInitialized()) return engine::Debug::LogError("Tried stopping without initialization, NOT ALLOWED!" + name(), this);
     if (!IsRunning()) return engine::Debug::Log("Object already IS NOT running! Ignoring command" + name(), this);
-    if (_isStopping) return engine::Debug::Log("Object already IS stopping! Ignoring command" + name(), this);
-    if (_isBeginning)
+    if (isStopping_) return engine::Debug::Log("Object already IS stopping! Ignoring command" + name(), this);
+    if (isBeginning_)
         return engine::Debug::LogError("Object is starting, stopping while not stopped is not allowed" + name(), this);
-    _isStopping = true;
+    isStopping_ = true;
     OnStartStopping();
     StaticUpdater::SubscribeUpdate(Action<>(this, &RunnableActor::StoppingStep));
 }
@@ -49,7 +49,7 @@ void RunnableActor::StoppingStep() {
     StoppingUpdate(finished);
     if (!finished) return;
     StaticUpdater::UnsubscribeUpdate(Action<>(this, &RunnableActor::StoppingStep));
-    _isStopping = false;
+    isStopping_ = false;
     SetRunning(false);
     if (CanDebug()) engine::Debug::Log("Stop Action Applied -> " + name(), this);
     CheckoutStop();
@@ -57,20 +57,20 @@ void RunnableActor::StoppingStep() {
 
 void RunnableActor::Invoke(ActionKey<>* key) {
     if (key == nullptr) return;
-    if (key == _initializeKey.get())
+    if (key == initializeKey_.get())
         InitializeIfNot();
-    else if (key == _stopKey.get())
+    else if (key == stopKey_.get())
         Stop();
-    else if (key == _beginKey.get())
+    else if (key == beginKey_.get())
         Begin();
 }
 
 void RunnableActor::Describe(engine::TypeBuilder<RunnableActor>& t) {
     using engine::FieldAccess;
     t.Base<Actor>()
-        .Field<&RunnableActor::_initializeKey>("_initializeKey", FieldAccess::Private)
-        .Field<&RunnableActor::_beginKey>("_beginKey", FieldAccess::Private)
-        .Field<&RunnableActor::_stopKey>("_stopKey", FieldAccess::Private);
+        .Field<&RunnableActor::initializeKey_>("_initializeKey", FieldAccess::Private)
+        .Field<&RunnableActor::beginKey_>("_beginKey", FieldAccess::Private)
+        .Field<&RunnableActor::stopKey_>("_stopKey", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -18,9 +18,9 @@ public:
     void Begin() override;
     void Stop() override;
 
-    bool IsBeginning() const { return _isBeginning; }
-    bool IsStopping() const { return _isStopping; }
-    bool IsReadyForUpdate() const { return IsRunning() && IsInitialized() && !_isStopping; }
+    bool IsBeginning() const { return isBeginning_; }
+    bool IsStopping() const { return isStopping_; }
+    bool IsReadyForUpdate() const { return IsRunning() && IsInitialized() && !isStopping_; }
     void SetKeys(ActionKey<>* initializeKey, ActionKey<>* beginKey, ActionKey<>* stopKey);
 
     static void Describe(engine::TypeBuilder<RunnableActor>& t);
@@ -35,11 +35,11 @@ private:
     void BeginningStep();
     void StoppingStep();
 
-    bool _isBeginning = false;
-    bool _isStopping = false;
-    engine::Ref<ActionKey<>> _initializeKey;
-    engine::Ref<ActionKey<>> _beginKey;
-    engine::Ref<ActionKey<>> _stopKey;
+    bool isBeginning_ = false;
+    bool isStopping_ = false;
+    engine::Ref<ActionKey<>> initializeKey_;
+    engine::Ref<ActionKey<>> beginKey_;
+    engine::Ref<ActionKey<>> stopKey_;
 };
 
 } // namespace kestrun

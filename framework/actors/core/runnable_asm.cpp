@@ -3,8 +3,8 @@
 namespace kestrun {
 
 void RunnableASM::Initialize(IScriptableObjectPool* pool) {
-    onInitializeWithData.Invoke(&_stateMachineData);
-    _stateMachine.Initialize(_stateMachineData.Bindings, pool);
+    onInitializeWithData.Invoke(&stateMachineData_);
+    stateMachine_.Initialize(stateMachineData_.Bindings, pool);
 }
 
 void RunnableASM::AddCallbackTransition(IActorState* from, IActorState* to, TransitionPredicate decisionPredicate,
@@ -15,7 +15,7 @@ void RunnableASM::AddCallbackTransition(IActorState* from, IActorState* to, Tran
     info.fromState = from;
     info.toState = to;
     info.disallowReenter = disallowReenter;
-    _stateMachine.AddCallbackTransition(info);
+    stateMachine_.AddCallbackTransition(info);
 }
 
 } // namespace kestrun

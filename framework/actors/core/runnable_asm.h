@@ -15,43 +15,43 @@ public:
     // Raises onInitializeWithData first, so the owner can fill the data; a
     // second call adds the bindings again (owners test IsInitialized).
     void Initialize(IScriptableObjectPool* pool);
-    void Begin(IMainBehaviour* main) { _stateMachine.Start(main, _stateMachineData.InitialState.get()); }
-    void Finish() { _stateMachine.Finish(); }
-    void EvaluateTransitions() { _stateMachine.EvaluateTransitions(); }
-    bool ContainsTrigger(TriggerActorStateTransition* trigger) const { return _stateMachine.ContainsTrigger(trigger); }
-    void PrimeTrigger(TriggerActorStateTransition* trigger) { _stateMachine.PrimeTrigger(trigger); }
-    void CancelTrigger(TriggerActorStateTransition* trigger) { _stateMachine.CancelTrigger(trigger); }
-    void SetImmediateTransition(TriggerActorStateTransition* trigger) { _stateMachine.SetImmediateTransition(trigger); }
-    void SetState(IActorState* state) { _stateMachine.SetState(state); }
-    void AddFinishTransition(IActorState* from, IActorState* to) { _stateMachine.AddFinishTransition(from, to); }
-    void AddCallbackTransition(const CallbackTransitionInfo& info) { _stateMachine.AddCallbackTransition(info); }
-    void RemoveCallbackTransition(const CallbackTransitionInfo& info) { _stateMachine.RemoveCallbackTransition(info); }
+    void Begin(IMainBehaviour* main) { stateMachine_.Start(main, stateMachineData_.InitialState.get()); }
+    void Finish() { stateMachine_.Finish(); }
+    void EvaluateTransitions() { stateMachine_.EvaluateTransitions(); }
+    bool ContainsTrigger(TriggerActorStateTransition* trigger) const { return stateMachine_.ContainsTrigger(trigger); }
+    void PrimeTrigger(TriggerActorStateTransition* trigger) { stateMachine_.PrimeTrigger(trigger); }
+    void CancelTrigger(TriggerActorStateTransition* trigger) { stateMachine_.CancelTrigger(trigger); }
+    void SetImmediateTransition(TriggerActorStateTransition* trigger) { stateMachine_.SetImmediateTransition(trigger); }
+    void SetState(IActorState* state) { stateMachine_.SetState(state); }
+    void AddFinishTransition(IActorState* from, IActorState* to) { stateMachine_.AddFinishTransition(from, to); }
+    void AddCallbackTransition(const CallbackTransitionInfo& info) { stateMachine_.AddCallbackTransition(info); }
+    void RemoveCallbackTransition(const CallbackTransitionInfo& info) { stateMachine_.RemoveCallbackTransition(info); }
     void AddCallbackTransition(IActorState* from, IActorState* to, TransitionPredicate decisionPredicate,
                                TransitionCallbackAction transitionAction, bool disallowReenter);
 
-    ActorStateMachine& StateMachine() { return _stateMachine; }
-    const ActorStateMachine& StateMachine() const { return _stateMachine; }
-    ActorStateMachineData& Data() { return _stateMachineData; }
-    bool IsRunning() const { return _stateMachine.IsRunning(); }
-    bool IsInitialized() const { return _stateMachine.IsInitialized(); }
+    ActorStateMachine& StateMachine() { return stateMachine_; }
+    const ActorStateMachine& StateMachine() const { return stateMachine_; }
+    ActorStateMachineData& Data() { return stateMachineData_; }
+    bool IsRunning() const { return stateMachine_.IsRunning(); }
+    bool IsInitialized() const { return stateMachine_.IsInitialized(); }
 
     static void Describe(engine::TypeBuilder<RunnableASM>& t) {
-        t.Field<&RunnableASM::_stateMachineData>("_stateMachineData", engine::FieldAccess::Private);
+        t.Field<&RunnableASM::stateMachineData_>("_stateMachineData", engine::FieldAccess::Private);
     }
 
     MulticastAction<ActorStateMachineData*> onInitializeWithData;
 
     RunnableASM() = default;
     // The machine is never copied: a copy starts with an empty one.
-    RunnableASM(const RunnableASM& other) : _stateMachineData(other._stateMachineData) {}
+    RunnableASM(const RunnableASM& other) : stateMachineData_(other.stateMachineData_) {}
     RunnableASM& operator=(const RunnableASM& other) {
-        _stateMachineData = other._stateMachineData;
+        stateMachineData_ = other.stateMachineData_;
         return *this;
     }
 
 private:
-    ActorStateMachine _stateMachine;
-    ActorStateMachineData _stateMachineData;
+    ActorStateMachine stateMachine_;
+    ActorStateMachineData stateMachineData_;
 };
 
 } // namespace kestrun

@@ -31,63 +31,63 @@ public:
 
     // The paused flag is left as it was.
     void Start(TOwner owner, TKey startingStateId, States states) {
-        if (_isRunning) return LogStateDirectorError("TIRED STARTING STATEDIRECTOR THAT WAS RUNNING!");
+        if (isRunning_) return LogStateDirectorError("TIRED STARTING STATEDIRECTOR THAT WAS RUNNING!");
         auto found = states.find(startingStateId);
         if (found == states.end()) return LogStateDirectorError("No state under the starting key of the director.");
-        _currentState = found->second;
-        _current = startingStateId;
-        _owner = owner;
-        _states = std::move(states);
-        _currentState->OnEnter(_owner);
-        _isRunning = true;
+        currentState_ = found->second;
+        current_ = startingStateId;
+        owner_ = owner;
+        states_ = std::move(states);
+        currentState_->OnEnter(owner_);
+        isRunning_ = true;
     }
 
     void Pause() {
-        if (!_isRunning) return LogStateDirectorError("YOU TRIED PAUSING STATE DIRECTOR THAT WAS NOT RUNNING");
-        if (_isPaused) return LogStateDirectorError("YOU TRIED PAUSING STATE DIRECTOR THAT WAS ALREADY PAUSED");
-        _currentState->OnPause(_owner);
-        _isPaused = true;
+        if (!isRunning_) return LogStateDirectorError("YOU TRIED PAUSING STATE DIRECTOR THAT WAS NOT RUNNING");
+        if (isPaused_) return LogStateDirectorError("YOU TRIED PAUSING STATE DIRECTOR THAT WAS ALREADY PAUSED");
+        currentState_->OnPause(owner_);
+        isPaused_ = true;
     }
 
     void Unpause() {
-        if (!_isRunning) return LogStateDirectorError("YOU TRIED UNPAUSING STATE DIRECTOR THAT WAS NOT RUNNING");
-        if (!_isPaused) return LogStateDirectorError("YOU TRIED UNPAUSING STATE DIRECTOR THAT WAS NOT PAUSED");
-        _currentState->OnUnpause(_owner);
-        _isPaused = false;
+        if (!isRunning_) return LogStateDirectorError("YOU TRIED UNPAUSING STATE DIRECTOR THAT WAS NOT RUNNING");
+        if (!isPaused_) return LogStateDirectorError("YOU TRIED UNPAUSING STATE DIRECTOR THAT WAS NOT PAUSED");
+        currentState_->OnUnpause(owner_);
+        isPaused_ = false;
     }
 
     void Finish() {
-        if (!_isRunning) return LogStateDirectorError("TIRED STOPPING STATEDIRECTOR THAT WAS NOT RUNNING!");
-        _currentState->OnExit(_owner);
-        _isRunning = false;
+        if (!isRunning_) return LogStateDirectorError("TIRED STOPPING STATEDIRECTOR THAT WAS NOT RUNNING!");
+        currentState_->OnExit(owner_);
+        isRunning_ = false;
     }
 
     void EnterState(TKey id) {
-        auto found = _states.find(id);
-        if (found == _states.end()) return LogStateDirectorError("No state under the key the director was asked for.");
-        if (_currentState != nullptr) _currentState->OnExit(_owner);
-        _current = id;
-        _currentState = found->second;
-        _currentState->OnEnter(_owner);
+        auto found = states_.find(id);
+        if (found == states_.end()) return LogStateDirectorError("No state under the key the director was asked for.");
+        if (currentState_ != nullptr) currentState_->OnExit(owner_);
+        current_ = id;
+        currentState_ = found->second;
+        currentState_->OnEnter(owner_);
     }
 
     void EnterStateIfNotEntered(TKey id) {
-        auto found = _states.find(id);
-        if (found != _states.end() && found->second == _currentState) return;
+        auto found = states_.find(id);
+        if (found != states_.end() && found->second == currentState_) return;
         EnterState(id);
     }
 
-    const TKey& Current() const { return _current; }
-    bool IsRunning() const { return _isRunning; }
-    bool IsPaused() const { return _isPaused; }
+    const TKey& Current() const { return current_; }
+    bool IsRunning() const { return isRunning_; }
+    bool IsPaused() const { return isPaused_; }
 
 private:
-    States _states;
-    TKey _current{};
-    TOwner _owner{};
-    SimpleState<TOwner>* _currentState = nullptr;
-    bool _isRunning = false;
-    bool _isPaused = false;
+    States states_;
+    TKey current_{};
+    TOwner owner_{};
+    SimpleState<TOwner>* currentState_ = nullptr;
+    bool isRunning_ = false;
+    bool isPaused_ = false;
 };
 
 } // namespace kestrun

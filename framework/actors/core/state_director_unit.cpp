@@ -11,70 +11,70 @@ void StateKeySetup::Describe(engine::TypeBuilder<StateKeySetup>& t) {
 }
 
 const std::vector<MonoStateComponent*>& StateDirectorUnit::Group(const GenericKey* key) const {
-    const std::vector<MonoStateComponent*>* group = _monoStateDictionary.Find(key);
+    const std::vector<MonoStateComponent*>* group = monoStateDictionary_.Find(key);
     if (group == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary.");
     return *group;
 }
 
 void StateDirectorUnit::OnInitialize() {
     Unit::OnInitialize();
-    for (const StateKeySetup& setup : _stateSetup) {
+    for (const StateKeySetup& setup : stateSetup_) {
         std::vector<MonoStateComponent*> states;
         for (const engine::Ref<MonoStateComponent>& state : setup.RunningStates)
             if (MonoStateComponent* live = state.get()) states.push_back(live);
-        if (!_monoStateDictionary.Insert(setup.Key.get(), states))
+        if (!monoStateDictionary_.Insert(setup.Key.get(), states))
             throw engine::DuplicateKeyError("An item with the same key has already been added.");
         for (MonoStateComponent* state : states) {
             state->SetInsertMainManually(true);
             state->InsertMain(this);
         }
     }
-    if (MonoStateComponent* state = _initializeState.get()) {
+    if (MonoStateComponent* state = initializeState_.get()) {
         state->SetInsertMainManually(true);
         state->InsertMain(this);
         state->CheckoutEnter(this);
         state->CheckoutExit();
     }
-    _stateSetup.clear();
+    stateSetup_.clear();
 }
 
 void StateDirectorUnit::OnBegin() {
     Unit::OnBegin();
-    _currentKey = _initialBeginKey;
-    for (MonoStateComponent* state : Group(_currentKey.get())) {
+    currentKey_ = initialBeginKey_;
+    for (MonoStateComponent* state : Group(currentKey_.get())) {
         state->CheckoutEnter(this);
-        _runningStateSet.Insert(state);
+        runningStateSet_.Insert(state);
     }
 }
 
 void StateDirectorUnit::SetStateGroup(GenericKey* key) {
     if (!IsRunning()) {
-        _initialBeginKey = key;
+        initialBeginKey_ = key;
         BeginIfNot();
         return;
     }
     const std::vector<MonoStateComponent*>& next = Group(key);
-    _nextStateSet.Clear();
-    for (MonoStateComponent* state : next) _nextStateSet.Insert(state);
-    for (MonoStateComponent* state : Group(_currentKey.get())) {
-        if (_nextStateSet.Contains(state)) continue;
+    nextStateSet_.Clear();
+    for (MonoStateComponent* state : next) nextStateSet_.Insert(state);
+    for (MonoStateComponent* state : Group(currentKey_.get())) {
+        if (nextStateSet_.Contains(state)) continue;
         state->CheckoutExit();
-        _runningStateSet.Erase(state);
+        runningStateSet_.Erase(state);
     }
-    _currentKey = key;
+    currentKey_ = key;
     for (MonoStateComponent* state : next) {
-        if (_runningStateSet.Contains(state)) continue;
+        if (runningStateSet_.Contains(state)) continue;
         state->CheckoutEnter(this);
-        _runningStateSet.Insert(state);
+        runningStateSet_.Insert(state);
     }
 }
 
 void StateDirectorUnit::Describe(engine::TypeBuilder<StateDirectorUnit>& t) {
     using engine::FieldAccess;
     t.Base<Unit>()
-        .Field<&StateDirectorUnit::_initialBeginKey>("_initialBeginKey", FieldAccess::Private)
-        .Field<&StateDirectorUnit::_stateSetup>("_stateSetup", FieldAccess::Private)
-        .Field<&StateDirectorUnit::_initializeState>("_initializeState", FieldAccess::Private);
+        .Field<&StateDirectorUnit::initialBeginKey_>("_initialBeginKey", FieldAccess::Private)
+        .Field<&StateDirectorUnit::stateSetup_>("_stateSetup", FieldAccess::Private)
+        .Field<&StateDirectorUnit::initializeState_>("_initializeState", FieldAccess::Private);
 }
 
 } // namespace kestrun

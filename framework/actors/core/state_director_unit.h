@@ -44,11 +44,11 @@ public:
     // KeyNotFoundError for a key without a group.
     void SetStateGroup(GenericKey* key) override;
 
-    GenericKey* InitialBeginKey() const { return _initialBeginKey.get(); }
-    void SetInitialBeginKey(GenericKey* key) { _initialBeginKey = key; }
-    std::vector<StateKeySetup>& stateSetup() { return _stateSetup; }
-    void SetInitializeState(MonoStateComponent* state) { _initializeState = state; }
-    GenericKey* CurrentKey() const { return _currentKey.get(); }
+    GenericKey* InitialBeginKey() const { return initialBeginKey_.get(); }
+    void SetInitialBeginKey(GenericKey* key) { initialBeginKey_ = key; }
+    std::vector<StateKeySetup>& stateSetup() { return stateSetup_; }
+    void SetInitializeState(MonoStateComponent* state) { initializeState_ = state; }
+    GenericKey* CurrentKey() const { return currentKey_.get(); }
 
     static void Describe(engine::TypeBuilder<StateDirectorUnit>& t);
 
@@ -59,13 +59,13 @@ protected:
 private:
     const std::vector<MonoStateComponent*>& Group(const GenericKey* key) const;
 
-    engine::Ref<GenericKey> _initialBeginKey;
-    std::vector<StateKeySetup> _stateSetup;
-    engine::OrderedMap<const GenericKey*, std::vector<MonoStateComponent*>> _monoStateDictionary;
-    engine::Ref<MonoStateComponent> _initializeState;
-    engine::OrderedSet<MonoStateComponent*> _runningStateSet;
-    engine::OrderedSet<MonoStateComponent*> _nextStateSet;
-    engine::Ref<GenericKey> _currentKey;
+    engine::Ref<GenericKey> initialBeginKey_;
+    std::vector<StateKeySetup> stateSetup_;
+    engine::OrderedMap<const GenericKey*, std::vector<MonoStateComponent*>> monoStateDictionary_;
+    engine::Ref<MonoStateComponent> initializeState_;
+    engine::OrderedSet<MonoStateComponent*> runningStateSet_;
+    engine::OrderedSet<MonoStateComponent*> nextStateSet_;
+    engine::Ref<GenericKey> currentKey_;
 };
 
 } // namespace kestrun

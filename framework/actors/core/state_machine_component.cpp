@@ -33,38 +33,38 @@ void InitializeOwnSubStates(StateMachineComponent& machine, IScriptableObjectPoo
 } // namespace
 
 void StateMachineComponent::Initialize(IScriptableObjectPool* pool) {
-    if (_actorStateMachine.IsInitialized()) {
+    if (actorStateMachine_.IsInitialized()) {
         engine::Debug::LogError("This " + name() + " is already initialized something is wrong!", this);
         return;
     }
-    _actorStateMachine.onInitializeWithData.Subscribe(
+    actorStateMachine_.onInitializeWithData.Subscribe(
         Action<ActorStateMachineData*>(this, &StateMachineComponent::OnInitializeWithData));
-    _actorStateMachine.Initialize(pool);
-    _isInitialized = true;
+    actorStateMachine_.Initialize(pool);
+    isInitialized_ = true;
     InitializeOwnSubStates(*this, pool);
 }
 
 void StateMachineComponent::Evaluate() {
     OnBeforeEvaluate();
-    IMainBehaviour* main = _currentActor.get();
+    IMainBehaviour* main = currentActor_.get();
     if (main != nullptr && main->CanDebug())
         engine::Debug::Log(MainName(main) + " Evaluates state machine " + ToString(), this);
-    _actorStateMachine.EvaluateTransitions();
+    actorStateMachine_.EvaluateTransitions();
     OnAfterEvaluate();
 }
 
 void StateMachineComponent::OnGetVariablesFromAny() {
     IMainBehaviour* main = Main();
-    _currentActor = main;
+    currentActor_ = main;
     auto* owner = dynamic_cast<IVariableBlackboardOwner*>(main);
-    _mainBlackboard = owner == nullptr ? nullptr : owner->VariableBlackboard();
+    mainBlackboard_ = owner == nullptr ? nullptr : owner->VariableBlackboard();
     OnVariableBlackboardReceivedAtEnter();
 }
 
 void StateMachineComponent::OnRecursiveDataUpdate(IMainBehaviour* main) {
     if (!IsRunning()) return;
-    if (IActorState* current = _actorStateMachine.StateMachine().CurrentState()) current->UpdateDataRecursively(main);
-    for (const auto& parallel : _parallelStates)
+    if (IActorState* current = actorStateMachine_.StateMachine().CurrentState()) current->UpdateDataRecursively(main);
+    for (const auto& parallel : parallelStates_)
         if (MonoStateComponent* state = parallel.get()) state->UpdateDataRecursively(main);
 }
 
@@ -76,39 +76,39 @@ IUpdateBehaviour* StateMachineComponent::StepProvider() const {
 
 void StateMachineComponent::OnAnyMainEnter() {
     IMainBehaviour* main = Main();
-    for (const auto& parallel : _parallelStates) {
+    for (const auto& parallel : parallelStates_) {
         if (MonoStateComponent* state = parallel.get())
             state->CheckoutEnter(main);
         else
             engine::Debug::LogError("Parallel state is null at " + name(), this);
     }
-    _actorStateMachine.Begin(main);
+    actorStateMachine_.Begin(main);
     if (!IsManual()) StepProvider()->SubscribeOnUpdate(Action<>(this, &StateMachineComponent::Step));
 }
 
 void StateMachineComponent::OnAnyMainExit() {
     if (!IsManual()) StepProvider()->UnsubscribeOnUpdate(Action<>(this, &StateMachineComponent::Step));
-    _actorStateMachine.Finish();
-    for (const auto& parallel : _parallelStates)
+    actorStateMachine_.Finish();
+    for (const auto& parallel : parallelStates_)
         if (MonoStateComponent* state = parallel.get()) state->CheckoutExit();
 }
 
 void StateMachineComponent::Step() {
-    if (!_actorStateMachine.IsRunning()) return;
-    _elapsedWaitTime -= engine::Time::deltaTime();
-    if (_elapsedWaitTime >= 0.0f) return;
+    if (!actorStateMachine_.IsRunning()) return;
+    elapsedWaitTime_ -= engine::Time::deltaTime();
+    if (elapsedWaitTime_ >= 0.0f) return;
     Evaluate();
-    _elapsedWaitTime = _evaluateWaitTime;
+    elapsedWaitTime_ = evaluateWaitTime_;
 }
 
 void StateMachineComponent::Describe(engine::TypeBuilder<StateMachineComponent>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&StateMachineComponent::_actorStateMachine>("_actorStateMachine", FieldAccess::Private)
-        .Field<&StateMachineComponent::_isManualUpdate>("_isManualUpdate", FieldAccess::Private)
-        .Field<&StateMachineComponent::_evaluateWaitTime>("_evaluateWaitTime", FieldAccess::Private)
+        .Field<&StateMachineComponent::actorStateMachine_>("_actorStateMachine", FieldAccess::Private)
+        .Field<&StateMachineComponent::isManualUpdate_>("_isManualUpdate", FieldAccess::Private)
+        .Field<&StateMachineComponent::evaluateWaitTime_>("_evaluateWaitTime", FieldAccess::Private)
         .NotNegative()
-        .Field<&StateMachineComponent::_parallelStates>("_parallelStates", FieldAccess::Private);
+        .Field<&StateMachineComponent::parallelStates_>("_parallelStates", FieldAccess::Private);
 }
 
 } // namespace kestrun

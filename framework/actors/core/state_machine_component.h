@@ -19,19 +19,19 @@ namespace kestrun {
 class StateMachineComponent : public MonoStateComponent, public IInitializedSubState {
 public:
     const std::string& name() const override { return MonoStateComponent::name(); }
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
     virtual bool HideStateMachine() const { return false; }
     virtual bool ForceManualUpdate() const { return false; }
 
-    ActorStateMachine& StateMachine() { return _actorStateMachine.StateMachine(); }
-    RunnableASM& Runnable() { return _actorStateMachine; }
-    void SetState(IActorState* state) { _actorStateMachine.SetState(state); }
+    ActorStateMachine& StateMachine() { return actorStateMachine_.StateMachine(); }
+    RunnableASM& Runnable() { return actorStateMachine_; }
+    void SetState(IActorState* state) { actorStateMachine_.SetState(state); }
     void Evaluate();
 
-    void SetEvaluateWaitTime(float seconds) { _evaluateWaitTime = seconds; }
-    void SetManualUpdate(bool on) { _isManualUpdate = on; }
-    std::vector<engine::Ref<MonoStateComponent>>& ParallelStates() { return _parallelStates; }
+    void SetEvaluateWaitTime(float seconds) { evaluateWaitTime_ = seconds; }
+    void SetManualUpdate(bool on) { isManualUpdate_ = on; }
+    std::vector<engine::Ref<MonoStateComponent>>& ParallelStates() { return parallelStates_; }
 
     static void Describe(engine::TypeBuilder<StateMachineComponent>& t);
 
@@ -46,22 +46,22 @@ protected:
     void OnAnyMainEnter() override;
     void OnAnyMainExit() override;
 
-    IVariableBlackboard* MainBlackboard() const { return _mainBlackboard; }
-    IMainBehaviour* CurrentActor() const { return _currentActor.get(); }
+    IVariableBlackboard* MainBlackboard() const { return mainBlackboard_; }
+    IMainBehaviour* CurrentActor() const { return currentActor_.get(); }
 
 private:
-    bool IsManual() const { return _isManualUpdate || ForceManualUpdate(); }
+    bool IsManual() const { return isManualUpdate_ || ForceManualUpdate(); }
     IUpdateBehaviour* StepProvider() const;
     void Step();
 
-    RunnableASM _actorStateMachine;
-    bool _isManualUpdate = false;
-    float _evaluateWaitTime = 0.0f;
-    float _elapsedWaitTime = 0.0f;
-    bool _isInitialized = false;
-    std::vector<engine::Ref<MonoStateComponent>> _parallelStates;
-    engine::InterfaceRef<IMainBehaviour> _currentActor;
-    IVariableBlackboard* _mainBlackboard = nullptr;
+    RunnableASM actorStateMachine_;
+    bool isManualUpdate_ = false;
+    float evaluateWaitTime_ = 0.0f;
+    float elapsedWaitTime_ = 0.0f;
+    bool isInitialized_ = false;
+    std::vector<engine::Ref<MonoStateComponent>> parallelStates_;
+    engine::InterfaceRef<IMainBehaviour> currentActor_;
+    IVariableBlackboard* mainBlackboard_ = nullptr;
 };
 
 } // namespace kestrun

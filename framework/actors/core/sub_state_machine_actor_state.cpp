@@ -8,7 +8,7 @@
 
 namespace kestrun {
 
-void SubStateMachineActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
+void SubStateMachineActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { soPoolCVK_ = key; }
 namespace {
 
 // A machine whose states include itself (authored in content) would enter
@@ -33,50 +33,50 @@ void SubStateMachineActorState::OnActorEnter() {
         return;
     }
     const Nested nested;
-    _soPool = nullptr;
-    if (const IScriptableObjectPoolCVK* key = _soPoolCVK.get())
-        if (auto variable = key->Get(VariableBlackboard())) _soPool = variable->Value().get();
-    if (!_actorStateMachine.IsInitialized()) _actorStateMachine.Initialize(_soPool);
-    for (const auto& parallel : _parallelStates) {
+    soPool_ = nullptr;
+    if (const IScriptableObjectPoolCVK* key = soPoolCVK_.get())
+        if (auto variable = key->Get(VariableBlackboard())) soPool_ = variable->Value().get();
+    if (!actorStateMachine_.IsInitialized()) actorStateMachine_.Initialize(soPool_);
+    for (const auto& parallel : parallelStates_) {
         ActorState* asset = parallel.get();
-        if (asset == nullptr || _soPool == nullptr) continue;
-        auto* clone = dynamic_cast<ActorState*>(_soPool->Retrieve(static_cast<IPoolableScriptableObject*>(asset)));
+        if (asset == nullptr || soPool_ == nullptr) continue;
+        auto* clone = dynamic_cast<ActorState*>(soPool_->Retrieve(static_cast<IPoolableScriptableObject*>(asset)));
         if (clone == nullptr) continue;
         clone->CheckoutEnter(Main());
-        _instanceStates.push_back(clone);
+        instanceStates_.push_back(clone);
     }
     if (IUpdateBehaviour* provider = UpdateBehaviour())
         provider->SubscribeOnUpdate(Action<>(this, &SubStateMachineActorState::Countdown));
-    _actorStateMachine.Begin(Main());
+    actorStateMachine_.Begin(Main());
 }
 
 void SubStateMachineActorState::OnActorExit() {
-    for (ActorState* clone : _instanceStates) {
+    for (ActorState* clone : instanceStates_) {
         clone->CheckoutExit();
-        if (_soPool != nullptr) _soPool->Return(clone);
+        if (soPool_ != nullptr) soPool_->Return(clone);
     }
-    _instanceStates.clear();
+    instanceStates_.clear();
     if (IUpdateBehaviour* provider = UpdateBehaviour())
         provider->UnsubscribeOnUpdate(Action<>(this, &SubStateMachineActorState::Countdown));
-    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    if (actorStateMachine_.IsRunning()) actorStateMachine_.Finish();
 }
 
 void SubStateMachineActorState::Countdown() {
-    if (!_actorStateMachine.IsRunning()) return;
-    _elapsedWaitTime -= engine::Time::deltaTime();
-    if (_elapsedWaitTime >= 0.0f) return;
-    _actorStateMachine.EvaluateTransitions();
-    _elapsedWaitTime = _evaluateWaitTime;
+    if (!actorStateMachine_.IsRunning()) return;
+    elapsedWaitTime_ -= engine::Time::deltaTime();
+    if (elapsedWaitTime_ >= 0.0f) return;
+    actorStateMachine_.EvaluateTransitions();
+    elapsedWaitTime_ = evaluateWaitTime_;
 }
 
 void SubStateMachineActorState::Describe(engine::TypeBuilder<SubStateMachineActorState>& t) {
     using engine::FieldAccess;
     t.Base<ActorState>()
-        .Field<&SubStateMachineActorState::_soPoolCVK>("_soPoolCVK", FieldAccess::Private)
-        .Field<&SubStateMachineActorState::_actorStateMachine>("_actorStateMachine", FieldAccess::Private)
-        .Field<&SubStateMachineActorState::_evaluateWaitTime>("_evaluateWaitTime", FieldAccess::Private)
+        .Field<&SubStateMachineActorState::soPoolCVK_>("_soPoolCVK", FieldAccess::Private)
+        .Field<&SubStateMachineActorState::actorStateMachine_>("_actorStateMachine", FieldAccess::Private)
+        .Field<&SubStateMachineActorState::evaluateWaitTime_>("_evaluateWaitTime", FieldAccess::Private)
         .NotNegative()
-        .Field<&SubStateMachineActorState::_parallelStates>("_parallelStates", FieldAccess::Private);
+        .Field<&SubStateMachineActorState::parallelStates_>("_parallelStates", FieldAccess::Private);
 }
 
 } // namespace kestrun

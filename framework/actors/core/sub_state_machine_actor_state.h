@@ -16,15 +16,15 @@ namespace kestrun {
 
 class SubStateMachineActorState : public ActorState {
 public:
-    void AddCallbackTransition(const CallbackTransitionInfo& info) { _actorStateMachine.AddCallbackTransition(info); }
+    void AddCallbackTransition(const CallbackTransitionInfo& info) { actorStateMachine_.AddCallbackTransition(info); }
     void RemoveCallbackTransition(const CallbackTransitionInfo& info) {
-        _actorStateMachine.RemoveCallbackTransition(info);
+        actorStateMachine_.RemoveCallbackTransition(info);
     }
-    RunnableASM& Runnable() { return _actorStateMachine; }
-    std::vector<engine::Ref<ActorState>>& ParallelStates() { return _parallelStates; }
-    const std::vector<ActorState*>& InstanceStates() const { return _instanceStates; }
+    RunnableASM& Runnable() { return actorStateMachine_; }
+    std::vector<engine::Ref<ActorState>>& ParallelStates() { return parallelStates_; }
+    const std::vector<ActorState*>& InstanceStates() const { return instanceStates_; }
     void SetPoolKey(IScriptableObjectPoolCVK* key);
-    void SetEvaluateWaitTime(float seconds) { _evaluateWaitTime = seconds; }
+    void SetEvaluateWaitTime(float seconds) { evaluateWaitTime_ = seconds; }
 
     static void Describe(engine::TypeBuilder<SubStateMachineActorState>& t);
 
@@ -35,13 +35,13 @@ protected:
 private:
     void Countdown();
 
-    engine::Ref<IScriptableObjectPoolCVK> _soPoolCVK;
-    IScriptableObjectPool* _soPool = nullptr;
-    RunnableASM _actorStateMachine;
-    float _evaluateWaitTime = 0.0f;
-    std::vector<engine::Ref<ActorState>> _parallelStates;
-    std::vector<ActorState*> _instanceStates;
-    float _elapsedWaitTime = 0.0f;
+    engine::Ref<IScriptableObjectPoolCVK> soPoolCVK_;
+    IScriptableObjectPool* soPool_ = nullptr;
+    RunnableASM actorStateMachine_;
+    float evaluateWaitTime_ = 0.0f;
+    std::vector<engine::Ref<ActorState>> parallelStates_;
+    std::vector<ActorState*> instanceStates_;
+    float elapsedWaitTime_ = 0.0f;
 };
 
 } // namespace kestrun

@@ -36,43 +36,43 @@ void Unit::SetPoolFields(IScriptableObjectPoolCVK* soPool, ISceneObjectPoolKeepe
     Pools().goPool.Key = goPool;
     Pools().goPool.BlackboardKey = blackboard;
 }
-GOPoolMember* Unit::PoolMember() const { return _poolMember.get(); }
-void Unit::SetPoolMember(GOPoolMember* member) { _poolMember = member; }
+GOPoolMember* Unit::PoolMember() const { return poolMember_.get(); }
+void Unit::SetPoolMember(GOPoolMember* member) { poolMember_ = member; }
 
 void Unit::InitializeIfNot() {
-    if (_isInitialized) return;
-    for (const std::string& tag : _tagSetup) _tags.Insert(tag);
+    if (isInitialized_) return;
+    for (const std::string& tag : tagSetup_) tags_.Insert(tag);
     Pools().soPool.GetGlobal(this);
     Pools().goPool.GetGlobal(this);
     OnInitialize();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void Unit::BeginIfNot() {
-    if (_isRunning) return;
+    if (isRunning_) return;
     OnBegin();
-    _isRunning = true;
+    isRunning_ = true;
     onMainBegin.Invoke(this);
 }
 
 void Unit::StopIfNot() {
-    if (!_isRunning) return;
+    if (!isRunning_) return;
     OnStop();
-    _isRunning = false;
+    isRunning_ = false;
     onMainStop.Invoke(this);
 }
 
 void Unit::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    _isBeingDestroyed = true;
+    isBeingDestroyed_ = true;
     StopIfNot();
     OnUnitDestroy();
     onDestroyMain.Invoke(this);
 }
 
 void Unit::RemoveEffect(IEffectState* effect) {
-    auto it = std::find(_effects.rbegin(), _effects.rend(), effect);
-    if (it != _effects.rend()) _effects.erase(std::next(it).base());
+    auto it = std::find(effects_.rbegin(), effects_.rend(), effect);
+    if (it != effects_.rend()) effects_.erase(std::next(it).base());
 }
 
 void Unit::SubscribeOnUpdate(Action<> action) { frameEvents_.Subscribe(FramePhase::Update, std::move(action)); }
@@ -89,24 +89,24 @@ void Unit::UnsubscribeOnLateUpdate(const Action<>& action) { frameEvents_.Unsubs
 void Unit::Describe(engine::TypeBuilder<Unit>& t) {
     using engine::FieldAccess;
     t.Base<MainBehaviour>()
-        .Field<&Unit::_tagSetup>("_tagSetup", FieldAccess::Private)
-        .Field<&Unit::_poolMember>("_poolMember", FieldAccess::Private);
+        .Field<&Unit::tagSetup_>("_tagSetup", FieldAccess::Private)
+        .Field<&Unit::poolMember_>("_poolMember", FieldAccess::Private);
     const size_t pools = engine::detail::MemberOffset(&Unit::pools_);
     t.FieldAt<VariableField<IScriptableObjectPoolCVK>>(
         "_soPool", pools + engine::detail::MemberOffset(&UnitPoolFields::soPool), FieldAccess::Private);
     t.FieldAt<VariableField<ISceneObjectPoolKeeperCVK>>(
         "_goPool", pools + engine::detail::MemberOffset(&UnitPoolFields::goPool), FieldAccess::Private);
-    t.Field<&Unit::_mainTransform>("_mainTransform", FieldAccess::Private);
+    t.Field<&Unit::mainTransform_>("_mainTransform", FieldAccess::Private);
 }
 
 // --- ZidazizUnit
 
-void ZidazizUnit::SetInitializeState(MonoStateComponent* state) { _initializeState = state; }
-void ZidazizUnit::SetRunningState(MonoStateComponent* state) { _runningState = state; }
+void ZidazizUnit::SetInitializeState(MonoStateComponent* state) { initializeState_ = state; }
+void ZidazizUnit::SetRunningState(MonoStateComponent* state) { runningState_ = state; }
 
 void ZidazizUnit::OnInitialize() {
     Unit::OnInitialize();
-    MonoStateComponent* state = _initializeState.get();
+    MonoStateComponent* state = initializeState_.get();
     if (state == nullptr) return;
     TryInitializeIfInitializedSubState(state, SOPool());
     state->CheckoutInstant(this);
@@ -114,7 +114,7 @@ void ZidazizUnit::OnInitialize() {
 
 void ZidazizUnit::OnBegin() {
     Unit::OnBegin();
-    MonoStateComponent* state = _runningState.get();
+    MonoStateComponent* state = runningState_.get();
     if (state == nullptr) {
         engine::Debug::LogError("Running state is missing: " + name(), this);
         return;
@@ -125,13 +125,13 @@ void ZidazizUnit::OnBegin() {
 
 void ZidazizUnit::OnStop() {
     Unit::OnStop();
-    if (MonoStateComponent* state = _runningState.get()) state->CheckoutExit();
+    if (MonoStateComponent* state = runningState_.get()) state->CheckoutExit();
 }
 
 void ZidazizUnit::Describe(engine::TypeBuilder<ZidazizUnit>& t) {
     t.Base<Unit>()
-        .Field<&ZidazizUnit::_initializeState>("_initializeState", engine::FieldAccess::Private)
-        .Field<&ZidazizUnit::_runningState>("_runningState", engine::FieldAccess::Private);
+        .Field<&ZidazizUnit::initializeState_>("_initializeState", engine::FieldAccess::Private)
+        .Field<&ZidazizUnit::runningState_>("_runningState", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -46,12 +46,12 @@ public:
     void InitializeIfNot() override;
     void BeginIfNot() override;
     void StopIfNot() override;
-    const engine::OrderedSet<std::string>& Tags() const override { return _tags; }
-    engine::Transform* MovementTransform() const override { return _mainTransform.get(); }
-    void SetMovementTransform(engine::Transform* transform) override { _mainTransform = transform; }
+    const engine::OrderedSet<std::string>& Tags() const override { return tags_; }
+    engine::Transform* MovementTransform() const override { return mainTransform_.get(); }
+    void SetMovementTransform(engine::Transform* transform) override { mainTransform_ = transform; }
 
     GOPoolMember* PoolMember() const override;
-    virtual void AddEffect(IEffectState* effect) { _effects.push_back(effect); }
+    virtual void AddEffect(IEffectState* effect) { effects_.push_back(effect); }
     // Drops the last entry of the effect; nothing reads the list yet.
     virtual void RemoveEffect(IEffectState* effect);
     // Forwarded to the global updater: the unit runs nothing per frame itself.
@@ -62,7 +62,7 @@ public:
     void SubscribeOnLateUpdate(Action<> action) override;
     void UnsubscribeOnLateUpdate(const Action<>& action) override;
 
-    std::vector<std::string>& tagSetup() { return _tagSetup; }
+    std::vector<std::string>& tagSetup() { return tagSetup_; }
     void SetPoolMember(GOPoolMember* member);
     // The pool fields' keys and the global blackboard they are read from;
     // the fields are global whatever is set.
@@ -83,16 +83,16 @@ protected:
 private:
     // Subscriptions go to the global updater: this main runs nothing per frame itself.
     FrameEvents frameEvents_{FrameEvents::Route::Global};
-    engine::OrderedSet<std::string> _tags;
-    std::vector<std::string> _tagSetup;
-    engine::Ref<GOPoolMember> _poolMember;
-    std::vector<IEffectState*> _effects;
+    engine::OrderedSet<std::string> tags_;
+    std::vector<std::string> tagSetup_;
+    engine::Ref<GOPoolMember> poolMember_;
+    std::vector<IEffectState*> effects_;
     UnitPoolFields& Pools() const;
     // The pool fields live in storage of the unit's own (their key classes
     // are a heavy include), so that they are authored as its fields.
     static constexpr size_t kPoolFieldsBytes = 256;
     alignas(8) std::byte pools_[kPoolFieldsBytes];
-    engine::Ref<engine::Transform> _mainTransform;
+    engine::Ref<engine::Transform> mainTransform_;
 };
 
 // A plain tagged, poolable main for states to run on.
@@ -117,8 +117,8 @@ protected:
     void OnStop() override;
 
 private:
-    engine::Ref<MonoStateComponent> _initializeState;
-    engine::Ref<MonoStateComponent> _runningState;
+    engine::Ref<MonoStateComponent> initializeState_;
+    engine::Ref<MonoStateComponent> runningState_;
 };
 
 } // namespace kestrun

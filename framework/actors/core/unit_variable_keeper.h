@@ -56,22 +56,22 @@ class UnitVariableKeeper : public engine::Component, public IUnitVariableKeeper 
 public:
     void InitializeIfNot() override;
     void ResetVariables() override;
-    void Set(const stringCVK* key, std::string value) override { _stringDictionary[key] = std::move(value); }
-    const std::string& Get(const stringCVK* key) const override { return Find(_stringDictionary, key); }
-    void Set(const boolCVK* key, bool value) override { _boolDictionary[key] = value; }
-    bool Get(const boolCVK* key) const override { return Find(_boolDictionary, key); }
-    void Set(const floatCVK* key, float value) override { _floatDictionary[key] = value; }
-    float Get(const floatCVK* key) const override { return Find(_floatDictionary, key); }
-    void Set(const intCVK* key, int value) override { _intDictionary[key] = value; }
-    int Get(const intCVK* key) const override { return Find(_intDictionary, key); }
-    void Set(const Vector3CVK* key, engine::Vector3 value) override { _vector3Dictionary[key] = value; }
-    engine::Vector3 Get(const Vector3CVK* key) const override { return Find(_vector3Dictionary, key); }
-    void Set(const Vector2CVK* key, engine::Vector2 value) override { _vector2Dictionary[key] = value; }
+    void Set(const stringCVK* key, std::string value) override { stringDictionary_[key] = std::move(value); }
+    const std::string& Get(const stringCVK* key) const override { return Find(stringDictionary_, key); }
+    void Set(const boolCVK* key, bool value) override { boolDictionary_[key] = value; }
+    bool Get(const boolCVK* key) const override { return Find(boolDictionary_, key); }
+    void Set(const floatCVK* key, float value) override { floatDictionary_[key] = value; }
+    float Get(const floatCVK* key) const override { return Find(floatDictionary_, key); }
+    void Set(const intCVK* key, int value) override { intDictionary_[key] = value; }
+    int Get(const intCVK* key) const override { return Find(intDictionary_, key); }
+    void Set(const Vector3CVK* key, engine::Vector3 value) override { vector3Dictionary_[key] = value; }
+    engine::Vector3 Get(const Vector3CVK* key) const override { return Find(vector3Dictionary_, key); }
+    void Set(const Vector2CVK* key, engine::Vector2 value) override { vector2Dictionary_[key] = value; }
     engine::Vector3 Get(const Vector2CVK* key) const override;
-    void Set(const TransformCVK* key, engine::Transform* value) { _transformDictionary[key] = value; }
-    engine::Transform* Get(const TransformCVK* key) const { return Find(_transformDictionary, key).get(); }
+    void Set(const TransformCVK* key, engine::Transform* value) { transformDictionary_[key] = value; }
+    engine::Transform* Get(const TransformCVK* key) const { return Find(transformDictionary_, key).get(); }
 
-    std::vector<engine::Ref<UnitVariableInstaller>>& variableInstallers() { return _variableInstallers; }
+    std::vector<engine::Ref<UnitVariableInstaller>>& variableInstallers() { return variableInstallers_; }
 
     static void Describe(engine::TypeBuilder<UnitVariableKeeper>& t);
 
@@ -80,15 +80,15 @@ private:
     static const V& Find(const engine::OrderedMap<const K*, V>& map, const K* key);
     void RunInstallers();
 
-    std::vector<engine::Ref<UnitVariableInstaller>> _variableInstallers;
-    engine::OrderedMap<const stringCVK*, std::string> _stringDictionary;
-    engine::OrderedMap<const boolCVK*, bool> _boolDictionary;
-    engine::OrderedMap<const floatCVK*, float> _floatDictionary;
-    engine::OrderedMap<const intCVK*, int> _intDictionary;
-    engine::OrderedMap<const Vector3CVK*, engine::Vector3> _vector3Dictionary;
-    engine::OrderedMap<const Vector2CVK*, engine::Vector2> _vector2Dictionary;
-    engine::OrderedMap<const TransformCVK*, engine::Ref<engine::Transform>> _transformDictionary;
-    bool _isInitialized = false;
+    std::vector<engine::Ref<UnitVariableInstaller>> variableInstallers_;
+    engine::OrderedMap<const stringCVK*, std::string> stringDictionary_;
+    engine::OrderedMap<const boolCVK*, bool> boolDictionary_;
+    engine::OrderedMap<const floatCVK*, float> floatDictionary_;
+    engine::OrderedMap<const intCVK*, int> intDictionary_;
+    engine::OrderedMap<const Vector3CVK*, engine::Vector3> vector3Dictionary_;
+    engine::OrderedMap<const Vector2CVK*, engine::Vector2> vector2Dictionary_;
+    engine::OrderedMap<const TransformCVK*, engine::Ref<engine::Transform>> transformDictionary_;
+    bool isInitialized_ = false;
 };
 
 template <class K, class V>

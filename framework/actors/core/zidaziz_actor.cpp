@@ -39,7 +39,7 @@ void UpdateSlot(StateField& slot, IMainBehaviour* main) {
 } // namespace
 
 void ZidazizActor::Start() {
-    if (!_beginAtStart) return;
+    if (!beginAtStart_) return;
     InitializeIfNot();
     BeginIfNot();
 }
@@ -59,26 +59,26 @@ void ZidazizActor::LateUpdate() {
 void ZidazizActor::InitializeAction() {
     if (IConfiguredUpdateBehaviour* handler = ConfiguredUpdateHandler()) handler->InitializeIfNot();
     IScriptableObjectPool* pool = SOPool();
-    if (BothAlways()) _alwaysBeforeInitializeState.InitializeIfNeedsInitialize(pool);
-    if (_useAlwaysState) _alwaysState.InitializeIfNeedsInitialize(pool);
-    for (StateField* slot : {&_initializeState, &_beginningState, &_runningState, &_stoppingState})
+    if (BothAlways()) alwaysBeforeInitializeState_.InitializeIfNeedsInitialize(pool);
+    if (useAlwaysState_) alwaysState_.InitializeIfNeedsInitialize(pool);
+    for (StateField* slot : {&initializeState_, &beginningState_, &runningState_, &stoppingState_})
         slot->InitializeIfNeedsInitialize(pool);
-    if (BothAlways()) EnterSlot(_alwaysBeforeInitializeState, this);
-    EnterSlot(_initializeState, this);
-    if (_useAlwaysState) EnterSlot(_alwaysState, this);
+    if (BothAlways()) EnterSlot(alwaysBeforeInitializeState_, this);
+    EnterSlot(initializeState_, this);
+    if (useAlwaysState_) EnterSlot(alwaysState_, this);
 }
 
 void ZidazizActor::EnterRunning() {
-    if (IActorState* beginning = _beginningState.State()) beginning->CheckoutExit();
-    EnterSlot(_runningState, this);
+    if (IActorState* beginning = beginningState_.State()) beginning->CheckoutExit();
+    EnterSlot(runningState_, this);
 }
 
 void ZidazizActor::Begin() {
     if (IsRunning()) return;
     if (CanDebug()) engine::Debug::Log("Begin Zidaziz: " + name(), this);
-    ExitSlotIfRunning(_stoppingState);
-    IActorState* beginning = _beginningState.State();
-    EnterSlot(_beginningState, this);
+    ExitSlotIfRunning(stoppingState_);
+    IActorState* beginning = beginningState_.State();
+    EnterSlot(beginningState_, this);
     if (beginning == nullptr || beginning->IsFinished()) {
         if (CanDebug()) engine::Debug::Log("Beginning Finish Immediately.", this);
         EnterRunning();
@@ -98,11 +98,11 @@ void ZidazizActor::OnBeginningFinish(IActorState* state) {
 void ZidazizActor::Stop() {
     if (!IsRunning()) return;
     if (CanDebug()) engine::Debug::Log("Stop Zidaziz: " + name(), this);
-    ExitSlotIfRunning(_initializeState);
-    ExitSlotIfRunning(_beginningState);
-    ExitSlotIfRunning(_runningState);
-    IActorState* stopping = _stoppingState.State();
-    EnterSlot(_stoppingState, this);
+    ExitSlotIfRunning(initializeState_);
+    ExitSlotIfRunning(beginningState_);
+    ExitSlotIfRunning(runningState_);
+    IActorState* stopping = stoppingState_.State();
+    EnterSlot(stoppingState_, this);
     const bool finishedAtOnce = stopping == nullptr || stopping->IsFinished();
     if (stopping != nullptr) {
         if (finishedAtOnce)
@@ -113,7 +113,7 @@ void ZidazizActor::Stop() {
     SetRunning(false);
     if (finishedAtOnce) {
         ReturnToPool();
-        if (_stopMeansSetActiveFalse) sceneObject()->SetActive(false);
+        if (stopMeansSetActiveFalse_) sceneObject()->SetActive(false);
     }
     CheckoutStop();
 }
@@ -125,40 +125,40 @@ void ZidazizActor::OnStoppingFinish(IActorState* state) {
 }
 
 void ZidazizActor::ReturnToPool() {
-    if (!_stopMeansReturnPool) return;
+    if (!stopMeansReturnPool_) return;
     if (GOPoolMember* member = PoolMember()) member->ReturnPool();
 }
 
 void ZidazizActor::FinishAction() {
-    if (!_useAlwaysState) return;
-    ExitSlotIfRunning(_alwaysState);
-    if (_useAlwaysBeforeInitialize) ExitSlotIfRunning(_alwaysBeforeInitializeState);
+    if (!useAlwaysState_) return;
+    ExitSlotIfRunning(alwaysState_);
+    if (useAlwaysBeforeInitialize_) ExitSlotIfRunning(alwaysBeforeInitializeState_);
 }
 
 void ZidazizActor::OnUpdateDataRecursively() {
     Actor::OnUpdateDataRecursively();
-    if (_useAlwaysState) {
-        UpdateSlot(_alwaysState, this);
-        if (_useAlwaysBeforeInitialize) UpdateSlot(_alwaysBeforeInitializeState, this);
+    if (useAlwaysState_) {
+        UpdateSlot(alwaysState_, this);
+        if (useAlwaysBeforeInitialize_) UpdateSlot(alwaysBeforeInitializeState_, this);
     }
-    for (StateField* slot : {&_initializeState, &_beginningState, &_runningState, &_stoppingState})
+    for (StateField* slot : {&initializeState_, &beginningState_, &runningState_, &stoppingState_})
         UpdateSlot(*slot, this);
 }
 
 void ZidazizActor::Describe(engine::TypeBuilder<ZidazizActor>& t) {
     using engine::FieldAccess;
     t.Base<Actor>()
-        .Field<&ZidazizActor::_useAlwaysState>("_useAlwaysState", FieldAccess::Private)
-        .Field<&ZidazizActor::_useAlwaysBeforeInitialize>("_useAlwaysBeforeInitialize", FieldAccess::Private)
-        .Field<&ZidazizActor::_alwaysBeforeInitializeState>("_alwaysBeforeInitializeState", FieldAccess::Private)
-        .Field<&ZidazizActor::_alwaysState>("_alwaysState", FieldAccess::Private)
-        .Field<&ZidazizActor::_initializeState>("_initializeState", FieldAccess::Private)
-        .Field<&ZidazizActor::_beginningState>("_beginningState", FieldAccess::Private)
-        .Field<&ZidazizActor::_runningState>("_runningState", FieldAccess::Private)
-        .Field<&ZidazizActor::_stoppingState>("_stoppingState", FieldAccess::Private)
-        .Field<&ZidazizActor::_stopMeansReturnPool>("_stopMeansReturnPool", FieldAccess::Private)
-        .Field<&ZidazizActor::_stopMeansSetActiveFalse>("_stopMeansSetActiveFalse", FieldAccess::Private)
-        .Field<&ZidazizActor::_beginAtStart>("_beginAtStart", FieldAccess::Private);
+        .Field<&ZidazizActor::useAlwaysState_>("_useAlwaysState", FieldAccess::Private)
+        .Field<&ZidazizActor::useAlwaysBeforeInitialize_>("_useAlwaysBeforeInitialize", FieldAccess::Private)
+        .Field<&ZidazizActor::alwaysBeforeInitializeState_>("_alwaysBeforeInitializeState", FieldAccess::Private)
+        .Field<&ZidazizActor::alwaysState_>("_alwaysState", FieldAccess::Private)
+        .Field<&ZidazizActor::initializeState_>("_initializeState", FieldAccess::Private)
+        .Field<&ZidazizActor::beginningState_>("_beginningState", FieldAccess::Private)
+        .Field<&ZidazizActor::runningState_>("_runningState", FieldAccess::Private)
+        .Field<&ZidazizActor::stoppingState_>("_stoppingState", FieldAccess::Private)
+        .Field<&ZidazizActor::stopMeansReturnPool_>("_stopMeansReturnPool", FieldAccess::Private)
+        .Field<&ZidazizActor::stopMeansSetActiveFalse_>("_stopMeansSetActiveFalse", FieldAccess::Private)
+        .Field<&ZidazizActor::beginAtStart_>("_beginAtStart", FieldAccess::Private);
 }
 
 } // namespace kestrun

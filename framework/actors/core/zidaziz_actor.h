@@ -34,22 +34,22 @@ public:
     void LateUpdate() override;
 
     // --- authored set-up (content sets the fields; these are for code)
-    StateField& initializeState() { return _initializeState; }
-    StateField& beginningState() { return _beginningState; }
-    StateField& runningState() { return _runningState; }
-    StateField& stoppingState() { return _stoppingState; }
-    StateField& alwaysState() { return _alwaysState; }
-    StateField& alwaysBeforeInitializeState() { return _alwaysBeforeInitializeState; }
+    StateField& initializeState() { return initializeState_; }
+    StateField& beginningState() { return beginningState_; }
+    StateField& runningState() { return runningState_; }
+    StateField& stoppingState() { return stoppingState_; }
+    StateField& alwaysState() { return alwaysState_; }
+    StateField& alwaysBeforeInitializeState() { return alwaysBeforeInitializeState_; }
     void SetAlwaysOptions(bool useAlways, bool beforeInitialize) {
-        _useAlwaysState = useAlways;
-        _useAlwaysBeforeInitialize = beforeInitialize;
+        useAlwaysState_ = useAlways;
+        useAlwaysBeforeInitialize_ = beforeInitialize;
     }
     void SetStopOptions(bool returnPool, bool setActiveFalse) {
-        _stopMeansReturnPool = returnPool;
-        _stopMeansSetActiveFalse = setActiveFalse;
+        stopMeansReturnPool_ = returnPool;
+        stopMeansSetActiveFalse_ = setActiveFalse;
     }
-    bool ShowAlwaysState() const { return _useAlwaysState; }
-    bool ShowAlwaysAndBeforeInitializeAlways() const { return _useAlwaysState && _useAlwaysBeforeInitialize; }
+    bool ShowAlwaysState() const { return useAlwaysState_; }
+    bool ShowAlwaysAndBeforeInitializeAlways() const { return useAlwaysState_ && useAlwaysBeforeInitialize_; }
 
     static void Describe(engine::TypeBuilder<ZidazizActor>& t);
 
@@ -60,23 +60,23 @@ protected:
 
 private:
     FrameEvents frameEvents_;
-    bool BothAlways() const { return _useAlwaysState && _useAlwaysBeforeInitialize; }
+    bool BothAlways() const { return useAlwaysState_ && useAlwaysBeforeInitialize_; }
     void OnBeginningFinish(IActorState* state);
     void OnStoppingFinish(IActorState* state);
     void EnterRunning();
     void ReturnToPool();
 
-    bool _useAlwaysState = false;
-    bool _useAlwaysBeforeInitialize = false;
-    StateField _alwaysBeforeInitializeState;
-    StateField _alwaysState;
-    StateField _initializeState;
-    StateField _beginningState;
-    StateField _runningState;
-    StateField _stoppingState;
-    bool _stopMeansReturnPool = false;
-    bool _stopMeansSetActiveFalse = false;
-    bool _beginAtStart = false;
+    bool useAlwaysState_ = false;
+    bool useAlwaysBeforeInitialize_ = false;
+    StateField alwaysBeforeInitializeState_;
+    StateField alwaysState_;
+    StateField initializeState_;
+    StateField beginningState_;
+    StateField runningState_;
+    StateField stoppingState_;
+    bool stopMeansReturnPool_ = false;
+    bool stopMeansSetActiveFalse_ = false;
+    bool beginAtStart_ = false;
 };
 
 } // namespace kestrun

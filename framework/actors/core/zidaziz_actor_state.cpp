@@ -12,33 +12,33 @@ const std::string& ZidazizActorState::name() const {
 }
 
 void ZidazizActorState::CheckoutEnter(IMainBehaviour* main) {
-    if (_isRunning) {
+    if (isRunning_) {
         engine::Debug::LogError("You cannot enter a state that you have already entered.(ZidazizActorState)");
         return;
     }
-    _mainBehaviour = main;
-    _isRunning = true;
-    _isFinished = false;
-    _actor = dynamic_cast<IActor*>(main);
+    mainBehaviour_ = main;
+    isRunning_ = true;
+    isFinished_ = false;
+    actor_ = dynamic_cast<IActor*>(main);
     OnEnter();
 }
 
 void ZidazizActorState::CheckoutExit() {
-    _isRunning = false;
+    isRunning_ = false;
     OnExit();
 }
 
 void ZidazizActorState::CheckoutInstant(IMainBehaviour* main) {
     CheckoutEnter(main);
-    _isRunning = false;
+    isRunning_ = false;
     OnExit();
 }
 
-IUpdateBehaviour* ZidazizActorState::UpdateBehaviour() const { return dynamic_cast<IUpdateBehaviour*>(_mainBehaviour); }
+IUpdateBehaviour* ZidazizActorState::UpdateBehaviour() const { return dynamic_cast<IUpdateBehaviour*>(mainBehaviour_); }
 
 void ZidazizActorState::Finish() {
-    if (_isFinished) return;
-    _isFinished = true;
+    if (isFinished_) return;
+    isFinished_ = true;
     onStateFinish.Invoke(this);
 }
 

@@ -18,8 +18,8 @@ class ZidazizActorState : public virtual IActorState {
 public:
     // The name of the state's own class.
     const std::string& name() const override;
-    bool IsRunning() const override { return _isRunning; }
-    bool IsFinished() const override { return _isFinished; }
+    bool IsRunning() const override { return isRunning_; }
+    bool IsFinished() const override { return isFinished_; }
     bool IsPoolableScriptableObject() const override { return false; }
     void CheckoutEnter(IMainBehaviour* main) override;
     void CheckoutExit() override;
@@ -31,8 +31,8 @@ public:
     void UpdateDataRecursively(IMainBehaviour*) override {}
     void HandleIfPluggableInstance() override {}
 
-    IMainBehaviour* Main() const { return _mainBehaviour; }
-    IActor* Actor() const { return _actor; }
+    IMainBehaviour* Main() const { return mainBehaviour_; }
+    IActor* Actor() const { return actor_; }
     // The main as per-frame provider; none when the main is none.
     IUpdateBehaviour* UpdateBehaviour() const;
     void Finish();
@@ -44,10 +44,10 @@ protected:
     virtual void OnExit() {}
 
 private:
-    bool _isRunning = false;
-    bool _isFinished = false;
-    IMainBehaviour* _mainBehaviour = nullptr;
-    IActor* _actor = nullptr;
+    bool isRunning_ = false;
+    bool isFinished_ = false;
+    IMainBehaviour* mainBehaviour_ = nullptr;
+    IActor* actor_ = nullptr;
     mutable std::string name_;
 };
 

@@ -13,27 +13,27 @@ void ZidazizSubStateMachineState::Initialize(IScriptableObjectPool* soPool,
                                              const std::vector<ActorStateBinding>& bindings,
                                              const std::vector<IActorState*>* parallelStates) {
     if (parallelStates != nullptr) {
-        _parallelStates = *parallelStates;
-        for (IActorState* state : _parallelStates)
+        parallelStates_ = *parallelStates;
+        for (IActorState* state : parallelStates_)
             if (auto* sub = dynamic_cast<IInitializedSubState*>(state)) sub->Initialize(soPool);
     }
-    _stateMachine.Initialize(bindings, soPool);
+    stateMachine_.Initialize(bindings, soPool);
 }
 
 void ZidazizSubStateMachineState::OnEnter() {
-    for (IActorState* state : _parallelStates) state->CheckoutEnter(Main());
-    _stateMachine.Start(Main(), InitialState);
+    for (IActorState* state : parallelStates_) state->CheckoutEnter(Main());
+    stateMachine_.Start(Main(), InitialState);
     subscribedTo_ = UpdateBehaviour();
     if (IUpdateBehaviour* provider = subscribedTo_.get())
         provider->SubscribeOnUpdate(Action<>(this, &ZidazizSubStateMachineState::Step));
 }
 
 void ZidazizSubStateMachineState::OnExit() {
-    for (IActorState* state : _parallelStates) state->CheckoutExit();
+    for (IActorState* state : parallelStates_) state->CheckoutExit();
     if (IUpdateBehaviour* provider = subscribedTo_.get())
         provider->UnsubscribeOnUpdate(Action<>(this, &ZidazizSubStateMachineState::Step));
     subscribedTo_ = nullptr;
-    if (_stateMachine.IsRunning()) _stateMachine.Finish();
+    if (stateMachine_.IsRunning()) stateMachine_.Finish();
 }
 
 } // namespace kestrun

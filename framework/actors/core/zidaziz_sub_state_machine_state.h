@@ -21,7 +21,7 @@ public:
     ~ZidazizSubStateMachineState() override;
     void Initialize(IScriptableObjectPool* soPool, const std::vector<ActorStateBinding>& bindings,
                     const std::vector<IActorState*>* parallelStates = nullptr);
-    ActorStateMachine& StateMachine() { return _stateMachine; }
+    ActorStateMachine& StateMachine() { return stateMachine_; }
 
     IActorState* InitialState = nullptr;
 
@@ -30,10 +30,10 @@ protected:
     void OnExit() override;
 
 private:
-    void Step() { _stateMachine.EvaluateTransitions(); }
+    void Step() { stateMachine_.EvaluateTransitions(); }
 
-    ActorStateMachine _stateMachine;
-    std::vector<IActorState*> _parallelStates;
+    ActorStateMachine stateMachine_;
+    std::vector<IActorState*> parallelStates_;
     engine::InterfaceRef<IUpdateBehaviour> subscribedTo_; // null once the provider is destroyed
 };
 

@@ -4,24 +4,24 @@ namespace kestrun {
 
 void BasicAbilityCharacterBodySMC::ValidateOrGetStates() {
     CodeWiredMachineComponent::ValidateOrGetStates();
-    for (StateField* slot : {&_locomotionState, &_airborneState, &_abilityState, &_disabledState}) slot->State();
+    for (StateField* slot : {&locomotionState_, &airborneState_, &abilityState_, &disabledState_}) slot->State();
 }
 
 void BasicAbilityCharacterBodySMC::InitializeSlots(IScriptableObjectPool* pool) {
-    for (StateField* slot : {&_locomotionState, &_airborneState, &_abilityState, &_disabledState})
+    for (StateField* slot : {&locomotionState_, &airborneState_, &abilityState_, &disabledState_})
         InitializeSlot(*slot, pool);
 }
 
 void BasicAbilityCharacterBodySMC::WireTransitions() {
     using B = BasicAbilityCharacterBodySMC;
     WireSlots({
-        {&_locomotionState, &_airborneState, {this, &B::DecideIsNotOnGround}},
-        {&_airborneState, &_locomotionState, {this, &B::DecideIsOnGround}},
-        {nullptr, &_abilityState, {this, &B::DecideCanAndShouldUseAbility}},
-        {&_abilityState, &_locomotionState, {this, &B::DecideAbilityToLocomotion}},
-        {&_abilityState, &_airborneState, {this, &B::DecideAbilityToAirborne}},
-        {nullptr, &_disabledState, {this, &B::DecideTriggerDisable}},
-        {&_disabledState, &_locomotionState, {this, &B::DecideIsNotBusyDisabled}},
+        {&locomotionState_, &airborneState_, {this, &B::DecideIsNotOnGround}},
+        {&airborneState_, &locomotionState_, {this, &B::DecideIsOnGround}},
+        {nullptr, &abilityState_, {this, &B::DecideCanAndShouldUseAbility}},
+        {&abilityState_, &locomotionState_, {this, &B::DecideAbilityToLocomotion}},
+        {&abilityState_, &airborneState_, {this, &B::DecideAbilityToAirborne}},
+        {nullptr, &disabledState_, {this, &B::DecideTriggerDisable}},
+        {&disabledState_, &locomotionState_, {this, &B::DecideIsNotBusyDisabled}},
     });
 }
 
@@ -29,21 +29,21 @@ void BasicAbilityCharacterBodySMC::Describe(engine::TypeBuilder<BasicAbilityChar
     using B = BasicAbilityCharacterBodySMC;
     using engine::FieldAccess;
     t.Base<CodeWiredMachineComponent>()
-        .Field<&B::_locomotionState>("_locomotionState", FieldAccess::Private)
-        .Field<&B::_airborneState>("_airborneState", FieldAccess::Private)
-        .Field<&B::_abilityState>("_abilityState", FieldAccess::Private)
-        .Field<&B::_disabledState>("_disabledState", FieldAccess::Private);
+        .Field<&B::locomotionState_>("_locomotionState", FieldAccess::Private)
+        .Field<&B::airborneState_>("_airborneState", FieldAccess::Private)
+        .Field<&B::abilityState_>("_abilityState", FieldAccess::Private)
+        .Field<&B::disabledState_>("_disabledState", FieldAccess::Private);
 }
 
 void VariableBasedAbilityCharacterBodySMC::OnVariableBlackboardReceivedAtEnter() {
     IVariableBlackboard* blackboard = MainBlackboard();
-    for (BoolField* field : {&_isOnGround, &_canAndShouldUseAbility, &_disableTrigger, &_isBusyDisabled})
+    for (BoolField* field : {&isOnGround_, &canAndShouldUseAbility_, &disableTrigger_, &isBusyDisabled_})
         field->Get(blackboard);
 }
 
 bool VariableBasedAbilityCharacterBodySMC::DecideTriggerDisable() {
-    if (!_disableTrigger.Value()) return false;
-    _disableTrigger.SetValue(false);
+    if (!disableTrigger_.Value()) return false;
+    disableTrigger_.SetValue(false);
     return true;
 }
 
@@ -51,10 +51,10 @@ void VariableBasedAbilityCharacterBodySMC::Describe(engine::TypeBuilder<Variable
     using V = VariableBasedAbilityCharacterBodySMC;
     using engine::FieldAccess;
     t.Base<BasicAbilityCharacterBodySMC>()
-        .Field<&V::_isOnGround>("_isOnGround", FieldAccess::Private)
-        .Field<&V::_canAndShouldUseAbility>("_canAndShouldUseAbility", FieldAccess::Private)
-        .Field<&V::_disableTrigger>("_disableTrigger", FieldAccess::Private)
-        .Field<&V::_isBusyDisabled>("_isBusyDisabled", FieldAccess::Private);
+        .Field<&V::isOnGround_>("_isOnGround", FieldAccess::Private)
+        .Field<&V::canAndShouldUseAbility_>("_canAndShouldUseAbility", FieldAccess::Private)
+        .Field<&V::disableTrigger_>("_disableTrigger", FieldAccess::Private)
+        .Field<&V::isBusyDisabled_>("_isBusyDisabled", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -24,10 +24,10 @@ public:
     static void Describe(engine::TypeBuilder<BasicAbilityCharacterBodySMC>& t);
 
     // --- set-up in code (tests, tools)
-    StateField& LocomotionSlot() { return _locomotionState; }
-    StateField& AirborneSlot() { return _airborneState; }
-    StateField& AbilitySlot() { return _abilityState; }
-    StateField& DisabledSlot() { return _disabledState; }
+    StateField& LocomotionSlot() { return locomotionState_; }
+    StateField& AirborneSlot() { return airborneState_; }
+    StateField& AbilitySlot() { return abilityState_; }
+    StateField& DisabledSlot() { return disabledState_; }
 
 protected:
     virtual bool DecideIsNotOnGround() = 0;
@@ -38,15 +38,15 @@ protected:
     virtual bool DecideTriggerDisable() = 0;
     virtual bool DecideIsNotBusyDisabled() = 0;
 
-    StateField& InitialSlot() override { return _locomotionState; }
+    StateField& InitialSlot() override { return locomotionState_; }
     void InitializeSlots(IScriptableObjectPool* pool) override;
     void WireTransitions() override;
 
 private:
-    StateField _locomotionState;
-    StateField _airborneState;
-    StateField _abilityState;
-    StateField _disabledState;
+    StateField locomotionState_;
+    StateField airborneState_;
+    StateField abilityState_;
+    StateField disabledState_;
 };
 
 // The decisions from four bool variables, resolved on every enter; a
@@ -56,29 +56,29 @@ class VariableBasedAbilityCharacterBodySMC : public BasicAbilityCharacterBodySMC
 public:
     using BoolField = VariableField<boolCVK, bool>;
 
-    BoolField& IsOnGround() { return _isOnGround; }
-    BoolField& CanAndShouldUseAbility() { return _canAndShouldUseAbility; }
-    BoolField& DisableTrigger() { return _disableTrigger; }
-    BoolField& IsBusyDisabled() { return _isBusyDisabled; }
+    BoolField& IsOnGround() { return isOnGround_; }
+    BoolField& CanAndShouldUseAbility() { return canAndShouldUseAbility_; }
+    BoolField& DisableTrigger() { return disableTrigger_; }
+    BoolField& IsBusyDisabled() { return isBusyDisabled_; }
 
     static void Describe(engine::TypeBuilder<VariableBasedAbilityCharacterBodySMC>& t);
 
 protected:
     void OnVariableBlackboardReceivedAtEnter() override;
 
-    bool DecideIsNotOnGround() override { return !_isOnGround.Value(); }
-    bool DecideIsOnGround() override { return _isOnGround.Value(); }
+    bool DecideIsNotOnGround() override { return !isOnGround_.Value(); }
+    bool DecideIsOnGround() override { return isOnGround_.Value(); }
     bool DecideCanAndShouldUseAbility() override {
-        return _canAndShouldUseAbility.Value() && !_isBusyDisabled.Value();
+        return canAndShouldUseAbility_.Value() && !isBusyDisabled_.Value();
     }
     bool DecideTriggerDisable() override;
-    bool DecideIsNotBusyDisabled() override { return !_isBusyDisabled.Value(); }
+    bool DecideIsNotBusyDisabled() override { return !isBusyDisabled_.Value(); }
 
 private:
-    BoolField _isOnGround;
-    BoolField _canAndShouldUseAbility;
-    BoolField _disableTrigger;
-    BoolField _isBusyDisabled;
+    BoolField isOnGround_;
+    BoolField canAndShouldUseAbility_;
+    BoolField disableTrigger_;
+    BoolField isBusyDisabled_;
 };
 
 } // namespace kestrun

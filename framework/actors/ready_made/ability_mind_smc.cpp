@@ -4,24 +4,24 @@ namespace kestrun {
 
 void BasicAbilityCharacterMindSMC::ValidateOrGetStates() {
     CodeWiredMachineComponent::ValidateOrGetStates();
-    for (StateField* slot : {&_nothingState, &_moveState, &_abilityState, &_disabledState, &_disabledToNothing})
+    for (StateField* slot : {&nothingState_, &moveState_, &abilityState_, &disabledState_, &disabledToNothing_})
         slot->State();
 }
 
 void BasicAbilityCharacterMindSMC::WireTransitions() {
     using M = BasicAbilityCharacterMindSMC;
-    IActorState* nothing = _nothingState.State();
-    IActorState* move = _moveState.State();
-    IActorState* ability = _abilityState.State();
+    IActorState* nothing = nothingState_.State();
+    IActorState* move = moveState_.State();
+    IActorState* ability = abilityState_.State();
     Wire(nothing, move, this, &M::DecideIsDetectingMoveTargets);
     Wire(move, nothing, this, &M::DecideIsNotDetectingMoveTargets);
     Wire(nullptr, ability, this, &M::DecideCanAndShouldUseAbility);
     Wire(ability, move, this, &M::DecideAbilityFinishedButHasMoveTargets);
     Wire(ability, nothing, this, &M::DecideAbilityFinishedHasNoMoveTargets);
-    IActorState* disabled = _disabledState.State();
+    IActorState* disabled = disabledState_.State();
     if (disabled == nullptr) return;
     Wire(nullptr, disabled, this, &M::DecideIsDisabled);
-    IActorState* disabledToNothing = _disabledToNothing.State();
+    IActorState* disabledToNothing = disabledToNothing_.State();
     if (disabledToNothing == nullptr) {
         Wire(disabled, nothing, this, &M::DecideIsNotDisabled);
         return;
@@ -34,25 +34,25 @@ void BasicAbilityCharacterMindSMC::Describe(engine::TypeBuilder<BasicAbilityChar
     using M = BasicAbilityCharacterMindSMC;
     using engine::FieldAccess;
     t.Base<CodeWiredMachineComponent>()
-        .Field<&M::_nothingState>("_nothingState", FieldAccess::Private)
-        .Field<&M::_moveState>("_moveState", FieldAccess::Private)
-        .Field<&M::_abilityState>("_abilityState", FieldAccess::Private)
-        .Field<&M::_disabledState>("_disabledState", FieldAccess::Private)
-        .Field<&M::_disabledToNothing>("_disabledToNothing", FieldAccess::Private);
+        .Field<&M::nothingState_>("_nothingState", FieldAccess::Private)
+        .Field<&M::moveState_>("_moveState", FieldAccess::Private)
+        .Field<&M::abilityState_>("_abilityState", FieldAccess::Private)
+        .Field<&M::disabledState_>("_disabledState", FieldAccess::Private)
+        .Field<&M::disabledToNothing_>("_disabledToNothing", FieldAccess::Private);
 }
 
 void VariableBasedAbilityCharacterMindSMC::OnVariableBlackboardReceivedAtEnter() {
     IVariableBlackboard* blackboard = MainBlackboard();
-    for (BoolField* field : {&_hasMoveTarget, &_canAndShouldUseAbility, &_isDisabled}) field->Get(blackboard);
+    for (BoolField* field : {&hasMoveTarget_, &canAndShouldUseAbility_, &isDisabled_}) field->Get(blackboard);
 }
 
 void VariableBasedAbilityCharacterMindSMC::Describe(engine::TypeBuilder<VariableBasedAbilityCharacterMindSMC>& t) {
     using V = VariableBasedAbilityCharacterMindSMC;
     using engine::FieldAccess;
     t.Base<BasicAbilityCharacterMindSMC>()
-        .Field<&V::_hasMoveTarget>("_hasMoveTarget", FieldAccess::Private)
-        .Field<&V::_canAndShouldUseAbility>("_canAndShouldUseAbility", FieldAccess::Private)
-        .Field<&V::_isDisabled>("_isDisabled", FieldAccess::Private);
+        .Field<&V::hasMoveTarget_>("_hasMoveTarget", FieldAccess::Private)
+        .Field<&V::canAndShouldUseAbility_>("_canAndShouldUseAbility", FieldAccess::Private)
+        .Field<&V::isDisabled_>("_isDisabled", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -24,11 +24,11 @@ public:
     static void Describe(engine::TypeBuilder<BasicAbilityCharacterMindSMC>& t);
 
     // --- set-up in code (tests, tools)
-    StateField& NothingSlot() { return _nothingState; }
-    StateField& MoveSlot() { return _moveState; }
-    StateField& AbilitySlot() { return _abilityState; }
-    StateField& DisabledSlot() { return _disabledState; }
-    StateField& DisabledToNothingSlot() { return _disabledToNothing; }
+    StateField& NothingSlot() { return nothingState_; }
+    StateField& MoveSlot() { return moveState_; }
+    StateField& AbilitySlot() { return abilityState_; }
+    StateField& DisabledSlot() { return disabledState_; }
+    StateField& DisabledToNothingSlot() { return disabledToNothing_; }
 
 protected:
     virtual bool DecideIsDetectingMoveTargets() = 0;
@@ -38,7 +38,7 @@ protected:
     virtual bool DecideIsDisabled() = 0;
     virtual bool DecideDisableToNothing() = 0;
 
-    StateField& InitialSlot() override { return _moveState; }
+    StateField& InitialSlot() override { return moveState_; }
     void InitializeSlots(IScriptableObjectPool* pool) override { (void)pool; }
     void WireTransitions() override;
 
@@ -47,11 +47,11 @@ private:
     bool DecideIsNotDetectingMoveTargets() { return !DecideIsDetectingMoveTargets(); }
     bool DecideIsNotDisabled() { return !DecideIsDisabled(); }
 
-    StateField _nothingState;
-    StateField _moveState;
-    StateField _abilityState;
-    StateField _disabledState;
-    StateField _disabledToNothing;
+    StateField nothingState_;
+    StateField moveState_;
+    StateField abilityState_;
+    StateField disabledState_;
+    StateField disabledToNothing_;
 };
 
 // The decisions from three bool variables, resolved on every enter; a
@@ -60,30 +60,30 @@ class VariableBasedAbilityCharacterMindSMC : public BasicAbilityCharacterMindSMC
 public:
     using BoolField = VariableField<boolCVK, bool>;
 
-    BoolField& HasMoveTarget() { return _hasMoveTarget; }
-    BoolField& CanAndShouldUseAbility() { return _canAndShouldUseAbility; }
-    BoolField& IsDisabled() { return _isDisabled; }
+    BoolField& HasMoveTarget() { return hasMoveTarget_; }
+    BoolField& CanAndShouldUseAbility() { return canAndShouldUseAbility_; }
+    BoolField& IsDisabled() { return isDisabled_; }
 
     static void Describe(engine::TypeBuilder<VariableBasedAbilityCharacterMindSMC>& t);
 
 protected:
     void OnVariableBlackboardReceivedAtEnter() override;
 
-    bool DecideIsDetectingMoveTargets() override { return _hasMoveTarget.Value() && !_canAndShouldUseAbility.Value(); }
-    bool DecideCanAndShouldUseAbility() override { return _canAndShouldUseAbility.Value(); }
+    bool DecideIsDetectingMoveTargets() override { return hasMoveTarget_.Value() && !canAndShouldUseAbility_.Value(); }
+    bool DecideCanAndShouldUseAbility() override { return canAndShouldUseAbility_.Value(); }
     bool DecideAbilityFinishedButHasMoveTargets() override {
-        return !_canAndShouldUseAbility.Value() && _hasMoveTarget.Value();
+        return !canAndShouldUseAbility_.Value() && hasMoveTarget_.Value();
     }
     bool DecideAbilityFinishedHasNoMoveTargets() override {
-        return !_canAndShouldUseAbility.Value() && !_hasMoveTarget.Value();
+        return !canAndShouldUseAbility_.Value() && !hasMoveTarget_.Value();
     }
-    bool DecideIsDisabled() override { return _isDisabled.Value(); }
-    bool DecideDisableToNothing() override { return !_isDisabled.Value(); }
+    bool DecideIsDisabled() override { return isDisabled_.Value(); }
+    bool DecideDisableToNothing() override { return !isDisabled_.Value(); }
 
 private:
-    BoolField _hasMoveTarget;
-    BoolField _canAndShouldUseAbility;
-    BoolField _isDisabled;
+    BoolField hasMoveTarget_;
+    BoolField canAndShouldUseAbility_;
+    BoolField isDisabled_;
 };
 
 } // namespace kestrun

@@ -6,28 +6,28 @@
 namespace kestrun {
 
 void ActivationStateMachineComponent::InitializeSlots(IScriptableObjectPool* pool) {
-    for (StateField* slot : {&_optInitialState, &_optDeactivatingState, &_optDeactivatedState, &_optActivatingState,
-                             &_optActivatedState, &_optRevertActivatingState, &_optRevertDeactivatingState})
+    for (StateField* slot : {&optInitialState_, &optDeactivatingState_, &optDeactivatedState_, &optActivatingState_,
+                             &optActivatedState_, &optRevertActivatingState_, &optRevertDeactivatingState_})
         InitializeSlot(*slot, pool);
 }
 
 void ActivationStateMachineComponent::WireTransitions() {
     using A = ActivationStateMachineComponent;
     WireSlots({
-        {&_optInitialState, &_optActivatingState, {this, &A::DecideInitiallyActivating}},
-        {&_optInitialState, &_optActivatedState, {this, &A::DecideInitiallyActivated}},
-        {&_optInitialState, &_optDeactivatingState, {this, &A::DecideInitiallyDeactivating}},
-        {&_optInitialState, &_optDeactivatedState, {this, &A::DecideInitiallyDeactivated}},
-        {&_optActivatedState, &_optDeactivatingState, {this, &A::DecideBeginDeactivate}},
-        {&_optDeactivatedState, &_optActivatingState, {this, &A::DecideBeginActivate}},
-        {&_optActivatingState, &_optRevertActivatingState, {this, &A::DecideRevertActivating}},
-        {&_optRevertActivatingState, &_optActivatingState, {this, &A::DecideContinueActivating}},
-        {&_optDeactivatingState, &_optRevertDeactivatingState, {this, &A::DecideRevertDeactivating}},
-        {&_optRevertDeactivatingState, &_optDeactivatingState, {this, &A::DecideContinueDeactivating}},
-        {&_optRevertActivatingState, &_optDeactivatedState, {}},
-        {&_optRevertDeactivatingState, &_optActivatedState, {}},
-        {&_optActivatingState, &_optActivatedState, {}},
-        {&_optDeactivatingState, &_optDeactivatedState, {}},
+        {&optInitialState_, &optActivatingState_, {this, &A::DecideInitiallyActivating}},
+        {&optInitialState_, &optActivatedState_, {this, &A::DecideInitiallyActivated}},
+        {&optInitialState_, &optDeactivatingState_, {this, &A::DecideInitiallyDeactivating}},
+        {&optInitialState_, &optDeactivatedState_, {this, &A::DecideInitiallyDeactivated}},
+        {&optActivatedState_, &optDeactivatingState_, {this, &A::DecideBeginDeactivate}},
+        {&optDeactivatedState_, &optActivatingState_, {this, &A::DecideBeginActivate}},
+        {&optActivatingState_, &optRevertActivatingState_, {this, &A::DecideRevertActivating}},
+        {&optRevertActivatingState_, &optActivatingState_, {this, &A::DecideContinueActivating}},
+        {&optDeactivatingState_, &optRevertDeactivatingState_, {this, &A::DecideRevertDeactivating}},
+        {&optRevertDeactivatingState_, &optDeactivatingState_, {this, &A::DecideContinueDeactivating}},
+        {&optRevertActivatingState_, &optDeactivatedState_, {}},
+        {&optRevertDeactivatingState_, &optActivatedState_, {}},
+        {&optActivatingState_, &optActivatedState_, {}},
+        {&optDeactivatingState_, &optDeactivatedState_, {}},
     });
 }
 
@@ -35,40 +35,40 @@ void ActivationStateMachineComponent::Describe(engine::TypeBuilder<ActivationSta
     using A = ActivationStateMachineComponent;
     using engine::FieldAccess;
     t.Base<CodeWiredMachineComponent>()
-        .Field<&A::_optActivatedState>("_optActivatedState", FieldAccess::Private)
-        .Field<&A::_optDeactivatedState>("_optDeactivatedState", FieldAccess::Private)
-        .Field<&A::_optInitialState>("_optInitialState", FieldAccess::Private)
-        .Field<&A::_optRevertActivatingState>("_optRevertActivatingState", FieldAccess::Private)
-        .Field<&A::_optActivatingState>("_optActivatingState", FieldAccess::Private)
-        .Field<&A::_optRevertDeactivatingState>("_optRevertDeactivatingState", FieldAccess::Private)
-        .Field<&A::_optDeactivatingState>("_optDeactivatingState", FieldAccess::Private);
+        .Field<&A::optActivatedState_>("_optActivatedState", FieldAccess::Private)
+        .Field<&A::optDeactivatedState_>("_optDeactivatedState", FieldAccess::Private)
+        .Field<&A::optInitialState_>("_optInitialState", FieldAccess::Private)
+        .Field<&A::optRevertActivatingState_>("_optRevertActivatingState", FieldAccess::Private)
+        .Field<&A::optActivatingState_>("_optActivatingState", FieldAccess::Private)
+        .Field<&A::optRevertDeactivatingState_>("_optRevertDeactivatingState", FieldAccess::Private)
+        .Field<&A::optDeactivatingState_>("_optDeactivatingState", FieldAccess::Private);
 }
 
 void BooleanBasedActivationStateMachineComponent::SetShouldBeActiveKey(boolCVK* key) {
-    _shouldBeActiveCVK = key;
+    shouldBeActiveCVK_ = key;
 }
 
 void BooleanBasedActivationStateMachineComponent::OnVariableBlackboardReceivedAtEnter() {
-    const boolCVK* key = _shouldBeActiveCVK.get();
-    _shouldBeActive = key == nullptr ? nullptr : key->Get(MainBlackboard());
+    const boolCVK* key = shouldBeActiveCVK_.get();
+    shouldBeActive_ = key == nullptr ? nullptr : key->Get(MainBlackboard());
 }
 
 bool BooleanBasedActivationStateMachineComponent::DecideInitiallyActivating() {
-    return ShouldBeActive() && _initialActivatedMode == InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivating;
+    return ShouldBeActive() && initialActivatedMode_ == InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivating;
 }
 
 bool BooleanBasedActivationStateMachineComponent::DecideInitiallyActivated() {
-    return ShouldBeActive() && _initialActivatedMode == InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivated;
+    return ShouldBeActive() && initialActivatedMode_ == InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivated;
 }
 
 bool BooleanBasedActivationStateMachineComponent::DecideInitiallyDeactivated() {
     return !ShouldBeActive() &&
-           _initialDeactivatedMode == InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivated;
+           initialDeactivatedMode_ == InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivated;
 }
 
 bool BooleanBasedActivationStateMachineComponent::DecideInitiallyDeactivating() {
     return !ShouldBeActive() &&
-           _initialDeactivatedMode == InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivating;
+           initialDeactivatedMode_ == InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivating;
 }
 
 void BooleanBasedActivationStateMachineComponent::Describe(
@@ -76,9 +76,9 @@ void BooleanBasedActivationStateMachineComponent::Describe(
     using B = BooleanBasedActivationStateMachineComponent;
     using engine::FieldAccess;
     t.Base<ActivationStateMachineComponent>()
-        .Field<&B::_shouldBeActiveCVK>("_shouldBeActiveCVK", FieldAccess::Private)
-        .Field<&B::_initialActivatedMode>("_initialActivatedMode", FieldAccess::Private)
-        .Field<&B::_initialDeactivatedMode>("_initialDeactivatedMode", FieldAccess::Private);
+        .Field<&B::shouldBeActiveCVK_>("_shouldBeActiveCVK", FieldAccess::Private)
+        .Field<&B::initialActivatedMode_>("_initialActivatedMode", FieldAccess::Private)
+        .Field<&B::initialDeactivatedMode_>("_initialDeactivatedMode", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -24,13 +24,13 @@ public:
     static void Describe(engine::TypeBuilder<ActivationStateMachineComponent>& t);
 
     // --- set-up in code (tests, tools)
-    StateField& ActivatedSlot() { return _optActivatedState; }
-    StateField& DeactivatedSlot() { return _optDeactivatedState; }
-    StateField& InitialStateSlot() { return _optInitialState; }
-    StateField& RevertActivatingSlot() { return _optRevertActivatingState; }
-    StateField& ActivatingSlot() { return _optActivatingState; }
-    StateField& RevertDeactivatingSlot() { return _optRevertDeactivatingState; }
-    StateField& DeactivatingSlot() { return _optDeactivatingState; }
+    StateField& ActivatedSlot() { return optActivatedState_; }
+    StateField& DeactivatedSlot() { return optDeactivatedState_; }
+    StateField& InitialStateSlot() { return optInitialState_; }
+    StateField& RevertActivatingSlot() { return optRevertActivatingState_; }
+    StateField& ActivatingSlot() { return optActivatingState_; }
+    StateField& RevertDeactivatingSlot() { return optRevertDeactivatingState_; }
+    StateField& DeactivatingSlot() { return optDeactivatingState_; }
 
 protected:
     virtual bool DecideBeginDeactivate() = 0;
@@ -44,18 +44,18 @@ protected:
     virtual bool DecideContinueDeactivating() = 0;
     virtual bool DecideRevertDeactivating() = 0;
 
-    StateField& InitialSlot() override { return _optInitialState; }
+    StateField& InitialSlot() override { return optInitialState_; }
     void InitializeSlots(IScriptableObjectPool* pool) override;
     void WireTransitions() override;
 
 private:
-    StateField _optActivatedState;
-    StateField _optDeactivatedState;
-    StateField _optInitialState;
-    StateField _optRevertActivatingState;
-    StateField _optActivatingState;
-    StateField _optRevertDeactivatingState;
-    StateField _optDeactivatingState;
+    StateField optActivatedState_;
+    StateField optDeactivatedState_;
+    StateField optInitialState_;
+    StateField optRevertActivatingState_;
+    StateField optActivatingState_;
+    StateField optRevertDeactivatingState_;
+    StateField optDeactivatingState_;
 };
 
 enum class InitialActivatedShouldBeActiveMode : int32_t {
@@ -74,8 +74,8 @@ class BooleanBasedActivationStateMachineComponent : public ActivationStateMachin
 public:
     void SetShouldBeActiveKey(boolCVK* key);
     void SetInitialModes(InitialActivatedShouldBeActiveMode activated, InitialDeactivatedShouldBeActiveMode deactivated) {
-        _initialActivatedMode = activated;
-        _initialDeactivatedMode = deactivated;
+        initialActivatedMode_ = activated;
+        initialDeactivatedMode_ = deactivated;
     }
 
     static void Describe(engine::TypeBuilder<BooleanBasedActivationStateMachineComponent>& t);
@@ -95,13 +95,13 @@ protected:
     bool DecideRevertDeactivating() override { return ShouldBeActive(); }
 
 private:
-    bool ShouldBeActive() const { return _shouldBeActive != nullptr && _shouldBeActive->Value(); }
+    bool ShouldBeActive() const { return shouldBeActive_ != nullptr && shouldBeActive_->Value(); }
 
-    engine::Ref<boolCVK> _shouldBeActiveCVK;
-    std::shared_ptr<IVariable<bool>> _shouldBeActive;
-    InitialActivatedShouldBeActiveMode _initialActivatedMode =
+    engine::Ref<boolCVK> shouldBeActiveCVK_;
+    std::shared_ptr<IVariable<bool>> shouldBeActive_;
+    InitialActivatedShouldBeActiveMode initialActivatedMode_ =
         InitialActivatedShouldBeActiveMode::ShouldBeActiveMeansActivated;
-    InitialDeactivatedShouldBeActiveMode _initialDeactivatedMode =
+    InitialDeactivatedShouldBeActiveMode initialDeactivatedMode_ =
         InitialDeactivatedShouldBeActiveMode::FalseShouldBeActiveMeansDeactivated;
 };
 

@@ -5,7 +5,7 @@
 namespace kestrun {
 
 void AbilitySMCFlagsVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    for (const BoolField* field : {&_isOnGround, &_canAndShouldUseAbility, &_isBusyUsingAbility, &_isDisabled})
+    for (const BoolField* field : {&isOnGround_, &canAndShouldUseAbility_, &isBusyUsingAbility_, &isDisabled_})
         field->InstallVariableTo(blackboard, false, false);
 }
 
@@ -13,14 +13,14 @@ void AbilitySMCFlagsVBO::Describe(engine::TypeBuilder<AbilitySMCFlagsVBO>& t) {
     using V = AbilitySMCFlagsVBO;
     using engine::FieldAccess;
     t.Base<VariableBlackboardOverrider>()
-        .Field<&V::_isOnGround>("_isOnGround", FieldAccess::Private)
-        .Field<&V::_canAndShouldUseAbility>("_canAndShouldUseAbility", FieldAccess::Private)
-        .Field<&V::_isBusyUsingAbility>("_isBusyUsingAbility", FieldAccess::Private)
-        .Field<&V::_isDisabled>("_isDisabled", FieldAccess::Private);
+        .Field<&V::isOnGround_>("_isOnGround", FieldAccess::Private)
+        .Field<&V::canAndShouldUseAbility_>("_canAndShouldUseAbility", FieldAccess::Private)
+        .Field<&V::isBusyUsingAbility_>("_isBusyUsingAbility", FieldAccess::Private)
+        .Field<&V::isDisabled_>("_isDisabled", FieldAccess::Private);
 }
 
 void CharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    for (const ObjectField* field : {&_characterTemplate, &_assignedLeftWeapon, &_assignedRightWeapon})
+    for (const ObjectField* field : {&characterTemplate_, &assignedLeftWeapon_, &assignedRightWeapon_})
         field->InstallVariableTo(blackboard, false, nullptr);
 }
 
@@ -28,9 +28,9 @@ void CharacterControllerVBO::Describe(engine::TypeBuilder<CharacterControllerVBO
     using V = CharacterControllerVBO;
     using engine::FieldAccess;
     t.Base<VariableBlackboardOverrider>()
-        .Field<&V::_characterTemplate>("_characterTemplate", FieldAccess::Private)
-        .Field<&V::_assignedLeftWeapon>("_assignedLeftWeapon", FieldAccess::Private)
-        .Field<&V::_assignedRightWeapon>("_assignedRightWeapon", FieldAccess::Private);
+        .Field<&V::characterTemplate_>("_characterTemplate", FieldAccess::Private)
+        .Field<&V::assignedLeftWeapon_>("_assignedLeftWeapon", FieldAccess::Private)
+        .Field<&V::assignedRightWeapon_>("_assignedRightWeapon", FieldAccess::Private);
 }
 
 } // namespace kestrun

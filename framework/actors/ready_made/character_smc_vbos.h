@@ -20,18 +20,18 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
-    BoolField& IsOnGround() { return _isOnGround; }
-    BoolField& CanAndShouldUseAbility() { return _canAndShouldUseAbility; }
-    BoolField& IsBusyUsingAbility() { return _isBusyUsingAbility; }
-    BoolField& IsDisabled() { return _isDisabled; }
+    BoolField& IsOnGround() { return isOnGround_; }
+    BoolField& CanAndShouldUseAbility() { return canAndShouldUseAbility_; }
+    BoolField& IsBusyUsingAbility() { return isBusyUsingAbility_; }
+    BoolField& IsDisabled() { return isDisabled_; }
 
     static void Describe(engine::TypeBuilder<AbilitySMCFlagsVBO>& t);
 
 private:
-    BoolField _isOnGround;
-    BoolField _canAndShouldUseAbility;
-    BoolField _isBusyUsingAbility;
-    BoolField _isDisabled;
+    BoolField isOnGround_;
+    BoolField canAndShouldUseAbility_;
+    BoolField isBusyUsingAbility_;
+    BoolField isDisabled_;
 };
 
 class BodySMCVBO : public AbilitySMCFlagsVBO {
@@ -50,16 +50,16 @@ public:
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 
-    ObjectField& CharacterTemplate() { return _characterTemplate; }
-    ObjectField& AssignedLeftWeapon() { return _assignedLeftWeapon; }
-    ObjectField& AssignedRightWeapon() { return _assignedRightWeapon; }
+    ObjectField& CharacterTemplate() { return characterTemplate_; }
+    ObjectField& AssignedLeftWeapon() { return assignedLeftWeapon_; }
+    ObjectField& AssignedRightWeapon() { return assignedRightWeapon_; }
 
     static void Describe(engine::TypeBuilder<CharacterControllerVBO>& t);
 
 private:
-    ObjectField _characterTemplate;
-    ObjectField _assignedLeftWeapon;
-    ObjectField _assignedRightWeapon;
+    ObjectField characterTemplate_;
+    ObjectField assignedLeftWeapon_;
+    ObjectField assignedRightWeapon_;
 };
 
 } // namespace kestrun

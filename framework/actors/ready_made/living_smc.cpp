@@ -4,30 +4,30 @@ namespace kestrun {
 
 void BasicLivingSMC::ValidateOrGetStates() {
     CodeWiredMachineComponent::ValidateOrGetStates();
-    for (StateField* slot : {&_initialState, &_startFromAfterlifeAliveState, &_startFromAfterlifeDeadState,
-                             &_aliveState, &_dyingState, &_deadState, &_reviveState, &_startAfterlifeState})
+    for (StateField* slot : {&initialState_, &startFromAfterlifeAliveState_, &startFromAfterlifeDeadState_,
+                             &aliveState_, &dyingState_, &deadState_, &reviveState_, &startAfterlifeState_})
         slot->State();
 }
 
 void BasicLivingSMC::InitializeSlots(IScriptableObjectPool* pool) {
-    for (StateField* slot : {&_aliveState, &_dyingState, &_deadState, &_reviveState}) InitializeSlot(*slot, pool);
+    for (StateField* slot : {&aliveState_, &dyingState_, &deadState_, &reviveState_}) InitializeSlot(*slot, pool);
 }
 
 void BasicLivingSMC::WireTransitions() {
     using L = BasicLivingSMC;
     WireSlots({
-        {&_initialState, &_startFromAfterlifeAliveState, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
-        {&_initialState, &_startFromAfterlifeDeadState, {this, &L::DecideInitialToStartFromAfterlifeDead}},
-        {&_initialState, &_deadState, {this, &L::DecideImmediateDeadAfterInitial}},
-        {&_initialState, &_aliveState, {this, &L::DecideImmediateAliveAfterInitial}},
-        {&_startFromAfterlifeDeadState, &_deadState, {this, &L::DecideStartFromAfterlifeDeadToDead}},
+        {&initialState_, &startFromAfterlifeAliveState_, {this, &L::DecideInitialToStartFromAfterlifeAlive}},
+        {&initialState_, &startFromAfterlifeDeadState_, {this, &L::DecideInitialToStartFromAfterlifeDead}},
+        {&initialState_, &deadState_, {this, &L::DecideImmediateDeadAfterInitial}},
+        {&initialState_, &aliveState_, {this, &L::DecideImmediateAliveAfterInitial}},
+        {&startFromAfterlifeDeadState_, &deadState_, {this, &L::DecideStartFromAfterlifeDeadToDead}},
         // An actor starting alive after death goes through revive, not straight to alive.
-        {&_startFromAfterlifeAliveState, &_reviveState, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
-        {&_aliveState, &_dyingState, {this, &L::DecideShouldDie}},
-        {&_dyingState, &_deadState, {this, &L::DecideIsDyingFinished}},
-        {&_deadState, &_reviveState, {this, &L::DecideShouldReviveFromDead}},
-        {&_deadState, &_startAfterlifeState, {this, &L::DecideDeadToStartAfterlife}},
-        {&_reviveState, &_aliveState, {this, &L::DecideRevivalFinished}},
+        {&startFromAfterlifeAliveState_, &reviveState_, {this, &L::DecideStartFromAfterlifeAliveToAlive}},
+        {&aliveState_, &dyingState_, {this, &L::DecideShouldDie}},
+        {&dyingState_, &deadState_, {this, &L::DecideIsDyingFinished}},
+        {&deadState_, &reviveState_, {this, &L::DecideShouldReviveFromDead}},
+        {&deadState_, &startAfterlifeState_, {this, &L::DecideDeadToStartAfterlife}},
+        {&reviveState_, &aliveState_, {this, &L::DecideRevivalFinished}},
     });
 }
 
@@ -35,19 +35,19 @@ void BasicLivingSMC::Describe(engine::TypeBuilder<BasicLivingSMC>& t) {
     using L = BasicLivingSMC;
     using engine::FieldAccess;
     t.Base<CodeWiredMachineComponent>()
-        .Field<&L::_initialState>("_initialState", FieldAccess::Private)
-        .Field<&L::_startFromAfterlifeAliveState>("_startFromAfterlifeAliveState", FieldAccess::Private)
-        .Field<&L::_startFromAfterlifeDeadState>("_startFromAfterlifeDeadState", FieldAccess::Private)
-        .Field<&L::_aliveState>("_aliveState", FieldAccess::Private)
-        .Field<&L::_dyingState>("_dyingState", FieldAccess::Private)
-        .Field<&L::_deadState>("_deadState", FieldAccess::Private)
-        .Field<&L::_reviveState>("_reviveState", FieldAccess::Private)
-        .Field<&L::_startAfterlifeState>("_startAfterlifeState", FieldAccess::Private);
+        .Field<&L::initialState_>("_initialState", FieldAccess::Private)
+        .Field<&L::startFromAfterlifeAliveState_>("_startFromAfterlifeAliveState", FieldAccess::Private)
+        .Field<&L::startFromAfterlifeDeadState_>("_startFromAfterlifeDeadState", FieldAccess::Private)
+        .Field<&L::aliveState_>("_aliveState", FieldAccess::Private)
+        .Field<&L::dyingState_>("_dyingState", FieldAccess::Private)
+        .Field<&L::deadState_>("_deadState", FieldAccess::Private)
+        .Field<&L::reviveState_>("_reviveState", FieldAccess::Private)
+        .Field<&L::startAfterlifeState_>("_startAfterlifeState", FieldAccess::Private);
 }
 
 void VariableBasedLivingSMC::OnVariableBlackboardReceivedAtEnter() {
     IVariableBlackboard* blackboard = MainBlackboard();
-    for (BoolField* field : {&_shouldDie, &_isDead, &_isBusyReviving, &_isAfterlife, &_isBusyDying})
+    for (BoolField* field : {&shouldDie_, &isDead_, &isBusyReviving_, &isAfterlife_, &isBusyDying_})
         field->Get(blackboard);
 }
 
@@ -55,11 +55,11 @@ void VariableBasedLivingSMC::Describe(engine::TypeBuilder<VariableBasedLivingSMC
     using V = VariableBasedLivingSMC;
     using engine::FieldAccess;
     t.Base<BasicLivingSMC>()
-        .Field<&V::_shouldDie>("_shouldDie", FieldAccess::Private)
-        .Field<&V::_isDead>("_isDead", FieldAccess::Private)
-        .Field<&V::_isBusyReviving>("_isBusyReviving", FieldAccess::Private)
-        .Field<&V::_isAfterlife>("_isAfterlife", FieldAccess::Private)
-        .Field<&V::_isBusyDying>("_isBusyDying", FieldAccess::Private);
+        .Field<&V::shouldDie_>("_shouldDie", FieldAccess::Private)
+        .Field<&V::isDead_>("_isDead", FieldAccess::Private)
+        .Field<&V::isBusyReviving_>("_isBusyReviving", FieldAccess::Private)
+        .Field<&V::isAfterlife_>("_isAfterlife", FieldAccess::Private)
+        .Field<&V::isBusyDying_>("_isBusyDying", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -25,14 +25,14 @@ public:
     static void Describe(engine::TypeBuilder<BasicLivingSMC>& t);
 
     // --- set-up in code (tests, tools)
-    StateField& InitialStateSlot() { return _initialState; }
-    StateField& StartFromAfterlifeAliveSlot() { return _startFromAfterlifeAliveState; }
-    StateField& StartFromAfterlifeDeadSlot() { return _startFromAfterlifeDeadState; }
-    StateField& AliveSlot() { return _aliveState; }
-    StateField& DyingSlot() { return _dyingState; }
-    StateField& DeadSlot() { return _deadState; }
-    StateField& ReviveSlot() { return _reviveState; }
-    StateField& StartAfterlifeSlot() { return _startAfterlifeState; }
+    StateField& InitialStateSlot() { return initialState_; }
+    StateField& StartFromAfterlifeAliveSlot() { return startFromAfterlifeAliveState_; }
+    StateField& StartFromAfterlifeDeadSlot() { return startFromAfterlifeDeadState_; }
+    StateField& AliveSlot() { return aliveState_; }
+    StateField& DyingSlot() { return dyingState_; }
+    StateField& DeadSlot() { return deadState_; }
+    StateField& ReviveSlot() { return reviveState_; }
+    StateField& StartAfterlifeSlot() { return startAfterlifeState_; }
 
 protected:
     virtual bool DecideStartFromAfterlifeDeadToDead() { return true; }
@@ -47,19 +47,19 @@ protected:
     virtual bool DecideImmediateAliveAfterInitial() = 0;
     virtual bool DecideImmediateDeadAfterInitial() = 0;
 
-    StateField& InitialSlot() override { return _initialState; }
+    StateField& InitialSlot() override { return initialState_; }
     void InitializeSlots(IScriptableObjectPool* pool) override;
     void WireTransitions() override;
 
 private:
-    StateField _initialState;
-    StateField _startFromAfterlifeAliveState;
-    StateField _startFromAfterlifeDeadState;
-    StateField _aliveState;
-    StateField _dyingState;
-    StateField _deadState;
-    StateField _reviveState;
-    StateField _startAfterlifeState;
+    StateField initialState_;
+    StateField startFromAfterlifeAliveState_;
+    StateField startFromAfterlifeDeadState_;
+    StateField aliveState_;
+    StateField dyingState_;
+    StateField deadState_;
+    StateField reviveState_;
+    StateField startAfterlifeState_;
 };
 
 // The decisions from five bool variables, resolved on every enter; a
@@ -68,33 +68,33 @@ class VariableBasedLivingSMC : public BasicLivingSMC {
 public:
     using BoolField = VariableField<boolCVK, bool>;
 
-    BoolField& ShouldDie() { return _shouldDie; }
-    BoolField& IsDead() { return _isDead; }
-    BoolField& IsBusyReviving() { return _isBusyReviving; }
-    BoolField& IsAfterlife() { return _isAfterlife; }
-    BoolField& IsBusyDying() { return _isBusyDying; }
+    BoolField& ShouldDie() { return shouldDie_; }
+    BoolField& IsDead() { return isDead_; }
+    BoolField& IsBusyReviving() { return isBusyReviving_; }
+    BoolField& IsAfterlife() { return isAfterlife_; }
+    BoolField& IsBusyDying() { return isBusyDying_; }
 
     static void Describe(engine::TypeBuilder<VariableBasedLivingSMC>& t);
 
 protected:
     void OnVariableBlackboardReceivedAtEnter() override;
 
-    bool DecideInitialToStartFromAfterlifeAlive() override { return !_isDead.Value() && _isAfterlife.Value(); }
-    bool DecideInitialToStartFromAfterlifeDead() override { return _isDead.Value() && _isAfterlife.Value(); }
-    bool DecideShouldDie() override { return _shouldDie.Value(); }
-    bool DecideIsDyingFinished() override { return !_isBusyDying.Value(); }
-    bool DecideShouldReviveFromDead() override { return !_shouldDie.Value(); }
-    bool DecideRevivalFinished() override { return !_isBusyReviving.Value(); }
-    bool DecideDeadToStartAfterlife() override { return _isAfterlife.Value(); }
-    bool DecideImmediateAliveAfterInitial() override { return !_shouldDie.Value() && !_isAfterlife.Value(); }
-    bool DecideImmediateDeadAfterInitial() override { return _shouldDie.Value() && !_isAfterlife.Value(); }
+    bool DecideInitialToStartFromAfterlifeAlive() override { return !isDead_.Value() && isAfterlife_.Value(); }
+    bool DecideInitialToStartFromAfterlifeDead() override { return isDead_.Value() && isAfterlife_.Value(); }
+    bool DecideShouldDie() override { return shouldDie_.Value(); }
+    bool DecideIsDyingFinished() override { return !isBusyDying_.Value(); }
+    bool DecideShouldReviveFromDead() override { return !shouldDie_.Value(); }
+    bool DecideRevivalFinished() override { return !isBusyReviving_.Value(); }
+    bool DecideDeadToStartAfterlife() override { return isAfterlife_.Value(); }
+    bool DecideImmediateAliveAfterInitial() override { return !shouldDie_.Value() && !isAfterlife_.Value(); }
+    bool DecideImmediateDeadAfterInitial() override { return shouldDie_.Value() && !isAfterlife_.Value(); }
 
 private:
-    BoolField _shouldDie;
-    BoolField _isDead;
-    BoolField _isBusyReviving;
-    BoolField _isAfterlife;
-    BoolField _isBusyDying;
+    BoolField shouldDie_;
+    BoolField isDead_;
+    BoolField isBusyReviving_;
+    BoolField isAfterlife_;
+    BoolField isBusyDying_;
 };
 
 } // namespace kestrun

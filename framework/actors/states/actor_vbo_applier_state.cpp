@@ -5,29 +5,29 @@
 
 namespace kestrun {
 
-void ActorVBOApplierState::SetOverrider(VariableBlackboardOverrider* vbo) { _vbo = vbo; }
+void ActorVBOApplierState::SetOverrider(VariableBlackboardOverrider* vbo) { vbo_ = vbo; }
 
 void ActorVBOApplierState::SetRelation(bool toRelation, RelationStackDefinition* relation) {
-    _toRelation = toRelation;
-    _relation = relation;
+    toRelation_ = toRelation;
+    relation_ = relation;
 }
 
 void ActorVBOApplierState::OnActorEnter() {
     IVariableBlackboard* target = VariableBlackboard();
-    if (_toRelation) {
-        RelationStackDefinition* relation = _relation.get();
+    if (toRelation_) {
+        RelationStackDefinition* relation = relation_.get();
         target = relation == nullptr ? nullptr : relation->GetBlackboard();
     }
-    if (VariableBlackboardOverrider* vbo = _vbo.get()) vbo->TryApplyAllTypes(target);
+    if (VariableBlackboardOverrider* vbo = vbo_.get()) vbo->TryApplyAllTypes(target);
     FinishIfNot();
 }
 
 void ActorVBOApplierState::Describe(engine::TypeBuilder<ActorVBOApplierState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&ActorVBOApplierState::_toRelation>("_toRelation", FieldAccess::Private)
-        .Field<&ActorVBOApplierState::_relation>("_relation", FieldAccess::Private)
-        .Field<&ActorVBOApplierState::_vbo>("_vbo", FieldAccess::Private);
+        .Field<&ActorVBOApplierState::toRelation_>("_toRelation", FieldAccess::Private)
+        .Field<&ActorVBOApplierState::relation_>("_relation", FieldAccess::Private)
+        .Field<&ActorVBOApplierState::vbo_>("_vbo", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -24,9 +24,9 @@ protected:
     void OnActorEnter() override;
 
 private:
-    bool _toRelation = false;
-    engine::Ref<RelationStackDefinition> _relation;
-    engine::Ref<VariableBlackboardOverrider> _vbo;
+    bool toRelation_ = false;
+    engine::Ref<RelationStackDefinition> relation_;
+    engine::Ref<VariableBlackboardOverrider> vbo_;
 };
 
 } // namespace kestrun

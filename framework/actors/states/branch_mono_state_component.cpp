@@ -4,20 +4,20 @@ namespace kestrun {
 
 void BranchMonoStateComponent::OnActorEnter() {
     InitializedMonoStateComponent::OnActorEnter();
-    _currentState = InitialState();
-    if (IActorState* state = _currentState.get()) state->CheckoutEnter(Main());
+    currentState_ = InitialState();
+    if (IActorState* state = currentState_.get()) state->CheckoutEnter(Main());
 }
 
 void BranchMonoStateComponent::OnActorExit() {
     InitializedMonoStateComponent::OnActorExit();
-    if (IActorState* state = _currentState.get()) state->CheckoutExit();
-    _currentState = nullptr;
+    if (IActorState* state = currentState_.get()) state->CheckoutExit();
+    currentState_ = nullptr;
 }
 
 void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
-    if (toState == _currentState.get()) return;
-    if (IActorState* current = _currentState.get()) current->CheckoutExit();
-    _currentState = toState;
+    if (toState == currentState_.get()) return;
+    if (IActorState* current = currentState_.get()) current->CheckoutExit();
+    currentState_ = toState;
     if (toState != nullptr) toState->CheckoutEnter(Main());
 }
 

@@ -11,7 +11,7 @@ namespace kestrun {
 
 class BranchMonoStateComponent : public InitializedMonoStateComponent {
 public:
-    IActorState* CurrentState() const { return _currentState.get(); }
+    IActorState* CurrentState() const { return currentState_.get(); }
     // The state run on enter; none for no state.
     virtual IActorState* InitialState() const = 0;
 
@@ -26,7 +26,7 @@ protected:
     void SwitchStateIfNotEntered(IActorState* toState);
 
 private:
-    engine::InterfaceRef<IActorState> _currentState;
+    engine::InterfaceRef<IActorState> currentState_;
 };
 
 } // namespace kestrun

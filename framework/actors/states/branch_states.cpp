@@ -10,10 +10,10 @@ namespace kestrun {
 void BranchStates::SetBooleanKey(boolCVK* key) { booleanCVK = key; }
 
 void BranchStates::Initialize(IScriptableObjectPool* pool) {
-    _scriptableObjectPool = pool;
-    _trueState.InitializeIfNeedsInitialize(pool);
-    _falseState.InitializeIfNeedsInitialize(pool);
-    _isInitialized = true;
+    scriptableObjectPool_ = pool;
+    trueState_.InitializeIfNeedsInitialize(pool);
+    falseState_.InitializeIfNeedsInitialize(pool);
+    isInitialized_ = true;
 }
 
 void BranchStates::OnGetVariablesFromAny() {
@@ -21,10 +21,10 @@ void BranchStates::OnGetVariablesFromAny() {
     const boolCVK* key = booleanCVK.get();
     if (key == nullptr) {
         boolean = nullptr;
-    } else if (_isGlobal) {
-        boolean = key->GetGlobal(_globalKey.get());
-    } else if (_fromRelation) {
-        RelationStackDefinition* definition = _relationStackDefinition.get();
+    } else if (isGlobal_) {
+        boolean = key->GetGlobal(globalKey_.get());
+    } else if (fromRelation_) {
+        RelationStackDefinition* definition = relationStackDefinition_.get();
         boolean = key->Get(definition == nullptr ? nullptr : definition->GetBlackboard());
     } else {
         boolean = key->Get(VariableBlackboard());
@@ -38,13 +38,13 @@ bool BranchStates::ReadBoolean() const {
 }
 
 IActorState* BranchStates::InstanceFor(bool value) {
-    IActorState* state = (value ? _trueState : _falseState).State();
-    return TakeStateInstance(state, _scriptableObjectPool.get(), this);
+    IActorState* state = (value ? trueState_ : falseState_).State();
+    return TakeStateInstance(state, scriptableObjectPool_.get(), this);
 }
 
 void BranchStates::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    if (!_commitOnEnter && boolean) {
+    if (!commitOnEnter_ && boolean) {
         followed_ = boolean;
         followed_->onVariableValueChanged().Subscribe(Action<bool>(this, &BranchStates::OnValueChanged));
     }
@@ -52,7 +52,7 @@ void BranchStates::OnAnyEnter() {
 }
 
 void BranchStates::RunCurrent(IActorState* instance, bool onlyIfIdle) {
-    _currentState = instance;
+    currentState_ = instance;
     if (instance == nullptr) return;
     if (!onlyIfIdle || !instance->IsRunning()) instance->CheckoutEnter(Main());
     if (instance->IsFinished()) {
@@ -63,7 +63,7 @@ void BranchStates::RunCurrent(IActorState* instance, bool onlyIfIdle) {
 }
 
 void BranchStates::OnValueChanged(bool value) {
-    if (!IsRunning() || _commitOnEnter) return;
+    if (!IsRunning() || commitOnEnter_) return;
     IActorState* instance = InstanceFor(value);
     if (instance == nullptr) return;
     ExitCurrent();
@@ -71,12 +71,12 @@ void BranchStates::OnValueChanged(bool value) {
 }
 
 void BranchStates::ExitCurrent() {
-    IActorState* current = _currentState.get();
+    IActorState* current = currentState_.get();
     if (current == nullptr) return;
     current->CheckoutExit();
     current->UnsubscribeOnStateFinish(StateAction(this, &BranchStates::OnCurrentStateFinish));
-    ReturnStateInstance(current, _scriptableObjectPool.get());
-    _currentState = nullptr;
+    ReturnStateInstance(current, scriptableObjectPool_.get());
+    currentState_ = nullptr;
 }
 
 void BranchStates::OnCurrentStateFinish(IActorState* state) {
@@ -96,20 +96,20 @@ void BranchStates::OnAnyExit() {
 void BranchStates::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (!IsRunning()) return;
-    if (IActorState* current = _currentState.get()) current->UpdateDataRecursively(main);
+    if (IActorState* current = currentState_.get()) current->UpdateDataRecursively(main);
 }
 
 void BranchStates::Describe(engine::TypeBuilder<BranchStates>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
         .Field<&BranchStates::booleanCVK>("booleanCVK")
-        .Field<&BranchStates::_isGlobal>("_isGlobal", FieldAccess::Private)
-        .Field<&BranchStates::_globalKey>("_globalKey", FieldAccess::Private)
-        .Field<&BranchStates::_fromRelation>("_fromRelation", FieldAccess::Private)
-        .Field<&BranchStates::_relationStackDefinition>("_relationStackDefinition", FieldAccess::Private)
-        .Field<&BranchStates::_trueState>("_trueState", FieldAccess::Private)
-        .Field<&BranchStates::_falseState>("_falseState", FieldAccess::Private)
-        .Field<&BranchStates::_commitOnEnter>("_commitOnEnter", FieldAccess::Private);
+        .Field<&BranchStates::isGlobal_>("_isGlobal", FieldAccess::Private)
+        .Field<&BranchStates::globalKey_>("_globalKey", FieldAccess::Private)
+        .Field<&BranchStates::fromRelation_>("_fromRelation", FieldAccess::Private)
+        .Field<&BranchStates::relationStackDefinition_>("_relationStackDefinition", FieldAccess::Private)
+        .Field<&BranchStates::trueState_>("_trueState", FieldAccess::Private)
+        .Field<&BranchStates::falseState_>("_falseState", FieldAccess::Private)
+        .Field<&BranchStates::commitOnEnter_>("_commitOnEnter", FieldAccess::Private);
 }
 
 } // namespace kestrun

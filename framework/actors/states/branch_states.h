@@ -24,22 +24,22 @@ namespace kestrun {
 
 class BranchStates : public MonoStateComponent, public IInitializedSubState {
 public:
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
 
-    IActorState* CurrentState() const { return _currentState.get(); }
-    StateField& TrueState() { return _trueState; }
-    StateField& FalseState() { return _falseState; }
+    IActorState* CurrentState() const { return currentState_.get(); }
+    StateField& TrueState() { return trueState_; }
+    StateField& FalseState() { return falseState_; }
     void SetBooleanKey(boolCVK* key);
     void SetGlobal(BlackboardKey* globalKey) {
-        _isGlobal = globalKey != nullptr;
-        _globalKey = globalKey;
+        isGlobal_ = globalKey != nullptr;
+        globalKey_ = globalKey;
     }
     void SetRelation(RelationStackDefinition* definition) {
-        _fromRelation = definition != nullptr;
-        _relationStackDefinition = definition;
+        fromRelation_ = definition != nullptr;
+        relationStackDefinition_ = definition;
     }
-    void SetCommitOnEnter(bool on) { _commitOnEnter = on; }
+    void SetCommitOnEnter(bool on) { commitOnEnter_ = on; }
 
     static void Describe(engine::TypeBuilder<BranchStates>& t);
 
@@ -62,16 +62,16 @@ private:
     void RunCurrent(IActorState* instance, bool onlyIfIdle);
     void ExitCurrent();
 
-    bool _isGlobal = false;
-    engine::Ref<BlackboardKey> _globalKey;
-    bool _fromRelation = false;
-    engine::Ref<RelationStackDefinition> _relationStackDefinition;
-    StateField _trueState;
-    StateField _falseState;
-    bool _commitOnEnter = false;
-    engine::InterfaceRef<IActorState> _currentState;
-    engine::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
-    bool _isInitialized = false;
+    bool isGlobal_ = false;
+    engine::Ref<BlackboardKey> globalKey_;
+    bool fromRelation_ = false;
+    engine::Ref<RelationStackDefinition> relationStackDefinition_;
+    StateField trueState_;
+    StateField falseState_;
+    bool commitOnEnter_ = false;
+    engine::InterfaceRef<IActorState> currentState_;
+    engine::InterfaceRef<IScriptableObjectPool> scriptableObjectPool_;
+    bool isInitialized_ = false;
     // The variable whose changes are followed, so the same one is left.
     std::shared_ptr<IVariable<bool>> followed_;
 };

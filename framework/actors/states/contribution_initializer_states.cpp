@@ -29,19 +29,19 @@ void BindSetups(MonoStateComponent& state, std::vector<TSetup>& setups) {
 } // namespace
 
 void FloatContributionHandlerInitializer::OnAnyEnter() {
-    BindSetups(*this, _setups);
+    BindSetups(*this, setups_);
     FinishIfNot();
 }
 
 void FloatContributionHandlerInitializer::Describe(engine::TypeBuilder<FloatContributionHandlerInitializer>& t) {
-    t.Base<MonoStateComponent>().Field<&FloatContributionHandlerInitializer::_setups>(
+    t.Base<MonoStateComponent>().Field<&FloatContributionHandlerInitializer::setups_>(
         "_setups", engine::FieldAccess::Private);
 }
 
-void Vector3ContributionHandlerInitializer::OnAnyEnter() { BindSetups(*this, _setups); }
+void Vector3ContributionHandlerInitializer::OnAnyEnter() { BindSetups(*this, setups_); }
 
 void Vector3ContributionHandlerInitializer::Describe(engine::TypeBuilder<Vector3ContributionHandlerInitializer>& t) {
-    t.Base<MonoStateComponent>().Field<&Vector3ContributionHandlerInitializer::_setups>(
+    t.Base<MonoStateComponent>().Field<&Vector3ContributionHandlerInitializer::setups_>(
         "_setups", engine::FieldAccess::Private);
 }
 

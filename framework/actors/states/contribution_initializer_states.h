@@ -35,7 +35,7 @@ class FloatContributionHandlerInitializer : public MonoStateComponent {
 public:
     using Setup = ContributionSetup<floatCVK, FloatContributionHandlerCVK>;
 
-    std::vector<Setup>& Setups() { return _setups; }
+    std::vector<Setup>& Setups() { return setups_; }
 
     static void Describe(engine::TypeBuilder<FloatContributionHandlerInitializer>& t);
 
@@ -43,14 +43,14 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    std::vector<Setup> _setups;
+    std::vector<Setup> setups_;
 };
 
 class Vector3ContributionHandlerInitializer : public MonoStateComponent {
 public:
     using Setup = ContributionSetup<Vector3CVK, Vector3ContributionHandlerCVK>;
 
-    std::vector<Setup>& Setups() { return _setups; }
+    std::vector<Setup>& Setups() { return setups_; }
 
     static void Describe(engine::TypeBuilder<Vector3ContributionHandlerInitializer>& t);
 
@@ -58,7 +58,7 @@ protected:
     void OnAnyEnter() override;
 
 private:
-    std::vector<Setup> _setups;
+    std::vector<Setup> setups_;
 };
 
 } // namespace kestrun

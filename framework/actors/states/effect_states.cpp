@@ -3,11 +3,11 @@
 namespace kestrun {
 
 const EffectTagSet& EffectParticipants::Tags() {
-    if (!_tagsCreated) {
-        for (const engine::Ref<GenericKey>& tag : _tags) _tagSet.Insert(tag.get());
-        _tagsCreated = true;
+    if (!tagsCreated_) {
+        for (const engine::Ref<GenericKey>& tag : tags_) tagSet_.Insert(tag.get());
+        tagsCreated_ = true;
     }
-    return _tagSet;
+    return tagSet_;
 }
 
 void EffectParticipants::Store(IMainBehaviour* main, engine::InterfaceRef<IMainBehaviour>& slot,
@@ -21,15 +21,15 @@ void EffectParticipants::Store(IMainBehaviour* main, engine::InterfaceRef<IMainB
 }
 
 void EffectParticipants::Describe(engine::TypeBuilder<EffectParticipants>& t) {
-    t.Field<&EffectParticipants::_tags>("_tags");
+    t.Field<&EffectParticipants::tags_>("_tags");
 }
 
 void EffectState::Describe(engine::TypeBuilder<EffectState>& t) {
-    t.Base<ActorState>().Field<&EffectState::_effect>("_effect", engine::FieldAccess::Private);
+    t.Base<ActorState>().Field<&EffectState::effect_>("_effect", engine::FieldAccess::Private);
 }
 
 void MonoEffectState::Describe(engine::TypeBuilder<MonoEffectState>& t) {
-    t.Base<MonoStateComponent>().Field<&MonoEffectState::_effect>("_effect", engine::FieldAccess::Private);
+    t.Base<MonoStateComponent>().Field<&MonoEffectState::effect_>("_effect", engine::FieldAccess::Private);
 }
 
 void PositionalEffectState::Describe(engine::TypeBuilder<PositionalEffectState>& t) {

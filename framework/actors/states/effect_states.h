@@ -30,16 +30,16 @@ namespace kestrun {
 class EffectParticipants {
 public:
     const EffectTagSet& Tags();
-    IMainBehaviour* Source() const { return _source.get(); }
-    IMainBehaviour* Target() const { return _target.get(); }
-    void SetSource(IMainBehaviour* source) { Store(source, _source, _sourceActor, _sourceBlackboard); }
-    void SetTarget(IMainBehaviour* target) { Store(target, _target, _targetActor, _targetBlackboard); }
+    IMainBehaviour* Source() const { return source_.get(); }
+    IMainBehaviour* Target() const { return target_.get(); }
+    void SetSource(IMainBehaviour* source) { Store(source, source_, sourceActor_, sourceBlackboard_); }
+    void SetTarget(IMainBehaviour* target) { Store(target, target_, targetActor_, targetBlackboard_); }
 
-    std::vector<engine::Ref<GenericKey>> _tags;
-    engine::InterfaceRef<IVariableBlackboard> _sourceBlackboard;
-    engine::InterfaceRef<IActor> _sourceActor;
-    engine::InterfaceRef<IVariableBlackboard> _targetBlackboard;
-    engine::InterfaceRef<IActor> _targetActor;
+    std::vector<engine::Ref<GenericKey>> tags_;
+    engine::InterfaceRef<IVariableBlackboard> sourceBlackboard_;
+    engine::InterfaceRef<IActor> sourceActor_;
+    engine::InterfaceRef<IVariableBlackboard> targetBlackboard_;
+    engine::InterfaceRef<IActor> targetActor_;
 
     static void Describe(engine::TypeBuilder<EffectParticipants>& t);
 
@@ -47,29 +47,29 @@ private:
     static void Store(IMainBehaviour* main, engine::InterfaceRef<IMainBehaviour>& slot,
                       engine::InterfaceRef<IActor>& actor, engine::InterfaceRef<IVariableBlackboard>& blackboard);
 
-    EffectTagSet _tagSet;
-    bool _tagsCreated = false;
-    engine::InterfaceRef<IMainBehaviour> _source;
-    engine::InterfaceRef<IMainBehaviour> _target;
+    EffectTagSet tagSet_;
+    bool tagsCreated_ = false;
+    engine::InterfaceRef<IMainBehaviour> source_;
+    engine::InterfaceRef<IMainBehaviour> target_;
 };
 
 // The IEffectState members over an EffectParticipants, for both forms.
 #define KESTRUN_EFFECT_STATE_MEMBERS(MainOf)                                                                  \
     IMainBehaviour* Main() const override { return MainOf::Main(); }                                           \
-    const EffectTagSet& Tags() override { return _effect.Tags(); }                                             \
-    IMainBehaviour* Source() const override { return _effect.Source(); }                                       \
-    void SetSource(IMainBehaviour* source) override { _effect.SetSource(source); }                             \
-    IMainBehaviour* Target() const override { return _effect.Target(); }                                       \
-    void SetTarget(IMainBehaviour* target) override { _effect.SetTarget(target); }                             \
-    IVariableBlackboard* SourceBlackboard() const override { return _effect._sourceBlackboard.get(); }         \
-    void SetSourceBlackboard(IVariableBlackboard* blackboard) override { _effect._sourceBlackboard = blackboard; } \
-    IActor* SourceActor() const override { return _effect._sourceActor.get(); }                                \
-    void SetSourceActor(IActor* actor) override { _effect._sourceActor = actor; }                              \
-    IVariableBlackboard* TargetBlackboard() const override { return _effect._targetBlackboard.get(); }         \
-    void SetTargetBlackboard(IVariableBlackboard* blackboard) override { _effect._targetBlackboard = blackboard; } \
-    IActor* TargetActor() const override { return _effect._targetActor.get(); }                                \
-    void SetTargetActor(IActor* actor) override { _effect._targetActor = actor; }                              \
-    EffectParticipants& Participants() { return _effect; }
+    const EffectTagSet& Tags() override { return effect_.Tags(); }                                             \
+    IMainBehaviour* Source() const override { return effect_.Source(); }                                       \
+    void SetSource(IMainBehaviour* source) override { effect_.SetSource(source); }                             \
+    IMainBehaviour* Target() const override { return effect_.Target(); }                                       \
+    void SetTarget(IMainBehaviour* target) override { effect_.SetTarget(target); }                             \
+    IVariableBlackboard* SourceBlackboard() const override { return effect_.sourceBlackboard_.get(); }         \
+    void SetSourceBlackboard(IVariableBlackboard* blackboard) override { effect_.sourceBlackboard_ = blackboard; } \
+    IActor* SourceActor() const override { return effect_.sourceActor_.get(); }                                \
+    void SetSourceActor(IActor* actor) override { effect_.sourceActor_ = actor; }                              \
+    IVariableBlackboard* TargetBlackboard() const override { return effect_.targetBlackboard_.get(); }         \
+    void SetTargetBlackboard(IVariableBlackboard* blackboard) override { effect_.targetBlackboard_ = blackboard; } \
+    IActor* TargetActor() const override { return effect_.targetActor_.get(); }                                \
+    void SetTargetActor(IActor* actor) override { effect_.targetActor_ = actor; }                              \
+    EffectParticipants& Participants() { return effect_; }
 
 class EffectState : public ActorState, public IEffectState {
 public:
@@ -78,7 +78,7 @@ public:
     static void Describe(engine::TypeBuilder<EffectState>& t);
 
 private:
-    EffectParticipants _effect;
+    EffectParticipants effect_;
 };
 
 class MonoEffectState : public MonoStateComponent, public IEffectState {
@@ -88,30 +88,30 @@ public:
     static void Describe(engine::TypeBuilder<MonoEffectState>& t);
 
 private:
-    EffectParticipants _effect;
+    EffectParticipants effect_;
 };
 
 #undef KESTRUN_EFFECT_STATE_MEMBERS
 
 class PositionalEffectState : public EffectState {
 public:
-    const PositionalEffectData& PositionalData() const { return _data; }
-    void SetPositionalData(const PositionalEffectData& data) { _data = data; }
-    engine::Vector3 SourcePoint() const { return _data.SourcePoint; }
-    void SetSourcePoint(engine::Vector3 point) { _data.SourcePoint = point; }
-    engine::Collider* SourceCollider() const { return _data.SourceCollider; }
-    void SetSourceCollider(engine::Collider* collider) { _data.SourceCollider = collider; }
-    engine::Collider* OtherCollider() const { return _data.OtherCollider; }
-    void SetOtherCollider(engine::Collider* collider) { _data.OtherCollider = collider; }
-    engine::Vector3 Point() const { return _data.Point; }
-    void SetPoint(engine::Vector3 point) { _data.Point = point; }
-    engine::Vector3 EffectDirection() const { return _data.EffectDirection; }
-    void SetEffectDirection(engine::Vector3 direction) { _data.EffectDirection = direction; }
+    const PositionalEffectData& PositionalData() const { return data_; }
+    void SetPositionalData(const PositionalEffectData& data) { data_ = data; }
+    engine::Vector3 SourcePoint() const { return data_.SourcePoint; }
+    void SetSourcePoint(engine::Vector3 point) { data_.SourcePoint = point; }
+    engine::Collider* SourceCollider() const { return data_.SourceCollider; }
+    void SetSourceCollider(engine::Collider* collider) { data_.SourceCollider = collider; }
+    engine::Collider* OtherCollider() const { return data_.OtherCollider; }
+    void SetOtherCollider(engine::Collider* collider) { data_.OtherCollider = collider; }
+    engine::Vector3 Point() const { return data_.Point; }
+    void SetPoint(engine::Vector3 point) { data_.Point = point; }
+    engine::Vector3 EffectDirection() const { return data_.EffectDirection; }
+    void SetEffectDirection(engine::Vector3 direction) { data_.EffectDirection = direction; }
 
     static void Describe(engine::TypeBuilder<PositionalEffectState>& t);
 
 private:
-    PositionalEffectData _data;
+    PositionalEffectData data_;
 };
 
 class RegisterableInstantEffect : public PositionalEffectState {

@@ -11,14 +11,14 @@ std::string FloatGeneralText(float value) {
 }
 
 void FloatVariableTextDisplay::OnAnyEnter() {
-    _variable.SetOwner(this);
-    _variable.Get(VariableBlackboard());
+    variable_.SetOwner(this);
+    variable_.Get(VariableBlackboard());
     WriteValue();
-    _variable.SubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
+    variable_.SubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
 }
 
 void FloatVariableTextDisplay::OnAnyExit() {
-    _variable.UnsubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
+    variable_.UnsubscribeVariableValueChanged(Action<float>(this, &FloatVariableTextDisplay::OnValueChanged));
 }
 
 // The field is read again; the value the event carries is not used.
@@ -28,14 +28,14 @@ void FloatVariableTextDisplay::OnValueChanged(float value) {
 }
 
 void FloatVariableTextDisplay::WriteValue() {
-    if (engine::TextLabel* text = _text.get()) text->text = FloatGeneralText(_variable.Value());
+    if (engine::TextLabel* text = text_.get()) text->text = FloatGeneralText(variable_.Value());
 }
 
 void FloatVariableTextDisplay::Describe(engine::TypeBuilder<FloatVariableTextDisplay>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&FloatVariableTextDisplay::_variable>("_variable", FieldAccess::Private)
-        .Field<&FloatVariableTextDisplay::_text>("_text", FieldAccess::Private);
+        .Field<&FloatVariableTextDisplay::variable_>("_variable", FieldAccess::Private)
+        .Field<&FloatVariableTextDisplay::text_>("_text", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -20,8 +20,8 @@ std::string FloatGeneralText(float value);
 
 class FloatVariableTextDisplay : public MonoStateComponent {
 public:
-    VarField<floatCVK, float>& Variable() { return _variable; }
-    void SetText(engine::TextLabel* text) { _text = text; }
+    VarField<floatCVK, float>& Variable() { return variable_; }
+    void SetText(engine::TextLabel* text) { text_ = text; }
 
     static void Describe(engine::TypeBuilder<FloatVariableTextDisplay>& t);
 
@@ -33,8 +33,8 @@ private:
     void OnValueChanged(float value);
     void WriteValue();
 
-    VarField<floatCVK, float> _variable;
-    engine::Ref<engine::TextLabel> _text;
+    VarField<floatCVK, float> variable_;
+    engine::Ref<engine::TextLabel> text_;
 };
 
 } // namespace kestrun

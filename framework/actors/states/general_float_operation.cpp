@@ -168,7 +168,7 @@ void GeneralFloatOperationPool::EnsurePoolExistence(int count) {
 }
 
 void GeneralFloatOperationPool::Describe(engine::TypeBuilder<GeneralFloatOperationPool>& t) {
-    t.Base<NonPersistentSingleton<GeneralFloatOperationPool>>().Field<&GeneralFloatOperationPool::_initialCount>(
+    t.Base<NonPersistentSingleton<GeneralFloatOperationPool>>().Field<&GeneralFloatOperationPool::initialCount_>(
         "_initialCount", engine::FieldAccess::Private);
 }
 

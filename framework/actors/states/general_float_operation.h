@@ -103,16 +103,16 @@ public:
     static void EnsurePoolExistence(int count);
     static void ClearAllUnusedOperations() { UnusedOperations().clear(); }
 
-    void SetInitialCount(int count) { _initialCount = count; }
+    void SetInitialCount(int count) { initialCount_ = count; }
 
     static void Describe(engine::TypeBuilder<GeneralFloatOperationPool>& t);
 
 protected:
-    void OnInitialize() override { EnsurePoolExistence(_initialCount); }
+    void OnInitialize() override { EnsurePoolExistence(initialCount_); }
     void OnValidDestroy() override { ClearAllUnusedOperations(); }
 
 private:
-    int _initialCount = 10;
+    int initialCount_ = 10;
 };
 
 } // namespace kestrun

@@ -6,44 +6,44 @@
 
 namespace kestrun {
 
-void MultiActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { _soPoolCVK = key; }
+void MultiActorState::SetPoolKey(IScriptableObjectPoolCVK* key) { soPoolCVK_ = key; }
 
-IScriptableObjectPool* MultiActorState::Pool() const { return _soPool ? _soPool->Value().get() : nullptr; }
+IScriptableObjectPool* MultiActorState::Pool() const { return soPool_ ? soPool_->Value().get() : nullptr; }
 
 void MultiActorState::OnActorEnter() {
     ActorState::OnActorEnter();
-    _soPool = nullptr;
-    if (const IScriptableObjectPoolCVK* key = _soPoolCVK.get()) _soPool = key->Get(VariableBlackboard());
-    _finishCount = 0;
+    soPool_ = nullptr;
+    if (const IScriptableObjectPoolCVK* key = soPoolCVK_.get()) soPool_ = key->Get(VariableBlackboard());
+    finishCount_ = 0;
     IScriptableObjectPool* pool = Pool();
     if (pool == nullptr) {
         engine::Debug::LogError(name() + " failed to provide ScriptableObjectPool! Its states are not entered.", this);
         return;
     }
-    for (const auto& asset : _actorStates) {
+    for (const auto& asset : actorStates_) {
         if (!asset) continue;
         auto* clone = dynamic_cast<ActorState*>(pool->Retrieve(static_cast<IPoolableScriptableObject*>(asset.get())));
         if (clone == nullptr) continue;
         clone->CheckoutEnter(Main());
         clone->SubscribeOnStateFinish(StateAction(this, &MultiActorState::OnSubStateFinish));
-        _instanceStates.emplace_back(clone);
+        instanceStates_.emplace_back(clone);
     }
 }
 
 void MultiActorState::OnSubStateFinish(IActorState* state) {
     (void)state;
-    if (_finishIfAnyFinish) {
+    if (finishIfAnyFinish_) {
         Finish();
         return;
     }
-    ++_finishCount;
-    if (_finishCount == static_cast<int>(_instanceStates.size())) Finish();
+    ++finishCount_;
+    if (finishCount_ == static_cast<int>(instanceStates_.size())) Finish();
 }
 
 void MultiActorState::OnActorExit() {
     ActorState::OnActorExit();
     IScriptableObjectPool* pool = Pool();
-    const std::vector<engine::Ref<ActorState>> clones = _instanceStates;
+    const std::vector<engine::Ref<ActorState>> clones = instanceStates_;
     for (const auto& ref : clones) {
         ActorState* clone = ref.get();
         if (clone == nullptr) continue;
@@ -51,15 +51,15 @@ void MultiActorState::OnActorExit() {
         clone->UnsubscribeOnStateFinish(StateAction(this, &MultiActorState::OnSubStateFinish));
         if (pool != nullptr) pool->Return(clone);
     }
-    _instanceStates.clear();
+    instanceStates_.clear();
 }
 
 void MultiActorState::Describe(engine::TypeBuilder<MultiActorState>& t) {
     using engine::FieldAccess;
     t.Base<ActorState>()
-        .Field<&MultiActorState::_soPoolCVK>("_soPoolCVK", FieldAccess::Private)
-        .Field<&MultiActorState::_actorStates>("_actorStates", FieldAccess::Private)
-        .Field<&MultiActorState::_finishIfAnyFinish>("_finishIfAnyFinish", FieldAccess::Private);
+        .Field<&MultiActorState::soPoolCVK_>("_soPoolCVK", FieldAccess::Private)
+        .Field<&MultiActorState::actorStates_>("_actorStates", FieldAccess::Private)
+        .Field<&MultiActorState::finishIfAnyFinish_>("_finishIfAnyFinish", FieldAccess::Private);
 }
 
 } // namespace kestrun

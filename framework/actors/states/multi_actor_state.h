@@ -19,10 +19,10 @@ class IScriptableObjectPool;
 
 class MultiActorState : public ActorState {
 public:
-    std::vector<engine::Ref<ActorState>>& ActorStates() { return _actorStates; }
-    const std::vector<engine::Ref<ActorState>>& InstanceStates() const { return _instanceStates; }
+    std::vector<engine::Ref<ActorState>>& ActorStates() { return actorStates_; }
+    const std::vector<engine::Ref<ActorState>>& InstanceStates() const { return instanceStates_; }
     void SetPoolKey(IScriptableObjectPoolCVK* key);
-    void SetFinishIfAnyFinish(bool on) { _finishIfAnyFinish = on; }
+    void SetFinishIfAnyFinish(bool on) { finishIfAnyFinish_ = on; }
 
     static void Describe(engine::TypeBuilder<MultiActorState>& t);
 
@@ -34,12 +34,12 @@ private:
     void OnSubStateFinish(IActorState* state);
     IScriptableObjectPool* Pool() const;
 
-    engine::Ref<IScriptableObjectPoolCVK> _soPoolCVK;
-    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> _soPool;
-    std::vector<engine::Ref<ActorState>> _actorStates;
-    std::vector<engine::Ref<ActorState>> _instanceStates;
-    bool _finishIfAnyFinish = false;
-    int _finishCount = 0;
+    engine::Ref<IScriptableObjectPoolCVK> soPoolCVK_;
+    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> soPool_;
+    std::vector<engine::Ref<ActorState>> actorStates_;
+    std::vector<engine::Ref<ActorState>> instanceStates_;
+    bool finishIfAnyFinish_ = false;
+    int finishCount_ = 0;
 };
 
 } // namespace kestrun

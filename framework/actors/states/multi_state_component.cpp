@@ -33,15 +33,15 @@ std::vector<IActorState*> StatesOn(engine::Transform* where, const IActorState* 
 }
 
 void MultiStateComponent::Initialize(IScriptableObjectPool* pool) {
-    if (_isInitialized) return;
-    _states.clear();
-    _scriptableObjectPool = pool;
-    for (StateField& field : _configuredStates) _states.emplace_back(field.State());
-    for (IActorState* state : StatesOn(_getExtraStatesTransform.get(), this)) _states.emplace_back(state);
-    AppendMonoStates(_getExtraParallelStatesTransform.get(), _parallelStates);
-    AppendMonoStates(_getExtraAfterParallelStatesTransform.get(), _afterParallelStates);
-    for (const ActorStateRef& state : _states) TryInitializeIfInitializedSubState(state.get(), pool);
-    _isInitialized = true;
+    if (isInitialized_) return;
+    states_.clear();
+    scriptableObjectPool_ = pool;
+    for (StateField& field : configuredStates_) states_.emplace_back(field.State());
+    for (IActorState* state : StatesOn(getExtraStatesTransform_.get(), this)) states_.emplace_back(state);
+    AppendMonoStates(getExtraParallelStatesTransform_.get(), parallelStates_);
+    AppendMonoStates(getExtraAfterParallelStatesTransform_.get(), afterParallelStates_);
+    for (const ActorStateRef& state : states_) TryInitializeIfInitializedSubState(state.get(), pool);
+    isInitialized_ = true;
 }
 
 void MultiStateComponent::AppendMonoStates(engine::Transform* where, MonoStateList& into) {
@@ -52,56 +52,56 @@ void MultiStateComponent::AppendMonoStates(engine::Transform* where, MonoStateLi
 
 void MultiStateComponent::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _finishCount = 0;
-    for (const auto& parallel : _parallelStates)
+    finishCount_ = 0;
+    for (const auto& parallel : parallelStates_)
         if (parallel) parallel->CheckoutEnter(Main());
-    for (const ActorStateRef& state : _states) {
-        IActorState* instance = TakeStateInstance(state.get(), _scriptableObjectPool.get(), this);
+    for (const ActorStateRef& state : states_) {
+        IActorState* instance = TakeStateInstance(state.get(), scriptableObjectPool_.get(), this);
         if (instance == nullptr) continue;
         instance->CheckoutEnter(Main());
         instance->SubscribeOnStateFinish(StateAction(this, &MultiStateComponent::OnSubStateFinish));
-        _instanceStates.emplace_back(instance);
-        if (instance->IsFinished()) ++_finishCount;
+        instanceStates_.emplace_back(instance);
+        if (instance->IsFinished()) ++finishCount_;
     }
-    for (const auto& after : _afterParallelStates)
+    for (const auto& after : afterParallelStates_)
         if (after) after->CheckoutEnter(Main());
-    const int count = static_cast<int>(_states.size());
-    if (_finishCount >= 1 && (_finishIfAnyFinish || _finishCount == count)) FinishIfNot();
-    if (_states.empty()) FinishIfNot();
+    const int count = static_cast<int>(states_.size());
+    if (finishCount_ >= 1 && (finishIfAnyFinish_ || finishCount_ == count)) FinishIfNot();
+    if (states_.empty()) FinishIfNot();
 }
 
 void MultiStateComponent::OnSubStateFinish(IActorState* state) {
     (void)state;
-    if (_finishIfAnyFinish) {
+    if (finishIfAnyFinish_) {
         FinishIfNot();
         return;
     }
-    ++_finishCount;
-    if (_finishCount == static_cast<int>(_states.size())) FinishIfNot();
+    ++finishCount_;
+    if (finishCount_ == static_cast<int>(states_.size())) FinishIfNot();
 }
 
 void MultiStateComponent::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
     // The list is walked by copy: an exit hook may reach back into us.
-    const std::vector<ActorStateRef> instances = _instanceStates;
+    const std::vector<ActorStateRef> instances = instanceStates_;
     for (const ActorStateRef& ref : instances) {
         IActorState* instance = ref.get();
         if (instance == nullptr) continue;
         instance->CheckoutExit();
         instance->UnsubscribeOnStateFinish(StateAction(this, &MultiStateComponent::OnSubStateFinish));
-        ReturnStateInstance(instance, _scriptableObjectPool.get());
+        ReturnStateInstance(instance, scriptableObjectPool_.get());
     }
-    for (const auto& parallel : _parallelStates)
+    for (const auto& parallel : parallelStates_)
         if (parallel) parallel->CheckoutExit();
-    for (const auto& after : _afterParallelStates)
+    for (const auto& after : afterParallelStates_)
         if (after) after->CheckoutExit();
-    _instanceStates.clear();
+    instanceStates_.clear();
 }
 
 void MultiStateComponent::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (!IsRunning()) return;
-    for (const ActorStateRef& instance : std::vector<ActorStateRef>(_instanceStates))
+    for (const ActorStateRef& instance : std::vector<ActorStateRef>(instanceStates_))
         if (IActorState* state = instance.get()) state->UpdateDataRecursively(main);
 }
 
@@ -109,13 +109,13 @@ void MultiStateComponent::Describe(engine::TypeBuilder<MultiStateComponent>& t) 
     using engine::FieldAccess;
     using M = MultiStateComponent;
     t.Base<MonoStateComponent>()
-        .Field<&M::_finishIfAnyFinish>("_finishIfAnyFinish", FieldAccess::Private)
-        .Field<&M::_configuredStates>("_configuredStates", FieldAccess::Private)
-        .Field<&M::_getExtraStatesTransform>("_getExtraStatesTransform", FieldAccess::Private)
-        .Field<&M::_parallelStates>("_parallelStates", FieldAccess::Private)
-        .Field<&M::_getExtraParallelStatesTransform>("_getExtraParallelStatesTransform", FieldAccess::Private)
-        .Field<&M::_afterParallelStates>("_afterParallelStates", FieldAccess::Private)
-        .Field<&M::_getExtraAfterParallelStatesTransform>("_getExtraAfterParallelStatesTransform",
+        .Field<&M::finishIfAnyFinish_>("_finishIfAnyFinish", FieldAccess::Private)
+        .Field<&M::configuredStates_>("_configuredStates", FieldAccess::Private)
+        .Field<&M::getExtraStatesTransform_>("_getExtraStatesTransform", FieldAccess::Private)
+        .Field<&M::parallelStates_>("_parallelStates", FieldAccess::Private)
+        .Field<&M::getExtraParallelStatesTransform_>("_getExtraParallelStatesTransform", FieldAccess::Private)
+        .Field<&M::afterParallelStates_>("_afterParallelStates", FieldAccess::Private)
+        .Field<&M::getExtraAfterParallelStatesTransform_>("_getExtraAfterParallelStatesTransform",
                                                            FieldAccess::Private);
 }
 

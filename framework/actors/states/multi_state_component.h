@@ -37,19 +37,19 @@ std::vector<IActorState*> StatesOn(engine::Transform* where, const IActorState* 
 
 class MultiStateComponent : public MonoStateComponent, public IInitializedSubState {
 public:
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
 
-    const std::vector<ActorStateRef>& States() const { return _states; }
-    const std::vector<ActorStateRef>& InstanceStates() const { return _instanceStates; }
-    std::vector<StateField>& ConfiguredStates() { return _configuredStates; }
-    MonoStateList& ParallelStates() { return _parallelStates; }
-    MonoStateList& AfterParallelStates() { return _afterParallelStates; }
-    void SetFinishIfAnyFinish(bool on) { _finishIfAnyFinish = on; }
-    void SetExtraStatesTransform(engine::Transform* where) { _getExtraStatesTransform = where; }
-    void SetExtraParallelStatesTransform(engine::Transform* where) { _getExtraParallelStatesTransform = where; }
+    const std::vector<ActorStateRef>& States() const { return states_; }
+    const std::vector<ActorStateRef>& InstanceStates() const { return instanceStates_; }
+    std::vector<StateField>& ConfiguredStates() { return configuredStates_; }
+    MonoStateList& ParallelStates() { return parallelStates_; }
+    MonoStateList& AfterParallelStates() { return afterParallelStates_; }
+    void SetFinishIfAnyFinish(bool on) { finishIfAnyFinish_ = on; }
+    void SetExtraStatesTransform(engine::Transform* where) { getExtraStatesTransform_ = where; }
+    void SetExtraParallelStatesTransform(engine::Transform* where) { getExtraParallelStatesTransform_ = where; }
     void SetExtraAfterParallelStatesTransform(engine::Transform* where) {
-        _getExtraAfterParallelStatesTransform = where;
+        getExtraAfterParallelStatesTransform_ = where;
     }
 
     static void Describe(engine::TypeBuilder<MultiStateComponent>& t);
@@ -63,18 +63,18 @@ private:
     void OnSubStateFinish(IActorState* state);
     void AppendMonoStates(engine::Transform* where, MonoStateList& into);
 
-    bool _finishIfAnyFinish = false;
-    std::vector<StateField> _configuredStates;
-    engine::Ref<engine::Transform> _getExtraStatesTransform;
-    MonoStateList _parallelStates;
-    engine::Ref<engine::Transform> _getExtraParallelStatesTransform;
-    MonoStateList _afterParallelStates;
-    engine::Ref<engine::Transform> _getExtraAfterParallelStatesTransform;
-    engine::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
-    std::vector<ActorStateRef> _states;
-    std::vector<ActorStateRef> _instanceStates;
-    int _finishCount = 0;
-    bool _isInitialized = false;
+    bool finishIfAnyFinish_ = false;
+    std::vector<StateField> configuredStates_;
+    engine::Ref<engine::Transform> getExtraStatesTransform_;
+    MonoStateList parallelStates_;
+    engine::Ref<engine::Transform> getExtraParallelStatesTransform_;
+    MonoStateList afterParallelStates_;
+    engine::Ref<engine::Transform> getExtraAfterParallelStatesTransform_;
+    engine::InterfaceRef<IScriptableObjectPool> scriptableObjectPool_;
+    std::vector<ActorStateRef> states_;
+    std::vector<ActorStateRef> instanceStates_;
+    int finishCount_ = 0;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

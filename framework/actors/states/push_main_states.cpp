@@ -28,30 +28,30 @@ void PushToGlobal(const MonoStateComponent& state, const IMainBehaviourCVK* key,
 } // namespace
 
 void PushMainToGlobalBlackboardState::SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard) {
-    _mainBehaviourCVK = key;
-    _bbKey = blackboard;
+    mainBehaviourCVK_ = key;
+    bbKey_ = blackboard;
 }
 
 void PushMainToGlobalBlackboardState::OnActorEnter() {
-    PushToGlobal(*this, _mainBehaviourCVK.get(), _bbKey.get(), Main());
+    PushToGlobal(*this, mainBehaviourCVK_.get(), bbKey_.get(), Main());
 }
 
 void PushMainToGlobalBlackboardState::Describe(engine::TypeBuilder<PushMainToGlobalBlackboardState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&PushMainToGlobalBlackboardState::_mainBehaviourCVK>("_mainBehaviourCVK", FieldAccess::Private)
-        .Field<&PushMainToGlobalBlackboardState::_bbKey>("_bbKey", FieldAccess::Private);
+        .Field<&PushMainToGlobalBlackboardState::mainBehaviourCVK_>("_mainBehaviourCVK", FieldAccess::Private)
+        .Field<&PushMainToGlobalBlackboardState::bbKey_>("_bbKey", FieldAccess::Private);
 }
 
 void PushRelativeToGlobalBlackboardState::SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard) {
-    _mainBehaviourCVK = key;
-    _bbKey = blackboard;
+    mainBehaviourCVK_ = key;
+    bbKey_ = blackboard;
 }
 
 // A key the actor does not link is a miss, not a throw: nothing is pushed.
 void PushRelativeToGlobalBlackboardState::OnActorEnter() {
     auto* relations = dynamic_cast<IRelationObject*>(Actor());
-    const RelationKey* key = _relationKey.get();
+    const RelationKey* key = relationKey_.get();
     IRelationObject* related =
         relations != nullptr && key != nullptr && relations->ContainsKey(key) ? relations->GetRelation(key) : nullptr;
     if (related == nullptr) {
@@ -60,15 +60,15 @@ void PushRelativeToGlobalBlackboardState::OnActorEnter() {
                                 this);
         return;
     }
-    PushToGlobal(*this, _mainBehaviourCVK.get(), _bbKey.get(), related->OwnerMain());
+    PushToGlobal(*this, mainBehaviourCVK_.get(), bbKey_.get(), related->OwnerMain());
 }
 
 void PushRelativeToGlobalBlackboardState::Describe(engine::TypeBuilder<PushRelativeToGlobalBlackboardState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&PushRelativeToGlobalBlackboardState::_relationKey>("_relationKey", FieldAccess::Private)
-        .Field<&PushRelativeToGlobalBlackboardState::_mainBehaviourCVK>("_mainBehaviourCVK", FieldAccess::Private)
-        .Field<&PushRelativeToGlobalBlackboardState::_bbKey>("_bbKey", FieldAccess::Private);
+        .Field<&PushRelativeToGlobalBlackboardState::relationKey_>("_relationKey", FieldAccess::Private)
+        .Field<&PushRelativeToGlobalBlackboardState::mainBehaviourCVK_>("_mainBehaviourCVK", FieldAccess::Private)
+        .Field<&PushRelativeToGlobalBlackboardState::bbKey_>("_bbKey", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -27,13 +27,13 @@ protected:
     void OnActorEnter() override;
 
 private:
-    engine::Ref<IMainBehaviourCVK> _mainBehaviourCVK;
-    engine::Ref<BlackboardKey> _bbKey;
+    engine::Ref<IMainBehaviourCVK> mainBehaviourCVK_;
+    engine::Ref<BlackboardKey> bbKey_;
 };
 
 class PushRelativeToGlobalBlackboardState : public MonoStateComponent {
 public:
-    void SetRelationKey(RelationKey* key) { _relationKey = key; }
+    void SetRelationKey(RelationKey* key) { relationKey_ = key; }
     void SetTarget(IMainBehaviourCVK* key, BlackboardKey* blackboard);
 
     static void Describe(engine::TypeBuilder<PushRelativeToGlobalBlackboardState>& t);
@@ -42,9 +42,9 @@ protected:
     void OnActorEnter() override;
 
 private:
-    engine::Ref<RelationKey> _relationKey;
-    engine::Ref<IMainBehaviourCVK> _mainBehaviourCVK;
-    engine::Ref<BlackboardKey> _bbKey;
+    engine::Ref<RelationKey> relationKey_;
+    engine::Ref<IMainBehaviourCVK> mainBehaviourCVK_;
+    engine::Ref<BlackboardKey> bbKey_;
 };
 
 } // namespace kestrun

@@ -3,23 +3,23 @@
 namespace kestrun {
 
 bool RedirectedState::IsNull() {
-    if (!_isPreparedNull) {
-        _isPreparedNull = true;
-        _isNull = _monoState.get() == nullptr;
+    if (!isPreparedNull_) {
+        isPreparedNull_ = true;
+        isNull_ = monoState_.get() == nullptr;
     }
-    return _isNull;
+    return isNull_;
 }
 
 void RedirectedState::Initialize(IScriptableObjectPool* pool) {
-    if (_isInitialized) return;
-    if (!IsNull()) TryInitializeIfInitializedSubState(_monoState.get(), pool);
-    _isInitialized = true;
+    if (isInitialized_) return;
+    if (!IsNull()) TryInitializeIfInitializedSubState(monoState_.get(), pool);
+    isInitialized_ = true;
 }
 
 void RedirectedState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     if (IsNull()) return FinishIfNot();
-    MonoStateComponent* target = _monoState.get();
+    MonoStateComponent* target = monoState_.get();
     if (target == nullptr) return FinishIfNot(); // destroyed since
     target->SubscribeOnStateFinish(Action<IActorState*>(this, &RedirectedState::OnTargetFinish));
     target->CheckoutEnter(Main());
@@ -28,7 +28,7 @@ void RedirectedState::OnAnyEnter() {
 void RedirectedState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
     if (IsNull()) return;
-    MonoStateComponent* target = _monoState.get();
+    MonoStateComponent* target = monoState_.get();
     if (target == nullptr) return;
     target->CheckoutExit();
     target->UnsubscribeOnStateFinish(Action<IActorState*>(this, &RedirectedState::OnTargetFinish));
@@ -42,11 +42,11 @@ void RedirectedState::OnTargetFinish(IActorState* state) {
 void RedirectedState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (!IsRunning() || IsNull()) return;
-    if (MonoStateComponent* target = _monoState.get()) target->UpdateDataRecursively(main);
+    if (MonoStateComponent* target = monoState_.get()) target->UpdateDataRecursively(main);
 }
 
 void RedirectedState::Describe(engine::TypeBuilder<RedirectedState>& t) {
-    t.Base<MonoStateComponent>().Field<&RedirectedState::_monoState>("_monoState", engine::FieldAccess::Private);
+    t.Base<MonoStateComponent>().Field<&RedirectedState::monoState_>("_monoState", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -10,9 +10,9 @@ namespace kestrun {
 class RedirectedState : public MonoStateComponent, public IInitializedSubState {
 public:
     const std::string& name() const override { return MonoStateComponent::name(); }
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
-    void SetTarget(MonoStateComponent* target) { _monoState = target; }
+    void SetTarget(MonoStateComponent* target) { monoState_ = target; }
     bool IsNull();
 
     static void Describe(engine::TypeBuilder<RedirectedState>& t);
@@ -25,10 +25,10 @@ protected:
 private:
     void OnTargetFinish(IActorState* state);
 
-    engine::Ref<MonoStateComponent> _monoState;
-    bool _isNull = false;
-    bool _isPreparedNull = false;
-    bool _isInitialized = false;
+    engine::Ref<MonoStateComponent> monoState_;
+    bool isNull_ = false;
+    bool isPreparedNull_ = false;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

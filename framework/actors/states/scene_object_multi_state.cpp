@@ -3,38 +3,38 @@
 namespace kestrun {
 
 void SceneObjectMultiState::Initialize(IScriptableObjectPool* pool) {
-    if (_isInitialized) return;
-    _instanceStates.clear();
+    if (isInitialized_) return;
+    instanceStates_.clear();
     for (IActorState* state : StatesOn(transform(), this)) {
-        _instanceStates.emplace_back(state);
+        instanceStates_.emplace_back(state);
         TryInitializeIfInitializedSubState(state, pool);
     }
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void SceneObjectMultiState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _finishCount = 0;
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates)) {
+    finishCount_ = 0;
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_)) {
         IActorState* state = ref.get();
         if (state == nullptr) continue;
         state->CheckoutEnter(Main());
         state->SubscribeOnStateFinish(StateAction(this, &SceneObjectMultiState::OnSubStateFinish));
-        if (state->IsFinished()) ++_finishCount;
+        if (state->IsFinished()) ++finishCount_;
     }
-    const int count = static_cast<int>(_instanceStates.size());
-    if ((_finishCount >= 1 && _finishCount == count) || count == 0) FinishIfNot();
+    const int count = static_cast<int>(instanceStates_.size());
+    if ((finishCount_ >= 1 && finishCount_ == count) || count == 0) FinishIfNot();
 }
 
 void SceneObjectMultiState::OnSubStateFinish(IActorState* state) {
     (void)state;
-    ++_finishCount;
-    if (_finishCount == static_cast<int>(_instanceStates.size())) FinishIfNot();
+    ++finishCount_;
+    if (finishCount_ == static_cast<int>(instanceStates_.size())) FinishIfNot();
 }
 
 void SceneObjectMultiState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates)) {
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_)) {
         IActorState* state = ref.get();
         if (state == nullptr) continue;
         state->CheckoutExit();
@@ -45,7 +45,7 @@ void SceneObjectMultiState::OnAnyExit() {
 void SceneObjectMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (!IsRunning()) return;
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates))
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_))
         if (IActorState* state = ref.get()) state->UpdateDataRecursively(main);
 }
 

@@ -12,13 +12,13 @@ namespace kestrun {
 
 class SceneObjectMultiState : public MonoStateComponent, public IInitializedSubState {
 public:
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
     std::string Description() const override {
         return "Enters every state on its object and finishes when all of them have finished.";
     }
 
-    const std::vector<ActorStateRef>& InstanceStates() const { return _instanceStates; }
+    const std::vector<ActorStateRef>& InstanceStates() const { return instanceStates_; }
 
     static void Describe(engine::TypeBuilder<SceneObjectMultiState>& t) { t.Base<MonoStateComponent>(); }
 
@@ -30,9 +30,9 @@ protected:
 private:
     void OnSubStateFinish(IActorState* state);
 
-    std::vector<ActorStateRef> _instanceStates;
-    int _finishCount = 0;
-    bool _isInitialized = false;
+    std::vector<ActorStateRef> instanceStates_;
+    int finishCount_ = 0;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

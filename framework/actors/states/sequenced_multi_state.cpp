@@ -7,24 +7,24 @@
 namespace kestrun {
 
 void SequencedMultiState::Initialize(IScriptableObjectPool* pool) {
-    if (_isInitialized) return;
-    if (!_transformToGetStates) _transformToGetStates = transform();
-    _instanceStates.clear();
-    for (IActorState* state : StatesOn(_transformToGetStates.get(), this)) {
-        _instanceStates.emplace_back(state);
+    if (isInitialized_) return;
+    if (!transformToGetStates_) transformToGetStates_ = transform();
+    instanceStates_.clear();
+    for (IActorState* state : StatesOn(transformToGetStates_.get(), this)) {
+        instanceStates_.emplace_back(state);
         TryInitializeIfInitializedSubState(state, pool);
     }
-    _loopCooldown = std::max(_loopCooldown, engine::Time::deltaTime());
-    _isInitialized = true;
+    loopCooldown_ = std::max(loopCooldown_, engine::Time::deltaTime());
+    isInitialized_ = true;
 }
 
 void SequencedMultiState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    _currentStateIndex = 0;
-    _loopCountInFrame = 0;
-    _lastUpdatedFrame = engine::Time::frameCount();
-    if (!_loopEveryFrame) _waitForLoopCooldown = engine::WaitForSeconds{_loopCooldown};
-    if (_instanceStates.empty()) {
+    currentStateIndex_ = 0;
+    loopCountInFrame_ = 0;
+    lastUpdatedFrame_ = engine::Time::frameCount();
+    if (!loopEveryFrame_) waitForLoopCooldown_ = engine::WaitForSeconds{loopCooldown_};
+    if (instanceStates_.empty()) {
         FinishIfNot();
         return;
     }
@@ -35,12 +35,12 @@ void SequencedMultiState::OnAnyEnter() {
 // enter, so long passes cannot run out of stack; the order of the enters,
 // exits and counts is the same.
 void SequencedMultiState::CheckoutCurrentState() {
-    const int count = static_cast<int>(_instanceStates.size());
+    const int count = static_cast<int>(instanceStates_.size());
     while (IsRunning()) {
-        if (_currentStateIndex < count) {
-            IActorState* state = _instanceStates[static_cast<size_t>(_currentStateIndex)].get();
+        if (currentStateIndex_ < count) {
+            IActorState* state = instanceStates_[static_cast<size_t>(currentStateIndex_)].get();
             if (state == nullptr) {
-                ++_currentStateIndex;
+                ++currentStateIndex_;
                 continue;
             }
             state->CheckoutEnter(Main());
@@ -51,33 +51,33 @@ void SequencedMultiState::CheckoutCurrentState() {
             AdvancePast(state);
             continue;
         }
-        if (!_looping) {
+        if (!looping_) {
             FinishIfNot();
             return;
         }
-        _currentStateIndex = 0;
-        if (!_loopEveryFrame) {
-            _routine = StartRoutine(UpdateAfterCooldown());
+        currentStateIndex_ = 0;
+        if (!loopEveryFrame_) {
+            routine_ = StartRoutine(UpdateAfterCooldown());
             return;
         }
         const int frame = engine::Time::frameCount();
-        if (frame == _lastUpdatedFrame) {
+        if (frame == lastUpdatedFrame_) {
             // A limit below one still defers at the first repeat.
-            if (++_loopCountInFrame >= _loopLimitPerFrame) {
-                _routine = StartRoutine(UpdateNextFrame());
+            if (++loopCountInFrame_ >= loopLimitPerFrame_) {
+                routine_ = StartRoutine(UpdateNextFrame());
                 return;
             }
         } else {
-            _loopCountInFrame = 0;
-            _lastUpdatedFrame = frame;
+            loopCountInFrame_ = 0;
+            lastUpdatedFrame_ = frame;
         }
     }
 }
 
 void SequencedMultiState::AdvancePast(IActorState* finished) {
     finished->UnsubscribeOnStateFinish(StateAction(this, &SequencedMultiState::OnSubStateFinish));
-    ++_currentStateIndex;
-    if (_looping && _checkoutExitStateOnStateFinished) finished->CheckoutExit();
+    ++currentStateIndex_;
+    if (looping_ && checkoutExitStateOnStateFinished_) finished->CheckoutExit();
 }
 
 void SequencedMultiState::OnSubStateFinish(IActorState* state) {
@@ -86,30 +86,30 @@ void SequencedMultiState::OnSubStateFinish(IActorState* state) {
 }
 
 void SequencedMultiState::ExitRunningStatesUnlessExitedOnFinish() {
-    if (_checkoutExitStateOnStateFinished) return;
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates))
+    if (checkoutExitStateOnStateFinished_) return;
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_))
         if (IActorState* state = ref.get(); state != nullptr && state->IsRunning()) state->CheckoutExit();
 }
 
 engine::Routine SequencedMultiState::UpdateNextFrame() {
     ExitRunningStatesUnlessExitedOnFinish();
     co_await engine::NextFrame{};
-    _loopCountInFrame = 0;
-    _lastUpdatedFrame = engine::Time::frameCount();
+    loopCountInFrame_ = 0;
+    lastUpdatedFrame_ = engine::Time::frameCount();
     CheckoutCurrentState();
 }
 
 engine::Routine SequencedMultiState::UpdateAfterCooldown() {
     ExitRunningStatesUnlessExitedOnFinish();
-    co_await _waitForLoopCooldown;
+    co_await waitForLoopCooldown_;
     CheckoutCurrentState();
 }
 
 void SequencedMultiState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    if (_routine) StopRoutine(_routine);
-    _routine = {};
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates)) {
+    if (routine_) StopRoutine(routine_);
+    routine_ = {};
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_)) {
         IActorState* state = ref.get();
         if (state == nullptr) continue;
         state->UnsubscribeOnStateFinish(StateAction(this, &SequencedMultiState::OnSubStateFinish));
@@ -120,7 +120,7 @@ void SequencedMultiState::OnAnyExit() {
 void SequencedMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (!IsRunning()) return;
-    for (const ActorStateRef& ref : std::vector<ActorStateRef>(_instanceStates))
+    for (const ActorStateRef& ref : std::vector<ActorStateRef>(instanceStates_))
         if (IActorState* state = ref.get()) state->UpdateDataRecursively(main);
 }
 
@@ -128,12 +128,12 @@ void SequencedMultiState::Describe(engine::TypeBuilder<SequencedMultiState>& t) 
     using engine::FieldAccess;
     using S = SequencedMultiState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_transformToGetStates>("_transformToGetStates", FieldAccess::Private)
-        .Field<&S::_looping>("_looping", FieldAccess::Private)
-        .Field<&S::_checkoutExitStateOnStateFinished>("_checkoutExitStateOnStateFinished", FieldAccess::Private)
-        .Field<&S::_loopEveryFrame>("_loopEveryFrame", FieldAccess::Private)
-        .Field<&S::_loopLimitPerFrame>("_loopLimitPerFrame", FieldAccess::Private)
-        .Field<&S::_loopCooldown>("_loopCooldown", FieldAccess::Private);
+        .Field<&S::transformToGetStates_>("_transformToGetStates", FieldAccess::Private)
+        .Field<&S::looping_>("_looping", FieldAccess::Private)
+        .Field<&S::checkoutExitStateOnStateFinished_>("_checkoutExitStateOnStateFinished", FieldAccess::Private)
+        .Field<&S::loopEveryFrame_>("_loopEveryFrame", FieldAccess::Private)
+        .Field<&S::loopLimitPerFrame_>("_loopLimitPerFrame", FieldAccess::Private)
+        .Field<&S::loopCooldown_>("_loopCooldown", FieldAccess::Private);
 }
 
 } // namespace kestrun

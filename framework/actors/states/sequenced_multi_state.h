@@ -24,23 +24,23 @@ namespace kestrun {
 
 class SequencedMultiState : public MonoStateComponent, public IInitializedSubState {
 public:
-    bool IsInitialized() const override { return _isInitialized; }
+    bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
     std::string Description() const override {
         return "Enters the states of an object one after another, finishing or looping after the last.";
     }
 
-    const std::vector<ActorStateRef>& InstanceStates() const { return _instanceStates; }
-    int CurrentStateIndex() const { return _currentStateIndex; }
-    float LoopCooldown() const { return _loopCooldown; }
-    void SetTransformToGetStates(engine::Transform* where) { _transformToGetStates = where; }
-    void SetLooping(bool on) { _looping = on; }
-    void SetCheckoutExitStateOnStateFinished(bool on) { _checkoutExitStateOnStateFinished = on; }
+    const std::vector<ActorStateRef>& InstanceStates() const { return instanceStates_; }
+    int CurrentStateIndex() const { return currentStateIndex_; }
+    float LoopCooldown() const { return loopCooldown_; }
+    void SetTransformToGetStates(engine::Transform* where) { transformToGetStates_ = where; }
+    void SetLooping(bool on) { looping_ = on; }
+    void SetCheckoutExitStateOnStateFinished(bool on) { checkoutExitStateOnStateFinished_ = on; }
     void SetLoopEveryFrame(bool on, int limitPerFrame) {
-        _loopEveryFrame = on;
-        _loopLimitPerFrame = limitPerFrame;
+        loopEveryFrame_ = on;
+        loopLimitPerFrame_ = limitPerFrame;
     }
-    void SetLoopCooldown(float seconds) { _loopCooldown = seconds; }
+    void SetLoopCooldown(float seconds) { loopCooldown_ = seconds; }
 
     static void Describe(engine::TypeBuilder<SequencedMultiState>& t);
 
@@ -58,19 +58,19 @@ private:
     engine::Routine UpdateNextFrame();
     engine::Routine UpdateAfterCooldown();
 
-    engine::Ref<engine::Transform> _transformToGetStates;
-    bool _looping = false;
-    bool _checkoutExitStateOnStateFinished = true;
-    bool _loopEveryFrame = false;
-    int _loopLimitPerFrame = 1;
-    float _loopCooldown = 0.5f;
-    std::vector<ActorStateRef> _instanceStates;
-    int _currentStateIndex = 0;
-    int _loopCountInFrame = 0;
-    int _lastUpdatedFrame = 0;
-    engine::WaitForSeconds _waitForLoopCooldown;
-    engine::RoutineHandle _routine;
-    bool _isInitialized = false;
+    engine::Ref<engine::Transform> transformToGetStates_;
+    bool looping_ = false;
+    bool checkoutExitStateOnStateFinished_ = true;
+    bool loopEveryFrame_ = false;
+    int loopLimitPerFrame_ = 1;
+    float loopCooldown_ = 0.5f;
+    std::vector<ActorStateRef> instanceStates_;
+    int currentStateIndex_ = 0;
+    int loopCountInFrame_ = 0;
+    int lastUpdatedFrame_ = 0;
+    engine::WaitForSeconds waitForLoopCooldown_;
+    engine::RoutineHandle routine_;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

@@ -3,36 +3,36 @@
 namespace kestrun {
 
 void StateFinishedFlagState::Configure(MonoStateComponent* watched, boolCVK* key, bool valueOnFinish) {
-    _monoStateComponent = watched;
-    _boolean.Key = key;
-    _valueOnFinish = valueOnFinish;
+    monoStateComponent_ = watched;
+    boolean_.Key = key;
+    valueOnFinish_ = valueOnFinish;
 }
 
 void StateFinishedFlagState::OnBBMainEnter() {
-    if (HasActor()) _boolean.Get(VariableBlackboard());
+    if (HasActor()) boolean_.Get(VariableBlackboard());
 }
 
 void StateFinishedFlagState::OnActorEnter() {
-    if (MonoStateComponent* watched = _monoStateComponent.get())
+    if (MonoStateComponent* watched = monoStateComponent_.get())
         watched->SubscribeOnStateFinish(Action<IActorState*>(this, &StateFinishedFlagState::OnWatchedFinish));
 }
 
 void StateFinishedFlagState::OnActorExit() {
-    if (MonoStateComponent* watched = _monoStateComponent.get())
+    if (MonoStateComponent* watched = monoStateComponent_.get())
         watched->UnsubscribeOnStateFinish(Action<IActorState*>(this, &StateFinishedFlagState::OnWatchedFinish));
 }
 
 void StateFinishedFlagState::OnWatchedFinish(IActorState* state) {
     (void)state;
-    if (auto variable = _boolean.Get(VariableBlackboard())) variable->SetValue(_valueOnFinish);
+    if (auto variable = boolean_.Get(VariableBlackboard())) variable->SetValue(valueOnFinish_);
 }
 
 void StateFinishedFlagState::Describe(engine::TypeBuilder<StateFinishedFlagState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&StateFinishedFlagState::_monoStateComponent>("_monoStateComponent", FieldAccess::Private)
-        .Field<&StateFinishedFlagState::_boolean>("_boolean", FieldAccess::Private)
-        .Field<&StateFinishedFlagState::_valueOnFinish>("_valueOnFinish", FieldAccess::Private);
+        .Field<&StateFinishedFlagState::monoStateComponent_>("_monoStateComponent", FieldAccess::Private)
+        .Field<&StateFinishedFlagState::boolean_>("_boolean", FieldAccess::Private)
+        .Field<&StateFinishedFlagState::valueOnFinish_>("_valueOnFinish", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -23,9 +23,9 @@ protected:
 private:
     void OnWatchedFinish(IActorState* state);
 
-    engine::Ref<MonoStateComponent> _monoStateComponent;
-    VariableField<boolCVK> _boolean;
-    bool _valueOnFinish = true;
+    engine::Ref<MonoStateComponent> monoStateComponent_;
+    VariableField<boolCVK> boolean_;
+    bool valueOnFinish_ = true;
 };
 
 } // namespace kestrun

@@ -74,16 +74,16 @@ IVariableBlackboard* ResolveSharedBlackboard(int32_t place, const BlackboardKey*
 // --- export
 
 OnEnterExportVariablesState::OnEnterExportVariablesState()
-    : _warningAboutAllVariables(kAllVariablesWarning) {}
+    : warningAboutAllVariables_(kAllVariablesWarning) {}
 
 void OnEnterExportVariablesState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
-    IVariableBlackboard* target = OtherBlackboard(*this, static_cast<int32_t>(_exportType), _targetBlackboardKey.get(),
-                                                  _relationStack.get(), _actorCVK.get(), own, "target");
-    if (target != nullptr && _allVariables)
+    IVariableBlackboard* target = OtherBlackboard(*this, static_cast<int32_t>(exportType_), targetBlackboardKey_.get(),
+                                                  relationStack_.get(), actorCVK_.get(), own, "target");
+    if (target != nullptr && allVariables_)
         ExportAll(*own, *target);
     else if (target != nullptr)
-        ShareListed(*own, _exposedVariableKeys, *target);
+        ShareListed(*own, exposedVariableKeys_, *target);
     FinishIfNot();
 }
 
@@ -104,12 +104,12 @@ void OnEnterExportVariablesState::Describe(engine::TypeBuilder<OnEnterExportVari
     using S = OnEnterExportVariablesState;
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&S::_allVariables>("_allVariables", FieldAccess::Private)
-        .Field<&S::_exposedVariableKeys>("_exposedVariableKeys", FieldAccess::Private)
-        .Field<&S::_exportType>("_exportType", FieldAccess::Private)
-        .Field<&S::_relationStack>("_relationStack", FieldAccess::Private)
-        .Field<&S::_targetBlackboardKey>("_targetBlackboardKey", FieldAccess::Private)
-        .Field<&S::_actorCVK>("_actorCVK", FieldAccess::Private);
+        .Field<&S::allVariables_>("_allVariables", FieldAccess::Private)
+        .Field<&S::exposedVariableKeys_>("_exposedVariableKeys", FieldAccess::Private)
+        .Field<&S::exportType_>("_exportType", FieldAccess::Private)
+        .Field<&S::relationStack_>("_relationStack", FieldAccess::Private)
+        .Field<&S::targetBlackboardKey_>("_targetBlackboardKey", FieldAccess::Private)
+        .Field<&S::actorCVK_>("_actorCVK", FieldAccess::Private);
 }
 
 // --- import
@@ -117,9 +117,9 @@ void OnEnterExportVariablesState::Describe(engine::TypeBuilder<OnEnterExportVari
 void OnEnterImportVariablesState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
     IVariableBlackboard* source =
-        OtherBlackboard(*this, static_cast<int32_t>(_importType), _importedBlackboardKey.get(), _relationStack.get(),
-                        _actorCVK.get(), own, "source");
-    if (source != nullptr) ShareListed(*source, _importedVariableKeys, *own);
+        OtherBlackboard(*this, static_cast<int32_t>(importType_), importedBlackboardKey_.get(), relationStack_.get(),
+                        actorCVK_.get(), own, "source");
+    if (source != nullptr) ShareListed(*source, importedVariableKeys_, *own);
     FinishIfNot();
 }
 
@@ -127,19 +127,19 @@ void OnEnterImportVariablesState::Describe(engine::TypeBuilder<OnEnterImportVari
     using S = OnEnterImportVariablesState;
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&S::_importedVariableKeys>("_importedVariableKeys", FieldAccess::Private)
-        .Field<&S::_importType>("_importType", FieldAccess::Private)
-        .Field<&S::_relationStack>("_relationStack", FieldAccess::Private)
-        .Field<&S::_importedBlackboardKey>("_importedBlackboardKey", FieldAccess::Private)
-        .Field<&S::_actorCVK>("_actorCVK", FieldAccess::Private);
+        .Field<&S::importedVariableKeys_>("_importedVariableKeys", FieldAccess::Private)
+        .Field<&S::importType_>("_importType", FieldAccess::Private)
+        .Field<&S::relationStack_>("_relationStack", FieldAccess::Private)
+        .Field<&S::importedBlackboardKey_>("_importedBlackboardKey", FieldAccess::Private)
+        .Field<&S::actorCVK_>("_actorCVK", FieldAccess::Private);
 }
 
 // --- equalize
 
 void EqualizeVariablesSetup::Equalize(IVariableBlackboard* selfBlackboard) const {
     if (selfBlackboard == nullptr || !FromKey || !ToKey) return;
-    IVariableBlackboard* source = ResolveSharedBlackboard(static_cast<int32_t>(Type), _importedBlackboardKey.get(),
-                                                          _relationStack.get(), _actorCVK.get(), selfBlackboard);
+    IVariableBlackboard* source = ResolveSharedBlackboard(static_cast<int32_t>(Type), importedBlackboardKey_.get(),
+                                                          relationStack_.get(), actorCVK_.get(), selfBlackboard);
     if (source == nullptr) return;
     std::shared_ptr<IVariable<>> variable = source->GetBoxed(*FromKey);
     if (variable) selfBlackboard->ReplaceOrCreateAdd(*ToKey, std::move(variable));
@@ -161,19 +161,19 @@ void EqualizeVariablesSetup::Describe(engine::TypeBuilder<EqualizeVariablesSetup
     t.Field<&S::Type>("Type")
         .Field<&S::FromKey>("FromKey")
         .Field<&S::ToKey>("ToKey")
-        .Field<&S::_relationStack>("_relationStack")
-        .Field<&S::_importedBlackboardKey>("_importedBlackboardKey")
-        .Field<&S::_actorCVK>("_actorCVK");
+        .Field<&S::relationStack_>("_relationStack")
+        .Field<&S::importedBlackboardKey_>("_importedBlackboardKey")
+        .Field<&S::actorCVK_>("_actorCVK");
 }
 
 void OnEnterEqualizeVariablesState::Describe(engine::TypeBuilder<OnEnterEqualizeVariablesState>& t) {
-    t.Base<MonoStateComponent>().Field<&OnEnterEqualizeVariablesState::_setups>("_setups",
+    t.Base<MonoStateComponent>().Field<&OnEnterEqualizeVariablesState::setups_>("_setups",
                                                                                  engine::FieldAccess::Private);
 }
 
 void OnEnterEqualizeVariablesState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
-    for (const EqualizeVariablesSetup& setup : _setups) setup.Equalize(own);
+    for (const EqualizeVariablesSetup& setup : setups_) setup.Equalize(own);
     FinishIfNot();
 }
 
@@ -181,14 +181,14 @@ void OnEnterEqualizeVariablesState::OnActorEnter() {
 
 void VariableReplacerState::OnActorEnter() {
     IVariableBlackboard* own = VariableBlackboard();
-    _otherActor = _otherActorCVK ? _otherActorCVK->Get(own) : nullptr;
-    IActor* other = _otherActor ? ActorOf(_otherActor->Value()) : nullptr;
+    otherActor_ = otherActorCVK_ ? otherActorCVK_->Get(own) : nullptr;
+    IActor* other = otherActor_ ? ActorOf(otherActor_->Value()) : nullptr;
     if (other == nullptr) {
         engine::Debug::LogError("OtherActor is null " + ToString(), this);
         FinishIfNot();
         return;
     }
-    for (const engine::Ref<CustomVariableKey<>>& key : _replacedKeys)
+    for (const engine::Ref<CustomVariableKey<>>& key : replacedKeys_)
         if (key) key->ReplaceOrAdd(other->VariableBlackboard(), own);
     FinishIfNot();
 }
@@ -196,8 +196,8 @@ void VariableReplacerState::OnActorEnter() {
 void VariableReplacerState::Describe(engine::TypeBuilder<VariableReplacerState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&VariableReplacerState::_replacedKeys>("_replacedKeys", FieldAccess::Private)
-        .Field<&VariableReplacerState::_otherActorCVK>("_otherActorCVK", FieldAccess::Private);
+        .Field<&VariableReplacerState::replacedKeys_>("_replacedKeys", FieldAccess::Private)
+        .Field<&VariableReplacerState::otherActorCVK_>("_otherActorCVK", FieldAccess::Private);
 }
 
 void RegisterVariableSharingTypes() {

@@ -45,16 +45,16 @@ public:
 
     OnEnterExportVariablesState();
 
-    bool IsFromGlobal() const { return _exportType == ExportType::ToGlobal; }
-    bool IsFromRelation() const { return _exportType == ExportType::ToRelation; }
-    bool IsFromActorCVK() const { return _exportType == ExportType::ToActorCVK; }
+    bool IsFromGlobal() const { return exportType_ == ExportType::ToGlobal; }
+    bool IsFromRelation() const { return exportType_ == ExportType::ToRelation; }
+    bool IsFromActorCVK() const { return exportType_ == ExportType::ToActorCVK; }
 
-    void SetAllVariables(bool on) { _allVariables = on; }
-    SharedKeyList& ExposedVariableKeys() { return _exposedVariableKeys; }
-    void SetExportType(ExportType type) { _exportType = type; }
-    void SetRelationStack(RelationStackDefinition* stack) { _relationStack = stack; }
-    void SetTargetBlackboardKey(BlackboardKey* key) { _targetBlackboardKey = key; }
-    void SetActorCVK(ActorCVK* key) { _actorCVK = key; }
+    void SetAllVariables(bool on) { allVariables_ = on; }
+    SharedKeyList& ExposedVariableKeys() { return exposedVariableKeys_; }
+    void SetExportType(ExportType type) { exportType_ = type; }
+    void SetRelationStack(RelationStackDefinition* stack) { relationStack_ = stack; }
+    void SetTargetBlackboardKey(BlackboardKey* key) { targetBlackboardKey_ = key; }
+    void SetActorCVK(ActorCVK* key) { actorCVK_ = key; }
 
     static void Describe(engine::TypeBuilder<OnEnterExportVariablesState>& t);
 
@@ -64,28 +64,28 @@ protected:
 private:
     void ExportAll(IVariableBlackboard& own, IVariableBlackboard& target);
 
-    bool _allVariables = false;
-    std::string _warningAboutAllVariables;
-    SharedKeyList _exposedVariableKeys;
-    ExportType _exportType = ExportType::ToGlobal;
-    engine::Ref<RelationStackDefinition> _relationStack;
-    engine::Ref<BlackboardKey> _targetBlackboardKey;
-    engine::Ref<ActorCVK> _actorCVK;
+    bool allVariables_ = false;
+    std::string warningAboutAllVariables_;
+    SharedKeyList exposedVariableKeys_;
+    ExportType exportType_ = ExportType::ToGlobal;
+    engine::Ref<RelationStackDefinition> relationStack_;
+    engine::Ref<BlackboardKey> targetBlackboardKey_;
+    engine::Ref<ActorCVK> actorCVK_;
 };
 
 class OnEnterImportVariablesState : public MonoStateComponent {
 public:
     enum class ImportType : int32_t { FromGlobal = 0, FromRelation = 1, FromActorCVK = 2 };
 
-    bool IsFromGlobal() const { return _importType == ImportType::FromGlobal; }
-    bool IsFromRelation() const { return _importType == ImportType::FromRelation; }
-    bool IsFromActorCVK() const { return _importType == ImportType::FromActorCVK; }
+    bool IsFromGlobal() const { return importType_ == ImportType::FromGlobal; }
+    bool IsFromRelation() const { return importType_ == ImportType::FromRelation; }
+    bool IsFromActorCVK() const { return importType_ == ImportType::FromActorCVK; }
 
-    SharedKeyList& ImportedVariableKeys() { return _importedVariableKeys; }
-    void SetImportType(ImportType type) { _importType = type; }
-    void SetRelationStack(RelationStackDefinition* stack) { _relationStack = stack; }
-    void SetImportedBlackboardKey(BlackboardKey* key) { _importedBlackboardKey = key; }
-    void SetActorCVK(ActorCVK* key) { _actorCVK = key; }
+    SharedKeyList& ImportedVariableKeys() { return importedVariableKeys_; }
+    void SetImportType(ImportType type) { importType_ = type; }
+    void SetRelationStack(RelationStackDefinition* stack) { relationStack_ = stack; }
+    void SetImportedBlackboardKey(BlackboardKey* key) { importedBlackboardKey_ = key; }
+    void SetActorCVK(ActorCVK* key) { actorCVK_ = key; }
 
     static void Describe(engine::TypeBuilder<OnEnterImportVariablesState>& t);
 
@@ -93,11 +93,11 @@ protected:
     void OnActorEnter() override;
 
 private:
-    SharedKeyList _importedVariableKeys;
-    ImportType _importType = ImportType::FromGlobal;
-    engine::Ref<RelationStackDefinition> _relationStack;
-    engine::Ref<BlackboardKey> _importedBlackboardKey;
-    engine::Ref<ActorCVK> _actorCVK;
+    SharedKeyList importedVariableKeys_;
+    ImportType importType_ = ImportType::FromGlobal;
+    engine::Ref<RelationStackDefinition> relationStack_;
+    engine::Ref<BlackboardKey> importedBlackboardKey_;
+    engine::Ref<ActorCVK> actorCVK_;
 };
 
 // One pairing of a source variable with an own key; a value record.
@@ -107,9 +107,9 @@ struct EqualizeVariablesSetup {
     ImportType Type = ImportType::FromGlobal;
     engine::Ref<CustomVariableKey<>> FromKey;
     engine::Ref<CustomVariableKey<>> ToKey;
-    engine::Ref<RelationStackDefinition> _relationStack;
-    engine::Ref<BlackboardKey> _importedBlackboardKey;
-    engine::Ref<ActorCVK> _actorCVK; // looked up in selfBlackboard
+    engine::Ref<RelationStackDefinition> relationStack_;
+    engine::Ref<BlackboardKey> importedBlackboardKey_;
+    engine::Ref<ActorCVK> actorCVK_; // looked up in selfBlackboard
 
     bool IsFromGlobal() const { return Type == ImportType::FromGlobal; }
     bool IsFromRelation() const { return Type == ImportType::FromRelation; }
@@ -125,7 +125,7 @@ struct EqualizeVariablesSetup {
 
 class OnEnterEqualizeVariablesState : public MonoStateComponent {
 public:
-    std::vector<EqualizeVariablesSetup>& Setups() { return _setups; }
+    std::vector<EqualizeVariablesSetup>& Setups() { return setups_; }
 
     static void Describe(engine::TypeBuilder<OnEnterEqualizeVariablesState>& t);
 
@@ -133,15 +133,15 @@ protected:
     void OnActorEnter() override;
 
 private:
-    std::vector<EqualizeVariablesSetup> _setups;
+    std::vector<EqualizeVariablesSetup> setups_;
 };
 
 class VariableReplacerState : public MonoStateComponent {
 public:
-    SharedKeyList& ReplacedKeys() { return _replacedKeys; }
-    void SetOtherActorCVK(ActorCVK* key) { _otherActorCVK = key; }
+    SharedKeyList& ReplacedKeys() { return replacedKeys_; }
+    void SetOtherActorCVK(ActorCVK* key) { otherActorCVK_ = key; }
     // The actor variable found on the last enter.
-    const std::shared_ptr<IVariable<ActorValue>>& OtherActor() const { return _otherActor; }
+    const std::shared_ptr<IVariable<ActorValue>>& OtherActor() const { return otherActor_; }
 
     static void Describe(engine::TypeBuilder<VariableReplacerState>& t);
 
@@ -149,9 +149,9 @@ protected:
     void OnActorEnter() override;
 
 private:
-    SharedKeyList _replacedKeys;
-    engine::Ref<ActorCVK> _otherActorCVK;
-    std::shared_ptr<IVariable<ActorValue>> _otherActor;
+    SharedKeyList replacedKeys_;
+    engine::Ref<ActorCVK> otherActorCVK_;
+    std::shared_ptr<IVariable<ActorValue>> otherActor_;
 };
 
 void RegisterVariableSharingTypes();

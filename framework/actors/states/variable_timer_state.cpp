@@ -14,41 +14,41 @@ IUpdateBehaviour* CountingProvider(IUpdateBehaviour* mainProvider) {
 } // namespace
 
 void VariableTimerState::OnGetVariablesFromAny() {
-    _maxDuration.SetOwner(this);
-    _currentDuration.SetOwner(this);
-    _maxDuration.Get(InsertedBlackboard());
-    _currentDuration.Get(InsertedBlackboard());
+    maxDuration_.SetOwner(this);
+    currentDuration_.SetOwner(this);
+    maxDuration_.Get(InsertedBlackboard());
+    currentDuration_.Get(InsertedBlackboard());
 }
 
 void VariableTimerState::OnActorEnter() {
-    const float maximum = _maxDuration.Value();
-    _currentDuration.SetValue(maximum);
-    _timer.SetDuration(maximum);
-    _timer.Reset();
+    const float maximum = maxDuration_.Value();
+    currentDuration_.SetValue(maximum);
+    timer_.SetDuration(maximum);
+    timer_.Reset();
     if (IUpdateBehaviour* updates = CountingProvider(UpdateBehaviour()))
         updates->SubscribeOnUpdate(Action<>(this, &VariableTimerState::OnUpdate));
 }
 
 void VariableTimerState::OnUpdate() {
-    if (_timer.IsFinished()) return;
-    _timer.Tick(1.0f);
-    _currentDuration.SetValue(_timer.Duration() - _timer.ElapsedTime());
-    if (!_timer.IsFinished()) return;
-    _currentDuration.SetValue(0.0f);
+    if (timer_.IsFinished()) return;
+    timer_.Tick(1.0f);
+    currentDuration_.SetValue(timer_.Duration() - timer_.ElapsedTime());
+    if (!timer_.IsFinished()) return;
+    currentDuration_.SetValue(0.0f);
     FinishIfNot();
 }
 
 void VariableTimerState::OnActorExit() {
     if (IUpdateBehaviour* updates = CountingProvider(UpdateBehaviour()))
         updates->UnsubscribeOnUpdate(Action<>(this, &VariableTimerState::OnUpdate));
-    _timer.Reset();
+    timer_.Reset();
 }
 
 void VariableTimerState::Describe(engine::TypeBuilder<VariableTimerState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&VariableTimerState::_maxDuration>("_maxDuration", FieldAccess::Private)
-        .Field<&VariableTimerState::_currentDuration>("_currentDuration", FieldAccess::Private);
+        .Field<&VariableTimerState::maxDuration_>("_maxDuration", FieldAccess::Private)
+        .Field<&VariableTimerState::currentDuration_>("_currentDuration", FieldAccess::Private);
 }
 
 } // namespace kestrun

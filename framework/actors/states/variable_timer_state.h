@@ -17,8 +17,8 @@ namespace kestrun {
 
 class VariableTimerState : public MonoStateComponent {
 public:
-    VarField<floatCVK, float>& MaxDuration() { return _maxDuration; }
-    VarField<floatCVK, float>& CurrentDuration() { return _currentDuration; }
+    VarField<floatCVK, float>& MaxDuration() { return maxDuration_; }
+    VarField<floatCVK, float>& CurrentDuration() { return currentDuration_; }
 
     static void Describe(engine::TypeBuilder<VariableTimerState>& t);
 
@@ -30,9 +30,9 @@ protected:
 private:
     void OnUpdate();
 
-    VarField<floatCVK, float> _maxDuration;
-    VarField<floatCVK, float> _currentDuration;
-    Timer _timer{1.0f, false};
+    VarField<floatCVK, float> maxDuration_;
+    VarField<floatCVK, float> currentDuration_;
+    Timer timer_{1.0f, false};
 };
 
 } // namespace kestrun

@@ -3,229 +3,230 @@
 #include "framework/blackboards/base_variable_blackboard.h"
 #include "framework/effects/ai/install_steps.h"
 
-#define PRESET_ENTRY(S, member) .Field<&S::member>(#member, engine::FieldAccess::Private)
+// The content name is the member's with a leading underscore: "_name" for name_.
+#define PRESET_ENTRY(S, name) .Field<&S::name##_>("_" #name, engine::FieldAccess::Private)
 
 namespace kestrun {
 
 void AnimatedHumanoidCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _animator, _humanoidBodyTransform, _characterHeight, _facingTransform,
-                   _characterBodyParts, _characterRenderers, _kinora, _animatorMotion, _rightHandIK, _leftHandIK,
-                   _fullBodyIK, _aimIK, _rightHandIKTarget, _leftHandIKTarget, _aimIKTarget, _aimIKTransform);
+    InstallEntries(blackboard, animator_, humanoidBodyTransform_, characterHeight_, facingTransform_,
+                   characterBodyParts_, characterRenderers_, kinora_, animatorMotion_, rightHandIK_, leftHandIK_,
+                   fullBodyIK_, aimIK_, rightHandIKTarget_, leftHandIKTarget_, aimIKTarget_, aimIKTransform_);
 }
 
 void AnimatedHumanoidCharacterVBO::Describe(engine::TypeBuilder<AnimatedHumanoidCharacterVBO>& t) {
     using S = AnimatedHumanoidCharacterVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _animator) PRESET_ENTRY(S, _characterHeight) PRESET_ENTRY(S, _facingTransform)
-        PRESET_ENTRY(S, _characterRenderers) PRESET_ENTRY(S, _characterBodyParts) PRESET_ENTRY(S, _kinora)
-        PRESET_ENTRY(S, _animatorMotion) PRESET_ENTRY(S, _rightHandIK) PRESET_ENTRY(S, _rightHandIKTarget)
-        PRESET_ENTRY(S, _leftHandIK) PRESET_ENTRY(S, _leftHandIKTarget) PRESET_ENTRY(S, _fullBodyIK)
-        PRESET_ENTRY(S, _aimIK) PRESET_ENTRY(S, _aimIKTarget) PRESET_ENTRY(S, _aimIKTransform)
-        PRESET_ENTRY(S, _humanoidBodyTransform);
+        PRESET_ENTRY(S, animator) PRESET_ENTRY(S, characterHeight) PRESET_ENTRY(S, facingTransform)
+        PRESET_ENTRY(S, characterRenderers) PRESET_ENTRY(S, characterBodyParts) PRESET_ENTRY(S, kinora)
+        PRESET_ENTRY(S, animatorMotion) PRESET_ENTRY(S, rightHandIK) PRESET_ENTRY(S, rightHandIKTarget)
+        PRESET_ENTRY(S, leftHandIK) PRESET_ENTRY(S, leftHandIKTarget) PRESET_ENTRY(S, fullBodyIK)
+        PRESET_ENTRY(S, aimIK) PRESET_ENTRY(S, aimIKTarget) PRESET_ENTRY(S, aimIKTransform)
+        PRESET_ENTRY(S, humanoidBodyTransform);
 }
 
 void SimpleAnimatedCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _characterHeight, _facingTransform, _characterBodyParts, _characterRenderers, _kinora,
-                   _animatorMotion);
+    InstallEntries(blackboard, characterHeight_, facingTransform_, characterBodyParts_, characterRenderers_, kinora_,
+                   animatorMotion_);
 }
 
 void SimpleAnimatedCharacterVBO::Describe(engine::TypeBuilder<SimpleAnimatedCharacterVBO>& t) {
     using S = SimpleAnimatedCharacterVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _characterHeight) PRESET_ENTRY(S, _facingTransform) PRESET_ENTRY(S, _characterRenderers)
-        PRESET_ENTRY(S, _characterBodyParts) PRESET_ENTRY(S, _kinora) PRESET_ENTRY(S, _animatorMotion);
+        PRESET_ENTRY(S, characterHeight) PRESET_ENTRY(S, facingTransform) PRESET_ENTRY(S, characterRenderers)
+        PRESET_ENTRY(S, characterBodyParts) PRESET_ENTRY(S, kinora) PRESET_ENTRY(S, animatorMotion);
 }
 
 void RenderedCharacterActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _characterBodyParts, _characterRenderers);
+    InstallEntries(blackboard, characterBodyParts_, characterRenderers_);
 }
 
 void RenderedCharacterActorVBO::Describe(engine::TypeBuilder<RenderedCharacterActorVBO>& t) {
     using S = RenderedCharacterActorVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _characterRenderers) PRESET_ENTRY(S, _characterBodyParts);
+        PRESET_ENTRY(S, characterRenderers) PRESET_ENTRY(S, characterBodyParts);
 }
 
 void BaseAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _useGravity, _lookAtPosition, _isAiming, _isShooting, _shootTrigger, _allowAiming,
-                   _desireAim, _spineIKTarget, _relativeInputDirection, _relativeInputRotation, _chestFacingTransform,
-                   _isHolding, _desiredMoveDirection, _visibility, _generatedNoise, _finalDesiredMoveVelocity,
-                   _calculatedPowerDefiner, _moveTransform, _forceAllowAbilityTrigger, _isDisabled, _lookRotation,
-                   _positionalEventRegistry, _signalingIEffectStateList, _rootFacingTransform,
-                   _currentPhysicsVelocity, _isOnGround, _currentAbilityMode, _targetDirection,
-                   _canAndShouldUseAbility, _disableTrigger, _isBusyDisabled, _isDesireAbility, _isBusyUsingAbility,
-                   _desiredMoveVelocity, _character, _groundNormal, _groundDetectionArg);
+    InstallEntries(blackboard, useGravity_, lookAtPosition_, isAiming_, isShooting_, shootTrigger_, allowAiming_,
+                   desireAim_, spineIKTarget_, relativeInputDirection_, relativeInputRotation_, chestFacingTransform_,
+                   isHolding_, desiredMoveDirection_, visibility_, generatedNoise_, finalDesiredMoveVelocity_,
+                   calculatedPowerDefiner_, moveTransform_, forceAllowAbilityTrigger_, isDisabled_, lookRotation_,
+                   positionalEventRegistry_, signalingIEffectStateList_, rootFacingTransform_,
+                   currentPhysicsVelocity_, isOnGround_, currentAbilityMode_, targetDirection_,
+                   canAndShouldUseAbility_, disableTrigger_, isBusyDisabled_, isDesireAbility_, isBusyUsingAbility_,
+                   desiredMoveVelocity_, character_, groundNormal_, groundDetectionArg_);
 }
 
 void BaseAbilityCharacterControllerVBO::Describe(engine::TypeBuilder<BaseAbilityCharacterControllerVBO>& t) {
     using S = BaseAbilityCharacterControllerVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _useGravity) PRESET_ENTRY(S, _calculatedPowerDefiner) PRESET_ENTRY(S, _character)
-        PRESET_ENTRY(S, _lookRotation) PRESET_ENTRY(S, _relativeInputRotation) PRESET_ENTRY(S, _rootFacingTransform)
-        PRESET_ENTRY(S, _chestFacingTransform) PRESET_ENTRY(S, _moveTransform) PRESET_ENTRY(S, _spineIKTarget)
-        PRESET_ENTRY(S, _desiredMoveVelocity) PRESET_ENTRY(S, _desiredMoveDirection)
-        PRESET_ENTRY(S, _relativeInputDirection) PRESET_ENTRY(S, _finalDesiredMoveVelocity)
-        PRESET_ENTRY(S, _currentPhysicsVelocity) PRESET_ENTRY(S, _targetDirection) PRESET_ENTRY(S, _lookAtPosition)
-        PRESET_ENTRY(S, _groundNormal) PRESET_ENTRY(S, _isHolding) PRESET_ENTRY(S, _isAiming)
-        PRESET_ENTRY(S, _canAndShouldUseAbility) PRESET_ENTRY(S, _isDesireAbility)
-        PRESET_ENTRY(S, _isBusyUsingAbility) PRESET_ENTRY(S, _disableTrigger) PRESET_ENTRY(S, _isBusyDisabled)
-        PRESET_ENTRY(S, _isOnGround) PRESET_ENTRY(S, _forceAllowAbilityTrigger) PRESET_ENTRY(S, _allowAiming)
-        PRESET_ENTRY(S, _desireAim) PRESET_ENTRY(S, _shootTrigger) PRESET_ENTRY(S, _isShooting)
-        PRESET_ENTRY(S, _groundDetectionArg) PRESET_ENTRY(S, _isDisabled) PRESET_ENTRY(S, _positionalEventRegistry)
-        PRESET_ENTRY(S, _currentAbilityMode) PRESET_ENTRY(S, _signalingIEffectStateList) PRESET_ENTRY(S, _visibility)
-        PRESET_ENTRY(S, _generatedNoise);
+        PRESET_ENTRY(S, useGravity) PRESET_ENTRY(S, calculatedPowerDefiner) PRESET_ENTRY(S, character)
+        PRESET_ENTRY(S, lookRotation) PRESET_ENTRY(S, relativeInputRotation) PRESET_ENTRY(S, rootFacingTransform)
+        PRESET_ENTRY(S, chestFacingTransform) PRESET_ENTRY(S, moveTransform) PRESET_ENTRY(S, spineIKTarget)
+        PRESET_ENTRY(S, desiredMoveVelocity) PRESET_ENTRY(S, desiredMoveDirection)
+        PRESET_ENTRY(S, relativeInputDirection) PRESET_ENTRY(S, finalDesiredMoveVelocity)
+        PRESET_ENTRY(S, currentPhysicsVelocity) PRESET_ENTRY(S, targetDirection) PRESET_ENTRY(S, lookAtPosition)
+        PRESET_ENTRY(S, groundNormal) PRESET_ENTRY(S, isHolding) PRESET_ENTRY(S, isAiming)
+        PRESET_ENTRY(S, canAndShouldUseAbility) PRESET_ENTRY(S, isDesireAbility)
+        PRESET_ENTRY(S, isBusyUsingAbility) PRESET_ENTRY(S, disableTrigger) PRESET_ENTRY(S, isBusyDisabled)
+        PRESET_ENTRY(S, isOnGround) PRESET_ENTRY(S, forceAllowAbilityTrigger) PRESET_ENTRY(S, allowAiming)
+        PRESET_ENTRY(S, desireAim) PRESET_ENTRY(S, shootTrigger) PRESET_ENTRY(S, isShooting)
+        PRESET_ENTRY(S, groundDetectionArg) PRESET_ENTRY(S, isDisabled) PRESET_ENTRY(S, positionalEventRegistry)
+        PRESET_ENTRY(S, currentAbilityMode) PRESET_ENTRY(S, signalingIEffectStateList) PRESET_ENTRY(S, visibility)
+        PRESET_ENTRY(S, generatedNoise);
 }
 
 void VBAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _abilityCycleContinueDuration, _abilityCycleContinueElapsed, _controllerCollider,
-                   _isInvulnerable, _staggerBuildup, _staggerThreshold, _hasMainTargetActor, _mainTargetActor,
-                   _targetDirection, _currentIndexSkill, _currentAbilityMode, _positionalEventRegistry,
-                   _staggerDirection, _staggerPoint, _groundNormal, _isBusyDisabled, _disableTrigger, _moveTransform,
-                   _mainRigidbody, _isExecutingAbility, _currentAbilityIndex, _desiredMoveInput, _desiredMoveVelocity,
-                   _calculatedPhysicsVelocity, _isDesireUseAbility, _isOnGround, _hasMoveTarget,
-                   _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled, _groundLocomotionAbility,
-                   _disabledAbility, _airborneLocomotionAbility, _abilityCycleList, _skillList, _ultimateList,
-                   _currentIndexUltimate);
+    InstallEntries(blackboard, abilityCycleContinueDuration_, abilityCycleContinueElapsed_, controllerCollider_,
+                   isInvulnerable_, staggerBuildup_, staggerThreshold_, hasMainTargetActor_, mainTargetActor_,
+                   targetDirection_, currentIndexSkill_, currentAbilityMode_, positionalEventRegistry_,
+                   staggerDirection_, staggerPoint_, groundNormal_, isBusyDisabled_, disableTrigger_, moveTransform_,
+                   mainRigidbody_, isExecutingAbility_, currentAbilityIndex_, desiredMoveInput_, desiredMoveVelocity_,
+                   calculatedPhysicsVelocity_, isDesireUseAbility_, isOnGround_, hasMoveTarget_,
+                   canAndShouldUseAbility_, isBusyUsingAbility_, isDisabled_, groundLocomotionAbility_,
+                   disabledAbility_, airborneLocomotionAbility_, abilityCycleList_, skillList_, ultimateList_,
+                   currentIndexUltimate_);
 }
 
 void VBAbilityCharacterControllerVBO::Describe(engine::TypeBuilder<VBAbilityCharacterControllerVBO>& t) {
     using S = VBAbilityCharacterControllerVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _hasMainTargetActor) PRESET_ENTRY(S, _controllerCollider) PRESET_ENTRY(S, _mainTargetActor)
-        PRESET_ENTRY(S, _targetDirection) PRESET_ENTRY(S, _currentAbilityMode) PRESET_ENTRY(S, _moveTransform)
-        PRESET_ENTRY(S, _mainRigidbody) PRESET_ENTRY(S, _isExecutingAbility) PRESET_ENTRY(S, _currentAbilityIndex)
-        PRESET_ENTRY(S, _currentIndexSkill) PRESET_ENTRY(S, _currentIndexUltimate) PRESET_ENTRY(S, _groundNormal)
-        PRESET_ENTRY(S, _desiredMoveInput) PRESET_ENTRY(S, _desiredMoveVelocity)
-        PRESET_ENTRY(S, _calculatedPhysicsVelocity) PRESET_ENTRY(S, _staggerDirection) PRESET_ENTRY(S, _staggerPoint)
-        PRESET_ENTRY(S, _isDesireUseAbility) PRESET_ENTRY(S, _isOnGround) PRESET_ENTRY(S, _hasMoveTarget)
-        PRESET_ENTRY(S, _canAndShouldUseAbility) PRESET_ENTRY(S, _isBusyUsingAbility) PRESET_ENTRY(S, _isDisabled)
-        PRESET_ENTRY(S, _isBusyDisabled) PRESET_ENTRY(S, _disableTrigger) PRESET_ENTRY(S, _isInvulnerable)
-        PRESET_ENTRY(S, _positionalEventRegistry) PRESET_ENTRY(S, _groundLocomotionAbility)
-        PRESET_ENTRY(S, _disabledAbility) PRESET_ENTRY(S, _airborneLocomotionAbility)
-        PRESET_ENTRY(S, _abilityCycleList) PRESET_ENTRY(S, _skillList) PRESET_ENTRY(S, _ultimateList)
-        PRESET_ENTRY(S, _staggerBuildup) PRESET_ENTRY(S, _staggerThreshold)
-        PRESET_ENTRY(S, _abilityCycleContinueElapsed) PRESET_ENTRY(S, _abilityCycleContinueDuration);
+        PRESET_ENTRY(S, hasMainTargetActor) PRESET_ENTRY(S, controllerCollider) PRESET_ENTRY(S, mainTargetActor)
+        PRESET_ENTRY(S, targetDirection) PRESET_ENTRY(S, currentAbilityMode) PRESET_ENTRY(S, moveTransform)
+        PRESET_ENTRY(S, mainRigidbody) PRESET_ENTRY(S, isExecutingAbility) PRESET_ENTRY(S, currentAbilityIndex)
+        PRESET_ENTRY(S, currentIndexSkill) PRESET_ENTRY(S, currentIndexUltimate) PRESET_ENTRY(S, groundNormal)
+        PRESET_ENTRY(S, desiredMoveInput) PRESET_ENTRY(S, desiredMoveVelocity)
+        PRESET_ENTRY(S, calculatedPhysicsVelocity) PRESET_ENTRY(S, staggerDirection) PRESET_ENTRY(S, staggerPoint)
+        PRESET_ENTRY(S, isDesireUseAbility) PRESET_ENTRY(S, isOnGround) PRESET_ENTRY(S, hasMoveTarget)
+        PRESET_ENTRY(S, canAndShouldUseAbility) PRESET_ENTRY(S, isBusyUsingAbility) PRESET_ENTRY(S, isDisabled)
+        PRESET_ENTRY(S, isBusyDisabled) PRESET_ENTRY(S, disableTrigger) PRESET_ENTRY(S, isInvulnerable)
+        PRESET_ENTRY(S, positionalEventRegistry) PRESET_ENTRY(S, groundLocomotionAbility)
+        PRESET_ENTRY(S, disabledAbility) PRESET_ENTRY(S, airborneLocomotionAbility)
+        PRESET_ENTRY(S, abilityCycleList) PRESET_ENTRY(S, skillList) PRESET_ENTRY(S, ultimateList)
+        PRESET_ENTRY(S, staggerBuildup) PRESET_ENTRY(S, staggerThreshold)
+        PRESET_ENTRY(S, abilityCycleContinueElapsed) PRESET_ENTRY(S, abilityCycleContinueDuration);
 }
 
 void AICharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _worldFacingDirection, _movePosition, _hasMoveTarget, _calculatedMovePosition,
-                   _weightedLookDirection, _calculatedAttackPosition, _aiMetaDetection);
+    InstallEntries(blackboard, worldFacingDirection_, movePosition_, hasMoveTarget_, calculatedMovePosition_,
+                   weightedLookDirection_, calculatedAttackPosition_, aiMetaDetection_);
 }
 
 void AICharacterVBO::Describe(engine::TypeBuilder<AICharacterVBO>& t) {
     using S = AICharacterVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _calculatedMovePosition) PRESET_ENTRY(S, _calculatedAttackPosition)
-        PRESET_ENTRY(S, _weightedLookDirection) PRESET_ENTRY(S, _movePosition) PRESET_ENTRY(S, _worldFacingDirection)
-        PRESET_ENTRY(S, _hasMoveTarget) PRESET_ENTRY(S, _aiMetaDetection);
+        PRESET_ENTRY(S, calculatedMovePosition) PRESET_ENTRY(S, calculatedAttackPosition)
+        PRESET_ENTRY(S, weightedLookDirection) PRESET_ENTRY(S, movePosition) PRESET_ENTRY(S, worldFacingDirection)
+        PRESET_ENTRY(S, hasMoveTarget) PRESET_ENTRY(S, aiMetaDetection);
 }
 
 void AbilityLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _index);
+    InstallEntries(blackboard, index_);
 }
 
 void AbilityLayerVBO::Describe(engine::TypeBuilder<AbilityLayerVBO>& t) {
     using S = AbilityLayerVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _index);
+        PRESET_ENTRY(S, index);
 }
 
 void BaseBodyLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _isGroundLocomotion, _defaultGroundControl, _defaultAirControl, _disabledAbility);
+    InstallEntries(blackboard, isGroundLocomotion_, defaultGroundControl_, defaultAirControl_, disabledAbility_);
 }
 
 void BaseBodyLayerVBO::Describe(engine::TypeBuilder<BaseBodyLayerVBO>& t) {
     using S = BaseBodyLayerVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _isGroundLocomotion) PRESET_ENTRY(S, _disabledAbility) PRESET_ENTRY(S, _defaultAirControl)
-        PRESET_ENTRY(S, _defaultGroundControl);
+        PRESET_ENTRY(S, isGroundLocomotion) PRESET_ENTRY(S, disabledAbility) PRESET_ENTRY(S, defaultAirControl)
+        PRESET_ENTRY(S, defaultGroundControl);
 }
 
 void ControllerIKPositionVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _ikLookAtPosition);
+    InstallEntries(blackboard, ikLookAtPosition_);
 }
 
 void ControllerIKPositionVBO::Describe(engine::TypeBuilder<ControllerIKPositionVBO>& t) {
     using S = ControllerIKPositionVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _ikLookAtPosition);
+        PRESET_ENTRY(S, ikLookAtPosition);
 }
 
 void WyvernCharacterAdditionsVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _leftClaw, _rightClaw, _head);
+    InstallEntries(blackboard, leftClaw_, rightClaw_, head_);
 }
 
 void WyvernCharacterAdditionsVBO::Describe(engine::TypeBuilder<WyvernCharacterAdditionsVBO>& t) {
     using S = WyvernCharacterAdditionsVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _leftClaw) PRESET_ENTRY(S, _rightClaw) PRESET_ENTRY(S, _head);
+        PRESET_ENTRY(S, leftClaw) PRESET_ENTRY(S, rightClaw) PRESET_ENTRY(S, head);
 }
 
 void SGPlayerMindVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _playerInput, _facingDirection);
+    InstallEntries(blackboard, playerInput_, facingDirection_);
 }
 
 void SGPlayerMindVBO::Describe(engine::TypeBuilder<SGPlayerMindVBO>& t) {
     using S = SGPlayerMindVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _playerInput) PRESET_ENTRY(S, _facingDirection);
+        PRESET_ENTRY(S, playerInput) PRESET_ENTRY(S, facingDirection);
 }
 
 void StaggerableCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _staggerDirection, _staggerPoint, _staggerBuildUp, _staggerThreshold);
+    InstallEntries(blackboard, staggerDirection_, staggerPoint_, staggerBuildUp_, staggerThreshold_);
 }
 
 void StaggerableCharacterVBO::Describe(engine::TypeBuilder<StaggerableCharacterVBO>& t) {
     using S = StaggerableCharacterVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _staggerDirection) PRESET_ENTRY(S, _staggerPoint) PRESET_ENTRY(S, _staggerBuildUp)
-        PRESET_ENTRY(S, _staggerThreshold);
+        PRESET_ENTRY(S, staggerDirection) PRESET_ENTRY(S, staggerPoint) PRESET_ENTRY(S, staggerBuildUp)
+        PRESET_ENTRY(S, staggerThreshold);
 }
 
 void WeaponHoldingCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _leftWeaponHandPoint, _rightWeaponHandPoint);
+    InstallEntries(blackboard, leftWeaponHandPoint_, rightWeaponHandPoint_);
 }
 
 void WeaponHoldingCharacterVBO::Describe(engine::TypeBuilder<WeaponHoldingCharacterVBO>& t) {
     using S = WeaponHoldingCharacterVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _leftWeaponHandPoint) PRESET_ENTRY(S, _rightWeaponHandPoint);
+        PRESET_ENTRY(S, leftWeaponHandPoint) PRESET_ENTRY(S, rightWeaponHandPoint);
 }
 
 void AttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _baseValue, _currentValue, _maxValue, _minValue);
+    InstallEntries(blackboard, baseValue_, currentValue_, maxValue_, minValue_);
 }
 
 void AttributeVBO::Describe(engine::TypeBuilder<AttributeVBO>& t) {
     using S = AttributeVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _baseValue) PRESET_ENTRY(S, _currentValue) PRESET_ENTRY(S, _maxValue)
-        PRESET_ENTRY(S, _minValue);
+        PRESET_ENTRY(S, baseValue) PRESET_ENTRY(S, currentValue) PRESET_ENTRY(S, maxValue)
+        PRESET_ENTRY(S, minValue);
 }
 
 void RPGAttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _baseValue, _currentValue, _maxValueCurrent, _maxValueBase, _maxValueTotalMax,
-                   _maxValueTotalMin, _minValueCurrent, _minValueBase, _minValueTotalMin, _minValueTotalMax);
+    InstallEntries(blackboard, baseValue_, currentValue_, maxValueCurrent_, maxValueBase_, maxValueTotalMax_,
+                   maxValueTotalMin_, minValueCurrent_, minValueBase_, minValueTotalMin_, minValueTotalMax_);
 }
 
 void RPGAttributeVBO::Describe(engine::TypeBuilder<RPGAttributeVBO>& t) {
     using S = RPGAttributeVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _baseValue) PRESET_ENTRY(S, _currentValue) PRESET_ENTRY(S, _maxValueCurrent)
-        PRESET_ENTRY(S, _maxValueBase) PRESET_ENTRY(S, _maxValueTotalMax) PRESET_ENTRY(S, _maxValueTotalMin)
-        PRESET_ENTRY(S, _minValueCurrent) PRESET_ENTRY(S, _minValueBase) PRESET_ENTRY(S, _minValueTotalMin)
-        PRESET_ENTRY(S, _minValueTotalMax);
+        PRESET_ENTRY(S, baseValue) PRESET_ENTRY(S, currentValue) PRESET_ENTRY(S, maxValueCurrent)
+        PRESET_ENTRY(S, maxValueBase) PRESET_ENTRY(S, maxValueTotalMax) PRESET_ENTRY(S, maxValueTotalMin)
+        PRESET_ENTRY(S, minValueCurrent) PRESET_ENTRY(S, minValueBase) PRESET_ENTRY(S, minValueTotalMin)
+        PRESET_ENTRY(S, minValueTotalMax);
 }
 
 void LivingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _isDead, _isBusyReviving, _isAfterlife, _isBusyDying, _shouldDie);
+    InstallEntries(blackboard, isDead_, isBusyReviving_, isAfterlife_, isBusyDying_, shouldDie_);
 }
 
 void LivingVBO::Describe(engine::TypeBuilder<LivingVBO>& t) {
     using S = LivingVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _isDead) PRESET_ENTRY(S, _isBusyReviving) PRESET_ENTRY(S, _isAfterlife)
-        PRESET_ENTRY(S, _isBusyDying) PRESET_ENTRY(S, _shouldDie);
+        PRESET_ENTRY(S, isDead) PRESET_ENTRY(S, isBusyReviving) PRESET_ENTRY(S, isAfterlife)
+        PRESET_ENTRY(S, isBusyDying) PRESET_ENTRY(S, shouldDie);
 }
 
 } // namespace kestrun

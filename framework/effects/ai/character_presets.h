@@ -39,22 +39,22 @@ public:
     static void Describe(engine::TypeBuilder<AnimatedHumanoidCharacterVBO>& t);
 
 private:
-    AnimatorCreateField _animator;
-    FloatCreateField _characterHeight;
-    TransformField _facingTransform;
-    RendererListEntry _characterRenderers;
-    BodyPartListEntry _characterBodyParts;
-    KinoraCreateField _kinora;
-    AnimatorMotionCreateField _animatorMotion;
-    IKCreateField _rightHandIK;
-    TransformField _rightHandIKTarget;
-    IKCreateField _leftHandIK;
-    TransformField _leftHandIKTarget;
-    IKCreateField _fullBodyIK;
-    IKCreateField _aimIK;
-    TransformField _aimIKTarget;
-    TransformField _aimIKTransform;
-    HumanoidBodyTransformCreateField _humanoidBodyTransform;
+    AnimatorCreateField animator_;
+    FloatCreateField characterHeight_;
+    TransformField facingTransform_;
+    RendererListEntry characterRenderers_;
+    BodyPartListEntry characterBodyParts_;
+    KinoraCreateField kinora_;
+    AnimatorMotionCreateField animatorMotion_;
+    IKCreateField rightHandIK_;
+    TransformField rightHandIKTarget_;
+    IKCreateField leftHandIK_;
+    TransformField leftHandIKTarget_;
+    IKCreateField fullBodyIK_;
+    IKCreateField aimIK_;
+    TransformField aimIKTarget_;
+    TransformField aimIKTransform_;
+    HumanoidBodyTransformCreateField humanoidBodyTransform_;
 };
 
 class SimpleAnimatedCharacterVBO : public VariableBlackboardOverrider {
@@ -64,12 +64,12 @@ public:
     static void Describe(engine::TypeBuilder<SimpleAnimatedCharacterVBO>& t);
 
 private:
-    FloatCreateField _characterHeight;
-    TransformField _facingTransform;
-    RendererListEntry _characterRenderers;
-    BodyPartListEntry _characterBodyParts;
-    KinoraCreateField _kinora;
-    AnimatorMotionCreateField _animatorMotion;
+    FloatCreateField characterHeight_;
+    TransformField facingTransform_;
+    RendererListEntry characterRenderers_;
+    BodyPartListEntry characterBodyParts_;
+    KinoraCreateField kinora_;
+    AnimatorMotionCreateField animatorMotion_;
 };
 
 class RenderedCharacterActorVBO : public VariableBlackboardOverrider {
@@ -79,8 +79,8 @@ public:
     static void Describe(engine::TypeBuilder<RenderedCharacterActorVBO>& t);
 
 private:
-    RenderersWholeCreateField _characterRenderers;
-    BodyPartsWholeCreateField _characterBodyParts;
+    RenderersWholeCreateField characterRenderers_;
+    BodyPartsWholeCreateField characterBodyParts_;
 };
 
 class BaseAbilityCharacterControllerVBO : public VariableBlackboardOverrider {
@@ -90,43 +90,43 @@ public:
     static void Describe(engine::TypeBuilder<BaseAbilityCharacterControllerVBO>& t);
 
 private:
-    BoolCreateField _useGravity;
-    FloatCreateField _calculatedPowerDefiner;
-    SceneObjectCreateField _character;
-    QuaternionCreateField _lookRotation;
-    QuaternionCreateField _relativeInputRotation;
-    TransformField _rootFacingTransform;
-    TransformField _chestFacingTransform;
-    TransformField _moveTransform;
-    TransformField _spineIKTarget;
-    Vector3CreateField _desiredMoveVelocity;
-    Vector3CreateField _desiredMoveDirection;
-    Vector3CreateField _relativeInputDirection;
-    Vector3CreateField _finalDesiredMoveVelocity;
-    Vector3CreateField _currentPhysicsVelocity;
-    Vector3CreateField _targetDirection;
-    Vector3CreateField _lookAtPosition;
-    Vector3CreateField _groundNormal;
-    BoolCreateField _isHolding;
-    BoolCreateField _isAiming;
-    BoolCreateField _canAndShouldUseAbility;
-    BoolCreateField _isDesireAbility;
-    BoolCreateField _isBusyUsingAbility;
-    BoolCreateField _disableTrigger;
-    BoolCreateField _isBusyDisabled;
-    BoolCreateField _isOnGround;
-    BoolCreateField _forceAllowAbilityTrigger;
-    BoolCreateField _allowAiming;
-    BoolCreateField _desireAim;
-    BoolCreateField _shootTrigger;
-    BoolCreateField _isShooting;
-    GroundDetectionArgCreateField _groundDetectionArg;
-    BoolCreateField _isDisabled;
-    PositionalEventRegistryCreateField _positionalEventRegistry;
-    GenericKeyCreateField _currentAbilityMode;
-    EffectListCreateField _signalingIEffectStateList;
-    FloatCreateField _visibility;
-    FloatCreateField _generatedNoise;
+    BoolCreateField useGravity_;
+    FloatCreateField calculatedPowerDefiner_;
+    SceneObjectCreateField character_;
+    QuaternionCreateField lookRotation_;
+    QuaternionCreateField relativeInputRotation_;
+    TransformField rootFacingTransform_;
+    TransformField chestFacingTransform_;
+    TransformField moveTransform_;
+    TransformField spineIKTarget_;
+    Vector3CreateField desiredMoveVelocity_;
+    Vector3CreateField desiredMoveDirection_;
+    Vector3CreateField relativeInputDirection_;
+    Vector3CreateField finalDesiredMoveVelocity_;
+    Vector3CreateField currentPhysicsVelocity_;
+    Vector3CreateField targetDirection_;
+    Vector3CreateField lookAtPosition_;
+    Vector3CreateField groundNormal_;
+    BoolCreateField isHolding_;
+    BoolCreateField isAiming_;
+    BoolCreateField canAndShouldUseAbility_;
+    BoolCreateField isDesireAbility_;
+    BoolCreateField isBusyUsingAbility_;
+    BoolCreateField disableTrigger_;
+    BoolCreateField isBusyDisabled_;
+    BoolCreateField isOnGround_;
+    BoolCreateField forceAllowAbilityTrigger_;
+    BoolCreateField allowAiming_;
+    BoolCreateField desireAim_;
+    BoolCreateField shootTrigger_;
+    BoolCreateField isShooting_;
+    GroundDetectionArgCreateField groundDetectionArg_;
+    BoolCreateField isDisabled_;
+    PositionalEventRegistryCreateField positionalEventRegistry_;
+    GenericKeyCreateField currentAbilityMode_;
+    EffectListCreateField signalingIEffectStateList_;
+    FloatCreateField visibility_;
+    FloatCreateField generatedNoise_;
 };
 
 class VBAbilityCharacterControllerVBO : public VariableBlackboardOverrider {
@@ -136,43 +136,43 @@ public:
     static void Describe(engine::TypeBuilder<VBAbilityCharacterControllerVBO>& t);
 
 private:
-    BoolCreateField _hasMainTargetActor;
-    ColliderCreateField _controllerCollider;
-    ActorCreateField _mainTargetActor;
-    Vector3CreateField _targetDirection;
-    GenericKeyCreateField _currentAbilityMode;
-    TransformField _moveTransform;
-    RigidbodyCreateField _mainRigidbody;
-    BoolCreateField _isExecutingAbility;
-    IntCreateField _currentAbilityIndex;
-    IntCreateField _currentIndexSkill;
-    IntCreateField _currentIndexUltimate;
-    Vector3CreateField _groundNormal;
-    Vector3CreateField _desiredMoveInput;
-    Vector3CreateField _desiredMoveVelocity;
-    Vector3CreateField _calculatedPhysicsVelocity;
-    Vector3CreateField _staggerDirection;
-    Vector3CreateField _staggerPoint;
-    BoolCreateField _isDesireUseAbility;
-    BoolCreateField _isOnGround;
-    BoolCreateField _hasMoveTarget;
-    BoolCreateField _canAndShouldUseAbility;
-    BoolCreateField _isBusyUsingAbility;
-    BoolCreateField _isDisabled;
-    BoolCreateField _isBusyDisabled;
-    BoolCreateField _disableTrigger;
-    BoolCreateField _isInvulnerable;
-    PositionalEventRegistryCreateField _positionalEventRegistry;
-    SceneObjectCreateField _groundLocomotionAbility;
-    SceneObjectCreateField _disabledAbility;
-    SceneObjectCreateField _airborneLocomotionAbility;
-    SceneObjectListEntry _abilityCycleList;
-    SceneObjectListEntry _skillList;
-    SceneObjectListEntry _ultimateList;
-    FloatCreateField _staggerBuildup;
-    FloatCreateField _staggerThreshold;
-    FloatCreateField _abilityCycleContinueElapsed;
-    FloatCreateField _abilityCycleContinueDuration;
+    BoolCreateField hasMainTargetActor_;
+    ColliderCreateField controllerCollider_;
+    ActorCreateField mainTargetActor_;
+    Vector3CreateField targetDirection_;
+    GenericKeyCreateField currentAbilityMode_;
+    TransformField moveTransform_;
+    RigidbodyCreateField mainRigidbody_;
+    BoolCreateField isExecutingAbility_;
+    IntCreateField currentAbilityIndex_;
+    IntCreateField currentIndexSkill_;
+    IntCreateField currentIndexUltimate_;
+    Vector3CreateField groundNormal_;
+    Vector3CreateField desiredMoveInput_;
+    Vector3CreateField desiredMoveVelocity_;
+    Vector3CreateField calculatedPhysicsVelocity_;
+    Vector3CreateField staggerDirection_;
+    Vector3CreateField staggerPoint_;
+    BoolCreateField isDesireUseAbility_;
+    BoolCreateField isOnGround_;
+    BoolCreateField hasMoveTarget_;
+    BoolCreateField canAndShouldUseAbility_;
+    BoolCreateField isBusyUsingAbility_;
+    BoolCreateField isDisabled_;
+    BoolCreateField isBusyDisabled_;
+    BoolCreateField disableTrigger_;
+    BoolCreateField isInvulnerable_;
+    PositionalEventRegistryCreateField positionalEventRegistry_;
+    SceneObjectCreateField groundLocomotionAbility_;
+    SceneObjectCreateField disabledAbility_;
+    SceneObjectCreateField airborneLocomotionAbility_;
+    SceneObjectListEntry abilityCycleList_;
+    SceneObjectListEntry skillList_;
+    SceneObjectListEntry ultimateList_;
+    FloatCreateField staggerBuildup_;
+    FloatCreateField staggerThreshold_;
+    FloatCreateField abilityCycleContinueElapsed_;
+    FloatCreateField abilityCycleContinueDuration_;
 };
 
 class AICharacterVBO : public VariableBlackboardOverrider {
@@ -182,13 +182,13 @@ public:
     static void Describe(engine::TypeBuilder<AICharacterVBO>& t);
 
 private:
-    Vector3CreateField _calculatedMovePosition;
-    Vector3CreateField _calculatedAttackPosition;
-    Vector3CreateField _weightedLookDirection;
-    Vector3CreateField _movePosition;
-    Vector3CreateField _worldFacingDirection;
-    BoolCreateField _hasMoveTarget;
-    DetectionCreateField _aiMetaDetection;
+    Vector3CreateField calculatedMovePosition_;
+    Vector3CreateField calculatedAttackPosition_;
+    Vector3CreateField weightedLookDirection_;
+    Vector3CreateField movePosition_;
+    Vector3CreateField worldFacingDirection_;
+    BoolCreateField hasMoveTarget_;
+    DetectionCreateField aiMetaDetection_;
 };
 
 class AbilityLayerVBO : public VariableBlackboardOverrider {
@@ -198,7 +198,7 @@ public:
     static void Describe(engine::TypeBuilder<AbilityLayerVBO>& t);
 
 private:
-    IntCreateField _index;
+    IntCreateField index_;
 };
 
 class BaseBodyLayerVBO : public VariableBlackboardOverrider {
@@ -208,10 +208,10 @@ public:
     static void Describe(engine::TypeBuilder<BaseBodyLayerVBO>& t);
 
 private:
-    BoolCreateField _isGroundLocomotion;
-    SceneObjectCreateField _disabledAbility;
-    FloatCreateField _defaultAirControl;
-    FloatCreateField _defaultGroundControl;
+    BoolCreateField isGroundLocomotion_;
+    SceneObjectCreateField disabledAbility_;
+    FloatCreateField defaultAirControl_;
+    FloatCreateField defaultGroundControl_;
 };
 
 class ControllerIKPositionVBO : public VariableBlackboardOverrider {
@@ -221,7 +221,7 @@ public:
     static void Describe(engine::TypeBuilder<ControllerIKPositionVBO>& t);
 
 private:
-    Vector3CreateField _ikLookAtPosition;
+    Vector3CreateField ikLookAtPosition_;
 };
 
 class WyvernCharacterAdditionsVBO : public VariableBlackboardOverrider {
@@ -231,9 +231,9 @@ public:
     static void Describe(engine::TypeBuilder<WyvernCharacterAdditionsVBO>& t);
 
 private:
-    TransformField _leftClaw;
-    TransformField _rightClaw;
-    TransformField _head;
+    TransformField leftClaw_;
+    TransformField rightClaw_;
+    TransformField head_;
 };
 
 class SGPlayerMindVBO : public VariableBlackboardOverrider {
@@ -243,8 +243,8 @@ public:
     static void Describe(engine::TypeBuilder<SGPlayerMindVBO>& t);
 
 private:
-    Vector2CreateField _playerInput;
-    Vector3CreateField _facingDirection;
+    Vector2CreateField playerInput_;
+    Vector3CreateField facingDirection_;
 };
 
 class StaggerableCharacterVBO : public VariableBlackboardOverrider {
@@ -254,10 +254,10 @@ public:
     static void Describe(engine::TypeBuilder<StaggerableCharacterVBO>& t);
 
 private:
-    Vector3CreateField _staggerDirection;
-    Vector3CreateField _staggerPoint;
-    FloatCreateField _staggerBuildUp;
-    FloatCreateField _staggerThreshold;
+    Vector3CreateField staggerDirection_;
+    Vector3CreateField staggerPoint_;
+    FloatCreateField staggerBuildUp_;
+    FloatCreateField staggerThreshold_;
 };
 
 class WeaponHoldingCharacterVBO : public VariableBlackboardOverrider {
@@ -267,8 +267,8 @@ public:
     static void Describe(engine::TypeBuilder<WeaponHoldingCharacterVBO>& t);
 
 private:
-    TransformField _leftWeaponHandPoint;
-    TransformField _rightWeaponHandPoint;
+    TransformField leftWeaponHandPoint_;
+    TransformField rightWeaponHandPoint_;
 };
 
 class AttributeVBO : public VariableBlackboardOverrider {
@@ -278,10 +278,10 @@ public:
     static void Describe(engine::TypeBuilder<AttributeVBO>& t);
 
 private:
-    FloatCreateField _baseValue;
-    FloatCreateField _currentValue;
-    FloatCreateField _maxValue;
-    FloatCreateField _minValue;
+    FloatCreateField baseValue_;
+    FloatCreateField currentValue_;
+    FloatCreateField maxValue_;
+    FloatCreateField minValue_;
 };
 
 class RPGAttributeVBO : public VariableBlackboardOverrider {
@@ -291,16 +291,16 @@ public:
     static void Describe(engine::TypeBuilder<RPGAttributeVBO>& t);
 
 private:
-    FloatCreateField _baseValue;
-    FloatCreateField _currentValue;
-    FloatCreateField _maxValueCurrent;
-    FloatCreateField _maxValueBase;
-    FloatCreateField _maxValueTotalMax;
-    FloatCreateField _maxValueTotalMin;
-    FloatCreateField _minValueCurrent;
-    FloatCreateField _minValueBase;
-    FloatCreateField _minValueTotalMin;
-    FloatCreateField _minValueTotalMax;
+    FloatCreateField baseValue_;
+    FloatCreateField currentValue_;
+    FloatCreateField maxValueCurrent_;
+    FloatCreateField maxValueBase_;
+    FloatCreateField maxValueTotalMax_;
+    FloatCreateField maxValueTotalMin_;
+    FloatCreateField minValueCurrent_;
+    FloatCreateField minValueBase_;
+    FloatCreateField minValueTotalMin_;
+    FloatCreateField minValueTotalMax_;
 };
 
 class LivingVBO : public VariableBlackboardOverrider {
@@ -310,11 +310,11 @@ public:
     static void Describe(engine::TypeBuilder<LivingVBO>& t);
 
 private:
-    BoolCreateField _isDead;
-    BoolCreateField _isBusyReviving;
-    BoolCreateField _isAfterlife;
-    BoolCreateField _isBusyDying;
-    BoolCreateField _shouldDie;
+    BoolCreateField isDead_;
+    BoolCreateField isBusyReviving_;
+    BoolCreateField isAfterlife_;
+    BoolCreateField isBusyDying_;
+    BoolCreateField shouldDie_;
 };
 
 } // namespace kestrun

@@ -8,10 +8,10 @@ namespace kestrun {
 void ClosestKnownMainState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _knownList.Get(board);
-    _selfMoveTransform.Get(board);
-    _targetPoint.Get(board);
-    _hasTarget.Get(board);
+    knownList_.Get(board);
+    selfMoveTransform_.Get(board);
+    targetPoint_.Get(board);
+    hasTarget_.Get(board);
     hook_.Subscribe(StateUpdates(*this), {this, &ClosestKnownMainState::OnUpdate});
     OnUpdate();
 }
@@ -28,8 +28,8 @@ void ClosestKnownMainState::OnDestroy(bool applicationQuitting) {
 
 void ClosestKnownMainState::OnUpdate() {
     closest_ = nullptr;
-    const engine::Transform* self = _selfMoveTransform.Value().get();
-    const std::shared_ptr<MainList> known = _knownList.Value();
+    const engine::Transform* self = selfMoveTransform_.Value().get();
+    const std::shared_ptr<MainList> known = knownList_.Value();
     engine::Vector3 nearestPosition;
     if (self != nullptr && known != nullptr) {
         // A snapshot: a forget process may change the list while it is read.
@@ -49,17 +49,17 @@ void ClosestKnownMainState::OnUpdate() {
         }
         looped_.clear();
     }
-    if (closest_ != nullptr) _targetPoint.SetValue(nearestPosition);
-    if (_hasTarget.Value() != (closest_ != nullptr)) _hasTarget.SetValue(closest_ != nullptr);
+    if (closest_ != nullptr) targetPoint_.SetValue(nearestPosition);
+    if (hasTarget_.Value() != (closest_ != nullptr)) hasTarget_.SetValue(closest_ != nullptr);
 }
 
 void ClosestKnownMainState::Describe(engine::TypeBuilder<ClosestKnownMainState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&ClosestKnownMainState::_knownList>("_knownList", FieldAccess::Private)
-        .Field<&ClosestKnownMainState::_selfMoveTransform>("_selfMoveTransform", FieldAccess::Private)
-        .Field<&ClosestKnownMainState::_targetPoint>("_targetPoint", FieldAccess::Private)
-        .Field<&ClosestKnownMainState::_hasTarget>("_hasTarget", FieldAccess::Private);
+        .Field<&ClosestKnownMainState::knownList_>("_knownList", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::selfMoveTransform_>("_selfMoveTransform", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::targetPoint_>("_targetPoint", FieldAccess::Private)
+        .Field<&ClosestKnownMainState::hasTarget_>("_hasTarget", FieldAccess::Private);
 }
 
 } // namespace kestrun

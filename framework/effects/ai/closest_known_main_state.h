@@ -37,10 +37,10 @@ protected:
 private:
     void OnUpdate();
 
-    VarField<SignalingListIMainBehaviourCVK> _knownList;
-    VarField<TransformCVK> _selfMoveTransform;
-    VarField<Vector3CVK> _targetPoint;
-    VarField<boolCVK> _hasTarget;
+    VarField<SignalingListIMainBehaviourCVK> knownList_;
+    VarField<TransformCVK> selfMoveTransform_;
+    VarField<Vector3CVK> targetPoint_;
+    VarField<boolCVK> hasTarget_;
     MainRef closest_;
     std::vector<MainRef> looped_;
     UpdateHook hook_;

@@ -10,16 +10,16 @@ namespace kestrun {
 void FieldOfViewMainDetectionState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _fieldOfViewDetectedOutput.Get(board);
-    _fieldOfViewDataDictionary.Get(board);
-    _lookDirectionTransform.Get(board);
-    _usedDetectedList.Get(board);
+    fieldOfViewDetectedOutput_.Get(board);
+    fieldOfViewDataDictionary_.Get(board);
+    lookDirectionTransform_.Get(board);
+    usedDetectedList_.Get(board);
     ReleaseCandidates();
-    if (std::shared_ptr<MainList> candidates = _usedDetectedList.Value()) {
+    if (std::shared_ptr<MainList> candidates = usedDetectedList_.Value()) {
         candidates->onRemove.Subscribe({this, &FieldOfViewMainDetectionState::OnDetectionLost});
         candidates_ = candidates;
     }
-    gate_.Prepare(_fieldOfViewTestWaitInterval);
+    gate_.Prepare(fieldOfViewTestWaitInterval_);
     hook_.Subscribe(StateUpdates(*this), {this, &FieldOfViewMainDetectionState::OnUpdate});
 }
 
@@ -50,13 +50,13 @@ void FieldOfViewMainDetectionState::ReleaseStopWatches() {
 }
 
 void FieldOfViewMainDetectionState::OnUpdate() {
-    if (gate_.Pass(_fieldOfViewTestWaitInterval)) UpdateFieldOfView();
+    if (gate_.Pass(fieldOfViewTestWaitInterval_)) UpdateFieldOfView();
 }
 
 void FieldOfViewMainDetectionState::UpdateFieldOfView() {
-    const std::shared_ptr<MainList> candidates = _usedDetectedList.Value();
-    const std::shared_ptr<FieldOfViewDataDictionary> dictionary = _fieldOfViewDataDictionary.Value();
-    const engine::Transform* eye = _lookDirectionTransform.Value().get();
+    const std::shared_ptr<MainList> candidates = usedDetectedList_.Value();
+    const std::shared_ptr<FieldOfViewDataDictionary> dictionary = fieldOfViewDataDictionary_.Value();
+    const engine::Transform* eye = lookDirectionTransform_.Value().get();
     // Without its dictionary the state could not tell a new main from a known one.
     if (candidates == nullptr || dictionary == nullptr || eye == nullptr) return;
     const engine::Vector3 eyePosition = eye->position();
@@ -73,7 +73,7 @@ void FieldOfViewMainDetectionState::UpdateFieldOfView() {
         engine::Vector3 flat = direction;
         flat.y = 0.0f;
         const double angle = KDetectionMath::AngleDegrees(flat, forward);
-        if (!(angle < _fovAngle) || KDetectionMath::OnAngle(angle, _fovAngle)) continue;
+        if (!(angle < fovAngle_) || KDetectionMath::OnAngle(angle, fovAngle_)) continue;
         FieldOfViewData data;
         data.Detected = candidate;
         data.DirectionToDetected = direction;
@@ -89,18 +89,18 @@ void FieldOfViewMainDetectionState::UpdateFieldOfView() {
 }
 
 void FieldOfViewMainDetectionState::HandleAddition(IMainBehaviour* main, const FieldOfViewData& data) {
-    if (const std::shared_ptr<FieldOfViewDataDictionary> dictionary = _fieldOfViewDataDictionary.Value())
+    if (const std::shared_ptr<FieldOfViewDataDictionary> dictionary = fieldOfViewDataDictionary_.Value())
         dictionary->Insert(MainRef(main), data);
-    if (const std::shared_ptr<MainList> output = _fieldOfViewDetectedOutput.Value()) output->Add(MainRef(main));
+    if (const std::shared_ptr<MainList> output = fieldOfViewDetectedOutput_.Value()) output->Add(MainRef(main));
     main->SubscribeOnMainStop({this, &FieldOfViewMainDetectionState::OnMainStop});
     stopWatched_.emplace_back(main);
 }
 
 void FieldOfViewMainDetectionState::HandleRemoval(IMainBehaviour* main) {
     const MainRef key(main);
-    const std::shared_ptr<FieldOfViewDataDictionary> dictionary = _fieldOfViewDataDictionary.Value();
+    const std::shared_ptr<FieldOfViewDataDictionary> dictionary = fieldOfViewDataDictionary_.Value();
     if (dictionary == nullptr || !dictionary->Erase(key)) return;
-    if (const std::shared_ptr<MainList> output = _fieldOfViewDetectedOutput.Value()) output->Remove(key);
+    if (const std::shared_ptr<MainList> output = fieldOfViewDetectedOutput_.Value()) output->Remove(key);
     main->UnsubscribeOnMainStop({this, &FieldOfViewMainDetectionState::OnMainStop});
     const auto watched = std::find(stopWatched_.begin(), stopWatched_.end(), key);
     if (watched != stopWatched_.end()) stopWatched_.erase(watched);
@@ -119,12 +119,12 @@ void FieldOfViewMainDetectionState::Describe(engine::TypeBuilder<FieldOfViewMain
     using engine::FieldAccess;
     using S = FieldOfViewMainDetectionState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_fieldOfViewDetectedOutput>("_fieldOfViewDetectedOutput", FieldAccess::Private)
-        .Field<&S::_fieldOfViewDataDictionary>("_fieldOfViewDataDictionary", FieldAccess::Private)
-        .Field<&S::_lookDirectionTransform>("_lookDirectionTransform", FieldAccess::Private)
-        .Field<&S::_usedDetectedList>("_usedDetectedList", FieldAccess::Private)
-        .Field<&S::_fovAngle>("_fovAngle", FieldAccess::Private)
-        .Field<&S::_fieldOfViewTestWaitInterval>("_fieldOfViewTestWaitInterval", FieldAccess::Private);
+        .Field<&S::fieldOfViewDetectedOutput_>("_fieldOfViewDetectedOutput", FieldAccess::Private)
+        .Field<&S::fieldOfViewDataDictionary_>("_fieldOfViewDataDictionary", FieldAccess::Private)
+        .Field<&S::lookDirectionTransform_>("_lookDirectionTransform", FieldAccess::Private)
+        .Field<&S::usedDetectedList_>("_usedDetectedList", FieldAccess::Private)
+        .Field<&S::fovAngle_>("_fovAngle", FieldAccess::Private)
+        .Field<&S::fieldOfViewTestWaitInterval_>("_fieldOfViewTestWaitInterval", FieldAccess::Private);
 }
 
 } // namespace kestrun

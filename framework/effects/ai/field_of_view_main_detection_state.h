@@ -42,12 +42,12 @@ private:
     void ReleaseCandidates();
     void ReleaseStopWatches();
 
-    VarField<SignalingListIMainBehaviourCVK> _fieldOfViewDetectedOutput;
-    VarField<FieldOfViewDataDictionaryCVK> _fieldOfViewDataDictionary;
-    VarField<TransformCVK> _lookDirectionTransform;
-    VarField<SignalingListIMainBehaviourCVK> _usedDetectedList;
-    float _fovAngle = 60.0f;
-    float _fieldOfViewTestWaitInterval = 0.0f;
+    VarField<SignalingListIMainBehaviourCVK> fieldOfViewDetectedOutput_;
+    VarField<FieldOfViewDataDictionaryCVK> fieldOfViewDataDictionary_;
+    VarField<TransformCVK> lookDirectionTransform_;
+    VarField<SignalingListIMainBehaviourCVK> usedDetectedList_;
+    float fovAngle_ = 60.0f;
+    float fieldOfViewTestWaitInterval_ = 0.0f;
     IntervalGate gate_;
     UpdateHook hook_;
     std::weak_ptr<MainList> candidates_;

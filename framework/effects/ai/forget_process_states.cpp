@@ -8,10 +8,10 @@ namespace kestrun {
 
 void ForgetTargetsByListAndDistanceState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _forgetProcessDictionary.Get(VariableBlackboard());
+    forgetProcessDictionary_.Get(VariableBlackboard());
     EnterShared();
     ReleaseKnownList();
-    if (std::shared_ptr<MainList> known = _knownList.Value()) {
+    if (std::shared_ptr<MainList> known = knownList_.Value()) {
         known->onRemove.Subscribe({this, &ForgetTargetsByListAndDistanceState::OnRemovedFromKnownList});
         knownWatched_ = known;
     }
@@ -19,7 +19,7 @@ void ForgetTargetsByListAndDistanceState::OnActorEnter() {
 
 void ForgetTargetsByListAndDistanceState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (const auto memory = _forgetProcessDictionary.Value()) {
+    if (const auto memory = forgetProcessDictionary_.Value()) {
         looped_.clear();
         for (const auto& [main, value] : *memory) looped_.push_back(main);
         for (const MainRef& main : looped_)
@@ -37,8 +37,8 @@ void ForgetTargetsByListAndDistanceState::ReleaseKnownList() {
 }
 
 void ForgetTargetsByListAndDistanceState::OnUpdate() {
-    const std::shared_ptr<MainToFloatDictionary> memory = _forgetProcessDictionary.Value();
-    const std::shared_ptr<MainList> known = _knownList.Value();
+    const std::shared_ptr<MainToFloatDictionary> memory = forgetProcessDictionary_.Value();
+    const std::shared_ptr<MainList> known = knownList_.Value();
     if (memory == nullptr || known == nullptr) return;
     const float delta = engine::Time::deltaTime();
     looped_.assign(known->begin(), known->end());
@@ -49,37 +49,37 @@ void ForgetTargetsByListAndDistanceState::OnUpdate() {
         if (distance < 0.0f) continue;
         const float weight = DistanceWeight(distance);
         float* value = memory->Find(knownMain);
-        if (!IsPerceived(knownMain) || distance > _maxDistance) {
+        if (!IsPerceived(knownMain) || distance > maxDistance_) {
             if (value == nullptr) {
                 HandleForgetProcessAddition(main, 1.0f);
                 continue;
             }
             const float loss =
-                weight * _pointPerSeconds * delta * _forgetFactor.Value() * CalculateAdditionalFactor(main);
+                weight * pointPerSeconds_ * delta * forgetFactor_.Value() * CalculateAdditionalFactor(main);
             *value = std::max(0.0f, *value - loss);
         } else if (value != nullptr) {
-            *value += _reknowAmountPerSecond * delta * _knowFactor.Value();
+            *value += reknowAmountPerSecond_ * delta * knowFactor_.Value();
             if (*value > 1.0f) {
                 *value = 1.0f;
-                _removedList.push_back(knownMain);
+                removedList_.push_back(knownMain);
             }
         }
     }
     looped_.clear();
     std::vector<MainRef> queued;
-    queued.swap(_removedList);
+    queued.swap(removedList_);
     for (const MainRef& main : queued)
         if (IMainBehaviour* live = main.get()) HandleForgetProcessRemoval(live);
 }
 
 void ForgetTargetsByListAndDistanceState::HandleForgetProcessAddition(IMainBehaviour* main, float initial) {
     destroyWatch_.Watch(main);
-    if (const auto memory = _forgetProcessDictionary.Value()) (*memory)[MainRef(main)] = initial;
+    if (const auto memory = forgetProcessDictionary_.Value()) (*memory)[MainRef(main)] = initial;
     OnAddedToKnowProcess(main);
 }
 
 void ForgetTargetsByListAndDistanceState::HandleForgetProcessRemoval(IMainBehaviour* main) {
-    const auto memory = _forgetProcessDictionary.Value();
+    const auto memory = forgetProcessDictionary_.Value();
     if (memory == nullptr || !memory->Erase(MainRef(main))) return;
     destroyWatch_.Unwatch(main);
     OnRemovedFromKnowProcess(main);
@@ -96,8 +96,8 @@ void ForgetTargetsByListAndDistanceState::Describe(engine::TypeBuilder<ForgetTar
     using engine::FieldAccess;
     using S = ForgetTargetsByListAndDistanceState;
     t.Base<KnowledgeProcessState>()
-        .Field<&S::_forgetProcessDictionary>("_forgetProcessDictionary", FieldAccess::Private)
-        .Field<&S::_reknowAmountPerSecond>("_reknowAmountPerSecond", FieldAccess::Private);
+        .Field<&S::forgetProcessDictionary_>("_forgetProcessDictionary", FieldAccess::Private)
+        .Field<&S::reknowAmountPerSecond_>("_reknowAmountPerSecond", FieldAccess::Private);
 }
 
 void ForgetTargetsByListAndDistanceAndVectorMagnitude::Describe(
@@ -105,9 +105,9 @@ void ForgetTargetsByListAndDistanceAndVectorMagnitude::Describe(
     using engine::FieldAccess;
     using S = ForgetTargetsByListAndDistanceAndVectorMagnitude;
     t.Base<ForgetTargetsByListAndDistanceState>()
-        .Field<&S::_calculatedPhysicalVelocity>("_calculatedPhysicalVelocity", FieldAccess::Private)
-        .Field<&S::_maxVelocityMagnitude>("_maxVelocityMagnitude", FieldAccess::Private)
-        .Field<&S::_velocityFactorCurve>("_velocityFactorCurve", FieldAccess::Private);
+        .Field<&S::calculatedPhysicalVelocity_>("_calculatedPhysicalVelocity", FieldAccess::Private)
+        .Field<&S::maxVelocityMagnitude_>("_maxVelocityMagnitude", FieldAccess::Private)
+        .Field<&S::velocityFactorCurve_>("_velocityFactorCurve", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -30,10 +30,10 @@ private:
     void OnRemovedFromKnownList(MainList* list, MainRef main);
     void ReleaseKnownList();
 
-    VarField<MainToFloatDictionaryCVK> _forgetProcessDictionary;
-    std::vector<MainRef> _removedList;
+    VarField<MainToFloatDictionaryCVK> forgetProcessDictionary_;
+    std::vector<MainRef> removedList_;
     std::vector<MainRef> looped_;
-    float _reknowAmountPerSecond = 0.1f;
+    float reknowAmountPerSecond_ = 0.1f;
 };
 
 class ForgetTargetsByListAndDistanceAndVectorMagnitude : public ForgetTargetsByListAndDistanceState {
@@ -42,17 +42,17 @@ public:
 
 protected:
     void OnAddedToKnowProcess(IMainBehaviour* main) override {
-        velocities_.Remember(main, _calculatedPhysicalVelocity.get());
+        velocities_.Remember(main, calculatedPhysicalVelocity_.get());
     }
     void OnRemovedFromKnowProcess(IMainBehaviour* main) override { velocities_.Forget(main); }
     float CalculateAdditionalFactor(IMainBehaviour* main) override {
-        return velocities_.Factor(main, _maxVelocityMagnitude, _velocityFactorCurve);
+        return velocities_.Factor(main, maxVelocityMagnitude_, velocityFactorCurve_);
     }
 
 private:
-    engine::Ref<Vector3CVK> _calculatedPhysicalVelocity;
-    float _maxVelocityMagnitude = 5.0f;
-    KeyedCurve _velocityFactorCurve;
+    engine::Ref<Vector3CVK> calculatedPhysicalVelocity_;
+    float maxVelocityMagnitude_ = 5.0f;
+    KeyedCurve velocityFactorCurve_;
     VelocityLookup velocities_;
 };
 

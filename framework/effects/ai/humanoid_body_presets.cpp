@@ -7,7 +7,8 @@
 #include "framework/effects/ai/install_steps.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 
-#define PRESET_ENTRY(S, member) .Field<&S::member>(#member, engine::FieldAccess::Private)
+// The content name is the member's with a leading underscore: "_name" for name_.
+#define PRESET_ENTRY(S, name) .Field<&S::name##_>("_" #name, engine::FieldAccess::Private)
 
 namespace kestrun {
 
@@ -34,72 +35,72 @@ void SetGrab(TransformField& entry, engine::Transform* hand) {
 } // namespace
 
 void HumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _hips, _spineLower, _spineMid, _spineUpper, _neck, _head, _shoulderRight,
-                   _armUpperRight, _armLowerRight, _handRight, _shoulderLeft, _armUpperLeft, _armLowerLeft, _handLeft,
-                   _legUpperRight, _legLowerRight, _footLowerRight, _legUpperLeft, _legLowerLeft, _footLowerLeft);
-    if (_handRightGrab.Key) InstallEntries(blackboard, _handRightGrab);
-    if (_handLeftGrab.Key) InstallEntries(blackboard, _handLeftGrab);
+    InstallEntries(blackboard, hips_, spineLower_, spineMid_, spineUpper_, neck_, head_, shoulderRight_,
+                   armUpperRight_, armLowerRight_, handRight_, shoulderLeft_, armUpperLeft_, armLowerLeft_, handLeft_,
+                   legUpperRight_, legLowerRight_, footLowerRight_, legUpperLeft_, legLowerLeft_, footLowerLeft_);
+    if (handRightGrab_.Key) InstallEntries(blackboard, handRightGrab_);
+    if (handLeftGrab_.Key) InstallEntries(blackboard, handLeftGrab_);
 }
 
 void HumanoidBodyVBO::SetBones(const engine::Animator& animator) {
     const std::pair<TransformField*, HumanBone> bones[] = {
-        {&_hips, HumanBone::Hips},
-        {&_spineLower, HumanBone::Spine},
-        {&_spineMid, HumanBone::Chest},
-        {&_spineUpper, HumanBone::UpperChest},
-        {&_neck, HumanBone::Neck},
-        {&_head, HumanBone::Head},
-        {&_shoulderRight, HumanBone::RightShoulder},
-        {&_armUpperRight, HumanBone::RightUpperArm},
-        {&_armLowerRight, HumanBone::RightLowerArm},
-        {&_handRight, HumanBone::RightHand},
-        {&_shoulderLeft, HumanBone::LeftShoulder},
-        {&_armUpperLeft, HumanBone::LeftUpperArm},
-        {&_armLowerLeft, HumanBone::LeftLowerArm},
-        {&_handLeft, HumanBone::LeftHand},
-        {&_legUpperRight, HumanBone::RightUpperLeg},
-        {&_legLowerRight, HumanBone::RightLowerLeg},
-        {&_footLowerRight, HumanBone::RightFoot},
-        {&_legUpperLeft, HumanBone::LeftUpperLeg},
-        {&_legLowerLeft, HumanBone::LeftLowerLeg},
-        {&_footLowerLeft, HumanBone::LeftFoot},
+        {&hips_, HumanBone::Hips},
+        {&spineLower_, HumanBone::Spine},
+        {&spineMid_, HumanBone::Chest},
+        {&spineUpper_, HumanBone::UpperChest},
+        {&neck_, HumanBone::Neck},
+        {&head_, HumanBone::Head},
+        {&shoulderRight_, HumanBone::RightShoulder},
+        {&armUpperRight_, HumanBone::RightUpperArm},
+        {&armLowerRight_, HumanBone::RightLowerArm},
+        {&handRight_, HumanBone::RightHand},
+        {&shoulderLeft_, HumanBone::LeftShoulder},
+        {&armUpperLeft_, HumanBone::LeftUpperArm},
+        {&armLowerLeft_, HumanBone::LeftLowerArm},
+        {&handLeft_, HumanBone::LeftHand},
+        {&legUpperRight_, HumanBone::RightUpperLeg},
+        {&legLowerRight_, HumanBone::RightLowerLeg},
+        {&footLowerRight_, HumanBone::RightFoot},
+        {&legUpperLeft_, HumanBone::LeftUpperLeg},
+        {&legLowerLeft_, HumanBone::LeftLowerLeg},
+        {&footLowerLeft_, HumanBone::LeftFoot},
     };
     for (const auto& [entry, bone] : bones) SetBone(*entry, animator, bone);
-    SetGrab(_handLeftGrab, animator.GetBoneTransform(HumanBone::LeftHand));
-    SetGrab(_handRightGrab, animator.GetBoneTransform(HumanBone::RightHand));
+    SetGrab(handLeftGrab_, animator.GetBoneTransform(HumanBone::LeftHand));
+    SetGrab(handRightGrab_, animator.GetBoneTransform(HumanBone::RightHand));
 }
 
 void HumanoidBodyVBO::Describe(engine::TypeBuilder<HumanoidBodyVBO>& t) {
     using S = HumanoidBodyVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _hips) PRESET_ENTRY(S, _spineLower) PRESET_ENTRY(S, _spineMid) PRESET_ENTRY(S, _spineUpper)
-        PRESET_ENTRY(S, _neck) PRESET_ENTRY(S, _head) PRESET_ENTRY(S, _shoulderRight) PRESET_ENTRY(S, _armUpperRight)
-        PRESET_ENTRY(S, _armLowerRight) PRESET_ENTRY(S, _handRight) PRESET_ENTRY(S, _shoulderLeft)
-        PRESET_ENTRY(S, _armUpperLeft) PRESET_ENTRY(S, _armLowerLeft) PRESET_ENTRY(S, _handLeft)
-        PRESET_ENTRY(S, _legUpperRight) PRESET_ENTRY(S, _legLowerRight) PRESET_ENTRY(S, _footLowerRight)
-        PRESET_ENTRY(S, _legUpperLeft) PRESET_ENTRY(S, _legLowerLeft) PRESET_ENTRY(S, _footLowerLeft)
-        PRESET_ENTRY(S, _handRightGrab) PRESET_ENTRY(S, _handLeftGrab);
+        PRESET_ENTRY(S, hips) PRESET_ENTRY(S, spineLower) PRESET_ENTRY(S, spineMid) PRESET_ENTRY(S, spineUpper)
+        PRESET_ENTRY(S, neck) PRESET_ENTRY(S, head) PRESET_ENTRY(S, shoulderRight) PRESET_ENTRY(S, armUpperRight)
+        PRESET_ENTRY(S, armLowerRight) PRESET_ENTRY(S, handRight) PRESET_ENTRY(S, shoulderLeft)
+        PRESET_ENTRY(S, armUpperLeft) PRESET_ENTRY(S, armLowerLeft) PRESET_ENTRY(S, handLeft)
+        PRESET_ENTRY(S, legUpperRight) PRESET_ENTRY(S, legLowerRight) PRESET_ENTRY(S, footLowerRight)
+        PRESET_ENTRY(S, legUpperLeft) PRESET_ENTRY(S, legLowerLeft) PRESET_ENTRY(S, footLowerLeft)
+        PRESET_ENTRY(S, handRightGrab) PRESET_ENTRY(S, handLeftGrab);
 }
 
 void LiteHumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _hips, _spineMid, _head, _handRight, _handLeft, _footLowerRight, _footLowerLeft);
+    InstallEntries(blackboard, hips_, spineMid_, head_, handRight_, handLeft_, footLowerRight_, footLowerLeft_);
 }
 
 void LiteHumanoidBodyVBO::SetBones(const engine::Animator& animator) {
-    SetBone(_hips, animator, HumanBone::Hips);
-    SetBone(_spineMid, animator, HumanBone::Chest);
-    SetBone(_head, animator, HumanBone::Head);
-    SetBone(_handRight, animator, HumanBone::RightHand);
-    SetBone(_handLeft, animator, HumanBone::LeftHand);
-    SetBone(_footLowerRight, animator, HumanBone::RightFoot);
-    SetBone(_footLowerLeft, animator, HumanBone::LeftFoot);
+    SetBone(hips_, animator, HumanBone::Hips);
+    SetBone(spineMid_, animator, HumanBone::Chest);
+    SetBone(head_, animator, HumanBone::Head);
+    SetBone(handRight_, animator, HumanBone::RightHand);
+    SetBone(handLeft_, animator, HumanBone::LeftHand);
+    SetBone(footLowerRight_, animator, HumanBone::RightFoot);
+    SetBone(footLowerLeft_, animator, HumanBone::LeftFoot);
 }
 
 void LiteHumanoidBodyVBO::Describe(engine::TypeBuilder<LiteHumanoidBodyVBO>& t) {
     using S = LiteHumanoidBodyVBO;
     t.Base<VariableBlackboardOverrider>()
-        PRESET_ENTRY(S, _hips) PRESET_ENTRY(S, _spineMid) PRESET_ENTRY(S, _head) PRESET_ENTRY(S, _handRight)
-        PRESET_ENTRY(S, _handLeft) PRESET_ENTRY(S, _footLowerRight) PRESET_ENTRY(S, _footLowerLeft);
+        PRESET_ENTRY(S, hips) PRESET_ENTRY(S, spineMid) PRESET_ENTRY(S, head) PRESET_ENTRY(S, handRight)
+        PRESET_ENTRY(S, handLeft) PRESET_ENTRY(S, footLowerRight) PRESET_ENTRY(S, footLowerLeft);
 }
 
 } // namespace kestrun

@@ -23,12 +23,12 @@ public:
     static void Describe(engine::TypeBuilder<HumanoidBodyVBO>& t);
 
 private:
-    TransformField _hips, _spineLower, _spineMid, _spineUpper, _neck, _head;
-    TransformField _shoulderRight, _armUpperRight, _armLowerRight, _handRight;
-    TransformField _shoulderLeft, _armUpperLeft, _armLowerLeft, _handLeft;
-    TransformField _legUpperRight, _legLowerRight, _footLowerRight;
-    TransformField _legUpperLeft, _legLowerLeft, _footLowerLeft;
-    TransformField _handRightGrab, _handLeftGrab;
+    TransformField hips_, spineLower_, spineMid_, spineUpper_, neck_, head_;
+    TransformField shoulderRight_, armUpperRight_, armLowerRight_, handRight_;
+    TransformField shoulderLeft_, armUpperLeft_, armLowerLeft_, handLeft_;
+    TransformField legUpperRight_, legLowerRight_, footLowerRight_;
+    TransformField legUpperLeft_, legLowerLeft_, footLowerLeft_;
+    TransformField handRightGrab_, handLeftGrab_;
 };
 
 class LiteHumanoidBodyVBO : public VariableBlackboardOverrider {
@@ -39,7 +39,7 @@ public:
     static void Describe(engine::TypeBuilder<LiteHumanoidBodyVBO>& t);
 
 private:
-    TransformField _hips, _spineMid, _head, _handRight, _handLeft, _footLowerRight, _footLowerLeft;
+    TransformField hips_, spineMid_, head_, handRight_, handLeft_, footLowerRight_, footLowerLeft_;
 };
 
 } // namespace kestrun

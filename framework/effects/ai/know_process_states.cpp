@@ -8,11 +8,11 @@ namespace kestrun {
 
 void KnowTargetsByListAndDistanceState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _knowProcessDictionary.Get(VariableBlackboard());
-    _processMains.Get(VariableBlackboard());
+    knowProcessDictionary_.Get(VariableBlackboard());
+    processMains_.Get(VariableBlackboard());
     EnterShared();
     ReleaseKnownList();
-    if (std::shared_ptr<MainList> known = _knownList.Value()) {
+    if (std::shared_ptr<MainList> known = knownList_.Value()) {
         known->onAdd.Subscribe({this, &KnowTargetsByListAndDistanceState::OnAddedToKnownList});
         knownWatched_ = known;
     }
@@ -20,8 +20,8 @@ void KnowTargetsByListAndDistanceState::OnActorEnter() {
 
 void KnowTargetsByListAndDistanceState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (const auto progress = _knowProcessDictionary.Value()) {
-        for (const auto& [main, value] : *progress) _removedList.push_back(main);
+    if (const auto progress = knowProcessDictionary_.Value()) {
+        for (const auto& [main, value] : *progress) removedList_.push_back(main);
     }
     RemoveQueued();
     ReleaseKnownList();
@@ -35,18 +35,18 @@ void KnowTargetsByListAndDistanceState::ReleaseKnownList() {
 }
 
 void KnowTargetsByListAndDistanceState::OnUpdate() {
-    const std::shared_ptr<MainToFloatDictionary> progress = _knowProcessDictionary.Value();
-    const std::shared_ptr<MainList> perceived = _usedDetectionList.Value();
+    const std::shared_ptr<MainToFloatDictionary> progress = knowProcessDictionary_.Value();
+    const std::shared_ptr<MainList> perceived = usedDetectionList_.Value();
     if (progress == nullptr) return;
     const float delta = engine::Time::deltaTime();
     if (perceived != nullptr) {
-        _loopedList.assign(perceived->begin(), perceived->end());
-        for (const MainRef& candidate : _loopedList) {
+        loopedList_.assign(perceived->begin(), perceived->end());
+        for (const MainRef& candidate : loopedList_) {
             IMainBehaviour* main = candidate.get();
             if (main == nullptr || IsKnown(candidate)) continue;
             const float distance = DistanceTo(*main);
             if (distance < 0.0f) continue;
-            const float gain = DistanceWeight(distance) * _pointPerSeconds * delta * _knowFactor.Value() *
+            const float gain = DistanceWeight(distance) * pointPerSeconds_ * delta * knowFactor_.Value() *
                                CalculateAdditionalFactor(main);
             if (float* value = progress->Find(candidate))
                 *value = std::min(1.0f, *value + gain);
@@ -54,26 +54,26 @@ void KnowTargetsByListAndDistanceState::OnUpdate() {
                 HandleKnowProcessAddition(main, gain);
         }
     }
-    _loopedList.clear();
-    for (const auto& [main, value] : *progress) _loopedList.push_back(main);
-    for (const MainRef& main : _loopedList) {
+    loopedList_.clear();
+    for (const auto& [main, value] : *progress) loopedList_.push_back(main);
+    for (const MainRef& main : loopedList_) {
         if (IsPerceived(main)) continue;
         float* value = progress->Find(main);
         if (value == nullptr) continue;
-        *value -= _forgetFactor.Value() * _decreaseAmountPerSecond * delta;
+        *value -= forgetFactor_.Value() * decreaseAmountPerSecond_ * delta;
         if (*value <= 0.0f) {
             *value = 0.0f;
-            _removedList.push_back(main);
+            removedList_.push_back(main);
         }
     }
-    _loopedList.clear();
+    loopedList_.clear();
     RemoveQueued();
 }
 
 void KnowTargetsByListAndDistanceState::RemoveQueued() {
     // A handler may queue more while these are removed.
     std::vector<MainRef> queued;
-    queued.swap(_removedList);
+    queued.swap(removedList_);
     for (const MainRef& main : queued)
         if (IMainBehaviour* live = main.get()) HandleKnowProcessRemoval(live);
 }
@@ -81,8 +81,8 @@ void KnowTargetsByListAndDistanceState::RemoveQueued() {
 void KnowTargetsByListAndDistanceState::HandleKnowProcessAddition(IMainBehaviour* main, float initial) {
     destroyWatch_.Watch(main);
     const MainRef key(main);
-    if (const auto progress = _knowProcessDictionary.Value()) (*progress)[key] = initial;
-    if (const auto counts = _processMains.Value()) {
+    if (const auto progress = knowProcessDictionary_.Value()) (*progress)[key] = initial;
+    if (const auto counts = processMains_.Value()) {
         const int* count = counts->Find(key);
         (*counts)[key] = count != nullptr ? *count + 1 : 1;
     }
@@ -91,10 +91,10 @@ void KnowTargetsByListAndDistanceState::HandleKnowProcessAddition(IMainBehaviour
 
 void KnowTargetsByListAndDistanceState::HandleKnowProcessRemoval(IMainBehaviour* main) {
     const MainRef key(main);
-    const auto progress = _knowProcessDictionary.Value();
+    const auto progress = knowProcessDictionary_.Value();
     if (progress == nullptr || !progress->Erase(key)) return;
     destroyWatch_.Unwatch(main);
-    if (const auto counts = _processMains.Value()) {
+    if (const auto counts = processMains_.Value()) {
         if (int* count = counts->Find(key)) {
             *count -= 1;
             if (*count < 1) counts->Erase(key);
@@ -105,8 +105,8 @@ void KnowTargetsByListAndDistanceState::HandleKnowProcessRemoval(IMainBehaviour*
 
 void KnowTargetsByListAndDistanceState::OnAddedToKnownList(MainList* list, MainRef main) {
     (void)list;
-    const auto progress = _knowProcessDictionary.Value();
-    if (progress != nullptr && progress->Contains(main)) _removedList.push_back(main);
+    const auto progress = knowProcessDictionary_.Value();
+    if (progress != nullptr && progress->Contains(main)) removedList_.push_back(main);
 }
 
 // A destroyed main also leaves the shared process count: its entry would
@@ -117,9 +117,9 @@ void KnowTargetsByListAndDistanceState::Describe(engine::TypeBuilder<KnowTargets
     using engine::FieldAccess;
     using S = KnowTargetsByListAndDistanceState;
     t.Base<KnowledgeProcessState>()
-        .Field<&S::_knowProcessDictionary>("_knowProcessDictionary", FieldAccess::Private)
-        .Field<&S::_processMains>("_processMains", FieldAccess::Private)
-        .Field<&S::_decreaseAmountPerSecond>("_decreaseAmountPerSecond", FieldAccess::Private);
+        .Field<&S::knowProcessDictionary_>("_knowProcessDictionary", FieldAccess::Private)
+        .Field<&S::processMains_>("_processMains", FieldAccess::Private)
+        .Field<&S::decreaseAmountPerSecond_>("_decreaseAmountPerSecond", FieldAccess::Private);
 }
 
 void KnowTargetsByListAndDistanceAndVectorMagnitudeState::Describe(
@@ -127,9 +127,9 @@ void KnowTargetsByListAndDistanceAndVectorMagnitudeState::Describe(
     using engine::FieldAccess;
     using S = KnowTargetsByListAndDistanceAndVectorMagnitudeState;
     t.Base<KnowTargetsByListAndDistanceState>()
-        .Field<&S::_calculatedPhysicalVelocity>("_calculatedPhysicalVelocity", FieldAccess::Private)
-        .Field<&S::_maxVelocityMagnitude>("_maxVelocityMagnitude", FieldAccess::Private)
-        .Field<&S::_velocityFactorCurve>("_velocityFactorCurve", FieldAccess::Private);
+        .Field<&S::calculatedPhysicalVelocity_>("_calculatedPhysicalVelocity", FieldAccess::Private)
+        .Field<&S::maxVelocityMagnitude_>("_maxVelocityMagnitude", FieldAccess::Private)
+        .Field<&S::velocityFactorCurve_>("_velocityFactorCurve", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -32,11 +32,11 @@ private:
     void RemoveQueued();
     void ReleaseKnownList();
 
-    VarField<MainToFloatDictionaryCVK> _knowProcessDictionary;
-    VarField<MainToIntDictionaryCVK> _processMains;
-    std::vector<MainRef> _removedList;
-    std::vector<MainRef> _loopedList;
-    float _decreaseAmountPerSecond = 0.1f;
+    VarField<MainToFloatDictionaryCVK> knowProcessDictionary_;
+    VarField<MainToIntDictionaryCVK> processMains_;
+    std::vector<MainRef> removedList_;
+    std::vector<MainRef> loopedList_;
+    float decreaseAmountPerSecond_ = 0.1f;
 };
 
 class KnowTargetsByListAndDistanceAndVectorMagnitudeState : public KnowTargetsByListAndDistanceState {
@@ -45,17 +45,17 @@ public:
 
 protected:
     void OnAddedToKnowProcess(IMainBehaviour* main) override {
-        velocities_.Remember(main, _calculatedPhysicalVelocity.get());
+        velocities_.Remember(main, calculatedPhysicalVelocity_.get());
     }
     void OnRemovedFromKnowProcess(IMainBehaviour* main) override { velocities_.Forget(main); }
     float CalculateAdditionalFactor(IMainBehaviour* main) override {
-        return velocities_.Factor(main, _maxVelocityMagnitude, _velocityFactorCurve);
+        return velocities_.Factor(main, maxVelocityMagnitude_, velocityFactorCurve_);
     }
 
 private:
-    engine::Ref<Vector3CVK> _calculatedPhysicalVelocity;
-    float _maxVelocityMagnitude = 5.0f;
-    KeyedCurve _velocityFactorCurve;
+    engine::Ref<Vector3CVK> calculatedPhysicalVelocity_;
+    float maxVelocityMagnitude_ = 5.0f;
+    KeyedCurve velocityFactorCurve_;
     VelocityLookup velocities_;
 };
 

@@ -21,7 +21,7 @@ void AddIfKnownAtLeastOne(float sum, const MainRef& main, MainList* known) {
 
 void KnowledgeCombiningState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _knownList.Get(VariableBlackboard());
+    knownList_.Get(VariableBlackboard());
     ResolveFields(VariableBlackboard());
     hook_.Subscribe(StateUpdates(*this), {this, &KnowledgeCombiningState::Step});
 }
@@ -59,125 +59,125 @@ void KnowledgeCombiningState::TakeList(const VarField<SignalingListIMainBehaviou
 }
 
 void KnowledgeCombiningState::Describe(engine::TypeBuilder<KnowledgeCombiningState>& t) {
-    t.Base<MonoStateComponent>().Field<&KnowledgeCombiningState::_knownList>("_knownList",
+    t.Base<MonoStateComponent>().Field<&KnowledgeCombiningState::knownList_>("_knownList",
                                                                              engine::FieldAccess::Private);
 }
 
 // --- know
 
 void SeeingAndHearingKnowState::ResolveFields(IVariableBlackboard* board) {
-    _seeingKnowProcessDictionary.Get(board);
-    _hearingKnowProcessDictionary.Get(board);
-    _processDictionary.Get(board);
+    seeingKnowProcessDictionary_.Get(board);
+    hearingKnowProcessDictionary_.Get(board);
+    processDictionary_.Get(board);
 }
 
 void SeeingAndHearingKnowState::Combine() {
-    TakeKeys(_processDictionary, _loopedMains);
-    const auto known = _knownList.Value();
-    for (const MainRef& main : _loopedMains)
-        AddIfKnownAtLeastOne(Sum(main, _seeingKnowProcessDictionary, &_hearingKnowProcessDictionary, 0.0f), main,
+    TakeKeys(processDictionary_, loopedMains_);
+    const auto known = knownList_.Value();
+    for (const MainRef& main : loopedMains_)
+        AddIfKnownAtLeastOne(Sum(main, seeingKnowProcessDictionary_, &hearingKnowProcessDictionary_, 0.0f), main,
                              known.get());
-    _loopedMains.clear();
+    loopedMains_.clear();
 }
 
 void SeeingAndHearingKnowState::Describe(engine::TypeBuilder<SeeingAndHearingKnowState>& t) {
     using engine::FieldAccess;
     using S = SeeingAndHearingKnowState;
     t.Base<KnowledgeCombiningState>()
-        .Field<&S::_seeingKnowProcessDictionary>("_seeingKnowProcessDictionary", FieldAccess::Private)
-        .Field<&S::_hearingKnowProcessDictionary>("_hearingKnowProcessDictionary", FieldAccess::Private)
-        .Field<&S::_processDictionary>("_processDictionary", FieldAccess::Private);
+        .Field<&S::seeingKnowProcessDictionary_>("_seeingKnowProcessDictionary", FieldAccess::Private)
+        .Field<&S::hearingKnowProcessDictionary_>("_hearingKnowProcessDictionary", FieldAccess::Private)
+        .Field<&S::processDictionary_>("_processDictionary", FieldAccess::Private);
 }
 
 void HearOnlyKnowState::ResolveFields(IVariableBlackboard* board) {
-    _hearingKnowProcessDictionary.Get(board);
-    _processDictionary.Get(board);
+    hearingKnowProcessDictionary_.Get(board);
+    processDictionary_.Get(board);
 }
 
 void HearOnlyKnowState::Combine() {
-    TakeKeys(_processDictionary, _loopedMains);
-    const auto known = _knownList.Value();
-    for (const MainRef& main : _loopedMains)
-        AddIfKnownAtLeastOne(Sum(main, _hearingKnowProcessDictionary, nullptr, 0.0f), main, known.get());
-    _loopedMains.clear();
+    TakeKeys(processDictionary_, loopedMains_);
+    const auto known = knownList_.Value();
+    for (const MainRef& main : loopedMains_)
+        AddIfKnownAtLeastOne(Sum(main, hearingKnowProcessDictionary_, nullptr, 0.0f), main, known.get());
+    loopedMains_.clear();
 }
 
 void HearOnlyKnowState::Describe(engine::TypeBuilder<HearOnlyKnowState>& t) {
     using engine::FieldAccess;
     t.Base<KnowledgeCombiningState>()
-        .Field<&HearOnlyKnowState::_hearingKnowProcessDictionary>("_hearingKnowProcessDictionary", FieldAccess::Private)
-        .Field<&HearOnlyKnowState::_processDictionary>("_processDictionary", FieldAccess::Private);
+        .Field<&HearOnlyKnowState::hearingKnowProcessDictionary_>("_hearingKnowProcessDictionary", FieldAccess::Private)
+        .Field<&HearOnlyKnowState::processDictionary_>("_processDictionary", FieldAccess::Private);
 }
 
 // --- forget
 
 void SeeingAndHearingForgetState::ResolveFields(IVariableBlackboard* board) {
-    _seeingForgetProcessDictionary.Get(board);
-    _hearingForgetProcessDictionary.Get(board);
+    seeingForgetProcessDictionary_.Get(board);
+    hearingForgetProcessDictionary_.Get(board);
 }
 
 void SeeingAndHearingForgetState::Combine() {
-    TakeList(_knownList, _loopedMains);
-    const auto known = _knownList.Value();
-    for (const MainRef& main : _loopedMains)
-        if (Sum(main, _seeingForgetProcessDictionary, &_hearingForgetProcessDictionary, 1.0f) <= 0.0f)
+    TakeList(knownList_, loopedMains_);
+    const auto known = knownList_.Value();
+    for (const MainRef& main : loopedMains_)
+        if (Sum(main, seeingForgetProcessDictionary_, &hearingForgetProcessDictionary_, 1.0f) <= 0.0f)
             known->Remove(main);
-    _loopedMains.clear();
+    loopedMains_.clear();
 }
 
 void SeeingAndHearingForgetState::Describe(engine::TypeBuilder<SeeingAndHearingForgetState>& t) {
     using engine::FieldAccess;
     using S = SeeingAndHearingForgetState;
     t.Base<KnowledgeCombiningState>()
-        .Field<&S::_seeingForgetProcessDictionary>("_seeingForgetProcessDictionary", FieldAccess::Private)
-        .Field<&S::_hearingForgetProcessDictionary>("_hearingForgetProcessDictionary", FieldAccess::Private);
+        .Field<&S::seeingForgetProcessDictionary_>("_seeingForgetProcessDictionary", FieldAccess::Private)
+        .Field<&S::hearingForgetProcessDictionary_>("_hearingForgetProcessDictionary", FieldAccess::Private);
 }
 
-void HearingForgetState::ResolveFields(IVariableBlackboard* board) { _hearingForgetProcessDictionary.Get(board); }
+void HearingForgetState::ResolveFields(IVariableBlackboard* board) { hearingForgetProcessDictionary_.Get(board); }
 
 void HearingForgetState::Combine() {
-    TakeList(_knownList, _loopedMains);
-    const auto known = _knownList.Value();
-    for (const MainRef& main : _loopedMains)
-        if (Sum(main, _hearingForgetProcessDictionary, nullptr, 1.0f) <= 0.0f) known->Remove(main);
-    _loopedMains.clear();
+    TakeList(knownList_, loopedMains_);
+    const auto known = knownList_.Value();
+    for (const MainRef& main : loopedMains_)
+        if (Sum(main, hearingForgetProcessDictionary_, nullptr, 1.0f) <= 0.0f) known->Remove(main);
+    loopedMains_.clear();
 }
 
 void HearingForgetState::Describe(engine::TypeBuilder<HearingForgetState>& t) {
-    t.Base<KnowledgeCombiningState>().Field<&HearingForgetState::_hearingForgetProcessDictionary>(
+    t.Base<KnowledgeCombiningState>().Field<&HearingForgetState::hearingForgetProcessDictionary_>(
         "_hearingForgetProcessDictionary", engine::FieldAccess::Private);
 }
 
 // --- both ways
 
 void SeeingAndHearingForgetAndKnowState::ResolveFields(IVariableBlackboard* board) {
-    _seeingProcessDictionary.Get(board);
-    _hearingProcessDictionary.Get(board);
-    _processDictionary.Get(board);
+    seeingProcessDictionary_.Get(board);
+    hearingProcessDictionary_.Get(board);
+    processDictionary_.Get(board);
 }
 
 void SeeingAndHearingForgetAndKnowState::Combine() {
-    const auto known = _knownList.Value();
+    const auto known = knownList_.Value();
     if (known == nullptr) return;
-    TakeList(_knownList, _loopedMains);
-    for (const MainRef& main : _loopedMains)
-        if (known->Contains(main) && Sum(main, _seeingProcessDictionary, &_hearingProcessDictionary, 0.0f) <= 0.0f)
+    TakeList(knownList_, loopedMains_);
+    for (const MainRef& main : loopedMains_)
+        if (known->Contains(main) && Sum(main, seeingProcessDictionary_, &hearingProcessDictionary_, 0.0f) <= 0.0f)
             known->Remove(main);
-    TakeKeys(_processDictionary, _loopedMains);
-    for (const MainRef& main : _loopedMains)
+    TakeKeys(processDictionary_, loopedMains_);
+    for (const MainRef& main : loopedMains_)
         if (!known->Contains(main))
-            AddIfKnownAtLeastOne(Sum(main, _seeingProcessDictionary, &_hearingProcessDictionary, 0.0f), main,
+            AddIfKnownAtLeastOne(Sum(main, seeingProcessDictionary_, &hearingProcessDictionary_, 0.0f), main,
                                  known.get());
-    _loopedMains.clear();
+    loopedMains_.clear();
 }
 
 void SeeingAndHearingForgetAndKnowState::Describe(engine::TypeBuilder<SeeingAndHearingForgetAndKnowState>& t) {
     using engine::FieldAccess;
     using S = SeeingAndHearingForgetAndKnowState;
     t.Base<KnowledgeCombiningState>()
-        .Field<&S::_seeingProcessDictionary>("_seeingProcessDictionary", FieldAccess::Private)
-        .Field<&S::_hearingProcessDictionary>("_hearingProcessDictionary", FieldAccess::Private)
-        .Field<&S::_processDictionary>("_processDictionary", FieldAccess::Private);
+        .Field<&S::seeingProcessDictionary_>("_seeingProcessDictionary", FieldAccess::Private)
+        .Field<&S::hearingProcessDictionary_>("_hearingProcessDictionary", FieldAccess::Private)
+        .Field<&S::processDictionary_>("_processDictionary", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -38,8 +38,8 @@ protected:
     static void TakeKeys(const VarField<MainToIntDictionaryCVK>& dictionary, std::vector<MainRef>& into);
     static void TakeList(const VarField<SignalingListIMainBehaviourCVK>& list, std::vector<MainRef>& into);
 
-    VarField<SignalingListIMainBehaviourCVK> _knownList;
-    std::vector<MainRef> _loopedMains;
+    VarField<SignalingListIMainBehaviourCVK> knownList_;
+    std::vector<MainRef> loopedMains_;
 
 private:
     void Step() { Combine(); }
@@ -55,9 +55,9 @@ protected:
     void Combine() override;
 
 private:
-    VarField<MainToFloatDictionaryCVK> _seeingKnowProcessDictionary;
-    VarField<MainToFloatDictionaryCVK> _hearingKnowProcessDictionary;
-    VarField<MainToIntDictionaryCVK> _processDictionary;
+    VarField<MainToFloatDictionaryCVK> seeingKnowProcessDictionary_;
+    VarField<MainToFloatDictionaryCVK> hearingKnowProcessDictionary_;
+    VarField<MainToIntDictionaryCVK> processDictionary_;
 };
 
 class HearOnlyKnowState : public KnowledgeCombiningState {
@@ -69,8 +69,8 @@ protected:
     void Combine() override;
 
 private:
-    VarField<MainToFloatDictionaryCVK> _hearingKnowProcessDictionary;
-    VarField<MainToIntDictionaryCVK> _processDictionary;
+    VarField<MainToFloatDictionaryCVK> hearingKnowProcessDictionary_;
+    VarField<MainToIntDictionaryCVK> processDictionary_;
 };
 
 class SeeingAndHearingForgetState : public KnowledgeCombiningState {
@@ -82,8 +82,8 @@ protected:
     void Combine() override;
 
 private:
-    VarField<MainToFloatDictionaryCVK> _seeingForgetProcessDictionary;
-    VarField<MainToFloatDictionaryCVK> _hearingForgetProcessDictionary;
+    VarField<MainToFloatDictionaryCVK> seeingForgetProcessDictionary_;
+    VarField<MainToFloatDictionaryCVK> hearingForgetProcessDictionary_;
 };
 
 class HearingForgetState : public KnowledgeCombiningState {
@@ -95,7 +95,7 @@ protected:
     void Combine() override;
 
 private:
-    VarField<MainToFloatDictionaryCVK> _hearingForgetProcessDictionary;
+    VarField<MainToFloatDictionaryCVK> hearingForgetProcessDictionary_;
 };
 
 class SeeingAndHearingForgetAndKnowState : public KnowledgeCombiningState {
@@ -107,9 +107,9 @@ protected:
     void Combine() override;
 
 private:
-    VarField<MainToFloatDictionaryCVK> _seeingProcessDictionary;
-    VarField<MainToFloatDictionaryCVK> _hearingProcessDictionary;
-    VarField<MainToIntDictionaryCVK> _processDictionary;
+    VarField<MainToFloatDictionaryCVK> seeingProcessDictionary_;
+    VarField<MainToFloatDictionaryCVK> hearingProcessDictionary_;
+    VarField<MainToIntDictionaryCVK> processDictionary_;
 };
 
 } // namespace kestrun

@@ -8,11 +8,11 @@ namespace kestrun {
 
 void KnowledgeProcessState::EnterShared() {
     IVariableBlackboard* board = VariableBlackboard();
-    _usedDetectionList.Get(board);
-    _knowFactor.Get(board);
-    _forgetFactor.Get(board);
-    _selfMoveTransform.Get(board);
-    _knownList.Get(board);
+    usedDetectionList_.Get(board);
+    knowFactor_.Get(board);
+    forgetFactor_.Get(board);
+    selfMoveTransform_.Get(board);
+    knownList_.Get(board);
     destroyWatch_.Bind({this, &KnowledgeProcessState::OnDestroyMain});
     hook_.Subscribe(StateUpdates(*this), {this, &KnowledgeProcessState::Step});
 }
@@ -26,7 +26,7 @@ void KnowledgeProcessState::OnDestroy(bool applicationQuitting) {
 }
 
 float KnowledgeProcessState::DistanceTo(const IMainBehaviour& main) const {
-    const engine::Transform* self = _selfMoveTransform.Value().get();
+    const engine::Transform* self = selfMoveTransform_.Value().get();
     const engine::Transform* other = main.MovementTransform();
     if (self == nullptr || other == nullptr) return -1.0f;
     engine::Vector3 offset = other->position() - self->position();
@@ -35,16 +35,16 @@ float KnowledgeProcessState::DistanceTo(const IMainBehaviour& main) const {
 }
 
 float KnowledgeProcessState::DistanceWeight(float distance) const {
-    return _distanceKnowCurve.Evaluate(engine::Mathf::Clamp01(distance / _maxDistance));
+    return distanceKnowCurve_.Evaluate(engine::Mathf::Clamp01(distance / maxDistance_));
 }
 
 bool KnowledgeProcessState::IsPerceived(const MainRef& main) const {
-    const std::shared_ptr<MainList> perceived = _usedDetectionList.Value();
+    const std::shared_ptr<MainList> perceived = usedDetectionList_.Value();
     return perceived != nullptr && perceived->Contains(main);
 }
 
 bool KnowledgeProcessState::IsKnown(const MainRef& main) const {
-    const std::shared_ptr<MainList> known = _knownList.Value();
+    const std::shared_ptr<MainList> known = knownList_.Value();
     return known != nullptr && known->Contains(main);
 }
 
@@ -52,14 +52,14 @@ void KnowledgeProcessState::Describe(engine::TypeBuilder<KnowledgeProcessState>&
     using engine::FieldAccess;
     using S = KnowledgeProcessState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_usedDetectionList>("_usedDetectionList", FieldAccess::Private)
-        .Field<&S::_knowFactor>("_knowFactor", FieldAccess::Private)
-        .Field<&S::_forgetFactor>("_forgetFactor", FieldAccess::Private)
-        .Field<&S::_selfMoveTransform>("_selfMoveTransform", FieldAccess::Private)
-        .Field<&S::_knownList>("_knownList", FieldAccess::Private)
-        .Field<&S::_maxDistance>("_maxDistance", FieldAccess::Private)
-        .Field<&S::_distanceKnowCurve>("_distanceKnowCurve", FieldAccess::Private)
-        .Field<&S::_pointPerSeconds>("_pointPerSeconds", FieldAccess::Private);
+        .Field<&S::usedDetectionList_>("_usedDetectionList", FieldAccess::Private)
+        .Field<&S::knowFactor_>("_knowFactor", FieldAccess::Private)
+        .Field<&S::forgetFactor_>("_forgetFactor", FieldAccess::Private)
+        .Field<&S::selfMoveTransform_>("_selfMoveTransform", FieldAccess::Private)
+        .Field<&S::knownList_>("_knownList", FieldAccess::Private)
+        .Field<&S::maxDistance_>("_maxDistance", FieldAccess::Private)
+        .Field<&S::distanceKnowCurve_>("_distanceKnowCurve", FieldAccess::Private)
+        .Field<&S::pointPerSeconds_>("_pointPerSeconds", FieldAccess::Private);
 }
 
 void VelocityLookup::Remember(IMainBehaviour* main, const Vector3CVK* key) {

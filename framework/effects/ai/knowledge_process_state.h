@@ -42,14 +42,14 @@ protected:
     bool IsPerceived(const MainRef& main) const;
     bool IsKnown(const MainRef& main) const;
 
-    VarField<SignalingListIMainBehaviourCVK> _usedDetectionList;
-    VarField<floatCVK> _knowFactor;
-    VarField<floatCVK> _forgetFactor;
-    VarField<TransformCVK> _selfMoveTransform;
-    VarField<SignalingListIMainBehaviourCVK> _knownList;
-    float _maxDistance = 20.0f;
-    KeyedCurve _distanceKnowCurve;
-    float _pointPerSeconds = 1.0f;
+    VarField<SignalingListIMainBehaviourCVK> usedDetectionList_;
+    VarField<floatCVK> knowFactor_;
+    VarField<floatCVK> forgetFactor_;
+    VarField<TransformCVK> selfMoveTransform_;
+    VarField<SignalingListIMainBehaviourCVK> knownList_;
+    float maxDistance_ = 20.0f;
+    KeyedCurve distanceKnowCurve_;
+    float pointPerSeconds_ = 1.0f;
     MainDestroyWatch destroyWatch_;
     std::weak_ptr<MainList> knownWatched_;
 

@@ -12,26 +12,26 @@ bool Between(float low, float value, float high) { return low < value && value <
 void DefaultAIQuestHostilityFearedConditions::OnEnter(IVariableBlackboard* blackboard) {
     AIQuestHostilityFearedConditions::OnEnter(blackboard);
     for (VarField<floatCVK>* field :
-         {&_questIntensity, &_questLowThreshold, &_questMediumThreshold, &_questHighThreshold, &_hostilityIntensity,
-          &_hostilityLowThreshold, &_hostilityMediumThreshold, &_hostilityHighThreshold, &_fearIntensity,
-          &_fearLowThreshold, &_fearMediumThreshold, &_fearHighThreshold}) {
+         {&questIntensity_, &questLowThreshold_, &questMediumThreshold_, &questHighThreshold_, &hostilityIntensity_,
+          &hostilityLowThreshold_, &hostilityMediumThreshold_, &hostilityHighThreshold_, &fearIntensity_,
+          &fearLowThreshold_, &fearMediumThreshold_, &fearHighThreshold_}) {
         field->SetOwner(this);
         field->Get(blackboard);
     }
 }
 
 DefaultAIQuestHostilityFearedConditions::Levels DefaultAIQuestHostilityFearedConditions::Read() const {
-    return {_questIntensity.Value(),
-            _hostilityIntensity.Value(),
-            _fearIntensity.Value(),
-            _questLowThreshold.Value(),
-            _questMediumThreshold.Value(),
-            _questHighThreshold.Value(),
-            _hostilityLowThreshold.Value(),
-            _hostilityMediumThreshold.Value(),
-            _fearLowThreshold.Value(),
-            _fearMediumThreshold.Value(),
-            _fearHighThreshold.Value()};
+    return {questIntensity_.Value(),
+            hostilityIntensity_.Value(),
+            fearIntensity_.Value(),
+            questLowThreshold_.Value(),
+            questMediumThreshold_.Value(),
+            questHighThreshold_.Value(),
+            hostilityLowThreshold_.Value(),
+            hostilityMediumThreshold_.Value(),
+            fearLowThreshold_.Value(),
+            fearMediumThreshold_.Value(),
+            fearHighThreshold_.Value()};
 }
 
 bool DefaultAIQuestHostilityFearedConditions::DecideIdle() {
@@ -64,26 +64,26 @@ void DefaultAIQuestHostilityFearedConditions::Describe(
     using engine::FieldAccess;
     using S = DefaultAIQuestHostilityFearedConditions;
     t.Base<AIQuestHostilityFearedConditions>()
-        .Field<&S::_questIntensity>("_questIntensity", FieldAccess::Private)
-        .Field<&S::_questLowThreshold>("_questLowThreshold", FieldAccess::Private)
-        .Field<&S::_questMediumThreshold>("_questMediumThreshold", FieldAccess::Private)
-        .Field<&S::_questHighThreshold>("_questHighThreshold", FieldAccess::Private)
-        .Field<&S::_hostilityIntensity>("_hostilityIntensity", FieldAccess::Private)
-        .Field<&S::_hostilityLowThreshold>("_hostilityLowThreshold", FieldAccess::Private)
-        .Field<&S::_hostilityMediumThreshold>("_hostilityMediumThreshold", FieldAccess::Private)
-        .Field<&S::_hostilityHighThreshold>("_hostilityHighThreshold", FieldAccess::Private)
-        .Field<&S::_fearIntensity>("_fearIntensity", FieldAccess::Private)
-        .Field<&S::_fearLowThreshold>("_fearLowThreshold", FieldAccess::Private)
-        .Field<&S::_fearMediumThreshold>("_fearMediumThreshold", FieldAccess::Private)
-        .Field<&S::_fearHighThreshold>("_fearHighThreshold", FieldAccess::Private);
+        .Field<&S::questIntensity_>("_questIntensity", FieldAccess::Private)
+        .Field<&S::questLowThreshold_>("_questLowThreshold", FieldAccess::Private)
+        .Field<&S::questMediumThreshold_>("_questMediumThreshold", FieldAccess::Private)
+        .Field<&S::questHighThreshold_>("_questHighThreshold", FieldAccess::Private)
+        .Field<&S::hostilityIntensity_>("_hostilityIntensity", FieldAccess::Private)
+        .Field<&S::hostilityLowThreshold_>("_hostilityLowThreshold", FieldAccess::Private)
+        .Field<&S::hostilityMediumThreshold_>("_hostilityMediumThreshold", FieldAccess::Private)
+        .Field<&S::hostilityHighThreshold_>("_hostilityHighThreshold", FieldAccess::Private)
+        .Field<&S::fearIntensity_>("_fearIntensity", FieldAccess::Private)
+        .Field<&S::fearLowThreshold_>("_fearLowThreshold", FieldAccess::Private)
+        .Field<&S::fearMediumThreshold_>("_fearMediumThreshold", FieldAccess::Private)
+        .Field<&S::fearHighThreshold_>("_fearHighThreshold", FieldAccess::Private);
 }
 
 void SimplisticAIQuestHostilityFearedConditions::OnEnter(IVariableBlackboard* blackboard) {
     AIQuestHostilityFearedConditions::OnEnter(blackboard);
-    _hostilityIntensity.SetOwner(this);
-    _hostilityHighThreshold.SetOwner(this);
-    _hostilityIntensity.Get(blackboard);
-    _hostilityHighThreshold.Get(blackboard);
+    hostilityIntensity_.SetOwner(this);
+    hostilityHighThreshold_.SetOwner(this);
+    hostilityIntensity_.Get(blackboard);
+    hostilityHighThreshold_.Get(blackboard);
 }
 
 void SimplisticAIQuestHostilityFearedConditions::Describe(
@@ -91,8 +91,8 @@ void SimplisticAIQuestHostilityFearedConditions::Describe(
     using engine::FieldAccess;
     using S = SimplisticAIQuestHostilityFearedConditions;
     t.Base<AIQuestHostilityFearedConditions>()
-        .Field<&S::_hostilityIntensity>("_hostilityIntensity", FieldAccess::Private)
-        .Field<&S::_hostilityHighThreshold>("_hostilityHighThreshold", FieldAccess::Private);
+        .Field<&S::hostilityIntensity_>("_hostilityIntensity", FieldAccess::Private)
+        .Field<&S::hostilityHighThreshold_>("_hostilityHighThreshold", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -43,24 +43,24 @@ private:
     };
     Levels Read() const;
 
-    VarField<floatCVK> _questIntensity, _questLowThreshold, _questMediumThreshold, _questHighThreshold;
-    VarField<floatCVK> _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold,
-        _hostilityHighThreshold;
-    VarField<floatCVK> _fearIntensity, _fearLowThreshold, _fearMediumThreshold, _fearHighThreshold;
+    VarField<floatCVK> questIntensity_, questLowThreshold_, questMediumThreshold_, questHighThreshold_;
+    VarField<floatCVK> hostilityIntensity_, hostilityLowThreshold_, hostilityMediumThreshold_,
+        hostilityHighThreshold_;
+    VarField<floatCVK> fearIntensity_, fearLowThreshold_, fearMediumThreshold_, fearHighThreshold_;
 };
 
 class SimplisticAIQuestHostilityFearedConditions : public AIQuestHostilityFearedConditions {
 public:
     void OnEnter(IVariableBlackboard* blackboard) override;
-    bool DecideIdle() override { return _hostilityIntensity.Value() < _hostilityHighThreshold.Value(); }
-    bool DecideHostile() override { return _hostilityIntensity.Value() >= _hostilityHighThreshold.Value(); }
+    bool DecideIdle() override { return hostilityIntensity_.Value() < hostilityHighThreshold_.Value(); }
+    bool DecideHostile() override { return hostilityIntensity_.Value() >= hostilityHighThreshold_.Value(); }
     bool DecideFeared() override { return false; }
     bool DecideQuest() override { return false; }
 
     static void Describe(engine::TypeBuilder<SimplisticAIQuestHostilityFearedConditions>& t);
 
 private:
-    VarField<floatCVK> _hostilityIntensity, _hostilityHighThreshold;
+    VarField<floatCVK> hostilityIntensity_, hostilityHighThreshold_;
 };
 
 } // namespace kestrun

@@ -36,12 +36,12 @@ protected:
 private:
     // No conditions component decides nothing: the mind stays where it is.
     bool Ask(bool (AIQuestHostilityFearedConditions::*decide)()) {
-        AIQuestHostilityFearedConditions* conditions = _conditions.get();
+        AIQuestHostilityFearedConditions* conditions = conditions_.get();
         return conditions != nullptr && (conditions->*decide)();
     }
 
-    StateField _idle, _quest, _hostile, _feared;
-    engine::Ref<AIQuestHostilityFearedConditions> _conditions;
+    StateField idle_, quest_, hostile_, feared_;
+    engine::Ref<AIQuestHostilityFearedConditions> conditions_;
 };
 
 } // namespace kestrun

@@ -4,83 +4,84 @@
 #include "framework/effects/ai/install_steps.h"
 
 // An authored entry of a preset, under its member's name.
-#define AI_ENTRY(S, member) .Field<&S::member>(#member, engine::FieldAccess::Private)
+// The content name is the member's with a leading underscore: "_name" for name_.
+#define AI_ENTRY(S, name) .Field<&S::name##_>("_" #name, engine::FieldAccess::Private)
 
 namespace kestrun {
 
 void AIQuestHostilityFearedDefaultVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold,
-                   _hostilityHighThreshold, _questIntensity, _questLowThreshold, _questMediumThreshold,
-                   _questHighThreshold, _fearIntensity, _fearLowThreshold, _fearMediumThreshold, _fearHighThreshold,
-                   _questContribution, _hostilityContribution, _fearContribution);
+    InstallEntries(blackboard, hostilityIntensity_, hostilityLowThreshold_, hostilityMediumThreshold_,
+                   hostilityHighThreshold_, questIntensity_, questLowThreshold_, questMediumThreshold_,
+                   questHighThreshold_, fearIntensity_, fearLowThreshold_, fearMediumThreshold_, fearHighThreshold_,
+                   questContribution_, hostilityContribution_, fearContribution_);
 }
 
 void AIQuestHostilityFearedDefaultVBO::Describe(engine::TypeBuilder<AIQuestHostilityFearedDefaultVBO>& t) {
     using S = AIQuestHostilityFearedDefaultVBO;
     t.Base<VariableBlackboardOverrider>()
-        AI_ENTRY(S, _hostilityIntensity) AI_ENTRY(S, _hostilityLowThreshold) AI_ENTRY(S, _hostilityMediumThreshold)
-        AI_ENTRY(S, _hostilityHighThreshold) AI_ENTRY(S, _questIntensity) AI_ENTRY(S, _questLowThreshold)
-        AI_ENTRY(S, _questMediumThreshold) AI_ENTRY(S, _questHighThreshold) AI_ENTRY(S, _fearIntensity)
-        AI_ENTRY(S, _fearLowThreshold) AI_ENTRY(S, _fearMediumThreshold) AI_ENTRY(S, _fearHighThreshold)
-        AI_ENTRY(S, _questContribution) AI_ENTRY(S, _hostilityContribution) AI_ENTRY(S, _fearContribution);
+        AI_ENTRY(S, hostilityIntensity) AI_ENTRY(S, hostilityLowThreshold) AI_ENTRY(S, hostilityMediumThreshold)
+        AI_ENTRY(S, hostilityHighThreshold) AI_ENTRY(S, questIntensity) AI_ENTRY(S, questLowThreshold)
+        AI_ENTRY(S, questMediumThreshold) AI_ENTRY(S, questHighThreshold) AI_ENTRY(S, fearIntensity)
+        AI_ENTRY(S, fearLowThreshold) AI_ENTRY(S, fearMediumThreshold) AI_ENTRY(S, fearHighThreshold)
+        AI_ENTRY(S, questContribution) AI_ENTRY(S, hostilityContribution) AI_ENTRY(S, fearContribution);
 }
 
 void HostileOnlyBehaviourVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _isMindHostile, _isMindIdle, _hostilityIntensity, _hostilityHighThreshold,
-                   _hostilityContribution);
+    InstallEntries(blackboard, isMindHostile_, isMindIdle_, hostilityIntensity_, hostilityHighThreshold_,
+                   hostilityContribution_);
 }
 
 void HostileOnlyBehaviourVBO::Describe(engine::TypeBuilder<HostileOnlyBehaviourVBO>& t) {
     using S = HostileOnlyBehaviourVBO;
     t.Base<VariableBlackboardOverrider>()
-        AI_ENTRY(S, _isMindHostile) AI_ENTRY(S, _isMindIdle) AI_ENTRY(S, _hostilityIntensity)
-        AI_ENTRY(S, _hostilityHighThreshold) AI_ENTRY(S, _hostilityContribution);
+        AI_ENTRY(S, isMindHostile) AI_ENTRY(S, isMindIdle) AI_ENTRY(S, hostilityIntensity)
+        AI_ENTRY(S, hostilityHighThreshold) AI_ENTRY(S, hostilityContribution);
 }
 
 void HostileOnlyAIVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _hearingDetection, _seeingDetection, _hostileTargetTags, _hostileTargets,
-                   _weightedMoveDirectionContribution, _weightedMoveDirection, _hasHostileNoPowerChecked,
-                   _closestHostileNoPowerChecked);
+    InstallEntries(blackboard, hearingDetection_, seeingDetection_, hostileTargetTags_, hostileTargets_,
+                   weightedMoveDirectionContribution_, weightedMoveDirection_, hasHostileNoPowerChecked_,
+                   closestHostileNoPowerChecked_);
 }
 
 void HostileOnlyAIVBO::Describe(engine::TypeBuilder<HostileOnlyAIVBO>& t) {
     using S = HostileOnlyAIVBO;
     t.Base<VariableBlackboardOverrider>()
-        AI_ENTRY(S, _hearingDetection) AI_ENTRY(S, _seeingDetection) AI_ENTRY(S, _hostileTargetTags)
-        AI_ENTRY(S, _hostileTargets) AI_ENTRY(S, _weightedMoveDirectionContribution)
-        AI_ENTRY(S, _weightedMoveDirection) AI_ENTRY(S, _hasHostileNoPowerChecked)
-        AI_ENTRY(S, _closestHostileNoPowerChecked);
+        AI_ENTRY(S, hearingDetection) AI_ENTRY(S, seeingDetection) AI_ENTRY(S, hostileTargetTags)
+        AI_ENTRY(S, hostileTargets) AI_ENTRY(S, weightedMoveDirectionContribution)
+        AI_ENTRY(S, weightedMoveDirection) AI_ENTRY(S, hasHostileNoPowerChecked)
+        AI_ENTRY(S, closestHostileNoPowerChecked);
 }
 
 void HostileQuestFearedVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _detectableTags, _orientedTargetTag, _isWeakerOrEqualOrientedTarget,
-                   _isStrongerClosestOrientedTarget, _isFeared, _hostileTargetTags, _questTags, _hostileTargets,
-                   _questTargets, _detectorList, _detectedMains, _strongestEnemy, _strongerClosestEnemy,
-                   _closestWeakerEnemy, _weakestEnemy, _closestQuestTarget, _hasWeakerOrEqualEnemy, _hasStrongerEnemy,
-                   _hasQuestTargets, _distanceToStrongestEnemy, _distanceToClosestWeakerEnemy,
-                   _weightedMoveDirectionContribution, _weightedMoveDirection);
+    InstallEntries(blackboard, detectableTags_, orientedTargetTag_, isWeakerOrEqualOrientedTarget_,
+                   isStrongerClosestOrientedTarget_, isFeared_, hostileTargetTags_, questTags_, hostileTargets_,
+                   questTargets_, detectorList_, detectedMains_, strongestEnemy_, strongerClosestEnemy_,
+                   closestWeakerEnemy_, weakestEnemy_, closestQuestTarget_, hasWeakerOrEqualEnemy_, hasStrongerEnemy_,
+                   hasQuestTargets_, distanceToStrongestEnemy_, distanceToClosestWeakerEnemy_,
+                   weightedMoveDirectionContribution_, weightedMoveDirection_);
 }
 
 void HostileQuestFearedVBO::Describe(engine::TypeBuilder<HostileQuestFearedVBO>& t) {
     using S = HostileQuestFearedVBO;
     t.Base<VariableBlackboardOverrider>()
-        AI_ENTRY(S, _detectableTags) AI_ENTRY(S, _orientedTargetTag) AI_ENTRY(S, _isWeakerOrEqualOrientedTarget)
-        AI_ENTRY(S, _isStrongerClosestOrientedTarget) AI_ENTRY(S, _isFeared) AI_ENTRY(S, _hostileTargetTags)
-        AI_ENTRY(S, _questTags) AI_ENTRY(S, _hostileTargets) AI_ENTRY(S, _questTargets) AI_ENTRY(S, _detectorList)
-        AI_ENTRY(S, _detectedMains) AI_ENTRY(S, _strongestEnemy) AI_ENTRY(S, _strongerClosestEnemy)
-        AI_ENTRY(S, _closestWeakerEnemy) AI_ENTRY(S, _weakestEnemy) AI_ENTRY(S, _closestQuestTarget)
-        AI_ENTRY(S, _hasWeakerOrEqualEnemy) AI_ENTRY(S, _hasStrongerEnemy) AI_ENTRY(S, _hasQuestTargets)
-        AI_ENTRY(S, _distanceToStrongestEnemy) AI_ENTRY(S, _distanceToClosestWeakerEnemy)
-        AI_ENTRY(S, _weightedMoveDirectionContribution) AI_ENTRY(S, _weightedMoveDirection);
+        AI_ENTRY(S, detectableTags) AI_ENTRY(S, orientedTargetTag) AI_ENTRY(S, isWeakerOrEqualOrientedTarget)
+        AI_ENTRY(S, isStrongerClosestOrientedTarget) AI_ENTRY(S, isFeared) AI_ENTRY(S, hostileTargetTags)
+        AI_ENTRY(S, questTags) AI_ENTRY(S, hostileTargets) AI_ENTRY(S, questTargets) AI_ENTRY(S, detectorList)
+        AI_ENTRY(S, detectedMains) AI_ENTRY(S, strongestEnemy) AI_ENTRY(S, strongerClosestEnemy)
+        AI_ENTRY(S, closestWeakerEnemy) AI_ENTRY(S, weakestEnemy) AI_ENTRY(S, closestQuestTarget)
+        AI_ENTRY(S, hasWeakerOrEqualEnemy) AI_ENTRY(S, hasStrongerEnemy) AI_ENTRY(S, hasQuestTargets)
+        AI_ENTRY(S, distanceToStrongestEnemy) AI_ENTRY(S, distanceToClosestWeakerEnemy)
+        AI_ENTRY(S, weightedMoveDirectionContribution) AI_ENTRY(S, weightedMoveDirection);
 }
 
 void PlayerOrientedAIVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _isStrongestEnemyPlayer);
+    InstallEntries(blackboard, isStrongestEnemyPlayer_);
 }
 
 void PlayerOrientedAIVBO::Describe(engine::TypeBuilder<PlayerOrientedAIVBO>& t) {
     using S = PlayerOrientedAIVBO;
-    t.Base<VariableBlackboardOverrider>() AI_ENTRY(S, _isStrongestEnemyPlayer);
+    t.Base<VariableBlackboardOverrider>() AI_ENTRY(S, isStrongestEnemyPlayer);
 }
 
 } // namespace kestrun

@@ -49,10 +49,10 @@ public:
     static void Describe(engine::TypeBuilder<AIQuestHostilityFearedDefaultVBO>& t);
 
 private:
-    FloatCreateField _hostilityIntensity, _hostilityLowThreshold, _hostilityMediumThreshold, _hostilityHighThreshold;
-    FloatCreateField _questIntensity, _questLowThreshold, _questMediumThreshold, _questHighThreshold;
-    FloatCreateField _fearIntensity, _fearLowThreshold, _fearMediumThreshold, _fearHighThreshold;
-    FloatContributionCreateField _questContribution, _hostilityContribution, _fearContribution;
+    FloatCreateField hostilityIntensity_, hostilityLowThreshold_, hostilityMediumThreshold_, hostilityHighThreshold_;
+    FloatCreateField questIntensity_, questLowThreshold_, questMediumThreshold_, questHighThreshold_;
+    FloatCreateField fearIntensity_, fearLowThreshold_, fearMediumThreshold_, fearHighThreshold_;
+    FloatContributionCreateField questContribution_, hostilityContribution_, fearContribution_;
 };
 
 class HostileOnlyBehaviourVBO : public VariableBlackboardOverrider {
@@ -62,9 +62,9 @@ public:
     static void Describe(engine::TypeBuilder<HostileOnlyBehaviourVBO>& t);
 
 private:
-    BoolCreateField _isMindHostile, _isMindIdle;
-    FloatCreateField _hostilityIntensity, _hostilityHighThreshold;
-    FloatContributionCreateField _hostilityContribution;
+    BoolCreateField isMindHostile_, isMindIdle_;
+    FloatCreateField hostilityIntensity_, hostilityHighThreshold_;
+    FloatContributionCreateField hostilityContribution_;
 };
 
 class HostileOnlyAIVBO : public VariableBlackboardOverrider {
@@ -74,13 +74,13 @@ public:
     static void Describe(engine::TypeBuilder<HostileOnlyAIVBO>& t);
 
 private:
-    DetectionCreateField _hearingDetection, _seeingDetection;
-    TagSetCreateField _hostileTargetTags;
-    MainListCreateField _hostileTargets;
-    Vector3ContributionCreateField _weightedMoveDirectionContribution;
-    Vector3CreateField _weightedMoveDirection;
-    BoolCreateField _hasHostileNoPowerChecked;
-    MainCreateField _closestHostileNoPowerChecked;
+    DetectionCreateField hearingDetection_, seeingDetection_;
+    TagSetCreateField hostileTargetTags_;
+    MainListCreateField hostileTargets_;
+    Vector3ContributionCreateField weightedMoveDirectionContribution_;
+    Vector3CreateField weightedMoveDirection_;
+    BoolCreateField hasHostileNoPowerChecked_;
+    MainCreateField closestHostileNoPowerChecked_;
 };
 
 class HostileQuestFearedVBO : public VariableBlackboardOverrider {
@@ -90,18 +90,18 @@ public:
     static void Describe(engine::TypeBuilder<HostileQuestFearedVBO>& t);
 
 private:
-    TagSetCreateField _detectableTags;
-    TagTextCreateField _orientedTargetTag;
-    BoolCreateField _isWeakerOrEqualOrientedTarget, _isStrongerClosestOrientedTarget, _isFeared;
-    TagSetCreateField _hostileTargetTags, _questTags;
-    MainListCreateField _hostileTargets, _questTargets;
-    DetectorListCreateField _detectorList;
-    MainListCreateField _detectedMains;
-    MainCreateField _strongestEnemy, _strongerClosestEnemy, _closestWeakerEnemy, _weakestEnemy, _closestQuestTarget;
-    BoolCreateField _hasWeakerOrEqualEnemy, _hasStrongerEnemy, _hasQuestTargets;
-    FloatCreateField _distanceToStrongestEnemy, _distanceToClosestWeakerEnemy;
-    Vector3ContributionCreateField _weightedMoveDirectionContribution;
-    Vector3CreateField _weightedMoveDirection;
+    TagSetCreateField detectableTags_;
+    TagTextCreateField orientedTargetTag_;
+    BoolCreateField isWeakerOrEqualOrientedTarget_, isStrongerClosestOrientedTarget_, isFeared_;
+    TagSetCreateField hostileTargetTags_, questTags_;
+    MainListCreateField hostileTargets_, questTargets_;
+    DetectorListCreateField detectorList_;
+    MainListCreateField detectedMains_;
+    MainCreateField strongestEnemy_, strongerClosestEnemy_, closestWeakerEnemy_, weakestEnemy_, closestQuestTarget_;
+    BoolCreateField hasWeakerOrEqualEnemy_, hasStrongerEnemy_, hasQuestTargets_;
+    FloatCreateField distanceToStrongestEnemy_, distanceToClosestWeakerEnemy_;
+    Vector3ContributionCreateField weightedMoveDirectionContribution_;
+    Vector3CreateField weightedMoveDirection_;
 };
 
 class PlayerOrientedAIVBO : public VariableBlackboardOverrider {
@@ -111,7 +111,7 @@ public:
     static void Describe(engine::TypeBuilder<PlayerOrientedAIVBO>& t);
 
 private:
-    BoolCreateField _isStrongestEnemyPlayer;
+    BoolCreateField isStrongestEnemyPlayer_;
 };
 
 } // namespace kestrun

@@ -7,8 +7,8 @@ namespace kestrun {
 
 void GenerateMovementNoiseDataState::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
-    _physicalVelocity.Get(VariableBlackboard());
-    _generatedNoise.Get(VariableBlackboard());
+    physicalVelocity_.Get(VariableBlackboard());
+    generatedNoise_.Get(VariableBlackboard());
 }
 
 void GenerateMovementNoiseDataState::OnActorEnter() {
@@ -27,9 +27,9 @@ void GenerateMovementNoiseDataState::OnDestroy(bool applicationQuitting) {
 }
 
 void GenerateMovementNoiseDataState::OnUpdate() {
-    const auto& noise = _generatedNoise.Variable();
+    const auto& noise = generatedNoise_.Variable();
     if (noise == nullptr) return;
-    const float loudness = engine::Mathf::Clamp01(_physicalVelocity.Value().Magnitude() / _referenceMaxMagnitude);
+    const float loudness = engine::Mathf::Clamp01(physicalVelocity_.Value().Magnitude() / referenceMaxMagnitude_);
     noise->SetContributionDelegated(kContributionTag, loudness);
 }
 
@@ -37,9 +37,9 @@ void GenerateMovementNoiseDataState::Describe(engine::TypeBuilder<GenerateMoveme
     using engine::FieldAccess;
     using S = GenerateMovementNoiseDataState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_referenceMaxMagnitude>("_referenceMaxMagnitude", FieldAccess::Private)
-        .Field<&S::_physicalVelocity>("_physicalVelocity", FieldAccess::Private)
-        .Field<&S::_generatedNoise>("_generatedNoise", FieldAccess::Private);
+        .Field<&S::referenceMaxMagnitude_>("_referenceMaxMagnitude", FieldAccess::Private)
+        .Field<&S::physicalVelocity_>("_physicalVelocity", FieldAccess::Private)
+        .Field<&S::generatedNoise_>("_generatedNoise", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -27,9 +27,9 @@ protected:
 private:
     void OnUpdate();
 
-    float _referenceMaxMagnitude = 10.0f;
-    VarField<Vector3CVK> _physicalVelocity;
-    VarField<floatCVK> _generatedNoise;
+    float referenceMaxMagnitude_ = 10.0f;
+    VarField<Vector3CVK> physicalVelocity_;
+    VarField<floatCVK> generatedNoise_;
     UpdateHook hook_;
 };
 

@@ -6,41 +6,41 @@
 namespace kestrun {
 
 void AISeeingAndHearingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains,
-                    _knownHostiles, _fieldOfViewDataDictionary, _hearKnowProcess, _seeKnowProcess,
-                    _hearForgetProcess, _seeForgetProcess, _knowProcesses);
+    InstallEntries(blackboard, fieldOfViewDetected_, unknownSeenMains_, unknownHeardMains_, knownMains_,
+                    knownHostiles_, fieldOfViewDataDictionary_, hearKnowProcess_, seeKnowProcess_,
+                    hearForgetProcess_, seeForgetProcess_, knowProcesses_);
 }
 
 void AISeeingAndHearingVBO::Describe(engine::TypeBuilder<AISeeingAndHearingVBO>& t) {
     using engine::FieldAccess;
     using S = AISeeingAndHearingVBO;
     t.Base<VariableBlackboardOverrider>()
-        .Field<&S::_fieldOfViewDetected>("_fieldOfViewDetected", FieldAccess::Private)
-        .Field<&S::_unknownSeenMains>("_unknownSeenMains", FieldAccess::Private)
-        .Field<&S::_unknownHeardMains>("_unknownHeardMains", FieldAccess::Private)
-        .Field<&S::_knownMains>("_knownMains", FieldAccess::Private)
-        .Field<&S::_knownHostiles>("_knownHostiles", FieldAccess::Private)
-        .Field<&S::_fieldOfViewDataDictionary>("_fieldOfViewDataDictionary", FieldAccess::Private)
-        .Field<&S::_hearKnowProcess>("_hearKnowProcess", FieldAccess::Private)
-        .Field<&S::_seeKnowProcess>("_seeKnowProcess", FieldAccess::Private)
-        .Field<&S::_hearForgetProcess>("_hearForgetProcess", FieldAccess::Private)
-        .Field<&S::_seeForgetProcess>("_seeForgetProcess", FieldAccess::Private)
-        .Field<&S::_knowProcesses>("_knowProcesses", FieldAccess::Private);
+        .Field<&S::fieldOfViewDetected_>("_fieldOfViewDetected", FieldAccess::Private)
+        .Field<&S::unknownSeenMains_>("_unknownSeenMains", FieldAccess::Private)
+        .Field<&S::unknownHeardMains_>("_unknownHeardMains", FieldAccess::Private)
+        .Field<&S::knownMains_>("_knownMains", FieldAccess::Private)
+        .Field<&S::knownHostiles_>("_knownHostiles", FieldAccess::Private)
+        .Field<&S::fieldOfViewDataDictionary_>("_fieldOfViewDataDictionary", FieldAccess::Private)
+        .Field<&S::hearKnowProcess_>("_hearKnowProcess", FieldAccess::Private)
+        .Field<&S::seeKnowProcess_>("_seeKnowProcess", FieldAccess::Private)
+        .Field<&S::hearForgetProcess_>("_hearForgetProcess", FieldAccess::Private)
+        .Field<&S::seeForgetProcess_>("_seeForgetProcess", FieldAccess::Private)
+        .Field<&S::knowProcesses_>("_knowProcesses", FieldAccess::Private);
 }
 
 void AISeeHearVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, _knownMains, _knownHostiles, _hearKnowProcess, _seeKnowProcess, _knowProcesses);
+    InstallEntries(blackboard, knownMains_, knownHostiles_, hearKnowProcess_, seeKnowProcess_, knowProcesses_);
 }
 
 void AISeeHearVBO::Describe(engine::TypeBuilder<AISeeHearVBO>& t) {
     using engine::FieldAccess;
     using S = AISeeHearVBO;
     t.Base<VariableBlackboardOverrider>()
-        .Field<&S::_knownMains>("_knownMains", FieldAccess::Private)
-        .Field<&S::_knownHostiles>("_knownHostiles", FieldAccess::Private)
-        .Field<&S::_hearKnowProcess>("_hearKnowProcess", FieldAccess::Private)
-        .Field<&S::_seeKnowProcess>("_seeKnowProcess", FieldAccess::Private)
-        .Field<&S::_knowProcesses>("_knowProcesses", FieldAccess::Private);
+        .Field<&S::knownMains_>("_knownMains", FieldAccess::Private)
+        .Field<&S::knownHostiles_>("_knownHostiles", FieldAccess::Private)
+        .Field<&S::hearKnowProcess_>("_hearKnowProcess", FieldAccess::Private)
+        .Field<&S::seeKnowProcess_>("_seeKnowProcess", FieldAccess::Private)
+        .Field<&S::knowProcesses_>("_knowProcesses", FieldAccess::Private);
 }
 
 } // namespace kestrun

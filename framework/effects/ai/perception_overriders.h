@@ -30,11 +30,11 @@ public:
     static void Describe(engine::TypeBuilder<AISeeingAndHearingVBO>& t);
 
 private:
-    MainListCreateField _fieldOfViewDetected, _unknownSeenMains, _unknownHeardMains, _knownMains, _knownHostiles;
+    MainListCreateField fieldOfViewDetected_, unknownSeenMains_, unknownHeardMains_, knownMains_, knownHostiles_;
     VariableCreateField<FieldOfViewDataDictionaryCVK, std::shared_ptr<FieldOfViewDataDictionary>>
-        _fieldOfViewDataDictionary;
-    MainFloatsCreateField _hearKnowProcess, _seeKnowProcess, _hearForgetProcess, _seeForgetProcess;
-    MainCountsCreateField _knowProcesses;
+        fieldOfViewDataDictionary_;
+    MainFloatsCreateField hearKnowProcess_, seeKnowProcess_, hearForgetProcess_, seeForgetProcess_;
+    MainCountsCreateField knowProcesses_;
 };
 
 class AISeeHearVBO : public VariableBlackboardOverrider {
@@ -44,9 +44,9 @@ public:
     static void Describe(engine::TypeBuilder<AISeeHearVBO>& t);
 
 private:
-    MainListCreateField _knownMains, _knownHostiles;
-    MainFloatsCreateField _hearKnowProcess, _seeKnowProcess;
-    MainCountsCreateField _knowProcesses;
+    MainListCreateField knownMains_, knownHostiles_;
+    MainFloatsCreateField hearKnowProcess_, seeKnowProcess_;
+    MainCountsCreateField knowProcesses_;
 };
 
 } // namespace kestrun

@@ -47,14 +47,14 @@ void AIMoveToTargetPointState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
     for (VarField<Vector3CVK>* field :
-         {&_worldMoveDirection, &_targetPoint, &_movePosition, &_lookDirection, &_lookDirection2, &_lookPosition})
+         {&worldMoveDirection_, &targetPoint_, &movePosition_, &lookDirection_, &lookDirection2_, &lookPosition_})
         field->Get(board);
-    _facingDirection.Get(board);
-    if (_hasIK) _setLookIKTarget.Get(board);
-    _hasMoveTarget.Get(board);
-    _usedCharacterFollower.Get(board);
-    StoreFacingAngles(_facingDirection.Value(), x, y);
-    _hasMoveTarget.SetValue(true);
+    facingDirection_.Get(board);
+    if (hasIK_) setLookIKTarget_.Get(board);
+    hasMoveTarget_.Get(board);
+    usedCharacterFollower_.Get(board);
+    StoreFacingAngles(facingDirection_.Value(), x, y);
+    hasMoveTarget_.SetValue(true);
     hook_.Subscribe(StateUpdates(*this), {this, &AIMoveToTargetPointState::OnUpdate});
 }
 
@@ -69,60 +69,60 @@ void AIMoveToTargetPointState::OnDestroy(bool applicationQuitting) {
 }
 
 void AIMoveToTargetPointState::OnUpdate() {
-    const engine::Transform* follower = _usedCharacterFollower.Value().get();
+    const engine::Transform* follower = usedCharacterFollower_.Value().get();
     if (follower == nullptr) return;
     UpdateFacing(*follower);
-    if (_hasIK)
-        if (engine::Transform* lookTarget = _setLookIKTarget.Value().get())
-            lookTarget->SetPosition(follower->TransformPoint({0.0f, _heightOffset, 8.0f}));
+    if (hasIK_)
+        if (engine::Transform* lookTarget = setLookIKTarget_.Value().get())
+            lookTarget->SetPosition(follower->TransformPoint({0.0f, heightOffset_, 8.0f}));
     UpdateMovePosition(*follower);
 }
 
 void AIMoveToTargetPointState::UpdateFacing(const engine::Transform& follower) {
-    if (!_lookDirectionIsTargetPointDirection) {
-        _facingDirection.SetValue(
-            engine::Quaternion::LookRotation(ForwardOr(_lookDirection.Value(), follower), engine::Vector3::Up()));
+    if (!lookDirectionIsTargetPointDirection_) {
+        facingDirection_.SetValue(
+            engine::Quaternion::LookRotation(ForwardOr(lookDirection_.Value(), follower), engine::Vector3::Up()));
         return;
     }
-    engine::Vector3 direction = engine::Vector3::Normalize(Flat(_targetPoint.Value()) - Flat(follower.position()));
+    engine::Vector3 direction = engine::Vector3::Normalize(Flat(targetPoint_.Value()) - Flat(follower.position()));
     direction = ForwardOr(direction, follower);
-    _facingDirection.SetValue(engine::Quaternion::LookRotation(direction, engine::Vector3::Up()));
-    _lookDirection2.SetValue(direction);
-    _worldMoveDirection.SetValue(direction);
-    _lookPosition.SetValue(follower.position() + direction * 4.0f + engine::Vector3::Up() * 1.4f);
+    facingDirection_.SetValue(engine::Quaternion::LookRotation(direction, engine::Vector3::Up()));
+    lookDirection2_.SetValue(direction);
+    worldMoveDirection_.SetValue(direction);
+    lookPosition_.SetValue(follower.position() + direction * 4.0f + engine::Vector3::Up() * 1.4f);
 }
 
 void AIMoveToTargetPointState::UpdateMovePosition(const engine::Transform& follower) {
-    const engine::Vector3 target = _targetPoint.Value();
-    if (!_shouldKeepRange) {
-        _movePosition.SetValue(target);
+    const engine::Vector3 target = targetPoint_.Value();
+    if (!shouldKeepRange_) {
+        movePosition_.SetValue(target);
         return;
     }
     const float distance = engine::Vector3::Distance(follower.position(), target);
-    if (distance > _keepRangeAfterStopStartingDistance) _movePosition.SetValue(target);
-    if (distance < _keepRangeWhileChasingStopDistance) _movePosition.SetValue(follower.position());
+    if (distance > keepRangeAfterStopStartingDistance_) movePosition_.SetValue(target);
+    if (distance < keepRangeWhileChasingStopDistance_) movePosition_.SetValue(follower.position());
 }
 
 void AIMoveToTargetPointState::Describe(engine::TypeBuilder<AIMoveToTargetPointState>& t) {
     using engine::FieldAccess;
     using S = AIMoveToTargetPointState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_lookDirectionIsTargetPointDirection>("_lookDirectionIsTargetPointDirection", FieldAccess::Private)
-        .Field<&S::_targetPoint>("_targetPoint", FieldAccess::Private)
-        .Field<&S::_movePosition>("_movePosition", FieldAccess::Private)
-        .Field<&S::_hasMoveTarget>("_hasMoveTarget", FieldAccess::Private)
-        .Field<&S::_lookDirection>("_lookDirection", FieldAccess::Private)
-        .Field<&S::_facingDirection>("_facingDirection", FieldAccess::Private)
-        .Field<&S::_setLookIKTarget>("_setLookIKTarget", FieldAccess::Private)
-        .Field<&S::_usedCharacterFollower>("_usedCharacterFollower", FieldAccess::Private)
-        .Field<&S::_lookDirection2>("_lookDirection2", FieldAccess::Private)
-        .Field<&S::_worldMoveDirection>("_worldMoveDirection", FieldAccess::Private)
-        .Field<&S::_lookPosition>("_lookPosition", FieldAccess::Private)
-        .Field<&S::_heightOffset>("_heightOffset", FieldAccess::Private)
-        .Field<&S::_hasIK>("_hasIK", FieldAccess::Private)
-        .Field<&S::_shouldKeepRange>("_shouldKeepRange", FieldAccess::Private)
-        .Field<&S::_keepRangeAfterStopStartingDistance>("_keepRangeAfterStopStartingDistance", FieldAccess::Private)
-        .Field<&S::_keepRangeWhileChasingStopDistance>("_keepRangeWhileChasingStopDistance", FieldAccess::Private)
+        .Field<&S::lookDirectionIsTargetPointDirection_>("_lookDirectionIsTargetPointDirection", FieldAccess::Private)
+        .Field<&S::targetPoint_>("_targetPoint", FieldAccess::Private)
+        .Field<&S::movePosition_>("_movePosition", FieldAccess::Private)
+        .Field<&S::hasMoveTarget_>("_hasMoveTarget", FieldAccess::Private)
+        .Field<&S::lookDirection_>("_lookDirection", FieldAccess::Private)
+        .Field<&S::facingDirection_>("_facingDirection", FieldAccess::Private)
+        .Field<&S::setLookIKTarget_>("_setLookIKTarget", FieldAccess::Private)
+        .Field<&S::usedCharacterFollower_>("_usedCharacterFollower", FieldAccess::Private)
+        .Field<&S::lookDirection2_>("_lookDirection2", FieldAccess::Private)
+        .Field<&S::worldMoveDirection_>("_worldMoveDirection", FieldAccess::Private)
+        .Field<&S::lookPosition_>("_lookPosition", FieldAccess::Private)
+        .Field<&S::heightOffset_>("_heightOffset", FieldAccess::Private)
+        .Field<&S::hasIK_>("_hasIK", FieldAccess::Private)
+        .Field<&S::shouldKeepRange_>("_shouldKeepRange", FieldAccess::Private)
+        .Field<&S::keepRangeAfterStopStartingDistance_>("_keepRangeAfterStopStartingDistance", FieldAccess::Private)
+        .Field<&S::keepRangeWhileChasingStopDistance_>("_keepRangeWhileChasingStopDistance", FieldAccess::Private)
         .Field<&S::x>("x", FieldAccess::Private)
         .Field<&S::y>("y", FieldAccess::Private);
 }
@@ -132,11 +132,11 @@ void AIMoveToTargetPointState::Describe(engine::TypeBuilder<AIMoveToTargetPointS
 void AIAttackToTargetPointState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _attackedPosition.Get(board);
-    _isDesireUseAbility.Get(board);
-    _isBusyUsingAbility.Get(board);
-    _currentAbilityIndex.Get(board);
-    _moveTransform.Get(board);
+    attackedPosition_.Get(board);
+    isDesireUseAbility_.Get(board);
+    isBusyUsingAbility_.Get(board);
+    currentAbilityIndex_.Get(board);
+    moveTransform_.Get(board);
     reachReported_ = false;
     hook_.Subscribe(StateUpdates(*this), {this, &AIAttackToTargetPointState::OnUpdate});
 }
@@ -152,23 +152,23 @@ void AIAttackToTargetPointState::OnDestroy(bool applicationQuitting) {
 }
 
 void AIAttackToTargetPointState::OnUpdate() {
-    const engine::Transform* mover = _moveTransform.Value().get();
+    const engine::Transform* mover = moveTransform_.Value().get();
     if (mover == nullptr) return;
-    const float distance = engine::Vector3::Distance(_attackedPosition.Value(), mover->position());
-    _isDesireUseAbility.SetValue(
-        WithinAbilityReach(_abilityUsageDistances, _currentAbilityIndex.Value(), distance, *this, reachReported_));
+    const float distance = engine::Vector3::Distance(attackedPosition_.Value(), mover->position());
+    isDesireUseAbility_.SetValue(
+        WithinAbilityReach(abilityUsageDistances_, currentAbilityIndex_.Value(), distance, *this, reachReported_));
 }
 
 void AIAttackToTargetPointState::Describe(engine::TypeBuilder<AIAttackToTargetPointState>& t) {
     using engine::FieldAccess;
     using S = AIAttackToTargetPointState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_attackedPosition>("_attackedPosition", FieldAccess::Private)
-        .Field<&S::_isDesireUseAbility>("_isDesireUseAbility", FieldAccess::Private)
-        .Field<&S::_isBusyUsingAbility>("_isBusyUsingAbility", FieldAccess::Private)
-        .Field<&S::_currentAbilityIndex>("_currentAbilityIndex", FieldAccess::Private)
-        .Field<&S::_moveTransform>("_moveTransform", FieldAccess::Private)
-        .Field<&S::_abilityUsageDistances>("_abilityUsageDistances", FieldAccess::Private);
+        .Field<&S::attackedPosition_>("_attackedPosition", FieldAccess::Private)
+        .Field<&S::isDesireUseAbility_>("_isDesireUseAbility", FieldAccess::Private)
+        .Field<&S::isBusyUsingAbility_>("_isBusyUsingAbility", FieldAccess::Private)
+        .Field<&S::currentAbilityIndex_>("_currentAbilityIndex", FieldAccess::Private)
+        .Field<&S::moveTransform_>("_moveTransform", FieldAccess::Private)
+        .Field<&S::abilityUsageDistances_>("_abilityUsageDistances", FieldAccess::Private);
 }
 
 // --- AICharacterInputState
@@ -176,20 +176,20 @@ void AIAttackToTargetPointState::Describe(engine::TypeBuilder<AIAttackToTargetPo
 void AICharacterInputState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _playerActor.Get(board);
-    _isPlayerDying.Get(board);
-    _isPlayerDead.Get(board);
-    _movePosition.Get(board);
-    _isDesireUseAbility.Get(board);
-    _isBusyUsingAbility.Get(board);
-    _currentAbilityIndex.Get(board);
-    _hasMoveTarget.Get(board);
-    _lookDirection.Get(board);
-    _facingDirection.Get(board);
-    _setLookIKTarget.Get(board);
-    _usedCharacterFollower.Get(board);
-    StoreFacingAngles(_facingDirection.Value(), x, y);
-    _hasMoveTarget.SetValue(true);
+    playerActor_.Get(board);
+    isPlayerDying_.Get(board);
+    isPlayerDead_.Get(board);
+    movePosition_.Get(board);
+    isDesireUseAbility_.Get(board);
+    isBusyUsingAbility_.Get(board);
+    currentAbilityIndex_.Get(board);
+    hasMoveTarget_.Get(board);
+    lookDirection_.Get(board);
+    facingDirection_.Get(board);
+    setLookIKTarget_.Get(board);
+    usedCharacterFollower_.Get(board);
+    StoreFacingAngles(facingDirection_.Value(), x, y);
+    hasMoveTarget_.SetValue(true);
     reachReported_ = false;
     hook_.Subscribe(StateUpdates(*this), {this, &AICharacterInputState::OnUpdate});
 }
@@ -205,45 +205,45 @@ void AICharacterInputState::OnDestroy(bool applicationQuitting) {
 }
 
 void AICharacterInputState::OnUpdate() {
-    if (_isPlayerDying.Value() || _isPlayerDead.Value()) {
-        _isDesireUseAbility.SetValue(false);
+    if (isPlayerDying_.Value() || isPlayerDead_.Value()) {
+        isDesireUseAbility_.SetValue(false);
         return;
     }
-    const ActorValue player = _playerActor.Value();
+    const ActorValue player = playerActor_.Value();
     const IActor* playerActor = KActorExtension::GetActor(player.get());
     const engine::Transform* playerMove = playerActor != nullptr ? playerActor->MovementTransform() : nullptr;
-    const engine::Transform* follower = _usedCharacterFollower.Value().get();
+    const engine::Transform* follower = usedCharacterFollower_.Value().get();
     if (playerMove == nullptr || follower == nullptr) return;
     const engine::Vector3 toPlayer = engine::Vector3::Normalize(Flat(playerMove->position() - follower->position()));
-    _facingDirection.SetValue(engine::Quaternion::LookRotation(toPlayer, engine::Vector3::Up()));
-    if (engine::Transform* lookTarget = _setLookIKTarget.Value().get())
-        lookTarget->SetPosition(follower->TransformPoint({0.0f, _heightOffset, 8.0f}));
-    _movePosition.SetValue(playerMove->position());
+    facingDirection_.SetValue(engine::Quaternion::LookRotation(toPlayer, engine::Vector3::Up()));
+    if (engine::Transform* lookTarget = setLookIKTarget_.Value().get())
+        lookTarget->SetPosition(follower->TransformPoint({0.0f, heightOffset_, 8.0f}));
+    movePosition_.SetValue(playerMove->position());
     const engine::Transform* ownMove = Actor() != nullptr ? Actor()->MovementTransform() : nullptr;
     if (ownMove == nullptr) return;
     const float distance = engine::Vector3::Distance(playerMove->position(), ownMove->position());
-    _isDesireUseAbility.SetValue(
-        WithinAbilityReach(_abilityUsageDistances, _currentAbilityIndex.Value(), distance, *this, reachReported_));
+    isDesireUseAbility_.SetValue(
+        WithinAbilityReach(abilityUsageDistances_, currentAbilityIndex_.Value(), distance, *this, reachReported_));
 }
 
 void AICharacterInputState::Describe(engine::TypeBuilder<AICharacterInputState>& t) {
     using engine::FieldAccess;
     using S = AICharacterInputState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_playerActor>("_playerActor", FieldAccess::Private)
-        .Field<&S::_isPlayerDying>("_isPlayerDying", FieldAccess::Private)
-        .Field<&S::_isPlayerDead>("_isPlayerDead", FieldAccess::Private)
-        .Field<&S::_movePosition>("_movePosition", FieldAccess::Private)
-        .Field<&S::_isDesireUseAbility>("_isDesireUseAbility", FieldAccess::Private)
-        .Field<&S::_isBusyUsingAbility>("_isBusyUsingAbility", FieldAccess::Private)
-        .Field<&S::_currentAbilityIndex>("_currentAbilityIndex", FieldAccess::Private)
-        .Field<&S::_hasMoveTarget>("_hasMoveTarget", FieldAccess::Private)
-        .Field<&S::_lookDirection>("_lookDirection", FieldAccess::Private)
-        .Field<&S::_facingDirection>("_facingDirection", FieldAccess::Private)
-        .Field<&S::_setLookIKTarget>("_setLookIKTarget", FieldAccess::Private)
-        .Field<&S::_usedCharacterFollower>("_usedCharacterFollower", FieldAccess::Private)
-        .Field<&S::_abilityUsageDistances>("_abilityUsageDistances", FieldAccess::Private)
-        .Field<&S::_heightOffset>("_heightOffset", FieldAccess::Private)
+        .Field<&S::playerActor_>("_playerActor", FieldAccess::Private)
+        .Field<&S::isPlayerDying_>("_isPlayerDying", FieldAccess::Private)
+        .Field<&S::isPlayerDead_>("_isPlayerDead", FieldAccess::Private)
+        .Field<&S::movePosition_>("_movePosition", FieldAccess::Private)
+        .Field<&S::isDesireUseAbility_>("_isDesireUseAbility", FieldAccess::Private)
+        .Field<&S::isBusyUsingAbility_>("_isBusyUsingAbility", FieldAccess::Private)
+        .Field<&S::currentAbilityIndex_>("_currentAbilityIndex", FieldAccess::Private)
+        .Field<&S::hasMoveTarget_>("_hasMoveTarget", FieldAccess::Private)
+        .Field<&S::lookDirection_>("_lookDirection", FieldAccess::Private)
+        .Field<&S::facingDirection_>("_facingDirection", FieldAccess::Private)
+        .Field<&S::setLookIKTarget_>("_setLookIKTarget", FieldAccess::Private)
+        .Field<&S::usedCharacterFollower_>("_usedCharacterFollower", FieldAccess::Private)
+        .Field<&S::abilityUsageDistances_>("_abilityUsageDistances", FieldAccess::Private)
+        .Field<&S::heightOffset_>("_heightOffset", FieldAccess::Private)
         .Field<&S::x>("x", FieldAccess::Private)
         .Field<&S::y>("y", FieldAccess::Private);
 }
@@ -252,12 +252,12 @@ void AICharacterInputState::Describe(engine::TypeBuilder<AICharacterInputState>&
 
 void NoMoveMind::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _calculatedVelocity = _calculatedVelocityCVK ? _calculatedVelocityCVK->Get(VariableBlackboard()) : nullptr;
-    if (_calculatedVelocity != nullptr) _calculatedVelocity->SetValue(engine::Vector3::Zero());
+    calculatedVelocity_ = calculatedVelocityCVK_ ? calculatedVelocityCVK_->Get(VariableBlackboard()) : nullptr;
+    if (calculatedVelocity_ != nullptr) calculatedVelocity_->SetValue(engine::Vector3::Zero());
 }
 
 void NoMoveMind::Describe(engine::TypeBuilder<NoMoveMind>& t) {
-    t.Base<MonoStateComponent>().Field<&NoMoveMind::_calculatedVelocityCVK>("_calculatedVelocityCVK",
+    t.Base<MonoStateComponent>().Field<&NoMoveMind::calculatedVelocityCVK_>("_calculatedVelocityCVK",
                                                                            engine::FieldAccess::Private);
 }
 

@@ -45,22 +45,22 @@ private:
     void UpdateFacing(const engine::Transform& follower);
     void UpdateMovePosition(const engine::Transform& follower);
 
-    bool _lookDirectionIsTargetPointDirection = false;
-    VarField<Vector3CVK> _targetPoint;
-    VarField<Vector3CVK> _movePosition;
-    VarField<boolCVK> _hasMoveTarget;
-    VarField<Vector3CVK> _lookDirection;
-    VarField<QuaternionCVK> _facingDirection;
-    VarField<TransformCVK> _setLookIKTarget;
-    VarField<TransformCVK> _usedCharacterFollower;
-    VarField<Vector3CVK> _lookDirection2;
-    VarField<Vector3CVK> _worldMoveDirection;
-    VarField<Vector3CVK> _lookPosition;
-    float _heightOffset = 1.5f;
-    bool _hasIK = false;
-    bool _shouldKeepRange = false;
-    float _keepRangeAfterStopStartingDistance = 5.0f;
-    float _keepRangeWhileChasingStopDistance = 4.0f;
+    bool lookDirectionIsTargetPointDirection_ = false;
+    VarField<Vector3CVK> targetPoint_;
+    VarField<Vector3CVK> movePosition_;
+    VarField<boolCVK> hasMoveTarget_;
+    VarField<Vector3CVK> lookDirection_;
+    VarField<QuaternionCVK> facingDirection_;
+    VarField<TransformCVK> setLookIKTarget_;
+    VarField<TransformCVK> usedCharacterFollower_;
+    VarField<Vector3CVK> lookDirection2_;
+    VarField<Vector3CVK> worldMoveDirection_;
+    VarField<Vector3CVK> lookPosition_;
+    float heightOffset_ = 1.5f;
+    bool hasIK_ = false;
+    bool shouldKeepRange_ = false;
+    float keepRangeAfterStopStartingDistance_ = 5.0f;
+    float keepRangeWhileChasingStopDistance_ = 4.0f;
     float x = 0.0f;
     float y = 0.0f;
     UpdateHook hook_;
@@ -78,12 +78,12 @@ protected:
 private:
     void OnUpdate();
 
-    VarField<Vector3CVK> _attackedPosition;
-    VarField<boolCVK> _isDesireUseAbility;
-    VarField<boolCVK> _isBusyUsingAbility;
-    VarField<intCVK> _currentAbilityIndex;
-    VarField<TransformCVK> _moveTransform;
-    std::vector<float> _abilityUsageDistances;
+    VarField<Vector3CVK> attackedPosition_;
+    VarField<boolCVK> isDesireUseAbility_;
+    VarField<boolCVK> isBusyUsingAbility_;
+    VarField<intCVK> currentAbilityIndex_;
+    VarField<TransformCVK> moveTransform_;
+    std::vector<float> abilityUsageDistances_;
     bool reachReported_ = false;
     UpdateHook hook_;
 };
@@ -100,20 +100,20 @@ protected:
 private:
     void OnUpdate();
 
-    VariableField<ActorCVK, ActorValue> _playerActor;
-    VariableField<boolCVK, bool> _isPlayerDying;
-    VariableField<boolCVK, bool> _isPlayerDead;
-    VariableField<Vector3CVK, engine::Vector3> _movePosition;
-    VariableField<boolCVK, bool> _isDesireUseAbility;
-    VariableField<boolCVK, bool> _isBusyUsingAbility;
-    VariableField<intCVK, int> _currentAbilityIndex;
-    RelationVariableField<boolCVK> _hasMoveTarget;
-    RelationVariableField<Vector3CVK> _lookDirection;
-    RelationVariableField<QuaternionCVK> _facingDirection;
-    RelationVariableField<TransformCVK> _setLookIKTarget;
-    RelationVariableField<TransformCVK> _usedCharacterFollower;
-    std::vector<float> _abilityUsageDistances;
-    float _heightOffset = 1.5f;
+    VariableField<ActorCVK, ActorValue> playerActor_;
+    VariableField<boolCVK, bool> isPlayerDying_;
+    VariableField<boolCVK, bool> isPlayerDead_;
+    VariableField<Vector3CVK, engine::Vector3> movePosition_;
+    VariableField<boolCVK, bool> isDesireUseAbility_;
+    VariableField<boolCVK, bool> isBusyUsingAbility_;
+    VariableField<intCVK, int> currentAbilityIndex_;
+    RelationVariableField<boolCVK> hasMoveTarget_;
+    RelationVariableField<Vector3CVK> lookDirection_;
+    RelationVariableField<QuaternionCVK> facingDirection_;
+    RelationVariableField<TransformCVK> setLookIKTarget_;
+    RelationVariableField<TransformCVK> usedCharacterFollower_;
+    std::vector<float> abilityUsageDistances_;
+    float heightOffset_ = 1.5f;
     float x = 0.0f;
     float y = 0.0f;
     bool reachReported_ = false;
@@ -128,8 +128,8 @@ protected:
     void OnActorEnter() override;
 
 private:
-    engine::Ref<Vector3CVK> _calculatedVelocityCVK;
-    std::shared_ptr<IVariable<engine::Vector3>> _calculatedVelocity;
+    engine::Ref<Vector3CVK> calculatedVelocityCVK_;
+    std::shared_ptr<IVariable<engine::Vector3>> calculatedVelocity_;
 };
 
 } // namespace kestrun

@@ -13,12 +13,12 @@ namespace kestrun {
 void ViewBlockedMainDetectionState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _viewBlockDetectedOutput.Get(board);
-    _usedDetectionList.Get(board);
-    _sightTransform.Get(board);
-    gate_.Prepare(_viewBlockTestInterval);
+    viewBlockDetectedOutput_.Get(board);
+    usedDetectionList_.Get(board);
+    sightTransform_.Get(board);
+    gate_.Prepare(viewBlockTestInterval_);
     ReleaseCandidates();
-    if (std::shared_ptr<MainList> candidates = _usedDetectionList.Value()) {
+    if (std::shared_ptr<MainList> candidates = usedDetectionList_.Value()) {
         candidates->onRemove.Subscribe({this, &ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection});
         candidates_ = candidates;
     }
@@ -44,7 +44,7 @@ void ViewBlockedMainDetectionState::ReleaseCandidates() {
 }
 
 void ViewBlockedMainDetectionState::OnUpdate() {
-    if (gate_.Pass(_viewBlockTestInterval)) UpdateViewBlockedDetection();
+    if (gate_.Pass(viewBlockTestInterval_)) UpdateViewBlockedDetection();
 }
 
 // Only the hits this cast wrote are examined, nearest along the ray first:
@@ -54,10 +54,10 @@ ViewBlockedMainDetectionState::Verdict ViewBlockedMainDetectionState::Judge(cons
     const engine::RaycastHit* tagged = nullptr;
     const engine::RaycastHit* other = nullptr;
     for (int i = 0; i < count; ++i) {
-        const engine::RaycastHit& hit = _hits[static_cast<size_t>(i)];
+        const engine::RaycastHit& hit = hits_[static_cast<size_t>(i)];
         const engine::Collider* collider = hit.collider.get();
         if (collider == nullptr) continue;
-        const engine::RaycastHit*& nearest = collider->sceneObject()->CompareTag(_colliderActorTag) ? tagged : other;
+        const engine::RaycastHit*& nearest = collider->sceneObject()->CompareTag(colliderActorTag_) ? tagged : other;
         if (nearest == nullptr || hit.distance < nearest->distance) nearest = &hit;
     }
     decider = tagged;
@@ -69,12 +69,12 @@ ViewBlockedMainDetectionState::Verdict ViewBlockedMainDetectionState::Judge(cons
 }
 
 void ViewBlockedMainDetectionState::UpdateViewBlockedDetection() {
-    _raycastInfos.clear();
-    const std::shared_ptr<MainList> candidates = _usedDetectionList.Value();
-    const engine::Transform* eye = _sightTransform.Value().get();
+    raycastInfos_.clear();
+    const std::shared_ptr<MainList> candidates = usedDetectionList_.Value();
+    const engine::Transform* eye = sightTransform_.Value().get();
     if (candidates == nullptr || eye == nullptr) return;
-    const std::shared_ptr<MainList> output = _viewBlockDetectedOutput.Value();
-    const engine::Vector3 origin = eye->position() + _sightOffset;
+    const std::shared_ptr<MainList> output = viewBlockDetectedOutput_.Value();
+    const engine::Vector3 origin = eye->position() + sightOffset_;
     const std::vector<MainRef> snapshot(candidates->begin(), candidates->end());
     for (const MainRef& candidate : snapshot) {
         IMainBehaviour* main = candidate.get();
@@ -82,24 +82,24 @@ void ViewBlockedMainDetectionState::UpdateViewBlockedDetection() {
         if (moveTransform == nullptr) continue;
         const engine::Vector3 aim = moveTransform->position() + engine::Vector3::Up() * 0.6f;
         const engine::Vector3 direction = engine::Vector3::Normalize(aim - origin);
-        const int count = engine::Physics::RaycastNonAlloc(engine::Ray(origin, direction), std::span(_hits),
-                                                           _maxDistance, static_cast<int>(_hitLayer.value));
+        const int count = engine::Physics::RaycastNonAlloc(engine::Ray(origin, direction), std::span(hits_),
+                                                           maxDistance_, static_cast<int>(hitLayer_.value));
         const engine::RaycastHit* decider = nullptr;
-        const Verdict verdict = count == 0 ? (_hitCountZeroMeansSeen ? Verdict::Seen : Verdict::NotSeen)
+        const Verdict verdict = count == 0 ? (hitCountZeroMeansSeen_ ? Verdict::Seen : Verdict::NotSeen)
                                            : Judge(main, count, decider);
         if (verdict == Verdict::Unchanged) continue;
         if (output != nullptr) {
             if (verdict == Verdict::Seen && !output->Contains(candidate)) output->Add(candidate);
             if (verdict == Verdict::NotSeen && output->Contains(candidate)) output->Remove(candidate);
         }
-        _raycastInfos.push_back({origin, direction, _maxDistance, decider != nullptr,
+        raycastInfos_.push_back({origin, direction, maxDistance_, decider != nullptr,
                                  decider != nullptr ? decider->point : engine::Vector3::Zero()});
     }
 }
 
 void ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection(MainList* list, MainRef removed) {
     (void)list;
-    if (const std::shared_ptr<MainList> output = _viewBlockDetectedOutput.Value())
+    if (const std::shared_ptr<MainList> output = viewBlockDetectedOutput_.Value())
         if (output->Contains(removed)) output->Remove(removed);
 }
 
@@ -107,15 +107,15 @@ void ViewBlockedMainDetectionState::Describe(engine::TypeBuilder<ViewBlockedMain
     using engine::FieldAccess;
     using S = ViewBlockedMainDetectionState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_viewBlockDetectedOutput>("_viewBlockDetectedOutput", FieldAccess::Private)
-        .Field<&S::_usedDetectionList>("_usedDetectionList", FieldAccess::Private)
-        .Field<&S::_sightTransform>("_sightTransform", FieldAccess::Private)
-        .Field<&S::_sightOffset>("_sightOffset", FieldAccess::Private)
-        .Field<&S::_maxDistance>("_maxDistance", FieldAccess::Private)
-        .Field<&S::_hitLayer>("_hitLayer", FieldAccess::Private)
-        .Field<&S::_hitCountZeroMeansSeen>("_hitCountZeroMeansSeen", FieldAccess::Private)
-        .Field<&S::_colliderActorTag>("_colliderActorTag", FieldAccess::Private)
-        .Field<&S::_viewBlockTestInterval>("_viewBlockTestInterval", FieldAccess::Private);
+        .Field<&S::viewBlockDetectedOutput_>("_viewBlockDetectedOutput", FieldAccess::Private)
+        .Field<&S::usedDetectionList_>("_usedDetectionList", FieldAccess::Private)
+        .Field<&S::sightTransform_>("_sightTransform", FieldAccess::Private)
+        .Field<&S::sightOffset_>("_sightOffset", FieldAccess::Private)
+        .Field<&S::maxDistance_>("_maxDistance", FieldAccess::Private)
+        .Field<&S::hitLayer_>("_hitLayer", FieldAccess::Private)
+        .Field<&S::hitCountZeroMeansSeen_>("_hitCountZeroMeansSeen", FieldAccess::Private)
+        .Field<&S::colliderActorTag_>("_colliderActorTag", FieldAccess::Private)
+        .Field<&S::viewBlockTestInterval_>("_viewBlockTestInterval", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -37,7 +37,7 @@ public:
         engine::Vector3 HitLocation{};
     };
 
-    const std::vector<RaycastInfo>& RaycastInfos() const { return _raycastInfos; }
+    const std::vector<RaycastInfo>& RaycastInfos() const { return raycastInfos_; }
     void UpdateViewBlockedDetection();
 
     void OnDestroy(bool applicationQuitting) override;
@@ -56,18 +56,18 @@ private:
     Verdict Judge(const IMainBehaviour* main, int count, const engine::RaycastHit*& decider) const;
     void ReleaseCandidates();
 
-    VarField<SignalingListIMainBehaviourCVK> _viewBlockDetectedOutput;
-    VarField<SignalingListIMainBehaviourCVK> _usedDetectionList;
-    VarField<TransformCVK> _sightTransform;
-    engine::Vector3 _sightOffset{};
-    float _maxDistance = 30.0f;
-    engine::LayerMask _hitLayer{};
-    bool _hitCountZeroMeansSeen = true;
-    std::string _colliderActorTag = "CharacterActor";
-    float _viewBlockTestInterval = 0.0f;
+    VarField<SignalingListIMainBehaviourCVK> viewBlockDetectedOutput_;
+    VarField<SignalingListIMainBehaviourCVK> usedDetectionList_;
+    VarField<TransformCVK> sightTransform_;
+    engine::Vector3 sightOffset_{};
+    float maxDistance_ = 30.0f;
+    engine::LayerMask hitLayer_{};
+    bool hitCountZeroMeansSeen_ = true;
+    std::string colliderActorTag_ = "CharacterActor";
+    float viewBlockTestInterval_ = 0.0f;
     IntervalGate gate_;
-    std::array<engine::RaycastHit, 100> _hits{};
-    std::vector<RaycastInfo> _raycastInfos;
+    std::array<engine::RaycastHit, 100> hits_{};
+    std::vector<RaycastInfo> raycastInfos_;
     UpdateHook hook_;
     std::weak_ptr<MainList> candidates_;
 };

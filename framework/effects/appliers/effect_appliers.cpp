@@ -36,11 +36,11 @@ IMainBehaviour* OwnerOfRelation(const RelationStackDefinition* stack) {
 
 void ApplyEffectStateOnPointHit::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _pool.Get(VariableBlackboard());
-    _ownerRelative = _selfOwnerRelation ? _selfOwnerRelation->GetRelation() : nullptr;
+    pool_.Get(VariableBlackboard());
+    ownerRelative_ = selfOwnerRelation_ ? selfOwnerRelation_->GetRelation() : nullptr;
     Unsubscribe();
-    if (!_state) return;
-    subscribed_ = _state;
+    if (!state_) return;
+    subscribed_ = state_;
     subscribed_->SubscribeOnHit({this, &ApplyEffectStateOnPointHit::OnHit});
 }
 
@@ -55,18 +55,18 @@ void ApplyEffectStateOnPointHit::Unsubscribe() {
 }
 
 void ApplyEffectStateOnPointHit::OnHit(DetectionEventArg arg) {
-    if (_template) {
-        ISceneObjectPoolKeeper* pool = _pool.Value().get();
-        engine::SceneObject* marker = pool == nullptr ? nullptr : pool->Retrieve(_template.get());
+    if (template_) {
+        ISceneObjectPoolKeeper* pool = pool_.Value().get();
+        engine::SceneObject* marker = pool == nullptr ? nullptr : pool->Retrieve(template_.get());
         if (marker != nullptr) marker->transform()->SetPosition(arg.HitFrameInfo.HitPoint);
     }
-    if (!_sourceStack) {
+    if (!sourceStack_) {
         engine::Debug::LogError("ApplyEffectStateOnPointHit: no source stack; the hit applies nothing", this);
         return;
     }
-    IMainBehaviour* source = OwnerOfRelation(_sourceStack.get());
+    IMainBehaviour* source = OwnerOfRelation(sourceStack_.get());
     // Copies: an effect may change the list while it runs.
-    const std::vector<engine::Ref<EffectState>> effects = _instantEffects;
+    const std::vector<engine::Ref<EffectState>> effects = instantEffects_;
     for (const engine::Ref<EffectState>& ref : effects) {
         EffectState* effect = ref.get();
         if (effect == nullptr) continue;
@@ -90,26 +90,26 @@ void ApplyEffectStateOnPointHit::OnDestroy(bool applicationQuitting) {
 void ApplyEffectStateOnPointHit::Describe(engine::TypeBuilder<ApplyEffectStateOnPointHit>& t) {
     using Self = ApplyEffectStateOnPointHit;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_state>("_state")
-        .Field<&Self::_instantEffects>("_instantEffects")
-        .Field<&Self::_lingeringEffects>("_lingeringEffects")
-        .Field<&Self::_sourceStack>("_sourceStack")
-        .Field<&Self::_pool>("_pool")
-        .Field<&Self::_template>("_template")
-        .Field<&Self::_hitRelative>("_hitRelative")
-        .Field<&Self::_selfOwnerRelation>("_selfOwnerRelation");
+        .Field<&Self::state_>("_state")
+        .Field<&Self::instantEffects_>("_instantEffects")
+        .Field<&Self::lingeringEffects_>("_lingeringEffects")
+        .Field<&Self::sourceStack_>("_sourceStack")
+        .Field<&Self::pool_>("_pool")
+        .Field<&Self::template_>("_template")
+        .Field<&Self::hitRelative_>("_hitRelative")
+        .Field<&Self::selfOwnerRelation_>("_selfOwnerRelation");
 }
 
 // --- ApplyEffectsOnDetectorListHitState
 
 void ApplyEffectsOnDetectorListHitState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _effectApplyHandler.SetContext(this);
+    effectApplyHandler_.SetContext(this);
     Unsubscribe();
-    _stateList.Get(VariableBlackboard());
-    if (!_stateList.Variable || !_stateList.Variable->Value()) return;
+    stateList_.Get(VariableBlackboard());
+    if (!stateList_.Variable || !stateList_.Variable->Value()) return;
     // A copy: a subscription may change the list.
-    const std::vector<engine::Ref<HitDetectionState>> states = *_stateList.Variable->Value();
+    const std::vector<engine::Ref<HitDetectionState>> states = *stateList_.Variable->Value();
     for (const engine::Ref<HitDetectionState>& state : states) {
         if (!state) continue;
         state->SubscribeOnHit({this, &ApplyEffectsOnDetectorListHitState::OnHit});
@@ -132,7 +132,7 @@ void ApplyEffectsOnDetectorListHitState::OnHit(DetectionEventArg arg) {
     IMainBehaviour* owner = arg.ColliderOwner;
     if (!Enabled(arg.Collider) || !Alive(owner) || !owner->IsInitialized()) return;
     EffectApplyArgs apply;
-    apply.Source = _sourceStack ? OwnerOfRelation(_sourceStack.get()) : Main();
+    apply.Source = sourceStack_ ? OwnerOfRelation(sourceStack_.get()) : Main();
     apply.Target = owner;
     apply.Applier = Main();
     apply.PositionalData.SourcePoint = arg.HitFrameInfo.HitFrameCenter;
@@ -140,7 +140,7 @@ void ApplyEffectsOnDetectorListHitState::OnHit(DetectionEventArg arg) {
     apply.PositionalData.OtherCollider = arg.Collider;
     apply.PositionalData.Point = arg.HitFrameInfo.HitPoint;
     apply.PositionalData.EffectDirection = arg.HitFrameInfo.FrameDirection;
-    _effectApplyHandler.Apply(apply);
+    effectApplyHandler_.Apply(apply);
 }
 
 void ApplyEffectsOnDetectorListHitState::OnDestroy(bool applicationQuitting) {
@@ -151,9 +151,9 @@ void ApplyEffectsOnDetectorListHitState::OnDestroy(bool applicationQuitting) {
 void ApplyEffectsOnDetectorListHitState::Describe(engine::TypeBuilder<ApplyEffectsOnDetectorListHitState>& t) {
     using Self = ApplyEffectsOnDetectorListHitState;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_stateList>("_stateList", engine::FieldAccess::Private)
-        .Field<&Self::_effectApplyHandler>("_effectApplyHandler", engine::FieldAccess::Private)
-        .Field<&Self::_sourceStack>("_sourceStack");
+        .Field<&Self::stateList_>("_stateList", engine::FieldAccess::Private)
+        .Field<&Self::effectApplyHandler_>("_effectApplyHandler", engine::FieldAccess::Private)
+        .Field<&Self::sourceStack_>("_sourceStack");
 }
 
 // --- the collision appliers
@@ -161,8 +161,8 @@ void ApplyEffectsOnDetectorListHitState::Describe(engine::TypeBuilder<ApplyEffec
 void MainCollisionApplierBase::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     Unsubscribe();
-    if (!_mainCollisionState) return;
-    subscribed_ = _mainCollisionState;
+    if (!mainCollisionState_) return;
+    subscribed_ = mainCollisionState_;
     subscribed_->SubscribeOnUniqueEnter({this, &MainCollisionApplierBase::OnUniqueEnter});
 }
 
@@ -186,7 +186,7 @@ void MainCollisionApplierBase::OnUniqueEnter(CollisionEventArgs args) {
     data.OtherCollider = collision->collider.get();
     data.Point = collision->GetContact(0).point;
     data.EffectDirection = collision->relativeVelocity.Normalized();
-    OnHit(args, SourceFor(_sourceRelation.get(), Main()), data);
+    OnHit(args, SourceFor(sourceRelation_.get(), Main()), data);
 }
 
 void MainCollisionApplierBase::OnDestroy(bool applicationQuitting) {
@@ -197,24 +197,24 @@ void MainCollisionApplierBase::OnDestroy(bool applicationQuitting) {
 void MainCollisionApplierBase::Describe(engine::TypeBuilder<MainCollisionApplierBase>& t) {
     using Self = MainCollisionApplierBase;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_mainCollisionState>("_mainCollisionState")
-        .Field<&Self::_instantEffects>("_instantEffects")
-        .Field<&Self::_lingeringEffects>("_lingeringEffects")
-        .Field<&Self::_sourceRelation>("_sourceRelation");
+        .Field<&Self::mainCollisionState_>("_mainCollisionState")
+        .Field<&Self::instantEffects_>("_instantEffects")
+        .Field<&Self::lingeringEffects_>("_lingeringEffects")
+        .Field<&Self::sourceRelation_>("_sourceRelation");
 }
 
 void ApplyEffectsOnMainCollisionDetectorHitState::OnAnyEnter() {
     MainCollisionApplierBase::OnAnyEnter();
-    _effectStack.Get(VariableBlackboard());
+    effectStack_.Get(VariableBlackboard());
 }
 
 void ApplyEffectsOnMainCollisionDetectorHitState::OnHit(const CollisionEventArgs& args, IMainBehaviour* source,
                                                         const PositionalEffectData& data) {
     const EffectLoopFilters filters{true, nullptr, this};
     IMainBehaviour* target = args.CollidedMain;
-    EffectLoops::ApplyInstantEffects(Main(), source, target, _instantEffects, &data, filters);
-    EffectLoops::ApplyLingeringEffects(Main(), source, target, _lingeringEffects, &data, filters);
-    const EffectStack* stack = _effectStack.Variable ? _effectStack.Variable->Value().get() : nullptr;
+    EffectLoops::ApplyInstantEffects(Main(), source, target, instantEffects_, &data, filters);
+    EffectLoops::ApplyLingeringEffects(Main(), source, target, lingeringEffects_, &data, filters);
+    const EffectStack* stack = effectStack_.Variable ? effectStack_.Variable->Value().get() : nullptr;
     if (stack == nullptr) return;
     const std::vector<EffectStateField> instant = stack->InstantEffects;
     const std::vector<LingeringEffectSetup> lingering = stack->LingeringEffectSetups;
@@ -224,15 +224,15 @@ void ApplyEffectsOnMainCollisionDetectorHitState::OnHit(const CollisionEventArgs
 
 void ApplyEffectsOnMainCollisionDetectorHitState::Describe(
     engine::TypeBuilder<ApplyEffectsOnMainCollisionDetectorHitState>& t) {
-    t.Base<MainCollisionApplierBase>().Field<&ApplyEffectsOnMainCollisionDetectorHitState::_effectStack>(
+    t.Base<MainCollisionApplierBase>().Field<&ApplyEffectsOnMainCollisionDetectorHitState::effectStack_>(
         "_effectStack", engine::FieldAccess::Private);
 }
 
 void ApplySelfEffectsOnTriggerEnterState::OnHit(const CollisionEventArgs& args, IMainBehaviour* source,
                                                 const PositionalEffectData& data) {
     const EffectLoopFilters filters{false, nullptr, this};
-    EffectLoops::ApplyInstantEffects(Actor(), source, args.CollidedMain, _instantEffects, &data, filters);
-    EffectLoops::ApplyLingeringEffects(Actor(), source, args.CollidedMain, _lingeringEffects, &data, filters);
+    EffectLoops::ApplyInstantEffects(Actor(), source, args.CollidedMain, instantEffects_, &data, filters);
+    EffectLoops::ApplyLingeringEffects(Actor(), source, args.CollidedMain, lingeringEffects_, &data, filters);
 }
 
 // --- OnTriggerDetectorEnterApplyEffect
@@ -240,8 +240,8 @@ void ApplySelfEffectsOnTriggerEnterState::OnHit(const CollisionEventArgs& args, 
 void OnTriggerDetectorEnterApplyEffect::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     Unsubscribe();
-    if (!_triggerDetector) return;
-    subscribed_ = _triggerDetector;
+    if (!triggerDetector_) return;
+    subscribed_ = triggerDetector_;
     subscribed_->SubscribeOnArgTriggerEnter({this, &OnTriggerDetectorEnterApplyEffect::OnUniqueEnter});
     subscribed_->SubscribeOnArgTriggerExit({this, &OnTriggerDetectorEnterApplyEffect::OnUniqueExit});
 }
@@ -251,7 +251,7 @@ void OnTriggerDetectorEnterApplyEffect::OnAnyExit() {
     Unsubscribe();
     // A main that leaves while the state is exited is never seen leaving:
     // kept, its first collider of the next entry would count as a second.
-    _enteredSet.Clear();
+    enteredSet_.Clear();
 }
 
 void OnTriggerDetectorEnterApplyEffect::Unsubscribe() {
@@ -265,36 +265,36 @@ void OnTriggerDetectorEnterApplyEffect::Unsubscribe() {
 void OnTriggerDetectorEnterApplyEffect::OnUniqueEnter(TriggerEventArgs args) {
     IMainBehaviour* main = args.CollidedMain;
     if (!args.HasCollidedMain || main == nullptr) return;
-    if (std::vector<engine::Collider*>* colliders = _enteredSet.Find(main)) {
+    if (std::vector<engine::Collider*>* colliders = enteredSet_.Find(main)) {
         colliders->push_back(args.OtherCollider);
         return;
     }
-    _enteredSet.Insert(main, {args.OtherCollider});
+    enteredSet_.Insert(main, {args.OtherCollider});
     OnHit(args);
 }
 
 void OnTriggerDetectorEnterApplyEffect::OnUniqueExit(TriggerEventArgs args) {
     IMainBehaviour* main = args.CollidedMain;
     if (!args.HasCollidedMain || main == nullptr) return;
-    std::vector<engine::Collider*>* colliders = _enteredSet.Find(main);
+    std::vector<engine::Collider*>* colliders = enteredSet_.Find(main);
     if (colliders == nullptr) return;
     for (auto it = colliders->begin(); it != colliders->end(); ++it)
         if (*it == args.OtherCollider) {
             colliders->erase(it);
             break;
         }
-    if (colliders->empty()) _enteredSet.Erase(main);
+    if (colliders->empty()) enteredSet_.Erase(main);
 }
 
 void OnTriggerDetectorEnterApplyEffect::OnHit(const TriggerEventArgs& args) {
     if (!Enabled(args.OtherCollider) || !Alive(args.CollidedMain)) return;
     IMainBehaviour* target = args.CollidedMain;
-    if (_targetedRelation) {
+    if (targetedRelation_) {
         auto* relation = dynamic_cast<IRelationObject*>(target);
-        IRelationObject* related = relation == nullptr ? nullptr : relation->GetRelation(_targetedRelation.get());
+        IRelationObject* related = relation == nullptr ? nullptr : relation->GetRelation(targetedRelation_.get());
         if (related == nullptr) {
             engine::Debug::LogError("OnTriggerDetectorEnterApplyEffect: the entered main has no relation \"" +
-                                        _targetedRelation->name() + "\"; nothing is applied",
+                                        targetedRelation_->name() + "\"; nothing is applied",
                                     this);
             return;
         }
@@ -308,9 +308,9 @@ void OnTriggerDetectorEnterApplyEffect::OnHit(const TriggerEventArgs& args) {
     data.Point = (other + data.SourcePoint) * 0.5f;
     data.EffectDirection = (other - data.SourcePoint).Normalized();
     const EffectLoopFilters filters{false, nullptr, this};
-    IMainBehaviour* source = SourceFor(_sourceRelation.get(), Main());
-    EffectLoops::ApplyInstantEffects(Main(), source, target, _instantEffects, &data, filters);
-    EffectLoops::ApplyLingeringEffects(Main(), source, target, _lingeringEffects, &data, filters);
+    IMainBehaviour* source = SourceFor(sourceRelation_.get(), Main());
+    EffectLoops::ApplyInstantEffects(Main(), source, target, instantEffects_, &data, filters);
+    EffectLoops::ApplyLingeringEffects(Main(), source, target, lingeringEffects_, &data, filters);
 }
 
 void OnTriggerDetectorEnterApplyEffect::OnDestroy(bool applicationQuitting) {
@@ -321,17 +321,17 @@ void OnTriggerDetectorEnterApplyEffect::OnDestroy(bool applicationQuitting) {
 void OnTriggerDetectorEnterApplyEffect::Describe(engine::TypeBuilder<OnTriggerDetectorEnterApplyEffect>& t) {
     using Self = OnTriggerDetectorEnterApplyEffect;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_triggerDetector>("_triggerDetector")
-        .Field<&Self::_instantEffects>("_instantEffects")
-        .Field<&Self::_lingeringEffects>("_lingeringEffects")
-        .Field<&Self::_sourceRelation>("_sourceRelation")
-        .Field<&Self::_targetedRelation>("_targetedRelation");
+        .Field<&Self::triggerDetector_>("_triggerDetector")
+        .Field<&Self::instantEffects_>("_instantEffects")
+        .Field<&Self::lingeringEffects_>("_lingeringEffects")
+        .Field<&Self::sourceRelation_>("_sourceRelation")
+        .Field<&Self::targetedRelation_>("_targetedRelation");
 }
 
 void ApplyEffectsOnEffectEventState::Describe(engine::TypeBuilder<ApplyEffectsOnEffectEventState>& t) {
     t.Base<MonoStateComponent>()
-        .Field<&ApplyEffectsOnEffectEventState::_registerableInstantEffects>("_registerableInstantEffects")
-        .Field<&ApplyEffectsOnEffectEventState::_instantEffects>("_instantEffects");
+        .Field<&ApplyEffectsOnEffectEventState::registerableInstantEffects_>("_registerableInstantEffects")
+        .Field<&ApplyEffectsOnEffectEventState::instantEffects_>("_instantEffects");
 }
 
 } // namespace kestrun

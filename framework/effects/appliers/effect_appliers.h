@@ -38,15 +38,15 @@ IMainBehaviour* OwnerOfRelation(const RelationStackDefinition* stack);
 
 class ApplyEffectStateOnPointHit : public MonoStateComponent {
 public:
-    engine::Ref<HitDetectionState> _state;
-    std::vector<engine::Ref<EffectState>> _instantEffects;
+    engine::Ref<HitDetectionState> state_;
+    std::vector<engine::Ref<EffectState>> instantEffects_;
     // Declared for content; this state applies none of them.
-    std::vector<engine::Ref<EffectState>> _lingeringEffects;
-    engine::Ref<RelationStackDefinition> _sourceStack;
-    VariableField<ISceneObjectPoolKeeperCVK> _pool;
-    engine::Ref<engine::SceneObject> _template;
-    engine::Ref<RelationKey> _hitRelative;
-    engine::Ref<RelationStackDefinition> _selfOwnerRelation;
+    std::vector<engine::Ref<EffectState>> lingeringEffects_;
+    engine::Ref<RelationStackDefinition> sourceStack_;
+    VariableField<ISceneObjectPoolKeeperCVK> pool_;
+    engine::Ref<engine::SceneObject> template_;
+    engine::Ref<RelationKey> hitRelative_;
+    engine::Ref<RelationStackDefinition> selfOwnerRelation_;
 
     void OnHit(DetectionEventArg arg);
     void OnDestroy(bool applicationQuitting) override;
@@ -60,15 +60,15 @@ protected:
 private:
     void Unsubscribe();
 
-    IRelationObject* _ownerRelative = nullptr;
+    IRelationObject* ownerRelative_ = nullptr;
     engine::Ref<HitDetectionState> subscribed_;
 };
 
 class ApplyEffectsOnDetectorListHitState : public MonoStateComponent {
 public:
-    RelationVariableField<ListHitDetectionStateCVK>& StateList() { return _stateList; }
-    EffectApplyHandler& Handler() { return _effectApplyHandler; }
-    engine::Ref<RelationStackDefinition> _sourceStack;
+    RelationVariableField<ListHitDetectionStateCVK>& StateList() { return stateList_; }
+    EffectApplyHandler& Handler() { return effectApplyHandler_; }
+    engine::Ref<RelationStackDefinition> sourceStack_;
 
     void OnHit(DetectionEventArg arg);
     void OnDestroy(bool applicationQuitting) override;
@@ -82,18 +82,18 @@ protected:
 private:
     void Unsubscribe();
 
-    RelationVariableField<ListHitDetectionStateCVK> _stateList;
-    EffectApplyHandler _effectApplyHandler;
+    RelationVariableField<ListHitDetectionStateCVK> stateList_;
+    EffectApplyHandler effectApplyHandler_;
     std::vector<engine::Ref<HitDetectionState>> subscribed_;
 };
 
 // The collision and trigger contacts of one main-detection state.
 class MainCollisionApplierBase : public MonoStateComponent {
 public:
-    engine::Ref<BaseCollisionMainDetectionState> _mainCollisionState;
-    std::vector<EffectStateField> _instantEffects;
-    std::vector<LingeringEffectSetup> _lingeringEffects;
-    engine::Ref<RelationStackDefinition> _sourceRelation;
+    engine::Ref<BaseCollisionMainDetectionState> mainCollisionState_;
+    std::vector<EffectStateField> instantEffects_;
+    std::vector<LingeringEffectSetup> lingeringEffects_;
+    engine::Ref<RelationStackDefinition> sourceRelation_;
 
     void OnUniqueEnter(CollisionEventArgs args);
     void OnDestroy(bool applicationQuitting) override;
@@ -114,7 +114,7 @@ private:
 
 class ApplyEffectsOnMainCollisionDetectorHitState : public MainCollisionApplierBase {
 public:
-    RelationVariableField<EffectStackCVK>& EffectStackField() { return _effectStack; }
+    RelationVariableField<EffectStackCVK>& EffectStackField() { return effectStack_; }
 
     static void Describe(engine::TypeBuilder<ApplyEffectsOnMainCollisionDetectorHitState>& t);
 
@@ -123,7 +123,7 @@ protected:
     void OnHit(const CollisionEventArgs& args, IMainBehaviour* source, const PositionalEffectData& data) override;
 
 private:
-    RelationVariableField<EffectStackCVK> _effectStack;
+    RelationVariableField<EffectStackCVK> effectStack_;
 };
 
 class ApplySelfEffectsOnTriggerEnterState : public MainCollisionApplierBase {
@@ -138,16 +138,16 @@ protected:
 
 class OnTriggerDetectorEnterApplyEffect : public MonoStateComponent {
 public:
-    engine::Ref<TriggerDetector> _triggerDetector;
-    std::vector<EffectStateField> _instantEffects;
-    std::vector<LingeringEffectSetup> _lingeringEffects;
-    engine::Ref<RelationStackDefinition> _sourceRelation;
-    engine::Ref<RelationKey> _targetedRelation;
+    engine::Ref<TriggerDetector> triggerDetector_;
+    std::vector<EffectStateField> instantEffects_;
+    std::vector<LingeringEffectSetup> lingeringEffects_;
+    engine::Ref<RelationStackDefinition> sourceRelation_;
+    engine::Ref<RelationKey> targetedRelation_;
 
     void OnUniqueEnter(TriggerEventArgs args);
     void OnUniqueExit(TriggerEventArgs args);
     void OnHit(const TriggerEventArgs& args);
-    size_t EnteredCount() const { return _enteredSet.size(); }
+    size_t EnteredCount() const { return enteredSet_.size(); }
     void OnDestroy(bool applicationQuitting) override;
 
     static void Describe(engine::TypeBuilder<OnTriggerDetectorEnterApplyEffect>& t);
@@ -159,15 +159,15 @@ protected:
 private:
     void Unsubscribe();
 
-    engine::OrderedMap<IMainBehaviour*, std::vector<engine::Collider*>> _enteredSet;
+    engine::OrderedMap<IMainBehaviour*, std::vector<engine::Collider*>> enteredSet_;
     engine::Ref<TriggerDetector> subscribed_;
 };
 
 // Declares effect lists for content; applies nothing.
 class ApplyEffectsOnEffectEventState : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<RegisterableInstantEffect>> _registerableInstantEffects;
-    std::vector<EffectStateField> _instantEffects;
+    std::vector<engine::Ref<RegisterableInstantEffect>> registerableInstantEffects_;
+    std::vector<EffectStateField> instantEffects_;
 
     static void Describe(engine::TypeBuilder<ApplyEffectsOnEffectEventState>& t);
 

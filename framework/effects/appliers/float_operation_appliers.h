@@ -25,10 +25,10 @@ namespace kestrun {
 
 class ApplyFloatEffectsOnBoolValueState : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<GeneralFloatOperationEffect>> _effects;
-    engine::Ref<FloatVariableOperatorComponentCVK> _floatOperatorCVK;
-    engine::Ref<boolCVK> _boolValueCVK;
-    bool _requiredValue = true;
+    std::vector<engine::Ref<GeneralFloatOperationEffect>> effects_;
+    engine::Ref<FloatVariableOperatorComponentCVK> floatOperatorCVK_;
+    engine::Ref<boolCVK> boolValueCVK_;
+    bool requiredValue_ = true;
 
     void OnValueChanged(bool value);
 
@@ -42,20 +42,20 @@ private:
     void ApplyAll();
     void StopAll();
 
-    std::shared_ptr<IVariable<engine::Ref<FloatVariableOperatorComponent>>> _floatOperator;
-    std::shared_ptr<IVariable<bool>> _boolValue;
+    std::shared_ptr<IVariable<engine::Ref<FloatVariableOperatorComponent>>> floatOperator_;
+    std::shared_ptr<IVariable<bool>> boolValue_;
     ValueWatch<bool> watch_;
 };
 
 class ApplyFloatEffectsToOther : public MonoStateComponent {
 public:
-    engine::Ref<kestrun::Actor> _ownerActor;
-    engine::Ref<FloatVariableOperatorComponentCVK> _otherActorOperatorCVK;
-    std::vector<engine::Ref<GeneralFloatOperationEffect>> _effects;
-    std::string _requiredTag;
-    engine::Ref<TransformCVK> _currentTargetCVK;
+    engine::Ref<kestrun::Actor> ownerActor_;
+    engine::Ref<FloatVariableOperatorComponentCVK> otherActorOperatorCVK_;
+    std::vector<engine::Ref<GeneralFloatOperationEffect>> effects_;
+    std::string requiredTag_;
+    engine::Ref<TransformCVK> currentTargetCVK_;
 
-    IActor* Current() const { return _current.get(); }
+    IActor* Current() const { return current_.get(); }
 
     static void Describe(engine::TypeBuilder<ApplyFloatEffectsToOther>& t);
 
@@ -64,13 +64,13 @@ protected:
     void OnActorExit() override;
 
 private:
-    engine::InterfaceRef<IActor> _current;
+    engine::InterfaceRef<IActor> current_;
 };
 
 // The collision detector held in a variable of the state's blackboard.
 class CollisionValueStateBase : public MonoStateComponent {
 public:
-    engine::Ref<CollisionDetectorCVK> _collisionDetectorCVK;
+    engine::Ref<CollisionDetectorCVK> collisionDetectorCVK_;
 
     void OnCollisionDetectorEnter(CollisionEventArgs collision);
     void OnDestroy(bool applicationQuitting) override;
@@ -85,15 +85,15 @@ protected:
 private:
     void Unsubscribe();
 
-    engine::Ref<CollisionDetector> _collisionDetector;
+    engine::Ref<CollisionDetector> collisionDetector_;
 };
 
 class OnCollisionEnterAddFloatValue : public CollisionValueStateBase {
 public:
-    engine::Ref<floatCVK> _addedFloatCVK;
-    float _value = 0.0f;
-    bool _requireTagContainer = false;
-    std::string _requiredTag;
+    engine::Ref<floatCVK> addedFloatCVK_;
+    float value_ = 0.0f;
+    bool requireTagContainer_ = false;
+    std::string requiredTag_;
 
     static void Describe(engine::TypeBuilder<OnCollisionEnterAddFloatValue>& t);
 
@@ -102,12 +102,12 @@ protected:
     void OnCollision(const CollisionEventArgs& collision) override;
 
 private:
-    std::shared_ptr<IVariable<float>> _addedFloat;
+    std::shared_ptr<IVariable<float>> addedFloat_;
 };
 
 class OnCollisionEnterSetBoolValueState : public CollisionValueStateBase {
 public:
-    engine::Ref<boolCVK> _booleanCVK;
+    engine::Ref<boolCVK> booleanCVK_;
 
     static void Describe(engine::TypeBuilder<OnCollisionEnterSetBoolValueState>& t);
 
@@ -116,7 +116,7 @@ protected:
     void OnCollision(const CollisionEventArgs& collision) override;
 
 private:
-    std::shared_ptr<IVariable<bool>> _boolean;
+    std::shared_ptr<IVariable<bool>> boolean_;
 };
 
 } // namespace kestrun

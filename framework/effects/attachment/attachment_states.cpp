@@ -28,30 +28,30 @@ float StepDelta(bool fixedFactor) { return fixedFactor ? engine::Time::fixedDelt
 
 void TransformFollowTransformState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _follower.Get(VariableBlackboard());
-    _target.Get(VariableBlackboard());
+    follower_.Get(VariableBlackboard());
+    target_.Get(VariableBlackboard());
     update_.Subscribe(StateUpdates(*this), Action<>(this, &TransformFollowTransformState::UpdateStep));
     fixed_.SubscribeFixed(FixedUpdates(*this), Action<>(this, &TransformFollowTransformState::FixedStep));
     late_.SubscribeLate(LateUpdates(*this), Action<>(this, &TransformFollowTransformState::LateStep));
 }
 
 void TransformFollowTransformState::Follow(UpdateMode phase) {
-    engine::Transform* follower = _follower.Value().get();
-    engine::Transform* target = _target.Value().get();
+    engine::Transform* follower = follower_.Value().get();
+    engine::Transform* target = target_.Value().get();
     if (follower == nullptr || target == nullptr) return;
-    if (_followPosition && _positionUpdateMode == phase) {
-        if (!_lerpPosition) {
+    if (followPosition_ && positionUpdateMode_ == phase) {
+        if (!lerpPosition_) {
             follower->SetPosition(target->position());
         } else {
-            const float t = engine::Mathf::Clamp01(StepDelta(_positionLerpFactorFixedUpdate) * _positionLerpSpeed);
+            const float t = engine::Mathf::Clamp01(StepDelta(positionLerpFactorFixedUpdate_) * positionLerpSpeed_);
             follower->SetPosition(follower->position() + (target->position() - follower->position()) * t);
         }
     }
-    if (_followRotation && _rotationUpdateMode == phase) {
-        if (!_lerpRotation) {
+    if (followRotation_ && rotationUpdateMode_ == phase) {
+        if (!lerpRotation_) {
             follower->SetRotation(target->rotation());
         } else {
-            const float t = engine::Mathf::Clamp01(StepDelta(_rotationLerpFactorFixedUpdate) * _rotationLerpSpeed);
+            const float t = engine::Mathf::Clamp01(StepDelta(rotationLerpFactorFixedUpdate_) * rotationLerpSpeed_);
             follower->SetRotation(engine::Quaternion::Lerp(follower->rotation(), target->rotation(), t));
         }
     }
@@ -76,33 +76,33 @@ void TransformFollowTransformState::OnDestroy(bool applicationQuitting) {
 void TransformFollowTransformState::Describe(engine::TypeBuilder<TransformFollowTransformState>& t) {
     using S = TransformFollowTransformState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_follower>("_follower")
-        .Field<&S::_target>("_target")
-        .Field<&S::_followPosition>("_followPosition")
-        .Field<&S::_lerpPosition>("_lerpPosition")
-        .Field<&S::_positionUpdateMode>("_positionUpdateMode")
-        .Field<&S::_positionLerpSpeed>("_positionLerpSpeed")
-        .Field<&S::_positionLerpFactorFixedUpdate>("_positionLerpFactorFixedUpdate")
-        .Field<&S::_followRotation>("_followRotation")
-        .Field<&S::_lerpRotation>("_lerpRotation")
-        .Field<&S::_rotationUpdateMode>("_rotationUpdateMode")
-        .Field<&S::_rotationLerpSpeed>("_rotationLerpSpeed")
-        .Field<&S::_rotationLerpFactorFixedUpdate>("_rotationLerpFactorFixedUpdate");
+        .Field<&S::follower_>("_follower")
+        .Field<&S::target_>("_target")
+        .Field<&S::followPosition_>("_followPosition")
+        .Field<&S::lerpPosition_>("_lerpPosition")
+        .Field<&S::positionUpdateMode_>("_positionUpdateMode")
+        .Field<&S::positionLerpSpeed_>("_positionLerpSpeed")
+        .Field<&S::positionLerpFactorFixedUpdate_>("_positionLerpFactorFixedUpdate")
+        .Field<&S::followRotation_>("_followRotation")
+        .Field<&S::lerpRotation_>("_lerpRotation")
+        .Field<&S::rotationUpdateMode_>("_rotationUpdateMode")
+        .Field<&S::rotationLerpSpeed_>("_rotationLerpSpeed")
+        .Field<&S::rotationLerpFactorFixedUpdate_>("_rotationLerpFactorFixedUpdate");
 }
 
 // --- FollowRelationState
 
 void FollowRelationState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    IRelationObject* relation = _relationStack ? _relationStack->GetRelation() : nullptr;
+    IRelationObject* relation = relationStack_ ? relationStack_->GetRelation() : nullptr;
     IActor* related = relation == nullptr ? nullptr : relation->OwnerActor();
-    _relationTransform = related == nullptr ? nullptr : related->MovementTransform();
+    relationTransform_ = related == nullptr ? nullptr : related->MovementTransform();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &FollowRelationState::Step));
 }
 
 void FollowRelationState::Step() {
     engine::Transform* own = MainTransform();
-    engine::Transform* to = _relationTransform.get();
+    engine::Transform* to = relationTransform_.get();
     if (own == nullptr || to == nullptr) return;
     own->SetPosition(to->position());
     own->SetRotation(to->rotation());
@@ -119,7 +119,7 @@ void FollowRelationState::OnDestroy(bool applicationQuitting) {
 }
 
 void FollowRelationState::Describe(engine::TypeBuilder<FollowRelationState>& t) {
-    t.Base<MonoStateComponent>().Field<&FollowRelationState::_relationStack>("_relationStack");
+    t.Base<MonoStateComponent>().Field<&FollowRelationState::relationStack_>("_relationStack");
 }
 
 // --- MoveWeaponsOnHandState
@@ -127,58 +127,58 @@ void FollowRelationState::Describe(engine::TypeBuilder<FollowRelationState>& t) 
 void MoveWeaponsOnHandState::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
     IVariableBlackboard* board = VariableBlackboard();
-    _leftWeaponHandle.Get(board);
-    _rightWeaponHandle.Get(board);
-    _leftHandWeaponPoint.Get(board);
-    _rightHandWeaponPoint.Get(board);
+    leftWeaponHandle_.Get(board);
+    rightWeaponHandle_.Get(board);
+    leftHandWeaponPoint_.Get(board);
+    rightHandWeaponPoint_.Get(board);
 }
 
 void MoveWeaponsOnHandState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    engine::Transform* leftHandle = _leftWeaponHandle.Value().get();
-    engine::Transform* rightHandle = _rightWeaponHandle.Value().get();
-    engine::Transform* leftHand = _leftHandWeaponPoint.Value().get();
-    engine::Transform* rightHand = _rightHandWeaponPoint.Value().get();
+    engine::Transform* leftHandle = leftWeaponHandle_.Value().get();
+    engine::Transform* rightHandle = rightWeaponHandle_.Value().get();
+    engine::Transform* leftHand = leftHandWeaponPoint_.Value().get();
+    engine::Transform* rightHand = rightHandWeaponPoint_.Value().get();
     if (leftHandle != nullptr && leftHand != nullptr) KTransformExtension::TeleportWorld(*leftHandle, *leftHand);
     if (rightHandle != nullptr && rightHand != nullptr) KTransformExtension::TeleportWorld(*rightHandle, *rightHand);
-    _leftOldParent = leftHandle == nullptr ? nullptr : leftHandle->parent();
-    _rightOldParent = rightHandle == nullptr ? nullptr : rightHandle->parent();
+    leftOldParent_ = leftHandle == nullptr ? nullptr : leftHandle->parent();
+    rightOldParent_ = rightHandle == nullptr ? nullptr : rightHandle->parent();
     if (leftHandle != nullptr && leftHand != nullptr) leftHandle->SetParent(leftHand, true);
     if (rightHandle != nullptr && rightHand != nullptr) rightHandle->SetParent(rightHand, true);
 }
 
 void MoveWeaponsOnHandState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (engine::Transform* handle = _leftWeaponHandle.Value().get()) handle->SetParent(_leftOldParent.get(), true);
-    if (engine::Transform* handle = _rightWeaponHandle.Value().get()) handle->SetParent(_rightOldParent.get(), true);
+    if (engine::Transform* handle = leftWeaponHandle_.Value().get()) handle->SetParent(leftOldParent_.get(), true);
+    if (engine::Transform* handle = rightWeaponHandle_.Value().get()) handle->SetParent(rightOldParent_.get(), true);
 }
 
 void MoveWeaponsOnHandState::Describe(engine::TypeBuilder<MoveWeaponsOnHandState>& t) {
     using S = MoveWeaponsOnHandState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_leftHandWeaponPoint>("_leftHandWeaponPoint")
-        .Field<&S::_rightHandWeaponPoint>("_rightHandWeaponPoint")
-        .Field<&S::_leftWeaponHandle>("_leftWeaponHandle")
-        .Field<&S::_rightWeaponHandle>("_rightWeaponHandle");
+        .Field<&S::leftHandWeaponPoint_>("_leftHandWeaponPoint")
+        .Field<&S::rightHandWeaponPoint_>("_rightHandWeaponPoint")
+        .Field<&S::leftWeaponHandle_>("_leftWeaponHandle")
+        .Field<&S::rightWeaponHandle_>("_rightWeaponHandle");
 }
 
 // --- OnEnterParentTransformToTransformState
 
 void OnEnterParentTransformToTransformState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _follower.Get(VariableBlackboard());
-    _target.Get(VariableBlackboard());
-    engine::Transform* follower = _follower.Value().get();
-    engine::Transform* target = _target.Value().get();
+    follower_.Get(VariableBlackboard());
+    target_.Get(VariableBlackboard());
+    engine::Transform* follower = follower_.Value().get();
+    engine::Transform* target = target_.Value().get();
     if (follower != nullptr && target != nullptr) {
-        _defaultPos = follower->localPosition();
-        _defaultRot = follower->localRotation();
-        if (!_keepSameLocalValues) KTransformExtension::TeleportWorld(*follower, *target);
-        _defaultParent = follower->parent();
+        defaultPos_ = follower->localPosition();
+        defaultRot_ = follower->localRotation();
+        if (!keepSameLocalValues_) KTransformExtension::TeleportWorld(*follower, *target);
+        defaultParent_ = follower->parent();
         follower->SetParent(target, true);
-        if (_keepSameLocalValues) {
-            follower->SetLocalPosition(_defaultPos);
-            follower->SetLocalRotation(_defaultRot);
+        if (keepSameLocalValues_) {
+            follower->SetLocalPosition(defaultPos_);
+            follower->SetLocalRotation(defaultRot_);
         }
     }
     FinishIfNot();
@@ -186,21 +186,21 @@ void OnEnterParentTransformToTransformState::OnActorEnter() {
 
 void OnEnterParentTransformToTransformState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (!_onExitSetParentDefault) return;
-    engine::Transform* follower = _follower.Value().get();
+    if (!onExitSetParentDefault_) return;
+    engine::Transform* follower = follower_.Value().get();
     if (follower == nullptr) return;
-    follower->SetParent(_defaultParent.get(), true);
-    follower->SetLocalPosition(_defaultPos);
-    follower->SetLocalRotation(_defaultRot);
+    follower->SetParent(defaultParent_.get(), true);
+    follower->SetLocalPosition(defaultPos_);
+    follower->SetLocalRotation(defaultRot_);
 }
 
 void OnEnterParentTransformToTransformState::Describe(engine::TypeBuilder<OnEnterParentTransformToTransformState>& t) {
     using S = OnEnterParentTransformToTransformState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_follower>("_follower")
-        .Field<&S::_target>("_target")
-        .Field<&S::_keepSameLocalValues>("_keepSameLocalValues")
-        .Field<&S::_onExitSetParentDefault>("_onExitSetParentDefault");
+        .Field<&S::follower_>("_follower")
+        .Field<&S::target_>("_target")
+        .Field<&S::keepSameLocalValues_>("_keepSameLocalValues")
+        .Field<&S::onExitSetParentDefault_>("_onExitSetParentDefault");
 }
 
 } // namespace kestrun

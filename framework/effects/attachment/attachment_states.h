@@ -29,18 +29,18 @@ class TransformFollowTransformState : public MonoStateComponent {
 public:
     enum class UpdateMode : int32_t { FixedUpdate = 0, LateUpdate = 1, Update = 2 };
 
-    RelationVariableField<TransformCVK> _follower;
-    RelationVariableField<TransformCVK> _target;
-    bool _followPosition = true;
-    bool _lerpPosition = false;
-    UpdateMode _positionUpdateMode = UpdateMode::FixedUpdate;
-    float _positionLerpSpeed = 10.0f;
-    bool _positionLerpFactorFixedUpdate = false;
-    bool _followRotation = true;
-    bool _lerpRotation = false;
-    UpdateMode _rotationUpdateMode = UpdateMode::FixedUpdate;
-    float _rotationLerpSpeed = 10.0f;
-    bool _rotationLerpFactorFixedUpdate = false;
+    RelationVariableField<TransformCVK> follower_;
+    RelationVariableField<TransformCVK> target_;
+    bool followPosition_ = true;
+    bool lerpPosition_ = false;
+    UpdateMode positionUpdateMode_ = UpdateMode::FixedUpdate;
+    float positionLerpSpeed_ = 10.0f;
+    bool positionLerpFactorFixedUpdate_ = false;
+    bool followRotation_ = true;
+    bool lerpRotation_ = false;
+    UpdateMode rotationUpdateMode_ = UpdateMode::FixedUpdate;
+    float rotationLerpSpeed_ = 10.0f;
+    bool rotationLerpFactorFixedUpdate_ = false;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<TransformFollowTransformState>& t);
@@ -63,7 +63,7 @@ private:
 
 class FollowRelationState : public MonoStateComponent {
 public:
-    engine::Ref<RelationStackDefinition> _relationStack;
+    engine::Ref<RelationStackDefinition> relationStack_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<FollowRelationState>& t);
@@ -75,16 +75,16 @@ protected:
 private:
     void Step();
 
-    engine::Ref<engine::Transform> _relationTransform;
+    engine::Ref<engine::Transform> relationTransform_;
     UpdateHook hook_;
 };
 
 class MoveWeaponsOnHandState : public MonoStateComponent {
 public:
-    RelationVariableField<TransformCVK> _leftHandWeaponPoint;
-    RelationVariableField<TransformCVK> _rightHandWeaponPoint;
-    RelationVariableField<TransformCVK> _leftWeaponHandle;
-    RelationVariableField<TransformCVK> _rightWeaponHandle;
+    RelationVariableField<TransformCVK> leftHandWeaponPoint_;
+    RelationVariableField<TransformCVK> rightHandWeaponPoint_;
+    RelationVariableField<TransformCVK> leftWeaponHandle_;
+    RelationVariableField<TransformCVK> rightWeaponHandle_;
 
     static void Describe(engine::TypeBuilder<MoveWeaponsOnHandState>& t);
 
@@ -94,16 +94,16 @@ protected:
     void OnActorExit() override;
 
 private:
-    engine::Ref<engine::Transform> _leftOldParent;
-    engine::Ref<engine::Transform> _rightOldParent;
+    engine::Ref<engine::Transform> leftOldParent_;
+    engine::Ref<engine::Transform> rightOldParent_;
 };
 
 class OnEnterParentTransformToTransformState : public MonoStateComponent {
 public:
-    RelationVariableField<TransformCVK> _follower;
-    RelationVariableField<TransformCVK> _target;
-    bool _keepSameLocalValues = false;
-    bool _onExitSetParentDefault = false;
+    RelationVariableField<TransformCVK> follower_;
+    RelationVariableField<TransformCVK> target_;
+    bool keepSameLocalValues_ = false;
+    bool onExitSetParentDefault_ = false;
 
     static void Describe(engine::TypeBuilder<OnEnterParentTransformToTransformState>& t);
 
@@ -112,9 +112,9 @@ protected:
     void OnActorExit() override;
 
 private:
-    engine::Ref<engine::Transform> _defaultParent;
-    engine::Vector3 _defaultPos;
-    engine::Quaternion _defaultRot;
+    engine::Ref<engine::Transform> defaultParent_;
+    engine::Vector3 defaultPos_;
+    engine::Quaternion defaultRot_;
 };
 
 } // namespace kestrun

@@ -11,30 +11,30 @@ namespace kestrun {
 void ExplosionBeginningState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* own = VariableBlackboard();
-    _explodingActorBlackboard = _explodingActorBlackboardCVK ? _explodingActorBlackboardCVK->Get(own) : nullptr;
-    IVariableBlackboard* launcher = _explodingActorBlackboard ? _explodingActorBlackboard->Value().get() : nullptr;
-    if (launcher != nullptr && _releasedEnergyPoolCVK) {
-        auto from = _releasedEnergyPoolCVK->Get(launcher);
-        auto to = _releasedEnergyPoolCVK->Get(own);
+    explodingActorBlackboard_ = explodingActorBlackboardCVK_ ? explodingActorBlackboardCVK_->Get(own) : nullptr;
+    IVariableBlackboard* launcher = explodingActorBlackboard_ ? explodingActorBlackboard_->Value().get() : nullptr;
+    if (launcher != nullptr && releasedEnergyPoolCVK_) {
+        auto from = releasedEnergyPoolCVK_->Get(launcher);
+        auto to = releasedEnergyPoolCVK_->Get(own);
         if (from && to) to->SetValue(from->Value());
     }
-    if (launcher != nullptr && _rendererCVK) {
-        auto from = _rendererCVK->Get(launcher);
-        auto to = _rendererCVK->Get(own);
+    if (launcher != nullptr && rendererCVK_) {
+        auto from = rendererCVK_->Get(launcher);
+        auto to = rendererCVK_->Get(own);
         if (from && to) to->SetValue(from->Value());
     }
-    if (_mainParticle) _mainParticle->Play();
+    if (mainParticle_) mainParticle_->Play();
     FinishIfNot();
 }
 
 void ExplosionBeginningState::Describe(engine::TypeBuilder<ExplosionBeginningState>& t) {
     using S = ExplosionBeginningState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_rendererCVK>("_rendererCVK")
-        .Field<&S::_releasedEnergyPoolCVK>("_releasedEnergyPoolCVK")
-        .Field<&S::_explodingActorBlackboardCVK>("_explodingActorBlackboardCVK")
-        .Field<&S::_mainParticle>("_mainParticle")
-        .Field<&S::_allParticles>("_allParticles");
+        .Field<&S::rendererCVK_>("_rendererCVK")
+        .Field<&S::releasedEnergyPoolCVK_>("_releasedEnergyPoolCVK")
+        .Field<&S::explodingActorBlackboardCVK_>("_explodingActorBlackboardCVK")
+        .Field<&S::mainParticle_>("_mainParticle")
+        .Field<&S::allParticles_>("_allParticles");
 }
 
 // --- ExplosionRadiusMoveState
@@ -42,34 +42,34 @@ void ExplosionBeginningState::Describe(engine::TypeBuilder<ExplosionBeginningSta
 void ExplosionRadiusMoveState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _explosionScaleOpt = nullptr;
-    _explosionScaleUseVar =
-        _explosionScaleOptCVK && _explosionScaleOptCVK->TryGet(board, _explosionScaleOpt) && _explosionScaleOpt;
-    const float s = _explosionScaleUseVar ? _explosionScaleOpt->Value() : 1.0f;
+    explosionScaleOpt_ = nullptr;
+    explosionScaleUseVar_ =
+        explosionScaleOptCVK_ && explosionScaleOptCVK_->TryGet(board, explosionScaleOpt_) && explosionScaleOpt_;
+    const float s = explosionScaleUseVar_ ? explosionScaleOpt_->Value() : 1.0f;
     if (engine::Transform* moved = MainTransform()) moved->SetLocalScale({s, s, s});
-    if (_collider) {
-        _collider->radius = 0.1f;
-        _collider->SetEnabled(true);
+    if (collider_) {
+        collider_->radius = 0.1f;
+        collider_->SetEnabled(true);
     }
-    _radius = _radiusCVK ? _radiusCVK->Get(board) : nullptr;
-    _explosionTimer.Reset();
+    radius_ = radiusCVK_ ? radiusCVK_->Get(board) : nullptr;
+    explosionTimer_.Reset();
     hook_.Subscribe(StaticUpdater::Instance(), Action<>(this, &ExplosionRadiusMoveState::Step));
 }
 
 void ExplosionRadiusMoveState::Step() {
-    _explosionTimer.Tick(1.0f);
-    const float factor = engine::Mathf::Clamp01(_explosionCurve.Evaluate(_explosionTimer.Percentage()));
-    const float r = engine::Mathf::Lerp(_explosionRange.x, _explosionRange.y, factor);
-    if (_collider) _collider->radius = r;
-    if (_radius) _radius->SetValue(r);
-    if (_explosionTimer.IsFinished())
+    explosionTimer_.Tick(1.0f);
+    const float factor = engine::Mathf::Clamp01(explosionCurve_.Evaluate(explosionTimer_.Percentage()));
+    const float r = engine::Mathf::Lerp(explosionRange_.x, explosionRange_.y, factor);
+    if (collider_) collider_->radius = r;
+    if (radius_) radius_->SetValue(r);
+    if (explosionTimer_.IsFinished())
         if (IActor* actor = Actor()) actor->Stop();
 }
 
 void ExplosionRadiusMoveState::OnActorExit() {
     MonoStateComponent::OnActorExit();
     hook_.Release();
-    if (_collider) _collider->SetEnabled(false);
+    if (collider_) collider_->SetEnabled(false);
 }
 
 void ExplosionRadiusMoveState::OnDestroy(bool applicationQuitting) {
@@ -80,12 +80,12 @@ void ExplosionRadiusMoveState::OnDestroy(bool applicationQuitting) {
 void ExplosionRadiusMoveState::Describe(engine::TypeBuilder<ExplosionRadiusMoveState>& t) {
     using S = ExplosionRadiusMoveState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_collider>("_collider")
-        .Field<&S::_explosionCurve>("_explosionCurve")
-        .Field<&S::_explosionTimer>("_explosionTimer")
-        .Field<&S::_explosionRange>("_explosionRange")
-        .Field<&S::_explosionScaleOptCVK>("_explosionScaleOptCVK")
-        .Field<&S::_radiusCVK>("_radiusCVK");
+        .Field<&S::collider_>("_collider")
+        .Field<&S::explosionCurve_>("_explosionCurve")
+        .Field<&S::explosionTimer_>("_explosionTimer")
+        .Field<&S::explosionRange_>("_explosionRange")
+        .Field<&S::explosionScaleOptCVK_>("_explosionScaleOptCVK")
+        .Field<&S::radiusCVK_>("_radiusCVK");
 }
 
 // --- ExplosionStoppingState
@@ -96,12 +96,12 @@ void ExplosionStoppingState::OnActorEnter() {
 }
 
 void ExplosionStoppingState::Step() {
-    if (!IsFinished() && _waitedParticle && _waitedParticle->isStopped()) FinishIfNot();
+    if (!IsFinished() && waitedParticle_ && waitedParticle_->isStopped()) FinishIfNot();
 }
 
 void ExplosionStoppingState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (_memberBehaviour) _memberBehaviour->ReturnPool();
+    if (memberBehaviour_) memberBehaviour_->ReturnPool();
     hook_.Release();
 }
 
@@ -112,8 +112,8 @@ void ExplosionStoppingState::OnDestroy(bool applicationQuitting) {
 
 void ExplosionStoppingState::Describe(engine::TypeBuilder<ExplosionStoppingState>& t) {
     t.Base<MonoStateComponent>()
-        .Field<&ExplosionStoppingState::_waitedParticle>("_waitedParticle")
-        .Field<&ExplosionStoppingState::_memberBehaviour>("_memberBehaviour");
+        .Field<&ExplosionStoppingState::waitedParticle_>("_waitedParticle")
+        .Field<&ExplosionStoppingState::memberBehaviour_>("_memberBehaviour");
 }
 
 // --- CharacterStoppingState

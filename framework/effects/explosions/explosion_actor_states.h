@@ -29,13 +29,13 @@ namespace kestrun {
 
 class ExplosionBeginningState : public MonoStateComponent {
 public:
-    engine::Ref<RendererCVK> _rendererCVK;
-    engine::Ref<floatCVK> _releasedEnergyPoolCVK;
-    engine::Ref<IVariableBlackboardCVK> _explodingActorBlackboardCVK;
-    engine::Ref<engine::ParticleSystem> _mainParticle;
+    engine::Ref<RendererCVK> rendererCVK_;
+    engine::Ref<floatCVK> releasedEnergyPoolCVK_;
+    engine::Ref<IVariableBlackboardCVK> explodingActorBlackboardCVK_;
+    engine::Ref<engine::ParticleSystem> mainParticle_;
     // Kept for content: the engine's particles have no emission shape yet
     // for the launcher's renderer to define.
-    std::vector<engine::Ref<engine::ParticleSystem>> _allParticles;
+    std::vector<engine::Ref<engine::ParticleSystem>> allParticles_;
 
     static void Describe(engine::TypeBuilder<ExplosionBeginningState>& t);
 
@@ -43,7 +43,7 @@ protected:
     void OnActorEnter() override;
 
 private:
-    std::shared_ptr<IVariable<BlackboardReference>> _explodingActorBlackboard;
+    std::shared_ptr<IVariable<BlackboardReference>> explodingActorBlackboard_;
 };
 
 // On a character's explosion (the launcher's skinned body).
@@ -62,12 +62,12 @@ public:
 
 class ExplosionRadiusMoveState : public MonoStateComponent {
 public:
-    engine::Ref<engine::SphereCollider> _collider;
-    KeyedCurve _explosionCurve;
-    Timer _explosionTimer;
-    engine::Vector2 _explosionRange;
-    engine::Ref<floatCVK> _explosionScaleOptCVK;
-    engine::Ref<floatCVK> _radiusCVK;
+    engine::Ref<engine::SphereCollider> collider_;
+    KeyedCurve explosionCurve_;
+    Timer explosionTimer_;
+    engine::Vector2 explosionRange_;
+    engine::Ref<floatCVK> explosionScaleOptCVK_;
+    engine::Ref<floatCVK> radiusCVK_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ExplosionRadiusMoveState>& t);
@@ -79,16 +79,16 @@ protected:
 private:
     void Step();
 
-    std::shared_ptr<IVariable<float>> _explosionScaleOpt;
-    bool _explosionScaleUseVar = false;
-    std::shared_ptr<IVariable<float>> _radius;
+    std::shared_ptr<IVariable<float>> explosionScaleOpt_;
+    bool explosionScaleUseVar_ = false;
+    std::shared_ptr<IVariable<float>> radius_;
     UpdateHook hook_;
 };
 
 class ExplosionStoppingState : public MonoStateComponent {
 public:
-    engine::Ref<engine::ParticleSystem> _waitedParticle;
-    engine::Ref<GOPoolMember> _memberBehaviour;
+    engine::Ref<engine::ParticleSystem> waitedParticle_;
+    engine::Ref<GOPoolMember> memberBehaviour_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ExplosionStoppingState>& t);

@@ -8,32 +8,32 @@ namespace kestrun {
 
 void ExplosionLauncherState::BindLaunchVariables() {
     IVariableBlackboard* board = VariableBlackboard();
-    _scaleDefinerTransformOpt = nullptr;
-    _scaleDefinerTransformUseVar = _scaleDefinerTransformOptCVK &&
-                                   _scaleDefinerTransformOptCVK->TryGet(board, _scaleDefinerTransformOpt) &&
-                                   _scaleDefinerTransformOpt;
-    _modelSceneObjectPool = _modelSceneObjectPoolCVK ? _modelSceneObjectPoolCVK->Get(board) : nullptr;
+    scaleDefinerTransformOpt_ = nullptr;
+    scaleDefinerTransformUseVar_ = scaleDefinerTransformOptCVK_ &&
+                                   scaleDefinerTransformOptCVK_->TryGet(board, scaleDefinerTransformOpt_) &&
+                                   scaleDefinerTransformOpt_;
+    modelSceneObjectPool_ = modelSceneObjectPoolCVK_ ? modelSceneObjectPoolCVK_->Get(board) : nullptr;
 }
 
 void ExplosionLauncherState::Launch() {
     ExplosionLaunch launch;
-    launch.Pool = _modelSceneObjectPool ? _modelSceneObjectPool->Value().get() : nullptr;
-    launch.Template = _explosionTemplate.get();
-    launch.ExplosionActorBlackboardKey = _explosionActorBlackboardKey.get();
+    launch.Pool = modelSceneObjectPool_ ? modelSceneObjectPool_->Value().get() : nullptr;
+    launch.Template = explosionTemplate_.get();
+    launch.ExplosionActorBlackboardKey = explosionActorBlackboardKey_.get();
     launch.LauncherBlackboard = VariableBlackboard();
-    launch.ScaleDefiner = _scaleDefinerTransformUseVar ? _scaleDefinerTransformOpt->Value().get() : nullptr;
-    launch.ExplosionScaleKey = _explosionScaleCVK.get();
+    launch.ScaleDefiner = scaleDefinerTransformUseVar_ ? scaleDefinerTransformOpt_->Value().get() : nullptr;
+    launch.ExplosionScaleKey = explosionScaleCVK_.get();
     LaunchExplosion(launch, *this, Actor());
 }
 
 void ExplosionLauncherState::Describe(engine::TypeBuilder<ExplosionLauncherState>& t) {
     using S = ExplosionLauncherState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_modelSceneObjectPoolCVK>("_modelSceneObjectPoolCVK")
-        .Field<&S::_explosionActorBlackboardKey>("_explosionActorBlackboardKey")
-        .Field<&S::_explosionTemplate>("_explosionTemplate")
-        .Field<&S::_scaleDefinerTransformOptCVK>("_scaleDefinerTransformOptCVK")
-        .Field<&S::_explosionScaleCVK>("_explosionScaleCVK");
+        .Field<&S::modelSceneObjectPoolCVK_>("_modelSceneObjectPoolCVK")
+        .Field<&S::explosionActorBlackboardKey_>("_explosionActorBlackboardKey")
+        .Field<&S::explosionTemplate_>("_explosionTemplate")
+        .Field<&S::scaleDefinerTransformOptCVK_>("_scaleDefinerTransformOptCVK")
+        .Field<&S::explosionScaleCVK_>("_explosionScaleCVK");
 }
 
 // --- OnEnterExplosionState
@@ -49,7 +49,7 @@ void OnEnterExplosionState::OnActorEnter() {
 void OnBoolExplosionState::OnActorEnter() {
     ExplosionLauncherState::OnActorEnter();
     BindLaunchVariables();
-    watch_.Watch(_shouldDieCVK ? _shouldDieCVK->Get(VariableBlackboard()) : nullptr,
+    watch_.Watch(shouldDieCVK_ ? shouldDieCVK_->Get(VariableBlackboard()) : nullptr,
                  Action<bool>(this, &OnBoolExplosionState::OnShouldDieChanged));
 }
 
@@ -68,7 +68,7 @@ void OnBoolExplosionState::OnDestroy(bool applicationQuitting) {
 }
 
 void OnBoolExplosionState::Describe(engine::TypeBuilder<OnBoolExplosionState>& t) {
-    t.Base<ExplosionLauncherState>().Field<&OnBoolExplosionState::_shouldDieCVK>("_shouldDieCVK");
+    t.Base<ExplosionLauncherState>().Field<&OnBoolExplosionState::shouldDieCVK_>("_shouldDieCVK");
 }
 
 // --- OnFloatExplosionState
@@ -76,14 +76,14 @@ void OnBoolExplosionState::Describe(engine::TypeBuilder<OnBoolExplosionState>& t
 void OnFloatExplosionState::OnActorEnter() {
     ExplosionLauncherState::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    watch_.Watch(_currentValueCVK ? _currentValueCVK->Get(board) : nullptr,
+    watch_.Watch(currentValueCVK_ ? currentValueCVK_->Get(board) : nullptr,
                  Action<float>(this, &OnFloatExplosionState::CheckValue));
-    _desiredValue = _desiredValueCVK ? _desiredValueCVK->Get(board) : nullptr;
+    desiredValue_ = desiredValueCVK_ ? desiredValueCVK_->Get(board) : nullptr;
     BindLaunchVariables();
 }
 
 void OnFloatExplosionState::CheckValue(float current) {
-    if (_desiredValue && current >= _desiredValue->Value()) Launch();
+    if (desiredValue_ && current >= desiredValue_->Value()) Launch();
 }
 
 void OnFloatExplosionState::OnActorExit() {
@@ -98,8 +98,8 @@ void OnFloatExplosionState::OnDestroy(bool applicationQuitting) {
 
 void OnFloatExplosionState::Describe(engine::TypeBuilder<OnFloatExplosionState>& t) {
     t.Base<ExplosionLauncherState>()
-        .Field<&OnFloatExplosionState::_desiredValueCVK>("_desiredValueCVK")
-        .Field<&OnFloatExplosionState::_currentValueCVK>("_currentValueCVK");
+        .Field<&OnFloatExplosionState::desiredValueCVK_>("_desiredValueCVK")
+        .Field<&OnFloatExplosionState::currentValueCVK_>("_currentValueCVK");
 }
 
 // --- ExplodeOnFloatAtMinimumState
@@ -107,28 +107,28 @@ void OnFloatExplosionState::Describe(engine::TypeBuilder<OnFloatExplosionState>&
 void ExplodeOnFloatAtMinimumState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _current.Get(board);
-    _max.Get(board);
-    _min.Get(board);
-    _pool.Get(board);
+    current_.Get(board);
+    max_.Get(board);
+    min_.Get(board);
+    pool_.Get(board);
     const Action<float> check(this, &ExplodeOnFloatAtMinimumState::Check);
-    currentWatch_.Watch(_current.Variable, check);
-    maxWatch_.Watch(_max.Variable, check);
-    minWatch_.Watch(_min.Variable, check);
+    currentWatch_.Watch(current_.Variable, check);
+    maxWatch_.Watch(max_.Variable, check);
+    minWatch_.Watch(min_.Variable, check);
 }
 
 void ExplodeOnFloatAtMinimumState::Check(float ignored) {
     (void)ignored;
-    if (_current.Value() > _min.Value()) return;
-    ISceneObjectPoolKeeper* pool = _pool.Value().get();
-    if (pool == nullptr || !_explosionTemplate) {
+    if (current_.Value() > min_.Value()) return;
+    ISceneObjectPoolKeeper* pool = pool_.Value().get();
+    if (pool == nullptr || !explosionTemplate_) {
         engine::Debug::LogError("ExplodeOnFloatAtMinimumState on " + sceneObject()->name() +
                                     ": no pool keeper or explosion template; no explosion is made",
                                 this);
-    } else if (engine::SceneObject* instance = pool->Retrieve(_explosionTemplate.get())) {
+    } else if (engine::SceneObject* instance = pool->Retrieve(explosionTemplate_.get())) {
         if (engine::Transform* at = MainTransform()) instance->transform()->SetPosition(at->position());
     }
-    if (_alsoStopActor)
+    if (alsoStopActor_)
         if (IActor* actor = Actor()) actor->StopIfNot();
 }
 
@@ -151,12 +151,12 @@ void ExplodeOnFloatAtMinimumState::OnDestroy(bool applicationQuitting) {
 void ExplodeOnFloatAtMinimumState::Describe(engine::TypeBuilder<ExplodeOnFloatAtMinimumState>& t) {
     using S = ExplodeOnFloatAtMinimumState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_current>("_current")
-        .Field<&S::_max>("_max")
-        .Field<&S::_min>("_min")
-        .Field<&S::_pool>("_pool")
-        .Field<&S::_explosionTemplate>("_explosionTemplate")
-        .Field<&S::_alsoStopActor>("_alsoStopActor");
+        .Field<&S::current_>("_current")
+        .Field<&S::max_>("_max")
+        .Field<&S::min_>("_min")
+        .Field<&S::pool_>("_pool")
+        .Field<&S::explosionTemplate_>("_explosionTemplate")
+        .Field<&S::alsoStopActor_>("_alsoStopActor");
 }
 
 } // namespace kestrun

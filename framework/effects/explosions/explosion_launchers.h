@@ -28,11 +28,11 @@ namespace kestrun {
 // The fields every launcher shares, and the launch itself.
 class ExplosionLauncherState : public MonoStateComponent {
 public:
-    engine::Ref<ISceneObjectPoolKeeperCVK> _modelSceneObjectPoolCVK;
-    engine::Ref<IVariableBlackboardCVK> _explosionActorBlackboardKey;
-    engine::Ref<engine::SceneObject> _explosionTemplate;
-    engine::Ref<TransformCVK> _scaleDefinerTransformOptCVK;
-    engine::Ref<floatCVK> _explosionScaleCVK;
+    engine::Ref<ISceneObjectPoolKeeperCVK> modelSceneObjectPoolCVK_;
+    engine::Ref<IVariableBlackboardCVK> explosionActorBlackboardKey_;
+    engine::Ref<engine::SceneObject> explosionTemplate_;
+    engine::Ref<TransformCVK> scaleDefinerTransformOptCVK_;
+    engine::Ref<floatCVK> explosionScaleCVK_;
 
     static void Describe(engine::TypeBuilder<ExplosionLauncherState>& t);
 
@@ -42,9 +42,9 @@ protected:
     void Launch();
 
 private:
-    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> _modelSceneObjectPool;
-    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> _scaleDefinerTransformOpt;
-    bool _scaleDefinerTransformUseVar = false;
+    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> modelSceneObjectPool_;
+    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> scaleDefinerTransformOpt_;
+    bool scaleDefinerTransformUseVar_ = false;
 };
 
 // Launches one explosion at enter; never finishes by itself.
@@ -58,7 +58,7 @@ protected:
 
 class OnBoolExplosionState : public ExplosionLauncherState {
 public:
-    engine::Ref<boolCVK> _shouldDieCVK;
+    engine::Ref<boolCVK> shouldDieCVK_;
 
     void OnShouldDieChanged(bool value);
     void OnDestroy(bool applicationQuitting) override;
@@ -74,8 +74,8 @@ private:
 
 class OnFloatExplosionState : public ExplosionLauncherState {
 public:
-    engine::Ref<floatCVK> _desiredValueCVK;
-    engine::Ref<floatCVK> _currentValueCVK;
+    engine::Ref<floatCVK> desiredValueCVK_;
+    engine::Ref<floatCVK> currentValueCVK_;
 
     void CheckValue(float current);
     void OnDestroy(bool applicationQuitting) override;
@@ -86,7 +86,7 @@ protected:
     void OnActorExit() override;
 
 private:
-    std::shared_ptr<IVariable<float>> _desiredValue;
+    std::shared_ptr<IVariable<float>> desiredValue_;
     ValueWatch<float> watch_;
 };
 
@@ -94,12 +94,12 @@ private:
 // min; the pool's retrieval settings decide whether it runs.
 class ExplodeOnFloatAtMinimumState : public MonoStateComponent {
 public:
-    VariableField<floatCVK, float> _current;
-    VariableField<floatCVK, float> _max;
-    VariableField<floatCVK, float> _min;
-    VariableField<ISceneObjectPoolKeeperCVK, engine::InterfaceRef<ISceneObjectPoolKeeper>> _pool;
-    engine::Ref<engine::SceneObject> _explosionTemplate;
-    bool _alsoStopActor = false;
+    VariableField<floatCVK, float> current_;
+    VariableField<floatCVK, float> max_;
+    VariableField<floatCVK, float> min_;
+    VariableField<ISceneObjectPoolKeeperCVK, engine::InterfaceRef<ISceneObjectPoolKeeper>> pool_;
+    engine::Ref<engine::SceneObject> explosionTemplate_;
+    bool alsoStopActor_ = false;
 
     void Check(float ignored);
     void OnDestroy(bool applicationQuitting) override;

@@ -9,21 +9,21 @@
 namespace kestrun {
 
 float RaycastDetectorState::MaxRayLength() const {
-    if (_maxRayLengthCVK) return _maxRayLength ? _maxRayLength->Value() : 0.0f;
-    return _defaultMaxRayLength;
+    if (maxRayLengthCVK_) return maxRayLength_ ? maxRayLength_->Value() : 0.0f;
+    return defaultMaxRayLength_;
 }
 
 void RaycastDetectorState::SetIsHittingTarget(bool value) {
-    if (_useIsHittingTarget && _isHittingTarget) _isHittingTarget->SetValue(value);
+    if (useIsHittingTarget_ && isHittingTarget_) isHittingTarget_->SetValue(value);
 }
 
 void RaycastDetectorState::SetIsHittingAny(bool value) {
-    if (_useIsHittingAny && _isHittingAny) _isHittingAny->SetValue(value);
+    if (useIsHittingAny_ && isHittingAny_) isHittingAny_->SetValue(value);
 }
 
 void RaycastDetectorState::SetIsFilteredHit(bool value) {
-    if (_useIsFilteredHit && _isFilteredHit) _isFilteredHit->SetValue(value);
-    _isFilteredHitBool = value;
+    if (useIsFilteredHit_ && isFilteredHit_) isFilteredHit_->SetValue(value);
+    isFilteredHitBool_ = value;
 }
 
 EnterExitDetectedInfo RaycastDetectorState::InfoOf(engine::SceneObject* object) {
@@ -36,22 +36,22 @@ EnterExitDetectedInfo RaycastDetectorState::InfoOf(engine::SceneObject* object) 
 void RaycastDetectorState::OnActorEnter() {
     EnterExitDetectorState::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _useIsHittingTarget = _isHittingTargetCVK && _isHittingTargetCVK->TryGet(blackboard, _isHittingTarget);
-    _useIsHittingAny = _isHittingAnyCVK && _isHittingAnyCVK->TryGet(blackboard, _isHittingAny);
-    _useIsFilteredHit = _isFilteredHitCVK && _isFilteredHitCVK->TryGet(blackboard, _isFilteredHit);
-    if (_maxRayLengthCVK) _maxRayLength = _maxRayLengthCVK->Get(blackboard);
-    _detectedList = _detectedListCVK ? _detectedListCVK->Get(blackboard) : nullptr;
-    _currentTarget = _currentTargetCVK ? _currentTargetCVK->Get(blackboard) : nullptr;
-    _raycastHitOutput = _raycastHitOutputCVK ? _raycastHitOutputCVK->Get(blackboard) : nullptr;
-    if (_detectedList && !_detectedList->Value())
-        _detectedList->SetValue(std::make_shared<std::vector<SceneObjectRef>>());
-    if (_rootFilter) _rootFilter->PrepareBlackboardUsage(blackboard);
+    useIsHittingTarget_ = isHittingTargetCVK_ && isHittingTargetCVK_->TryGet(blackboard, isHittingTarget_);
+    useIsHittingAny_ = isHittingAnyCVK_ && isHittingAnyCVK_->TryGet(blackboard, isHittingAny_);
+    useIsFilteredHit_ = isFilteredHitCVK_ && isFilteredHitCVK_->TryGet(blackboard, isFilteredHit_);
+    if (maxRayLengthCVK_) maxRayLength_ = maxRayLengthCVK_->Get(blackboard);
+    detectedList_ = detectedListCVK_ ? detectedListCVK_->Get(blackboard) : nullptr;
+    currentTarget_ = currentTargetCVK_ ? currentTargetCVK_->Get(blackboard) : nullptr;
+    raycastHitOutput_ = raycastHitOutputCVK_ ? raycastHitOutputCVK_->Get(blackboard) : nullptr;
+    if (detectedList_ && !detectedList_->Value())
+        detectedList_->SetValue(std::make_shared<std::vector<SceneObjectRef>>());
+    if (rootFilter_) rootFilter_->PrepareBlackboardUsage(blackboard);
     update_.Subscribe(StateUpdates(*this), {this, &RaycastDetectorState::OnUpdate});
 }
 
 void RaycastDetectorState::RemoveFromList(engine::SceneObject* object) {
-    if (!_detectedList || !_detectedList->Value()) return;
-    std::vector<SceneObjectRef>& list = *_detectedList->Value();
+    if (!detectedList_ || !detectedList_->Value()) return;
+    std::vector<SceneObjectRef>& list = *detectedList_->Value();
     auto found = std::find_if(list.begin(), list.end(), [&](const SceneObjectRef& o) { return o.get() == object; });
     if (found != list.end()) list.erase(found);
 }
@@ -62,43 +62,43 @@ void RaycastDetectorState::OnUpdate() {
     if (mover == nullptr) return;
     engine::RaycastHit hit;
     RaycastExtraArgs extra;
-    const bool any = _raycastDetector.Raycast(hit, extra, mover->position(), mover->forward(), MaxRayLength(),
-                                              _detectableTags.Set());
+    const bool any = raycastDetector_.Raycast(hit, extra, mover->position(), mover->forward(), MaxRayLength(),
+                                              detectableTags_.Set());
     SetIsHittingAny(any);
-    SetIsHittingTarget(_raycastDetector.IsHittingTarget());
+    SetIsHittingTarget(raycastDetector_.IsHittingTarget());
     bool exitPending = false;
     if (extra.IsExitTarget && extra.ExitedTarget != nullptr) {
         const EnterExitDetectedInfo info = InfoOf(extra.ExitedTarget->sceneObject());
-        if (_rootFilter == nullptr || _rootFilter->EvaluateExit(info)) {
+        if (rootFilter_ == nullptr || rootFilter_->EvaluateExit(info)) {
             RemoveFromList(info.Detected);
             onExit.Invoke(info);
         } else {
             exitPending = true;
         }
     }
-    if (_raycastDetector.IsHittingTarget() && !exitPending && extra.IsEnterTarget && extra.EnteredTarget != nullptr) {
+    if (raycastDetector_.IsHittingTarget() && !exitPending && extra.IsEnterTarget && extra.EnteredTarget != nullptr) {
         const EnterExitDetectedInfo info = InfoOf(extra.EnteredTarget->sceneObject());
-        SetIsFilteredHit(_rootFilter == nullptr || _rootFilter->EvaluateEnter(info));
-        if (_isFilteredHitBool) {
-            if (_currentTarget) _currentTarget->SetValue(extra.EnteredTarget);
-            if (_detectedList && _detectedList->Value()) _detectedList->Value()->push_back(info.Detected);
+        SetIsFilteredHit(rootFilter_ == nullptr || rootFilter_->EvaluateEnter(info));
+        if (isFilteredHitBool_) {
+            if (currentTarget_) currentTarget_->SetValue(extra.EnteredTarget);
+            if (detectedList_ && detectedList_->Value()) detectedList_->Value()->push_back(info.Detected);
             onEnter.Invoke(info);
         }
     }
-    if (_raycastHitOutput) _raycastHitOutput->SetValue(_raycastDetector.RaycastHit());
+    if (raycastHitOutput_) raycastHitOutput_->SetValue(raycastDetector_.RaycastHit());
 }
 
 void RaycastDetectorState::OnActorExit() {
     EnterExitDetectorState::OnActorExit();
-    if (_onExitResetInsteadOfBatchExit) {
-        if (_rootFilter) _rootFilter->ClearAll();
-    } else if (_rootFilter && _detectedList && _detectedList->Value()) {
-        const std::vector<SceneObjectRef> listed = *_detectedList->Value();
-        for (const SceneObjectRef& object : listed) _rootFilter->EvaluateExit(InfoOf(object.get()));
+    if (onExitResetInsteadOfBatchExit_) {
+        if (rootFilter_) rootFilter_->ClearAll();
+    } else if (rootFilter_ && detectedList_ && detectedList_->Value()) {
+        const std::vector<SceneObjectRef> listed = *detectedList_->Value();
+        for (const SceneObjectRef& object : listed) rootFilter_->EvaluateExit(InfoOf(object.get()));
     }
-    if (_detectedList && _detectedList->Value()) _detectedList->Value()->clear();
-    if (_currentTarget) _currentTarget->SetValue(nullptr);
-    _raycastDetector.Reset();
+    if (detectedList_ && detectedList_->Value()) detectedList_->Value()->clear();
+    if (currentTarget_) currentTarget_->SetValue(nullptr);
+    raycastDetector_.Reset();
     SetIsHittingAny(false);
     SetIsFilteredHit(false);
     SetIsHittingTarget(false);
@@ -108,17 +108,17 @@ void RaycastDetectorState::OnActorExit() {
 void RaycastDetectorState::Describe(engine::TypeBuilder<RaycastDetectorState>& t) {
     using Self = RaycastDetectorState;
     t.Base<EnterExitDetectorState>()
-        .Field<&Self::_rootFilter>("_rootFilter")
-        .Field<&Self::_detectableTags>("_detectableTags")
-        .Field<&Self::_maxRayLengthCVK>("_maxRayLengthCVK")
-        .Field<&Self::_defaultMaxRayLength>("_defaultMaxRayLength")
-        .Field<&Self::_raycastHitOutputCVK>("_raycastHitOutputCVK")
-        .Field<&Self::_isHittingTargetCVK>("_isHittingTargetCVK")
-        .Field<&Self::_isHittingAnyCVK>("_isHittingAnyCVK")
-        .Field<&Self::_isFilteredHitCVK>("_isFilteredHitCVK")
-        .Field<&Self::_currentTargetCVK>("_currentTargetCVK")
-        .Field<&Self::_detectedListCVK>("_detectedListCVK")
-        .Field<&Self::_onExitResetInsteadOfBatchExit>("_onExitResetInsteadOfBatchExit");
+        .Field<&Self::rootFilter_>("_rootFilter")
+        .Field<&Self::detectableTags_>("_detectableTags")
+        .Field<&Self::maxRayLengthCVK_>("_maxRayLengthCVK")
+        .Field<&Self::defaultMaxRayLength_>("_defaultMaxRayLength")
+        .Field<&Self::raycastHitOutputCVK_>("_raycastHitOutputCVK")
+        .Field<&Self::isHittingTargetCVK_>("_isHittingTargetCVK")
+        .Field<&Self::isHittingAnyCVK_>("_isHittingAnyCVK")
+        .Field<&Self::isFilteredHitCVK_>("_isFilteredHitCVK")
+        .Field<&Self::currentTargetCVK_>("_currentTargetCVK")
+        .Field<&Self::detectedListCVK_>("_detectedListCVK")
+        .Field<&Self::onExitResetInsteadOfBatchExit_>("_onExitResetInsteadOfBatchExit");
 }
 
 } // namespace kestrun

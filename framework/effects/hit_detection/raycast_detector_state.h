@@ -32,30 +32,30 @@ public:
     MulticastAction<EnterExitDetectedInfo> onEnter;
     MulticastAction<EnterExitDetectedInfo> onExit;
 
-    engine::Ref<EnterExitEvaluator> _rootFilter;
-    StringListSet _detectableTags;
-    engine::Ref<floatCVK> _maxRayLengthCVK;
-    float _defaultMaxRayLength = 0.0f;
-    engine::Ref<RaycastHitCVK> _raycastHitOutputCVK;
-    engine::Ref<boolCVK> _isHittingTargetCVK;
-    engine::Ref<boolCVK> _isHittingAnyCVK;
-    engine::Ref<boolCVK> _isFilteredHitCVK;
-    engine::Ref<TransformCVK> _currentTargetCVK;
-    engine::Ref<IListSceneObjectCVK> _detectedListCVK;
-    RaycastDetector _raycastDetector;
-    bool _onExitResetInsteadOfBatchExit = false;
+    engine::Ref<EnterExitEvaluator> rootFilter_;
+    StringListSet detectableTags_;
+    engine::Ref<floatCVK> maxRayLengthCVK_;
+    float defaultMaxRayLength_ = 0.0f;
+    engine::Ref<RaycastHitCVK> raycastHitOutputCVK_;
+    engine::Ref<boolCVK> isHittingTargetCVK_;
+    engine::Ref<boolCVK> isHittingAnyCVK_;
+    engine::Ref<boolCVK> isFilteredHitCVK_;
+    engine::Ref<TransformCVK> currentTargetCVK_;
+    engine::Ref<IListSceneObjectCVK> detectedListCVK_;
+    RaycastDetector raycastDetector_;
+    bool onExitResetInsteadOfBatchExit_ = false;
 
     void SubscribeOnEnter(InfoAction action) override { onEnter.Subscribe(std::move(action)); }
     void UnsubscribeOnEnter(const InfoAction& action) override { onEnter.Unsubscribe(action); }
     void SubscribeOnExit(InfoAction action) override { onExit.Subscribe(std::move(action)); }
     void UnsubscribeOnExit(const InfoAction& action) override { onExit.Unsubscribe(action); }
-    std::vector<EnterExitDetectedInfo>& DetectedInfoList() override { return _detectedInfoList; }
+    std::vector<EnterExitDetectedInfo>& DetectedInfoList() override { return detectedInfoList_; }
 
     float MaxRayLength() const;
     void SetIsHittingTarget(bool value);
     void SetIsHittingAny(bool value);
     void SetIsFilteredHit(bool value);
-    bool IsFilteredHit() const { return _isFilteredHitBool; }
+    bool IsFilteredHit() const { return isFilteredHitBool_; }
     void OnUpdate();
 
     static void Describe(engine::TypeBuilder<RaycastDetectorState>& t);
@@ -68,18 +68,18 @@ private:
     static EnterExitDetectedInfo InfoOf(engine::SceneObject* object);
     void RemoveFromList(engine::SceneObject* object);
 
-    std::shared_ptr<IVariable<float>> _maxRayLength;
-    std::shared_ptr<IVariable<engine::RaycastHit>> _raycastHitOutput;
-    std::shared_ptr<IVariable<bool>> _isHittingTarget;
-    bool _useIsHittingTarget = false;
-    std::shared_ptr<IVariable<bool>> _isHittingAny;
-    bool _useIsHittingAny = false;
-    std::shared_ptr<IVariable<bool>> _isFilteredHit;
-    bool _useIsFilteredHit = false;
-    bool _isFilteredHitBool = false;
-    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> _currentTarget;
-    std::shared_ptr<IVariable<ListOf<SceneObjectRef>>> _detectedList;
-    std::vector<EnterExitDetectedInfo> _detectedInfoList;
+    std::shared_ptr<IVariable<float>> maxRayLength_;
+    std::shared_ptr<IVariable<engine::RaycastHit>> raycastHitOutput_;
+    std::shared_ptr<IVariable<bool>> isHittingTarget_;
+    bool useIsHittingTarget_ = false;
+    std::shared_ptr<IVariable<bool>> isHittingAny_;
+    bool useIsHittingAny_ = false;
+    std::shared_ptr<IVariable<bool>> isFilteredHit_;
+    bool useIsFilteredHit_ = false;
+    bool isFilteredHitBool_ = false;
+    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> currentTarget_;
+    std::shared_ptr<IVariable<ListOf<SceneObjectRef>>> detectedList_;
+    std::vector<EnterExitDetectedInfo> detectedInfoList_;
     UpdateHook update_;
 };
 

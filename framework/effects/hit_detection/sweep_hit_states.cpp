@@ -20,25 +20,25 @@ void FirstEnableAll(const FrameDetectionWorkerList& workers) {
 
 void ActivationContinuousHitDetectionState::OnFirstEnable() {
     HitRelayState::OnFirstEnable();
-    FirstEnableAll(_workers);
+    FirstEnableAll(workers_);
 }
 
 void ActivationContinuousHitDetectionState::OnActorEnter() {
     HitRelayState::OnActorEnter();
-    for (const auto& worker : _workers) {
+    for (const auto& worker : workers_) {
         if (!worker) continue;
         worker->onHit.Subscribe(RelayAction());
         worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
     }
     // One sample per worker: what it found is all this entry reports.
-    if (_singleHitPerEnter)
-        for (const auto& worker : _workers)
+    if (singleHitPerEnter_)
+        for (const auto& worker : workers_)
             if (worker) worker->ExitIfNot();
 }
 
 void ActivationContinuousHitDetectionState::OnActorExit() {
     HitRelayState::OnActorExit();
-    for (const auto& worker : _workers) {
+    for (const auto& worker : workers_) {
         if (!worker) continue;
         worker->ExitIfNot();
         worker->onHit.Unsubscribe(RelayAction());
@@ -47,33 +47,33 @@ void ActivationContinuousHitDetectionState::OnActorExit() {
 
 void ActivationContinuousHitDetectionState::Describe(engine::TypeBuilder<ActivationContinuousHitDetectionState>& t) {
     t.Base<HitRelayState>()
-        .Field<&ActivationContinuousHitDetectionState::_workers>("_workers")
-        .Field<&ActivationContinuousHitDetectionState::_singleHitPerEnter>("_singleHitPerEnter");
+        .Field<&ActivationContinuousHitDetectionState::workers_>("_workers")
+        .Field<&ActivationContinuousHitDetectionState::singleHitPerEnter_>("_singleHitPerEnter");
 }
 
 // --- AnimationContinuousHitDetectionState
 
 void AnimationContinuousHitDetectionState::OnFirstEnable() {
     HitRelayState::OnFirstEnable();
-    FirstEnableAll(_workers);
+    FirstEnableAll(workers_);
 }
 
 void AnimationContinuousHitDetectionState::OnActorEnter() {
     HitRelayState::OnActorEnter();
     Unregister();
-    _playData.Get(VariableBlackboard());
-    registered_ = _playData.Variable ? _playData.Variable->Value() : nullptr;
+    playData_.Get(VariableBlackboard());
+    registered_ = playData_.Variable ? playData_.Variable->Value() : nullptr;
     if (!registered_) {
         engine::Debug::LogError("AnimationContinuousHitDetectionState: no play data; no sweep will run", this);
         return;
     }
-    registered_->RegisterToAllEventWindows(_eventKey.get(), this, &AnimationContinuousHitDetectionState::OnWindowStart,
+    registered_->RegisterToAllEventWindows(eventKey_.get(), this, &AnimationContinuousHitDetectionState::OnWindowStart,
                                            &AnimationContinuousHitDetectionState::OnWindowEnd);
 }
 
 void AnimationContinuousHitDetectionState::OnWindowStart(AnimationEventWindow* window) {
     (void)window;
-    for (const auto& worker : _workers) {
+    for (const auto& worker : workers_) {
         if (!worker) continue;
         worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
         worker->onHit.Subscribe(RelayAction());
@@ -82,7 +82,7 @@ void AnimationContinuousHitDetectionState::OnWindowStart(AnimationEventWindow* w
 
 void AnimationContinuousHitDetectionState::OnWindowEnd(AnimationEventWindow* window) {
     (void)window;
-    for (const auto& worker : _workers) {
+    for (const auto& worker : workers_) {
         if (!worker) continue;
         if (worker->IsRunning()) worker->onHit.Unsubscribe(RelayAction());
         worker->ExitIfNot();
@@ -91,7 +91,7 @@ void AnimationContinuousHitDetectionState::OnWindowEnd(AnimationEventWindow* win
 
 void AnimationContinuousHitDetectionState::Unregister() {
     if (!registered_) return;
-    registered_->UnregisterFromAllEventWindows(_eventKey.get(), this,
+    registered_->UnregisterFromAllEventWindows(eventKey_.get(), this,
                                                &AnimationContinuousHitDetectionState::OnWindowStart,
                                                &AnimationContinuousHitDetectionState::OnWindowEnd);
     registered_.reset();
@@ -105,7 +105,7 @@ void AnimationContinuousHitDetectionState::OnActorExit() {
 
 void AnimationContinuousHitDetectionState::OnDestroy(bool applicationQuitting) {
     Unregister();
-    for (const auto& worker : _workers)
+    for (const auto& worker : workers_)
         if (worker) worker->ExitIfNot();
     HitRelayState::OnDestroy(applicationQuitting);
 }
@@ -113,19 +113,19 @@ void AnimationContinuousHitDetectionState::OnDestroy(bool applicationQuitting) {
 void AnimationContinuousHitDetectionState::Describe(engine::TypeBuilder<AnimationContinuousHitDetectionState>& t) {
     using Self = AnimationContinuousHitDetectionState;
     t.Base<HitRelayState>()
-        .Field<&Self::_playData>("_playData")
-        .Field<&Self::_eventKey>("_eventKey")
-        .Field<&Self::_workers>("_workers");
+        .Field<&Self::playData_>("_playData")
+        .Field<&Self::eventKey_>("_eventKey")
+        .Field<&Self::workers_>("_workers");
 }
 
 // --- AnimationPointBasedAttackDetectionState
 
 void AnimationPointBasedAttackDetectionState::OnFirstEnable() {
     HitRelayState::OnFirstEnable();
-    for (const auto& factory : _frameDetectionFactories) {
+    for (const auto& factory : frameDetectionFactories_) {
         std::shared_ptr<IFrameHitDetection> sweep = factory ? factory->Create() : nullptr;
         if (sweep) sweep->Initialize();
-        _frameHitDetections.push_back(std::move(sweep));
+        frameHitDetections_.push_back(std::move(sweep));
     }
 }
 
@@ -133,31 +133,31 @@ void AnimationPointBasedAttackDetectionState::OnActorEnter() {
     HitRelayState::OnActorEnter();
     Unregister();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _detectionPoint.Get(blackboard);
-    _playData.Get(blackboard);
-    for (const auto& sweep : _frameHitDetections)
+    detectionPoint_.Get(blackboard);
+    playData_.Get(blackboard);
+    for (const auto& sweep : frameHitDetections_)
         if (sweep) sweep->UpdateParameters(blackboard, dynamic_cast<IRelationObject*>(Actor()));
-    registered_ = _playData.Variable ? _playData.Variable->Value() : nullptr;
+    registered_ = playData_.Variable ? playData_.Variable->Value() : nullptr;
     if (registered_)
-        registered_->RegisterToAllEventWindows(_attackKey.get(), this,
+        registered_->RegisterToAllEventWindows(attackKey_.get(), this,
                                                &AnimationPointBasedAttackDetectionState::OnAttackStart,
                                                &AnimationPointBasedAttackDetectionState::OnAttackEnd);
     else
         engine::Debug::LogError("AnimationPointBasedAttackDetectionState: no play data; no sweep will run", this);
-    _updateListener.onInvoked = Action<>(this, &AnimationPointBasedAttackDetectionState::OnUpdate);
-    _updateListener.RegisterTry(StateUpdates(*this));
+    updateListener_.onInvoked = Action<>(this, &AnimationPointBasedAttackDetectionState::OnUpdate);
+    updateListener_.RegisterTry(StateUpdates(*this));
 }
 
 void AnimationPointBasedAttackDetectionState::OnUpdate() {
-    const engine::Transform* point = _detectionPoint.Value().get();
+    const engine::Transform* point = detectionPoint_.Value().get();
     if (point == nullptr) return;
-    for (DetectionRunner& runner : _detectionRunners) runner.TryUpdate(point->position(), point->rotation());
+    for (DetectionRunner& runner : detectionRunners_) runner.TryUpdate(point->position(), point->rotation());
 }
 
 int AnimationPointBasedAttackDetectionState::IndexOf(const AnimationEventWindow* window) const {
     const int index = window == nullptr ? -1 : window->AssignedIndex();
-    const bool valid = index >= 0 && static_cast<size_t>(index) < _frameHitDetections.size() &&
-                       static_cast<size_t>(index) < _detectionRunners.size() && _frameHitDetections[index];
+    const bool valid = index >= 0 && static_cast<size_t>(index) < frameHitDetections_.size() &&
+                       static_cast<size_t>(index) < detectionRunners_.size() && frameHitDetections_[index];
     if (valid) return index;
     engine::Debug::LogError("AnimationPointBasedAttackDetectionState: window index " + std::to_string(index) +
                                 " has no sweep or runner",
@@ -168,22 +168,22 @@ int AnimationPointBasedAttackDetectionState::IndexOf(const AnimationEventWindow*
 void AnimationPointBasedAttackDetectionState::OnAttackStart(AnimationEventWindow* window) {
     const int i = IndexOf(window);
     if (i < 0) return;
-    _frameHitDetections[i]->SubscribeOnUniqueMainHit(RelayAction());
-    const engine::Transform* point = _detectionPoint.Value().get();
-    _detectionRunners[i].TryStart(_frameHitDetections[i].get(), point != nullptr ? point->position() : engine::Vector3{});
+    frameHitDetections_[i]->SubscribeOnUniqueMainHit(RelayAction());
+    const engine::Transform* point = detectionPoint_.Value().get();
+    detectionRunners_[i].TryStart(frameHitDetections_[i].get(), point != nullptr ? point->position() : engine::Vector3{});
 }
 
 void AnimationPointBasedAttackDetectionState::OnAttackEnd(AnimationEventWindow* window) {
     const int i = IndexOf(window);
     if (i < 0) return;
-    _frameHitDetections[i]->UnsubscribeOnUniqueMainHit(RelayAction());
-    _detectionRunners[i].TryStop();
+    frameHitDetections_[i]->UnsubscribeOnUniqueMainHit(RelayAction());
+    detectionRunners_[i].TryStop();
 }
 
 void AnimationPointBasedAttackDetectionState::Unregister() {
-    _updateListener.UnregisterTry();
+    updateListener_.UnregisterTry();
     if (registered_)
-        registered_->UnregisterFromAllEventWindows(_attackKey.get(), this,
+        registered_->UnregisterFromAllEventWindows(attackKey_.get(), this,
                                                    &AnimationPointBasedAttackDetectionState::OnAttackStart,
                                                    &AnimationPointBasedAttackDetectionState::OnAttackEnd);
     registered_.reset();
@@ -192,17 +192,17 @@ void AnimationPointBasedAttackDetectionState::Unregister() {
 void AnimationPointBasedAttackDetectionState::OnActorExit() {
     HitRelayState::OnActorExit();
     Unregister();
-    for (size_t i = 0; i < _detectionRunners.size(); ++i) {
-        if (_detectionRunners[i].IsRunning() && i < _frameHitDetections.size() && _frameHitDetections[i])
-            _frameHitDetections[i]->UnsubscribeOnUniqueMainHit(
+    for (size_t i = 0; i < detectionRunners_.size(); ++i) {
+        if (detectionRunners_[i].IsRunning() && i < frameHitDetections_.size() && frameHitDetections_[i])
+            frameHitDetections_[i]->UnsubscribeOnUniqueMainHit(
                 RelayAction());
-        _detectionRunners[i].TryStop();
+        detectionRunners_[i].TryStop();
     }
 }
 
 void AnimationPointBasedAttackDetectionState::OnDestroy(bool applicationQuitting) {
     Unregister();
-    for (const auto& sweep : _frameHitDetections)
+    for (const auto& sweep : frameHitDetections_)
         if (sweep) sweep->UnsubscribeOnUniqueMainHit(RelayAction());
     HitRelayState::OnDestroy(applicationQuitting);
 }
@@ -211,10 +211,10 @@ void AnimationPointBasedAttackDetectionState::Describe(
     engine::TypeBuilder<AnimationPointBasedAttackDetectionState>& t) {
     using Self = AnimationPointBasedAttackDetectionState;
     t.Base<HitRelayState>()
-        .Field<&Self::_detectionPoint>("_detectionPoint")
-        .Field<&Self::_playData>("_playData")
-        .Field<&Self::_attackKey>("_attackKey")
-        .Field<&Self::_frameDetectionFactories>("_frameDetectionFactories");
+        .Field<&Self::detectionPoint_>("_detectionPoint")
+        .Field<&Self::playData_>("_playData")
+        .Field<&Self::attackKey_>("_attackKey")
+        .Field<&Self::frameDetectionFactories_>("_frameDetectionFactories");
 }
 
 } // namespace kestrun

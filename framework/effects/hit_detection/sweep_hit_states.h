@@ -43,8 +43,8 @@ protected:
 
 class ActivationContinuousHitDetectionState : public HitRelayState {
 public:
-    FrameDetectionWorkerList _workers;
-    bool _singleHitPerEnter = false;
+    FrameDetectionWorkerList workers_;
+    bool singleHitPerEnter_ = false;
 
     static void Describe(engine::TypeBuilder<ActivationContinuousHitDetectionState>& t);
 
@@ -56,9 +56,9 @@ protected:
 
 class AnimationContinuousHitDetectionState : public HitRelayState {
 public:
-    RelationVariableField<KinoraPlayDataCVK> _playData;
-    engine::Ref<GenericKey> _eventKey;
-    FrameDetectionWorkerList _workers;
+    RelationVariableField<KinoraPlayDataCVK> playData_;
+    engine::Ref<GenericKey> eventKey_;
+    FrameDetectionWorkerList workers_;
 
     void OnWindowStart(AnimationEventWindow* window);
     void OnWindowEnd(AnimationEventWindow* window);
@@ -80,13 +80,13 @@ private:
 
 class AnimationPointBasedAttackDetectionState : public HitRelayState {
 public:
-    RelationVariableField<TransformCVK> _detectionPoint;
-    RelationVariableField<KinoraPlayDataCVK> _playData;
-    engine::Ref<GenericKey> _attackKey;
-    std::vector<DetectionRunner> _detectionRunners;
-    std::vector<engine::Ref<FrameDetectionFactory>> _frameDetectionFactories;
+    RelationVariableField<TransformCVK> detectionPoint_;
+    RelationVariableField<KinoraPlayDataCVK> playData_;
+    engine::Ref<GenericKey> attackKey_;
+    std::vector<DetectionRunner> detectionRunners_;
+    std::vector<engine::Ref<FrameDetectionFactory>> frameDetectionFactories_;
 
-    const std::vector<std::shared_ptr<IFrameHitDetection>>& FrameHitDetections() const { return _frameHitDetections; }
+    const std::vector<std::shared_ptr<IFrameHitDetection>>& FrameHitDetections() const { return frameHitDetections_; }
     void OnAttackStart(AnimationEventWindow* window);
     void OnAttackEnd(AnimationEventWindow* window);
     void OnUpdate();
@@ -104,8 +104,8 @@ private:
     int IndexOf(const AnimationEventWindow* window) const;
     void Unregister();
 
-    std::vector<std::shared_ptr<IFrameHitDetection>> _frameHitDetections;
-    UpdateListener _updateListener;
+    std::vector<std::shared_ptr<IFrameHitDetection>> frameHitDetections_;
+    UpdateListener updateListener_;
     std::shared_ptr<KinoraPlayData> registered_;
 };
 

@@ -30,14 +30,14 @@ void SwitchOff(engine::Collider* collider) {
 // --- InstantDyingType1
 
 void InstantDyingType1::ApplyOperations(IVariableBlackboard* blackboard) {
-    if (auto renderers = Found(_renderersOptCVK, blackboard); renderers && renderers->Value())
+    if (auto renderers = Found(renderersOptCVK_, blackboard); renderers && renderers->Value())
         for (const auto& renderer : *renderers->Value())
             if (renderer) renderer->SetEnabled(false);
-    if (auto colliders = Found(_allCollidersOptCVK, blackboard); colliders && colliders->Value())
+    if (auto colliders = Found(allCollidersOptCVK_, blackboard); colliders && colliders->Value())
         for (const auto& collider : *colliders->Value()) SwitchOff(collider.get());
-    if (auto collider = Found(_characterColliderCVK, blackboard))
+    if (auto collider = Found(characterColliderCVK_, blackboard))
         if (engine::Collider* own = collider->Value().get()) own->SetEnabled(false);
-    if (auto renderer = Found(_rendererCVK, blackboard))
+    if (auto renderer = Found(rendererCVK_, blackboard))
         if (engine::Renderer* own = renderer->Value().get()) own->SetEnabled(false);
 }
 
@@ -45,12 +45,12 @@ void InstantDyingType1::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
     ApplyOperations(board);
-    for (const engine::Ref<ActorCVK>& key : _usedActors) {
+    for (const engine::Ref<ActorCVK>& key : usedActors_) {
         auto held = Found(key, board);
         IActor* used = held ? dynamic_cast<IActor*>(held->Value().get()) : nullptr;
         if (used != nullptr) ApplyOperations(used->VariableBlackboard());
     }
-    if (auto busy = Found(_isBusyDyingCVK, board)) {
+    if (auto busy = Found(isBusyDyingCVK_, board)) {
         busy->SetValue(true);
         busy->SetValue(false);
     }
@@ -59,12 +59,12 @@ void InstantDyingType1::OnActorEnter() {
 void InstantDyingType1::Describe(engine::TypeBuilder<InstantDyingType1>& t) {
     using S = InstantDyingType1;
     t.Base<MonoStateComponent>()
-        .Field<&S::_usedActors>("_usedActors")
-        .Field<&S::_isBusyDyingCVK>("_isBusyDyingCVK")
-        .Field<&S::_rendererCVK>("_rendererCVK")
-        .Field<&S::_renderersOptCVK>("_renderersOptCVK")
-        .Field<&S::_allCollidersOptCVK>("_allCollidersOptCVK")
-        .Field<&S::_characterColliderCVK>("_characterColliderCVK");
+        .Field<&S::usedActors_>("_usedActors")
+        .Field<&S::isBusyDyingCVK_>("_isBusyDyingCVK")
+        .Field<&S::rendererCVK_>("_rendererCVK")
+        .Field<&S::renderersOptCVK_>("_renderersOptCVK")
+        .Field<&S::allCollidersOptCVK_>("_allCollidersOptCVK")
+        .Field<&S::characterColliderCVK_>("_characterColliderCVK");
 }
 
 // --- AnimatedDyingType1
@@ -72,48 +72,48 @@ void InstantDyingType1::Describe(engine::TypeBuilder<InstantDyingType1>& t) {
 void AnimatedDyingType1::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
     IVariableBlackboard* board = VariableBlackboard();
-    _rigidbody.Get(board);
-    _isBusyDying.Get(board);
-    _layerPlayerState.Get(board);
-    _playData.Get(board);
-    _characterBodyParts.Get(board);
-    _controllerCollider.Get(board);
+    rigidbody_.Get(board);
+    isBusyDying_.Get(board);
+    layerPlayerState_.Get(board);
+    playData_.Get(board);
+    characterBodyParts_.Get(board);
+    controllerCollider_.Get(board);
 }
 
 void AnimatedDyingType1::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _isBusyDying.SetValue(true);
-    if (engine::Rigidbody* body = _rigidbody.Value().get()) body->isKinematic = true;
-    KinoraPlayDataRef play = _playData.Value();
-    KinoraLayerPlayerState* player = _layerPlayerState.Value().get();
+    isBusyDying_.SetValue(true);
+    if (engine::Rigidbody* body = rigidbody_.Value().get()) body->isKinematic = true;
+    KinoraPlayDataRef play = playData_.Value();
+    KinoraLayerPlayerState* player = layerPlayerState_.Value().get();
     if (player != nullptr && play) player->Play(play, false, nullptr, false, false);
-    if (const auto parts = _characterBodyParts.Value())
+    if (const auto parts = characterBodyParts_.Value())
         for (const auto& part : *parts)
             if (part) part->DisableColliders();
-    if (engine::Collider* collider = _controllerCollider.Value().get()) collider->SetEnabled(false);
+    if (engine::Collider* collider = controllerCollider_.Value().get()) collider->SetEnabled(false);
     Release();
     registered_ = play;
     if (registered_)
-        registered_->RegisterToAllEventWindows(_deathFinishedEventKey.get(), this, &AnimatedDyingType1::OnDeathFinished,
+        registered_->RegisterToAllEventWindows(deathFinishedEventKey_.get(), this, &AnimatedDyingType1::OnDeathFinished,
                                                nullptr);
 }
 
 void AnimatedDyingType1::OnDeathFinished(AnimationEventWindow* window) {
     (void)window;
-    _isBusyDying.SetValue(false);
+    isBusyDying_.SetValue(false);
     FinishIfNot();
 }
 
 void AnimatedDyingType1::Release() {
     if (registered_)
-        registered_->UnregisterFromAllEventWindows(_deathFinishedEventKey.get(), this,
+        registered_->UnregisterFromAllEventWindows(deathFinishedEventKey_.get(), this,
                                                    &AnimatedDyingType1::OnDeathFinished, nullptr);
     registered_ = nullptr;
 }
 
 void AnimatedDyingType1::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    _isBusyDying.SetValue(false);
+    isBusyDying_.SetValue(false);
     Release();
 }
 
@@ -125,13 +125,13 @@ void AnimatedDyingType1::OnDestroy(bool applicationQuitting) {
 void AnimatedDyingType1::Describe(engine::TypeBuilder<AnimatedDyingType1>& t) {
     using S = AnimatedDyingType1;
     t.Base<MonoStateComponent>()
-        .Field<&S::_isBusyDying>("_isBusyDying")
-        .Field<&S::_rigidbody>("_rigidbody")
-        .Field<&S::_controllerCollider>("_controllerCollider")
-        .Field<&S::_layerPlayerState>("_layerPlayerState")
-        .Field<&S::_playData>("_playData")
-        .Field<&S::_characterBodyParts>("_characterBodyParts")
-        .Field<&S::_deathFinishedEventKey>("_deathFinishedEventKey");
+        .Field<&S::isBusyDying_>("_isBusyDying")
+        .Field<&S::rigidbody_>("_rigidbody")
+        .Field<&S::controllerCollider_>("_controllerCollider")
+        .Field<&S::layerPlayerState_>("_layerPlayerState")
+        .Field<&S::playData_>("_playData")
+        .Field<&S::characterBodyParts_>("_characterBodyParts")
+        .Field<&S::deathFinishedEventKey_>("_deathFinishedEventKey");
 }
 
 // --- InstantRevivingType1
@@ -139,35 +139,35 @@ void AnimatedDyingType1::Describe(engine::TypeBuilder<AnimatedDyingType1>& t) {
 void InstantRevivingType1::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
     IVariableBlackboard* board = VariableBlackboard();
-    _characterBodyParts.Get(board);
-    _characterRenderers.Get(board);
-    _shouldDie.Get(board);
-    _controllerCollider.Get(board);
-    _isBusyReviving.Get(board);
+    characterBodyParts_.Get(board);
+    characterRenderers_.Get(board);
+    shouldDie_.Get(board);
+    controllerCollider_.Get(board);
+    isBusyReviving_.Get(board);
 }
 
 void InstantRevivingType1::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _isBusyReviving.SetValue(true);
-    _shouldDie.SetValue(false);
-    if (const auto renderers = _characterRenderers.Value())
+    isBusyReviving_.SetValue(true);
+    shouldDie_.SetValue(false);
+    if (const auto renderers = characterRenderers_.Value())
         for (const auto& renderer : *renderers)
             if (renderer) renderer->SetEnabled(true);
-    if (const auto parts = _characterBodyParts.Value())
+    if (const auto parts = characterBodyParts_.Value())
         for (const auto& part : *parts)
             if (part) part->EnableColliders();
-    if (engine::Collider* collider = _controllerCollider.Value().get()) collider->SetEnabled(true);
-    _isBusyReviving.SetValue(false);
+    if (engine::Collider* collider = controllerCollider_.Value().get()) collider->SetEnabled(true);
+    isBusyReviving_.SetValue(false);
 }
 
 void InstantRevivingType1::Describe(engine::TypeBuilder<InstantRevivingType1>& t) {
     using S = InstantRevivingType1;
     t.Base<MonoStateComponent>()
-        .Field<&S::_shouldDie>("_shouldDie")
-        .Field<&S::_isBusyReviving>("_isBusyReviving")
-        .Field<&S::_controllerCollider>("_controllerCollider")
-        .Field<&S::_characterRenderers>("_characterRenderers")
-        .Field<&S::_characterBodyParts>("_characterBodyParts");
+        .Field<&S::shouldDie_>("_shouldDie")
+        .Field<&S::isBusyReviving_>("_isBusyReviving")
+        .Field<&S::controllerCollider_>("_controllerCollider")
+        .Field<&S::characterRenderers_>("_characterRenderers")
+        .Field<&S::characterBodyParts_>("_characterBodyParts");
 }
 
 } // namespace kestrun

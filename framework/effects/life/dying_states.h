@@ -32,12 +32,12 @@ namespace kestrun {
 
 class InstantDyingType1 : public MonoStateComponent {
 public:
-    std::vector<engine::Ref<ActorCVK>> _usedActors;
-    engine::Ref<boolCVK> _isBusyDyingCVK;
-    engine::Ref<RendererCVK> _rendererCVK;
-    engine::Ref<ListRendererCVK> _renderersOptCVK;
-    engine::Ref<ListColliderCVK> _allCollidersOptCVK;
-    engine::Ref<ColliderCVK> _characterColliderCVK;
+    std::vector<engine::Ref<ActorCVK>> usedActors_;
+    engine::Ref<boolCVK> isBusyDyingCVK_;
+    engine::Ref<RendererCVK> rendererCVK_;
+    engine::Ref<ListRendererCVK> renderersOptCVK_;
+    engine::Ref<ListColliderCVK> allCollidersOptCVK_;
+    engine::Ref<ColliderCVK> characterColliderCVK_;
 
     // Switches off what the configured keys find in blackboard.
     void ApplyOperations(IVariableBlackboard* blackboard);
@@ -50,13 +50,13 @@ protected:
 
 class AnimatedDyingType1 : public MonoStateComponent {
 public:
-    VariableField<boolCVK, bool> _isBusyDying;
-    VariableField<RigidbodyCVK> _rigidbody;
-    VariableField<ColliderCVK> _controllerCollider;
-    RelationVariableField<KinoraLayerPlayerStateCVK> _layerPlayerState;
-    RelationVariableField<KinoraPlayDataCVK> _playData;
-    RelationVariableField<ListCharacterBodyPartCVK> _characterBodyParts;
-    engine::Ref<GenericKey> _deathFinishedEventKey;
+    VariableField<boolCVK, bool> isBusyDying_;
+    VariableField<RigidbodyCVK> rigidbody_;
+    VariableField<ColliderCVK> controllerCollider_;
+    RelationVariableField<KinoraLayerPlayerStateCVK> layerPlayerState_;
+    RelationVariableField<KinoraPlayDataCVK> playData_;
+    RelationVariableField<ListCharacterBodyPartCVK> characterBodyParts_;
+    engine::Ref<GenericKey> deathFinishedEventKey_;
 
     void OnDeathFinished(AnimationEventWindow* window);
 
@@ -76,11 +76,11 @@ private:
 
 class InstantRevivingType1 : public MonoStateComponent {
 public:
-    VariableField<boolCVK, bool> _shouldDie;
-    VariableField<boolCVK, bool> _isBusyReviving;
-    VariableField<ColliderCVK> _controllerCollider;
-    RelationVariableField<ListRendererCVK> _characterRenderers;
-    RelationVariableField<ListCharacterBodyPartCVK> _characterBodyParts;
+    VariableField<boolCVK, bool> shouldDie_;
+    VariableField<boolCVK, bool> isBusyReviving_;
+    VariableField<ColliderCVK> controllerCollider_;
+    RelationVariableField<ListRendererCVK> characterRenderers_;
+    RelationVariableField<ListCharacterBodyPartCVK> characterBodyParts_;
 
     static void Describe(engine::TypeBuilder<InstantRevivingType1>& t);
 

@@ -3,7 +3,7 @@
 namespace kestrun {
 
 void FinalizeActorsInActorGroup::Start() {
-    registered_ = _delegation;
+    registered_ = delegation_;
     if (registered_) registered_->Register(this);
 }
 
@@ -13,7 +13,7 @@ void FinalizeActorsInActorGroup::OnDelegationBegin() {
 }
 
 engine::Routine FinalizeActorsInActorGroup::StopAndReport() {
-    if (ActorGroup* group = _actorGroup.get()) group->StopActors();
+    if (ActorGroup* group = actorGroup_.get()) group->StopActors();
     co_await engine::NextFrame{};
     if (registered_) registered_->UpdateDelegation(this, true);
 }
@@ -26,8 +26,8 @@ void FinalizeActorsInActorGroup::OnDestroy(bool applicationQuitting) {
 
 void FinalizeActorsInActorGroup::Describe(engine::TypeBuilder<FinalizeActorsInActorGroup>& t) {
     t.Base<engine::Component>()
-        .Field<&FinalizeActorsInActorGroup::_actorGroup>("_actorGroup")
-        .Field<&FinalizeActorsInActorGroup::_delegation>("_delegation");
+        .Field<&FinalizeActorsInActorGroup::actorGroup_>("_actorGroup")
+        .Field<&FinalizeActorsInActorGroup::delegation_>("_delegation");
 }
 
 } // namespace kestrun

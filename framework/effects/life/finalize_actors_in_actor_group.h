@@ -15,8 +15,8 @@ namespace kestrun {
 
 class FinalizeActorsInActorGroup : public engine::Component, public IEventDelegator<> {
 public:
-    engine::Ref<ActorGroup> _actorGroup;
-    engine::Ref<EventDelegationContainer<>> _delegation;
+    engine::Ref<ActorGroup> actorGroup_;
+    engine::Ref<EventDelegationContainer<>> delegation_;
 
     void OnDelegationBegin() override;
     void OnDelegationCompleted() override {}

@@ -12,48 +12,48 @@ void GeneralLivingStartAfterlife::OnActorEnter() {
 void GeneralLivingStartFromAfterlife::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
     IVariableBlackboard* board = VariableBlackboard();
-    _isAfterlife.Get(board);
-    _shouldDie.Get(board);
-    _rigidbody.Get(board);
+    isAfterlife_.Get(board);
+    shouldDie_.Get(board);
+    rigidbody_.Get(board);
 }
 
 void GeneralLivingStartFromAfterlife::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    if (engine::Rigidbody* body = _rigidbody.Value().get()) body->isKinematic = kinematic_;
-    _isAfterlife.SetValue(false);
-    _shouldDie.SetValue(false);
+    if (engine::Rigidbody* body = rigidbody_.Value().get()) body->isKinematic = kinematic_;
+    isAfterlife_.SetValue(false);
+    shouldDie_.SetValue(false);
 }
 
 void GeneralLivingStartFromAfterlife::Describe(engine::TypeBuilder<GeneralLivingStartFromAfterlife>& t) {
     using S = GeneralLivingStartFromAfterlife;
     t.Base<MonoStateComponent>()
-        .Field<&S::_isAfterlife>("_isAfterlife")
-        .Field<&S::_shouldDie>("_shouldDie")
-        .Field<&S::_rigidbody>("_rigidbody");
+        .Field<&S::isAfterlife_>("_isAfterlife")
+        .Field<&S::shouldDie_>("_shouldDie")
+        .Field<&S::rigidbody_>("_rigidbody");
 }
 
 void GeneralDeadState::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
-    _isDead.Get(VariableBlackboard());
-    _isAfterlife.Get(VariableBlackboard());
+    isDead_.Get(VariableBlackboard());
+    isAfterlife_.Get(VariableBlackboard());
 }
 
 void GeneralDeadState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _isDead.SetValue(true);
+    isDead_.SetValue(true);
     // Not stopped at exit: the afterlife follows the death whatever runs next.
     StartRoutine(DelayedDeath());
 }
 
 engine::Routine GeneralDeadState::DelayedDeath() {
     co_await engine::WaitForSeconds{1.0f};
-    _isAfterlife.SetValue(true);
+    isAfterlife_.SetValue(true);
 }
 
 void GeneralDeadState::Describe(engine::TypeBuilder<GeneralDeadState>& t) {
     t.Base<MonoStateComponent>()
-        .Field<&GeneralDeadState::_isAfterlife>("_isAfterlife")
-        .Field<&GeneralDeadState::_isDead>("_isDead");
+        .Field<&GeneralDeadState::isAfterlife_>("_isAfterlife")
+        .Field<&GeneralDeadState::isDead_>("_isDead");
 }
 
 } // namespace kestrun

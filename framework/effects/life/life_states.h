@@ -29,9 +29,9 @@ protected:
 class GeneralLivingStartFromAfterlife : public MonoStateComponent {
 public:
     explicit GeneralLivingStartFromAfterlife(bool kinematic = false) : kinematic_(kinematic) {}
-    VariableField<boolCVK, bool> _isAfterlife;
-    VariableField<boolCVK, bool> _shouldDie;
-    VariableField<RigidbodyCVK> _rigidbody;
+    VariableField<boolCVK, bool> isAfterlife_;
+    VariableField<boolCVK, bool> shouldDie_;
+    VariableField<RigidbodyCVK> rigidbody_;
 
     static void Describe(engine::TypeBuilder<GeneralLivingStartFromAfterlife>& t);
 
@@ -61,8 +61,8 @@ public:
 
 class GeneralDeadState : public MonoStateComponent {
 public:
-    VariableField<boolCVK, bool> _isAfterlife;
-    VariableField<boolCVK, bool> _isDead;
+    VariableField<boolCVK, bool> isAfterlife_;
+    VariableField<boolCVK, bool> isDead_;
 
     static void Describe(engine::TypeBuilder<GeneralDeadState>& t);
 

@@ -80,7 +80,7 @@ void EffectLoops::ApplyLingeringEffects(IMainBehaviour* runner, IMainBehaviour* 
 
 bool EffectLoops::Park(const LingeringEffectSetup& setup, IEffectState* instance, IMainBehaviour* main,
                        const engine::Object* context) {
-    SignalingListIEffectStateCVK* key = setup._lingeringListIEffects.get();
+    SignalingListIEffectStateCVK* key = setup.lingeringListIEffects_.get();
     if (setup.IsGlobal()) {
         // An unregistered blackboard is a miss: the key's lookup answers none.
         EffectStateListRef list = nullptr;
@@ -125,18 +125,18 @@ void EffectApplyHandler::Apply(const EffectApplyArgs& applyArgs) {
     }
     // A nested application works on its own conditions and gives the outer
     // one back its own when it returns.
-    auto outerConditions = std::move(_conditionsForSingleApply);
-    auto outerEvaluations = std::move(_latestEvaluationsForSingleApply);
+    auto outerConditions = std::move(conditionsForSingleApply_);
+    auto outerEvaluations = std::move(latestEvaluationsForSingleApply_);
     auto outerUnnamed = std::move(unnamedConditions_);
-    _conditionsForSingleApply.Clear();
-    _latestEvaluationsForSingleApply.Clear();
+    conditionsForSingleApply_.Clear();
+    latestEvaluationsForSingleApply_.Clear();
     unnamedConditions_.clear();
     ++depth_;
     ApplyOnce(applyArgs);
     --depth_;
     if (depth_ > 0) {
-        _conditionsForSingleApply = std::move(outerConditions);
-        _latestEvaluationsForSingleApply = std::move(outerEvaluations);
+        conditionsForSingleApply_ = std::move(outerConditions);
+        latestEvaluationsForSingleApply_ = std::move(outerEvaluations);
         unnamedConditions_ = std::move(outerUnnamed);
     }
 }
@@ -144,17 +144,17 @@ void EffectApplyHandler::Apply(const EffectApplyArgs& applyArgs) {
 void EffectApplyHandler::ApplyOnce(const EffectApplyArgs& applyArgs) {
     IMainBehaviour* applier = applyArgs.Applier;
     if (applier != nullptr && applier->OwnsBlackboard()) {
-        if (!_applierCheckedOut) {
-            _applierBlackboard = KActorExtension::GetBlackboard(applier);
-            _applierCheckedOut = true;
+        if (!applierCheckedOut_) {
+            applierBlackboard_ = KActorExtension::GetBlackboard(applier);
+            applierCheckedOut_ = true;
         }
-        for (const EqualizeVariablesSetup& setup : _equalizeVariables) setup.Equalize(_applierBlackboard.get());
+        for (const EqualizeVariablesSetup& setup : equalizeVariables_) setup.Equalize(applierBlackboard_.get());
     }
     BeginConditions(applier);
-    _effectStack.Get(KActorExtension::GetBlackboard(applier));
-    ApplyInstantEffects(applier, applyArgs.Source, applyArgs.Target, _instantEffects, applyArgs.PositionalData);
-    ApplyLingeringEffects(applier, applyArgs.Source, applyArgs.Target, _lingeringEffects, applyArgs.PositionalData);
-    if (const EffectStack* stack = _effectStack.Value().get()) {
+    effectStack_.Get(KActorExtension::GetBlackboard(applier));
+    ApplyInstantEffects(applier, applyArgs.Source, applyArgs.Target, instantEffects_, applyArgs.PositionalData);
+    ApplyLingeringEffects(applier, applyArgs.Source, applyArgs.Target, lingeringEffects_, applyArgs.PositionalData);
+    if (const EffectStack* stack = effectStack_.Value().get()) {
         // Copies: an effect may change the stack variable while it runs.
         const std::vector<EffectStateField> instant = stack->InstantEffects;
         const std::vector<LingeringEffectSetup> lingering = stack->LingeringEffectSetups;
@@ -165,34 +165,34 @@ void EffectApplyHandler::ApplyOnce(const EffectApplyArgs& applyArgs) {
 }
 
 void EffectApplyHandler::BeginConditions(IMainBehaviour* applier) {
-    for (const EffectConditionField& setup : _conditionSetups) {
+    for (const EffectConditionField& setup : conditionSetups_) {
         EffectConditionField begun = setup;
         begun.Begin(applier);
         if (begun.ConditionID().empty()) {
             unnamedConditions_.push_back(std::move(begun));
             continue;
         }
-        if (!_conditionsForSingleApply.Insert(begun.ConditionID(), begun)) {
+        if (!conditionsForSingleApply_.Insert(begun.ConditionID(), begun)) {
             engine::Debug::LogError("Effect condition id \"" + begun.ConditionID() +
                                         "\" is used twice; the first condition decides",
                                     context_);
             begun.End();
         }
     }
-    _latestEvaluationsForSingleApply.Clear();
-    for (auto& entry : _conditionsForSingleApply)
-        _latestEvaluationsForSingleApply.Insert(entry.first, entry.second.Evaluate());
+    latestEvaluationsForSingleApply_.Clear();
+    for (auto& entry : conditionsForSingleApply_)
+        latestEvaluationsForSingleApply_.Insert(entry.first, entry.second.Evaluate());
 }
 
 void EffectApplyHandler::EndConditions() {
-    for (auto& entry : _conditionsForSingleApply) entry.second.End();
-    _conditionsForSingleApply.Clear();
+    for (auto& entry : conditionsForSingleApply_) entry.second.End();
+    conditionsForSingleApply_.Clear();
     for (EffectConditionField& unnamed : unnamedConditions_) unnamed.End();
     unnamedConditions_.clear();
 }
 
 EffectLoopFilters EffectApplyHandler::Filters() const {
-    return EffectLoopFilters{true, &_latestEvaluationsForSingleApply, context_};
+    return EffectLoopFilters{true, &latestEvaluationsForSingleApply_, context_};
 }
 
 void EffectApplyHandler::ApplyInstantEffects(IMainBehaviour* applier, IMainBehaviour* source, IMainBehaviour* target,
@@ -211,11 +211,11 @@ void EffectApplyHandler::ApplyLingeringEffects(IMainBehaviour* applier, IMainBeh
 void EffectApplyHandler::Describe(engine::TypeBuilder<EffectApplyHandler>& t) {
     using engine::FieldAccess;
     t.ValueType()
-        .Field<&EffectApplyHandler::_equalizeVariables>("_equalizeVariables", FieldAccess::Private)
-        .Field<&EffectApplyHandler::_effectStack>("_effectStack", FieldAccess::Private)
-        .Field<&EffectApplyHandler::_instantEffects>("_instantEffects", FieldAccess::Private)
-        .Field<&EffectApplyHandler::_lingeringEffects>("_lingeringEffects", FieldAccess::Private)
-        .Field<&EffectApplyHandler::_conditionSetups>("_conditionSetups", FieldAccess::Private);
+        .Field<&EffectApplyHandler::equalizeVariables_>("_equalizeVariables", FieldAccess::Private)
+        .Field<&EffectApplyHandler::effectStack_>("_effectStack", FieldAccess::Private)
+        .Field<&EffectApplyHandler::instantEffects_>("_instantEffects", FieldAccess::Private)
+        .Field<&EffectApplyHandler::lingeringEffects_>("_lingeringEffects", FieldAccess::Private)
+        .Field<&EffectApplyHandler::conditionSetups_>("_conditionSetups", FieldAccess::Private);
 }
 
 } // namespace kestrun

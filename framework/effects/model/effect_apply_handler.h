@@ -58,12 +58,12 @@ public:
     void StartHandler(IMainBehaviour* applier) { (void)applier; }
     void EndHandler(IMainBehaviour* applier) { (void)applier; }
 
-    std::vector<EqualizeVariablesSetup>& EqualizeVariables() { return _equalizeVariables; }
-    VarField<EffectStackCVK>& EffectStackField() { return _effectStack; }
-    std::vector<EffectStateField>& InstantEffects() { return _instantEffects; }
-    std::vector<LingeringEffectSetup>& LingeringEffects() { return _lingeringEffects; }
-    std::vector<EffectConditionField>& ConditionSetups() { return _conditionSetups; }
-    const engine::OrderedMap<std::string, bool>& LatestEvaluations() const { return _latestEvaluationsForSingleApply; }
+    std::vector<EqualizeVariablesSetup>& EqualizeVariables() { return equalizeVariables_; }
+    VarField<EffectStackCVK>& EffectStackField() { return effectStack_; }
+    std::vector<EffectStateField>& InstantEffects() { return instantEffects_; }
+    std::vector<LingeringEffectSetup>& LingeringEffects() { return lingeringEffects_; }
+    std::vector<EffectConditionField>& ConditionSetups() { return conditionSetups_; }
+    const engine::OrderedMap<std::string, bool>& LatestEvaluations() const { return latestEvaluationsForSingleApply_; }
     // Context of the handler's error lines (the state that embeds it).
     void SetContext(const engine::Object* context) { context_ = context; }
 
@@ -75,17 +75,17 @@ private:
     void EndConditions();
     EffectLoopFilters Filters() const;
 
-    std::vector<EqualizeVariablesSetup> _equalizeVariables;
-    VarField<EffectStackCVK> _effectStack{VariableFieldOptions::CanBeNull};
-    std::vector<EffectStateField> _instantEffects;
-    std::vector<LingeringEffectSetup> _lingeringEffects;
-    std::vector<EffectConditionField> _conditionSetups;
-    engine::OrderedMap<std::string, EffectConditionField> _conditionsForSingleApply;
-    engine::OrderedMap<std::string, bool> _latestEvaluationsForSingleApply;
+    std::vector<EqualizeVariablesSetup> equalizeVariables_;
+    VarField<EffectStackCVK> effectStack_{VariableFieldOptions::CanBeNull};
+    std::vector<EffectStateField> instantEffects_;
+    std::vector<LingeringEffectSetup> lingeringEffects_;
+    std::vector<EffectConditionField> conditionSetups_;
+    engine::OrderedMap<std::string, EffectConditionField> conditionsForSingleApply_;
+    engine::OrderedMap<std::string, bool> latestEvaluationsForSingleApply_;
     // Begun copies without an id: ended with the application, never evaluated.
     std::vector<EffectConditionField> unnamedConditions_;
-    engine::InterfaceRef<IVariableBlackboard> _applierBlackboard;
-    bool _applierCheckedOut = false;
+    engine::InterfaceRef<IVariableBlackboard> applierBlackboard_;
+    bool applierCheckedOut_ = false;
     const engine::Object* context_ = nullptr;
     // Applications inside applications (an effect that reaches this
     // handler again), bounded against content that loops.

@@ -5,11 +5,11 @@ namespace kestrun {
 void EffectFinishTrackingState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Unwatch();
-    _signalingIEffectStateList.Get(VariableBlackboard());
-    if (!_signalingIEffectStateList.Variable) return;
-    if (!_signalingIEffectStateList.Variable->Value())
-        _signalingIEffectStateList.Variable->SetValue(std::make_shared<EffectStateList>());
-    watched_ = _signalingIEffectStateList.Variable->Value();
+    signalingIEffectStateList_.Get(VariableBlackboard());
+    if (!signalingIEffectStateList_.Variable) return;
+    if (!signalingIEffectStateList_.Variable->Value())
+        signalingIEffectStateList_.Variable->SetValue(std::make_shared<EffectStateList>());
+    watched_ = signalingIEffectStateList_.Variable->Value();
     watched_->onAdd.Subscribe({this, &EffectFinishTrackingState::OnAddEffect});
     watched_->onRemove.Subscribe({this, &EffectFinishTrackingState::OnRemoveEffect});
     // A copy: an effect may finish, and leave the list, inside its enter.
@@ -86,7 +86,7 @@ void EffectFinishTrackingState::OnDestroy(bool applicationQuitting) {
 }
 
 void EffectFinishTrackingState::Describe(engine::TypeBuilder<EffectFinishTrackingState>& t) {
-    t.Base<MonoStateComponent>().Field<&EffectFinishTrackingState::_signalingIEffectStateList>(
+    t.Base<MonoStateComponent>().Field<&EffectFinishTrackingState::signalingIEffectStateList_>(
         "_signalingIEffectStateList", engine::FieldAccess::Private);
 }
 

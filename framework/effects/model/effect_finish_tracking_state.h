@@ -18,7 +18,7 @@ namespace kestrun {
 class EffectFinishTrackingState : public MonoStateComponent {
 public:
     RelationVariableField<SignalingListIEffectStateCVK>& SignalingIEffectStateList() {
-        return _signalingIEffectStateList;
+        return signalingIEffectStateList_;
     }
 
     void OnAddEffect(EffectStateList* list, IEffectState* effectState);
@@ -38,7 +38,7 @@ private:
     void Release(IEffectState* effect);
     void Unwatch();
 
-    RelationVariableField<SignalingListIEffectStateCVK> _signalingIEffectStateList;
+    RelationVariableField<SignalingListIEffectStateCVK> signalingIEffectStateList_;
     // The list subscribed to, kept so that exit leaves the same one.
     EffectStateListRef watched_;
     // An effect that finishes inside its own enter is released once the

@@ -27,7 +27,7 @@ void LingeringEffectSetup::Describe(engine::TypeBuilder<LingeringEffectSetup>& t
         .Field<&LingeringEffectSetup::EffectState>("EffectState")
         .Field<&LingeringEffectSetup::LingerMode>("LingerMode")
         .Field<&LingeringEffectSetup::GlobalBBKey>("GlobalBBKey")
-        .Field<&LingeringEffectSetup::_lingeringListIEffects>("_lingeringListIEffects");
+        .Field<&LingeringEffectSetup::lingeringListIEffects_>("_lingeringListIEffects");
 }
 
 void EffectStack::Describe(engine::TypeBuilder<EffectStack>& t) {
@@ -38,8 +38,8 @@ void EffectStack::Describe(engine::TypeBuilder<EffectStack>& t) {
 
 void EffectConditionField::Describe(engine::TypeBuilder<EffectConditionField>& t) {
     t.ValueType()
-        .Field<&EffectConditionField::_conditionID>("_conditionID")
-        .Field<&EffectConditionField::_condition>("_condition");
+        .Field<&EffectConditionField::conditionID_>("_conditionID")
+        .Field<&EffectConditionField::condition_>("_condition");
 }
 
 void RegisterEffectModelTypes() {

@@ -61,7 +61,7 @@ struct LingeringEffectSetup {
     EffectStateField EffectState;
     kestrun::LingerMode LingerMode = kestrun::LingerMode::Source;
     engine::Ref<BlackboardKey> GlobalBBKey;
-    engine::Ref<SignalingListIEffectStateCVK> _lingeringListIEffects;
+    engine::Ref<SignalingListIEffectStateCVK> lingeringListIEffects_;
 
     bool IsGlobal() const { return LingerMode == kestrun::LingerMode::Global; }
 
@@ -78,13 +78,13 @@ public:
 
 // A condition begun for each application, known by its id.
 struct EffectConditionField {
-    std::string _conditionID;
-    ConditionField _condition;
+    std::string conditionID_;
+    ConditionField condition_;
 
-    void Begin(IMainBehaviour* main) { _condition.Begin(main); }
-    bool Evaluate() { return _condition.Evaluate(); }
-    void End() { _condition.End(); }
-    const std::string& ConditionID() const { return _conditionID; }
+    void Begin(IMainBehaviour* main) { condition_.Begin(main); }
+    bool Evaluate() { return condition_.Evaluate(); }
+    void End() { condition_.End(); }
+    const std::string& ConditionID() const { return conditionID_; }
 
     static void Describe(engine::TypeBuilder<EffectConditionField>& t);
 };

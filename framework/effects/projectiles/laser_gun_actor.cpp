@@ -12,27 +12,27 @@ void GunModePair::Describe(engine::TypeBuilder<GunModePair>& t) {
 
 void LaserGunActor::InitializeAction() {
     Actor::InitializeAction();
-    _scriptableObjectPool = nullptr;
-    if (_scriptableObjectPoolCVK) _scriptableObjectPool = _scriptableObjectPoolCVK->Get(VariableBlackboard());
-    IScriptableObjectPool* pool = _scriptableObjectPool ? _scriptableObjectPool->Value().get() : nullptr;
-    _gunModeDictionary.Clear();
-    for (const GunModePair& pair : _gunModes) {
+    scriptableObjectPool_ = nullptr;
+    if (scriptableObjectPoolCVK_) scriptableObjectPool_ = scriptableObjectPoolCVK_->Get(VariableBlackboard());
+    IScriptableObjectPool* pool = scriptableObjectPool_ ? scriptableObjectPool_->Value().get() : nullptr;
+    gunModeDictionary_.Clear();
+    for (const GunModePair& pair : gunModes_) {
         if (pool != nullptr)
             if (auto* sub = dynamic_cast<IInitializedSubState*>(pair.ModeState.get())) sub->Initialize(pool);
-        if (!_gunModeDictionary.Insert(pair.ModeKey.get(), pair.ModeState))
+        if (!gunModeDictionary_.Insert(pair.ModeKey.get(), pair.ModeState))
             engine::Debug::LogError("LaserGunActor " + name() + ": the mode key " +
                                         (pair.ModeKey ? pair.ModeKey->name() : std::string("None")) +
                                         " is set up twice; the first mode state is kept",
                                     this);
     }
     if (pool == nullptr) return;
-    for (StateField& field : _alwaysStates)
+    for (StateField& field : alwaysStates_)
         if (auto* sub = dynamic_cast<IInitializedSubState*>(field.State()); sub != nullptr && !sub->IsInitialized())
             sub->Initialize(pool);
 }
 
 MonoStateComponent* LaserGunActor::ModeStateOf(const GenericKey* key) const {
-    const engine::Ref<MonoStateComponent>* found = _gunModeDictionary.Find(key);
+    const engine::Ref<MonoStateComponent>* found = gunModeDictionary_.Find(key);
     if (found != nullptr && found->get() != nullptr) return found->get();
     engine::Debug::LogError("LaserGunActor " + name() + ": no mode state for the mode key " +
                                 (key != nullptr ? key->name() : std::string("None")),
@@ -42,30 +42,30 @@ MonoStateComponent* LaserGunActor::ModeStateOf(const GenericKey* key) const {
 
 void LaserGunActor::Begin() {
     Actor::Begin();
-    if (VariableReplacerState* replacer = _variableReplacer.get()) replacer->CheckoutEnter(this);
-    _shootingMode = _shootingModeCVK ? _shootingModeCVK->Get(VariableBlackboard()) : nullptr;
-    watch_.Watch(_shootingMode, Action<engine::Ref<GenericKey>>(this, &LaserGunActor::OnShootingModeChange));
-    for (StateField& field : _alwaysStates)
+    if (VariableReplacerState* replacer = variableReplacer_.get()) replacer->CheckoutEnter(this);
+    shootingMode_ = shootingModeCVK_ ? shootingModeCVK_->Get(VariableBlackboard()) : nullptr;
+    watch_.Watch(shootingMode_, Action<engine::Ref<GenericKey>>(this, &LaserGunActor::OnShootingModeChange));
+    for (StateField& field : alwaysStates_)
         if (IActorState* state = field.State()) state->CheckoutEnter(this);
-    _current = _shootingMode ? ModeStateOf(_shootingMode->Value().get()) : nullptr;
-    if (MonoStateComponent* current = _current.get()) current->CheckoutEnter(this);
+    current_ = shootingMode_ ? ModeStateOf(shootingMode_->Value().get()) : nullptr;
+    if (MonoStateComponent* current = current_.get()) current->CheckoutEnter(this);
     CheckoutBegin();
 }
 
 void LaserGunActor::OnShootingModeChange(engine::Ref<GenericKey> modeKey) {
-    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning())
+    if (MonoStateComponent* current = current_.get(); current != nullptr && current->IsRunning())
         current->CheckoutExit();
-    _current = ModeStateOf(modeKey.get());
-    if (MonoStateComponent* current = _current.get()) current->CheckoutEnter(this);
+    current_ = ModeStateOf(modeKey.get());
+    if (MonoStateComponent* current = current_.get()) current->CheckoutEnter(this);
 }
 
 void LaserGunActor::Stop() {
     Actor::Stop();
-    for (StateField& field : _alwaysStates)
+    for (StateField& field : alwaysStates_)
         if (IActorState* state = field.State(); state != nullptr && state->IsRunning()) state->CheckoutExit();
-    if (VariableReplacerState* replacer = _variableReplacer.get(); replacer != nullptr && replacer->IsRunning())
+    if (VariableReplacerState* replacer = variableReplacer_.get(); replacer != nullptr && replacer->IsRunning())
         replacer->CheckoutExit();
-    if (MonoStateComponent* current = _current.get(); current != nullptr && current->IsRunning())
+    if (MonoStateComponent* current = current_.get(); current != nullptr && current->IsRunning())
         current->CheckoutExit();
     watch_.Release();
     CheckoutStop();
@@ -79,11 +79,11 @@ void LaserGunActor::OnDestroy(bool applicationQuitting) {
 void LaserGunActor::Describe(engine::TypeBuilder<LaserGunActor>& t) {
     using S = LaserGunActor;
     t.Base<Actor>()
-        .Field<&S::_alwaysStates>("_alwaysStates")
-        .Field<&S::_scriptableObjectPoolCVK>("_scriptableObjectPoolCVK")
-        .Field<&S::_gunModes>("_gunModes")
-        .Field<&S::_variableReplacer>("_variableReplacer")
-        .Field<&S::_shootingModeCVK>("_shootingModeCVK");
+        .Field<&S::alwaysStates_>("_alwaysStates")
+        .Field<&S::scriptableObjectPoolCVK_>("_scriptableObjectPoolCVK")
+        .Field<&S::gunModes_>("_gunModes")
+        .Field<&S::variableReplacer_>("_variableReplacer")
+        .Field<&S::shootingModeCVK_>("_shootingModeCVK");
 }
 
 } // namespace kestrun

@@ -31,16 +31,16 @@ struct GunModePair {
 
 class LaserGunActor : public Actor {
 public:
-    std::vector<StateField> _alwaysStates;
-    engine::Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
-    std::vector<GunModePair> _gunModes;
-    engine::Ref<VariableReplacerState> _variableReplacer;
-    engine::Ref<GenericKeyCVK> _shootingModeCVK;
+    std::vector<StateField> alwaysStates_;
+    engine::Ref<IScriptableObjectPoolCVK> scriptableObjectPoolCVK_;
+    std::vector<GunModePair> gunModes_;
+    engine::Ref<VariableReplacerState> variableReplacer_;
+    engine::Ref<GenericKeyCVK> shootingModeCVK_;
 
     void Begin() override;
     void Stop() override;
     void OnShootingModeChange(engine::Ref<GenericKey> modeKey);
-    MonoStateComponent* CurrentModeState() const { return _current.get(); }
+    MonoStateComponent* CurrentModeState() const { return current_.get(); }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<LaserGunActor>& t);
@@ -51,10 +51,10 @@ protected:
 private:
     MonoStateComponent* ModeStateOf(const GenericKey* key) const;
 
-    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> _scriptableObjectPool;
-    engine::OrderedMap<const GenericKey*, engine::Ref<MonoStateComponent>> _gunModeDictionary;
-    std::shared_ptr<IVariable<engine::Ref<GenericKey>>> _shootingMode;
-    engine::Ref<MonoStateComponent> _current;
+    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> scriptableObjectPool_;
+    engine::OrderedMap<const GenericKey*, engine::Ref<MonoStateComponent>> gunModeDictionary_;
+    std::shared_ptr<IVariable<engine::Ref<GenericKey>>> shootingMode_;
+    engine::Ref<MonoStateComponent> current_;
     ValueWatch<engine::Ref<GenericKey>> watch_;
 };
 

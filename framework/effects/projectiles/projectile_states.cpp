@@ -18,42 +18,42 @@ namespace kestrun {
 void AutoShootProjectileState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _canShoot = nullptr;
-    _useCanShootVar = _canShootCVK && _canShootCVK->TryGet(board, _canShoot) && _canShoot;
-    _launchPoint = _launchPointCVK ? _launchPointCVK->Get(board) : nullptr;
-    _poolModel = _poolModelCVK ? _poolModelCVK->Get(board) : nullptr;
-    _perShotWaitDuration = _perShotWaitDurationCVK ? _perShotWaitDurationCVK->Get(board) : nullptr;
-    _ammo = _ammoCVK ? _ammoCVK->Get(board) : nullptr;
-    _canTrack = nullptr;
-    if (IActor* owner = KActorExtension::OwnerOf(Actor()); owner != nullptr && _canTrackCVK)
-        _canTrack = _canTrackCVK->Get(owner->VariableBlackboard());
-    if (_canTrack) _canTrack->SetValue(false);
-    _launchedTemplate = _launchedTemplateCVK ? _launchedTemplateCVK->Get(board) : nullptr;
-    _timer = Timer(_perShotWaitDuration ? _perShotWaitDuration->Value() : 0.0f, false);
-    _timer.Reset();
+    canShoot_ = nullptr;
+    useCanShootVar_ = canShootCVK_ && canShootCVK_->TryGet(board, canShoot_) && canShoot_;
+    launchPoint_ = launchPointCVK_ ? launchPointCVK_->Get(board) : nullptr;
+    poolModel_ = poolModelCVK_ ? poolModelCVK_->Get(board) : nullptr;
+    perShotWaitDuration_ = perShotWaitDurationCVK_ ? perShotWaitDurationCVK_->Get(board) : nullptr;
+    ammo_ = ammoCVK_ ? ammoCVK_->Get(board) : nullptr;
+    canTrack_ = nullptr;
+    if (IActor* owner = KActorExtension::OwnerOf(Actor()); owner != nullptr && canTrackCVK_)
+        canTrack_ = canTrackCVK_->Get(owner->VariableBlackboard());
+    if (canTrack_) canTrack_->SetValue(false);
+    launchedTemplate_ = launchedTemplateCVK_ ? launchedTemplateCVK_->Get(board) : nullptr;
+    timer_ = Timer(perShotWaitDuration_ ? perShotWaitDuration_->Value() : 0.0f, false);
+    timer_.Reset();
     hook_.Subscribe(StaticUpdater::Instance(), Action<>(this, &AutoShootProjectileState::Step));
 }
 
 void AutoShootProjectileState::Step() {
-    if (_useCanShootVar && !_canShoot->Value()) return;
-    _timer.Tick(1.0f);
-    if (_timer.IsFinished()) Shoot();
+    if (useCanShootVar_ && !canShoot_->Value()) return;
+    timer_.Tick(1.0f);
+    if (timer_.IsFinished()) Shoot();
 }
 
 void AutoShootProjectileState::Shoot() {
-    if (_useCanShootVar && _useAsTrigger) _canShoot->SetValue(false);
-    const float ammo = _ammo ? _ammo->Value() : 0.0f;
-    if (ammo < _ammoUsageRatePerShot)
+    if (useCanShootVar_ && useAsTrigger_) canShoot_->SetValue(false);
+    const float ammo = ammo_ ? ammo_->Value() : 0.0f;
+    if (ammo < ammoUsageRatePerShot_)
         engine::Debug::Log("Insufficient Ammo", this);
     else
         Fire();
-    _timer.Reset();
+    timer_.Reset();
 }
 
 void AutoShootProjectileState::Fire() {
-    ISceneObjectPoolKeeper* pool = _poolModel ? _poolModel->Value().get() : nullptr;
-    engine::SceneObject* templateObject = _launchedTemplate ? _launchedTemplate->Value().get() : nullptr;
-    engine::Transform* point = _launchPoint ? _launchPoint->Value().get() : nullptr;
+    ISceneObjectPoolKeeper* pool = poolModel_ ? poolModel_->Value().get() : nullptr;
+    engine::SceneObject* templateObject = launchedTemplate_ ? launchedTemplate_->Value().get() : nullptr;
+    engine::Transform* point = launchPoint_ ? launchPoint_->Value().get() : nullptr;
     if (pool == nullptr || templateObject == nullptr || point == nullptr) {
         engine::Debug::LogError("AutoShootProjectileState on " + sceneObject()->name() +
                                     ": no pool keeper, projectile template or launch point; nothing is fired",
@@ -72,21 +72,21 @@ void AutoShootProjectileState::Fire() {
         return;
     }
     projectile->InitializeIfNot();
-    if (_launcherActorCVK)
-        if (auto launcher = _launcherActorCVK->Get(projectile->VariableBlackboard()))
+    if (launcherActorCVK_)
+        if (auto launcher = launcherActorCVK_->Get(projectile->VariableBlackboard()))
             launcher->SetValue(ActorValue(dynamic_cast<engine::Component*>(Actor())));
     if (engine::Transform* moved = projectile->MovementTransform())
         moved->SetPositionAndRotation(point->position(), point->rotation());
     instance->SetActive(true);
     if (auto* relation = dynamic_cast<IRelationObject*>(projectile))
-        relation->AddRelation(_projectileOfRK.get(), dynamic_cast<IRelationObject*>(Actor()));
+        relation->AddRelation(projectileOfRK_.get(), dynamic_cast<IRelationObject*>(Actor()));
     projectile->BeginIfNot();
-    if (_ammo) _ammo->SetValue(_ammo->Value() - _ammoUsageRatePerShot);
-    if (!_launchClips.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(_launchClips.size()));
-        AudioExtension::SafePlayOneShot(_audioSource, _launchClips[static_cast<size_t>(pick)], 1.0f);
+    if (ammo_) ammo_->SetValue(ammo_->Value() - ammoUsageRatePerShot_);
+    if (!launchClips_.empty()) {
+        const int pick = engine::Random::Range(0, static_cast<int>(launchClips_.size()));
+        AudioExtension::SafePlayOneShot(audioSource_, launchClips_[static_cast<size_t>(pick)], 1.0f);
     }
-    _timer.SetDuration(_perShotWaitDuration ? _perShotWaitDuration->Value() : 0.0f);
+    timer_.SetDuration(perShotWaitDuration_ ? perShotWaitDuration_->Value() : 0.0f);
 }
 
 void AutoShootProjectileState::OnActorExit() {
@@ -102,19 +102,19 @@ void AutoShootProjectileState::OnDestroy(bool applicationQuitting) {
 void AutoShootProjectileState::Describe(engine::TypeBuilder<AutoShootProjectileState>& t) {
     using S = AutoShootProjectileState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_projectileOfRK>("_projectileOfRK")
-        .Field<&S::_audioSource>("_audioSource")
-        .Field<&S::_launchClips>("_launchClips")
-        .Field<&S::_launchPointCVK>("_launchPointCVK")
-        .Field<&S::_launcherActorCVK>("_launcherActorCVK")
-        .Field<&S::_poolModelCVK>("_poolModelCVK")
-        .Field<&S::_ammoCVK>("_ammoCVK")
-        .Field<&S::_ammoUsageRatePerShot>("_ammoUsageRatePerShot")
-        .Field<&S::_launchedTemplateCVK>("_launchedTemplateCVK")
-        .Field<&S::_perShotWaitDurationCVK>("_perShotWaitDurationCVK")
-        .Field<&S::_canTrackCVK>("_canTrackCVK")
-        .Field<&S::_canShootCVK>("_canShootCVK")
-        .Field<&S::_useAsTrigger>("_useAsTrigger");
+        .Field<&S::projectileOfRK_>("_projectileOfRK")
+        .Field<&S::audioSource_>("_audioSource")
+        .Field<&S::launchClips_>("_launchClips")
+        .Field<&S::launchPointCVK_>("_launchPointCVK")
+        .Field<&S::launcherActorCVK_>("_launcherActorCVK")
+        .Field<&S::poolModelCVK_>("_poolModelCVK")
+        .Field<&S::ammoCVK_>("_ammoCVK")
+        .Field<&S::ammoUsageRatePerShot_>("_ammoUsageRatePerShot")
+        .Field<&S::launchedTemplateCVK_>("_launchedTemplateCVK")
+        .Field<&S::perShotWaitDurationCVK_>("_perShotWaitDurationCVK")
+        .Field<&S::canTrackCVK_>("_canTrackCVK")
+        .Field<&S::canShootCVK_>("_canShootCVK")
+        .Field<&S::useAsTrigger_>("_useAsTrigger");
 }
 
 // --- ProjectileMovementState
@@ -122,30 +122,30 @@ void AutoShootProjectileState::Describe(engine::TypeBuilder<AutoShootProjectileS
 void ProjectileMovementState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _targetPositionOpt = nullptr;
-    _targetPositionUseVar =
-        _targetPositionOptCVK && _targetPositionOptCVK->TryGet(board, _targetPositionOpt) && _targetPositionOpt;
-    _launcherBlackboard = _launcherBlackboardCVK ? _launcherBlackboardCVK->Get(board) : nullptr;
-    _moveSpeed = _moveSpeedCVK ? _moveSpeedCVK->Get(board) : nullptr;
-    _rigidbody = _rigidbodyCVK ? _rigidbodyCVK->Get(board) : nullptr;
+    targetPositionOpt_ = nullptr;
+    targetPositionUseVar_ =
+        targetPositionOptCVK_ && targetPositionOptCVK_->TryGet(board, targetPositionOpt_) && targetPositionOpt_;
+    launcherBlackboard_ = launcherBlackboardCVK_ ? launcherBlackboardCVK_->Get(board) : nullptr;
+    moveSpeed_ = moveSpeedCVK_ ? moveSpeedCVK_->Get(board) : nullptr;
+    rigidbody_ = rigidbodyCVK_ ? rigidbodyCVK_->Get(board) : nullptr;
     engine::Transform* moved = MainTransform();
-    const engine::Vector3 direction = _targetPositionUseVar ? _targetPositionOpt->Value()
+    const engine::Vector3 direction = targetPositionUseVar_ ? targetPositionOpt_->Value()
                                       : moved != nullptr    ? moved->forward()
                                                             : engine::Vector3::Zero();
-    _desiredVelocity = direction * (_moveSpeed ? _moveSpeed->Value() : 0.0f);
+    desiredVelocity_ = direction * (moveSpeed_ ? moveSpeed_->Value() : 0.0f);
     hook_.SubscribeFixed(FixedUpdateBehaviour() != nullptr ? FixedUpdateBehaviour() : StaticUpdater::Instance(),
                          Action<>(this, &ProjectileMovementState::FixedStep));
 }
 
 void ProjectileMovementState::FixedStep() {
-    engine::Rigidbody* body = _rigidbody ? _rigidbody->Value().get() : nullptr;
+    engine::Rigidbody* body = rigidbody_ ? rigidbody_->Value().get() : nullptr;
     if (body == nullptr) return;
-    if (_desiredVelocity.x != _desiredVelocity.x) _desiredVelocity = engine::Vector3::Zero();
-    _currentVelocity = body->velocity();
+    if (desiredVelocity_.x != desiredVelocity_.x) desiredVelocity_ = engine::Vector3::Zero();
+    currentVelocity_ = body->velocity();
     // Constant size, from the current velocity toward the desired one;
     // none at equality (the difference normalises to zero).
     const engine::Vector3 force =
-        -engine::Vector3::Normalize(_currentVelocity - _desiredVelocity) * (body->mass * _movementControlPower);
+        -engine::Vector3::Normalize(currentVelocity_ - desiredVelocity_) * (body->mass * movementControlPower_);
     body->AddForce(force, engine::ForceMode::Force);
 }
 
@@ -162,11 +162,11 @@ void ProjectileMovementState::OnDestroy(bool applicationQuitting) {
 void ProjectileMovementState::Describe(engine::TypeBuilder<ProjectileMovementState>& t) {
     using S = ProjectileMovementState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_launcherBlackboardCVK>("_launcherBlackboardCVK")
-        .Field<&S::_moveSpeedCVK>("_moveSpeedCVK")
-        .Field<&S::_rigidbodyCVK>("_rigidbodyCVK")
-        .Field<&S::_targetPositionOptCVK>("_targetPositionOptCVK")
-        .Field<&S::_movementControlPower>("_movementControlPower");
+        .Field<&S::launcherBlackboardCVK_>("_launcherBlackboardCVK")
+        .Field<&S::moveSpeedCVK_>("_moveSpeedCVK")
+        .Field<&S::rigidbodyCVK_>("_rigidbodyCVK")
+        .Field<&S::targetPositionOptCVK_>("_targetPositionOptCVK")
+        .Field<&S::movementControlPower_>("_movementControlPower");
 }
 
 // --- ProjectileStopping
@@ -177,35 +177,35 @@ void ProjectileStopping::OnActorEnter() {
     if (projectile == nullptr || projectile->IsBeingDestroyed()) return;
     IVariableBlackboard* board = VariableBlackboard();
     std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> scaleDefiner;
-    const bool useScale = _scaleDefinerTransformOptCVK && _scaleDefinerTransformOptCVK->TryGet(board, scaleDefiner) &&
+    const bool useScale = scaleDefinerTransformOptCVK_ && scaleDefinerTransformOptCVK_->TryGet(board, scaleDefiner) &&
                           scaleDefiner;
-    auto explosionTemplate = _explosionTemplateCVK ? _explosionTemplateCVK->Get(board) : nullptr;
-    auto pool = _poolModelCVK ? _poolModelCVK->Get(board) : nullptr;
+    auto explosionTemplate = explosionTemplateCVK_ ? explosionTemplateCVK_->Get(board) : nullptr;
+    auto pool = poolModelCVK_ ? poolModelCVK_->Get(board) : nullptr;
     ExplosionLaunch launch;
     launch.Pool = pool ? pool->Value().get() : nullptr;
     launch.Template = explosionTemplate ? explosionTemplate->Value().get() : nullptr;
-    launch.ExplosionActorBlackboardKey = _explosionActorBlackboardCVK.get();
+    launch.ExplosionActorBlackboardKey = explosionActorBlackboardCVK_.get();
     launch.LauncherBlackboard = board;
     launch.ScaleDefiner = useScale ? scaleDefiner->Value().get() : nullptr;
-    launch.ExplosionScaleKey = _explosionScaleCVK.get();
+    launch.ExplosionScaleKey = explosionScaleCVK_.get();
     LaunchExplosion(launch, *this, projectile);
     FinishIfNot();
 }
 
 void ProjectileStopping::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (_poolMember) _poolMember->ReturnPool();
+    if (poolMember_) poolMember_->ReturnPool();
 }
 
 void ProjectileStopping::Describe(engine::TypeBuilder<ProjectileStopping>& t) {
     using S = ProjectileStopping;
     t.Base<MonoStateComponent>()
-        .Field<&S::_poolModelCVK>("_poolModelCVK")
-        .Field<&S::_explosionTemplateCVK>("_explosionTemplateCVK")
-        .Field<&S::_explosionActorBlackboardCVK>("_explosionActorBlackboardCVK")
-        .Field<&S::_scaleDefinerTransformOptCVK>("_scaleDefinerTransformOptCVK")
-        .Field<&S::_explosionScaleCVK>("_explosionScaleCVK")
-        .Field<&S::_poolMember>("_poolMember");
+        .Field<&S::poolModelCVK_>("_poolModelCVK")
+        .Field<&S::explosionTemplateCVK_>("_explosionTemplateCVK")
+        .Field<&S::explosionActorBlackboardCVK_>("_explosionActorBlackboardCVK")
+        .Field<&S::scaleDefinerTransformOptCVK_>("_scaleDefinerTransformOptCVK")
+        .Field<&S::explosionScaleCVK_>("_explosionScaleCVK")
+        .Field<&S::poolMember_>("_poolMember");
 }
 
 } // namespace kestrun

@@ -29,21 +29,21 @@ namespace kestrun {
 
 class AutoShootProjectileState : public MonoStateComponent {
 public:
-    engine::Ref<RelationKey> _projectileOfRK;
-    engine::Ref<engine::AudioSource> _audioSource;
-    std::vector<engine::Ref<engine::AudioClip>> _launchClips;
-    engine::Ref<TransformCVK> _launchPointCVK;
-    engine::Ref<ActorCVK> _launcherActorCVK;
-    engine::Ref<ISceneObjectPoolKeeperCVK> _poolModelCVK;
-    engine::Ref<floatCVK> _ammoCVK;
-    float _ammoUsageRatePerShot = 0.0f;
-    engine::Ref<SceneObjectCVK> _launchedTemplateCVK;
-    engine::Ref<floatCVK> _perShotWaitDurationCVK;
-    engine::Ref<boolCVK> _canTrackCVK;
-    engine::Ref<boolCVK> _canShootCVK;
-    bool _useAsTrigger = false;
+    engine::Ref<RelationKey> projectileOfRK_;
+    engine::Ref<engine::AudioSource> audioSource_;
+    std::vector<engine::Ref<engine::AudioClip>> launchClips_;
+    engine::Ref<TransformCVK> launchPointCVK_;
+    engine::Ref<ActorCVK> launcherActorCVK_;
+    engine::Ref<ISceneObjectPoolKeeperCVK> poolModelCVK_;
+    engine::Ref<floatCVK> ammoCVK_;
+    float ammoUsageRatePerShot_ = 0.0f;
+    engine::Ref<SceneObjectCVK> launchedTemplateCVK_;
+    engine::Ref<floatCVK> perShotWaitDurationCVK_;
+    engine::Ref<boolCVK> canTrackCVK_;
+    engine::Ref<boolCVK> canShootCVK_;
+    bool useAsTrigger_ = false;
 
-    bool CanShootCVKFilled() const { return _canShootCVK.get() != nullptr; }
+    bool CanShootCVKFilled() const { return canShootCVK_.get() != nullptr; }
     void Shoot();
 
     void OnDestroy(bool applicationQuitting) override;
@@ -57,27 +57,27 @@ private:
     void Step();
     void Fire();
 
-    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> _launchPoint;
-    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> _poolModel;
-    std::shared_ptr<IVariable<float>> _ammo;
-    std::shared_ptr<IVariable<engine::Ref<engine::SceneObject>>> _launchedTemplate;
-    std::shared_ptr<IVariable<float>> _perShotWaitDuration;
-    std::shared_ptr<IVariable<bool>> _canTrack;
-    std::shared_ptr<IVariable<bool>> _canShoot;
-    bool _useCanShootVar = false;
-    Timer _timer;
+    std::shared_ptr<IVariable<engine::Ref<engine::Transform>>> launchPoint_;
+    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> poolModel_;
+    std::shared_ptr<IVariable<float>> ammo_;
+    std::shared_ptr<IVariable<engine::Ref<engine::SceneObject>>> launchedTemplate_;
+    std::shared_ptr<IVariable<float>> perShotWaitDuration_;
+    std::shared_ptr<IVariable<bool>> canTrack_;
+    std::shared_ptr<IVariable<bool>> canShoot_;
+    bool useCanShootVar_ = false;
+    Timer timer_;
     UpdateHook hook_;
 };
 
 class ProjectileMovementState : public MonoStateComponent {
 public:
-    engine::Ref<IVariableBlackboardCVK> _launcherBlackboardCVK;
-    engine::Ref<floatCVK> _moveSpeedCVK;
-    engine::Ref<RigidbodyCVK> _rigidbodyCVK;
-    engine::Ref<Vector3CVK> _targetPositionOptCVK;
-    float _movementControlPower = 50.0f;
+    engine::Ref<IVariableBlackboardCVK> launcherBlackboardCVK_;
+    engine::Ref<floatCVK> moveSpeedCVK_;
+    engine::Ref<RigidbodyCVK> rigidbodyCVK_;
+    engine::Ref<Vector3CVK> targetPositionOptCVK_;
+    float movementControlPower_ = 50.0f;
 
-    const engine::Vector3& DesiredVelocity() const { return _desiredVelocity; }
+    const engine::Vector3& DesiredVelocity() const { return desiredVelocity_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ProjectileMovementState>& t);
@@ -89,25 +89,25 @@ protected:
 private:
     void FixedStep();
 
-    std::shared_ptr<IVariable<BlackboardReference>> _launcherBlackboard;
-    std::shared_ptr<IVariable<float>> _moveSpeed;
-    std::shared_ptr<IVariable<engine::Ref<engine::Rigidbody>>> _rigidbody;
-    std::shared_ptr<IVariable<engine::Vector3>> _targetPositionOpt;
-    bool _targetPositionUseVar = false;
-    engine::Vector3 _moveVelocity;
-    engine::Vector3 _currentVelocity;
-    engine::Vector3 _desiredVelocity;
+    std::shared_ptr<IVariable<BlackboardReference>> launcherBlackboard_;
+    std::shared_ptr<IVariable<float>> moveSpeed_;
+    std::shared_ptr<IVariable<engine::Ref<engine::Rigidbody>>> rigidbody_;
+    std::shared_ptr<IVariable<engine::Vector3>> targetPositionOpt_;
+    bool targetPositionUseVar_ = false;
+    engine::Vector3 moveVelocity_;
+    engine::Vector3 currentVelocity_;
+    engine::Vector3 desiredVelocity_;
     UpdateHook hook_;
 };
 
 class ProjectileStopping : public MonoStateComponent {
 public:
-    engine::Ref<ISceneObjectPoolKeeperCVK> _poolModelCVK;
-    engine::Ref<SceneObjectCVK> _explosionTemplateCVK;
-    engine::Ref<IVariableBlackboardCVK> _explosionActorBlackboardCVK;
-    engine::Ref<TransformCVK> _scaleDefinerTransformOptCVK;
-    engine::Ref<floatCVK> _explosionScaleCVK;
-    engine::Ref<GOPoolMember> _poolMember;
+    engine::Ref<ISceneObjectPoolKeeperCVK> poolModelCVK_;
+    engine::Ref<SceneObjectCVK> explosionTemplateCVK_;
+    engine::Ref<IVariableBlackboardCVK> explosionActorBlackboardCVK_;
+    engine::Ref<TransformCVK> scaleDefinerTransformOptCVK_;
+    engine::Ref<floatCVK> explosionScaleCVK_;
+    engine::Ref<GOPoolMember> poolMember_;
 
     static void Describe(engine::TypeBuilder<ProjectileStopping>& t);
 

@@ -33,80 +33,80 @@ SimpleProjectileActor::SimpleProjectileActor() { actorParams_.reserve(4); }
 void SimpleProjectileActor::InitializeAction() {
     Actor::InitializeAction();
     IVariableBlackboard* own = VariableBlackboard();
-    _scriptableObjectPool = _scriptableObjectPoolCVK ? _scriptableObjectPoolCVK->Get(own) : nullptr;
-    _poolKeeper = _poolKeeperCVK ? _poolKeeperCVK->Get(own) : nullptr;
-    _ownedColliders = _ownedCollidersCVK ? _ownedCollidersCVK->Get(own) : nullptr;
-    if (engine::Transform* location = _stateLocation.get()) {
-        _monoStates.clear();
+    scriptableObjectPool_ = scriptableObjectPoolCVK_ ? scriptableObjectPoolCVK_->Get(own) : nullptr;
+    poolKeeper_ = poolKeeperCVK_ ? poolKeeperCVK_->Get(own) : nullptr;
+    ownedColliders_ = ownedCollidersCVK_ ? ownedCollidersCVK_->Get(own) : nullptr;
+    if (engine::Transform* location = stateLocation_.get()) {
+        monoStates_.clear();
         for (MonoStateComponent* state : location->sceneObject()->GetComponents<MonoStateComponent>()) {
-            _monoStates.emplace_back(state);
+            monoStates_.emplace_back(state);
             EnsureInitializeSubState(state);
         }
     }
-    _originalColliderSet.clear();
-    if (_ownedColliders && _ownedColliders->Value())
-        for (const engine::Ref<engine::Collider>& collider : *_ownedColliders->Value())
-            _originalColliderSet.push_back(collider);
-    _speedModifier = nullptr;
-    _speedModifierExist = _speedModifierCVK && _speedModifierCVK->TryGet(own, _speedModifier) && _speedModifier;
-    if (_speedModifierExist) _defaultSpeedModifier = _speedModifier->Value();
+    originalColliderSet_.clear();
+    if (ownedColliders_ && ownedColliders_->Value())
+        for (const engine::Ref<engine::Collider>& collider : *ownedColliders_->Value())
+            originalColliderSet_.push_back(collider);
+    speedModifier_ = nullptr;
+    speedModifierExist_ = speedModifierCVK_ && speedModifierCVK_->TryGet(own, speedModifier_) && speedModifier_;
+    if (speedModifierExist_) defaultSpeedModifier_ = speedModifier_->Value();
 }
 
 void SimpleProjectileActor::EnsureInitializeSubState(MonoStateComponent* state) {
     auto* sub = dynamic_cast<IInitializedSubState*>(state);
     if (sub == nullptr || sub->IsInitialized()) return;
-    sub->Initialize(_scriptableObjectPool ? _scriptableObjectPool->Value().get() : nullptr);
+    sub->Initialize(scriptableObjectPool_ ? scriptableObjectPool_->Value().get() : nullptr);
 }
 
 void SimpleProjectileActor::BindOperator() {
-    _operatorBlackboard = nullptr;
-    _operator = nullptr;
-    const BlackboardKey* key = _operatorBlackboardKey.get();
+    operatorBlackboard_ = nullptr;
+    operator_ = nullptr;
+    const BlackboardKey* key = operatorBlackboardKey_.get();
     if (key == nullptr || !GlobalBlackboardKeeper::Contains(key)) {
         engine::Debug::LogError("SimpleProjectileActor " + name() +
                                     ": the operator blackboard is not registered; hits apply no float effects",
                                 this);
         return;
     }
-    _operatorBlackboard = GlobalBlackboardKeeper::Get(key);
-    if (_floatOperatorCVK) _operator = _floatOperatorCVK->Get(_operatorBlackboard);
+    operatorBlackboard_ = GlobalBlackboardKeeper::Get(key);
+    if (floatOperatorCVK_) operator_ = floatOperatorCVK_->Get(operatorBlackboard_);
 }
 
 void SimpleProjectileActor::BindSpeedModifier() {
-    if (!_speedModifierCVK) return;
-    _speedModifier = nullptr;
-    _speedModifierExist = _speedModifierCVK->TryGet(VariableBlackboard(), _speedModifier) && _speedModifier;
+    if (!speedModifierCVK_) return;
+    speedModifier_ = nullptr;
+    speedModifierExist_ = speedModifierCVK_->TryGet(VariableBlackboard(), speedModifier_) && speedModifier_;
 }
 
 void SimpleProjectileActor::ShareOwnedColliders() {
-    IActor* launcher = _launcherActor ? AsActor(_launcherActor->Value()) : nullptr;
+    IActor* launcher = launcherActor_ ? AsActor(launcherActor_->Value()) : nullptr;
     if (launcher == nullptr) {
         engine::Debug::LogError("SimpleProjectileActor " + name() + ": no launcher actor; its colliders are not shared",
                                 this);
         return;
     }
-    if (!_ownedCollidersCVK) return;
+    if (!ownedCollidersCVK_) return;
     std::shared_ptr<IVariable<ColliderSet>> shared;
-    if (!_ownedCollidersCVK->TryGet(launcher->VariableBlackboard(), shared) || !shared) return;
+    if (!ownedCollidersCVK_->TryGet(launcher->VariableBlackboard(), shared) || !shared) return;
     if (!shared->Value()) shared->SetValue(std::make_shared<engine::OrderedSet<engine::Ref<engine::Collider>>>());
-    for (const engine::Ref<engine::Collider>& collider : _originalColliderSet) shared->Value()->Insert(collider);
-    if (IVariableBlackboard* own = VariableBlackboard(); own != nullptr && shared != _ownedColliders)
-        own->ReplaceOrCreateAdd(*_ownedCollidersCVK, shared);
-    _ownedColliders = shared;
+    for (const engine::Ref<engine::Collider>& collider : originalColliderSet_) shared->Value()->Insert(collider);
+    if (IVariableBlackboard* own = VariableBlackboard(); own != nullptr && shared != ownedColliders_)
+        own->ReplaceOrCreateAdd(*ownedCollidersCVK_, shared);
+    ownedColliders_ = shared;
 }
 
 void SimpleProjectileActor::ReleaseOwnedColliders() {
-    if (!_ownedColliders || !_ownedColliders->Value()) return;
-    for (const engine::Ref<engine::Collider>& collider : _originalColliderSet)
-        _ownedColliders->Value()->Erase(collider);
+    if (!ownedColliders_ || !ownedColliders_->Value()) return;
+    for (const engine::Ref<engine::Collider>& collider : originalColliderSet_)
+        ownedColliders_->Value()->Erase(collider);
 }
 
 void SimpleProjectileActor::ApplyLaunchVelocity() {
-    engine::Rigidbody* body = _rigidbody.get();
+    engine::Rigidbody* body = rigidbody_.get();
     engine::Transform* moved = MovementTransform();
     if (body == nullptr || moved == nullptr) return;
-    const float modifier = _speedModifierExist ? _speedModifier->Value() : 1.0f;
-    body->SetVelocity(moved->forward() * (_baseMoveSpeed * modifier));
+    const float modifier = speedModifierExist_ ? speedModifier_->Value() : 1.0f;
+    body->SetVelocity(moved->forward() * (baseMoveSpeed_ * modifier));
     body->SetAngularVelocity(engine::Vector3::Zero());
 }
 
@@ -114,31 +114,31 @@ void SimpleProjectileActor::Begin() {
     if (IsRunning()) return;
     Actor::Begin();
     BindOperator();
-    _launcherActor = _launcherActorCVK ? _launcherActorCVK->Get(VariableBlackboard()) : nullptr;
-    _currentDistanceTraveled = 0.0f;
-    _currentActorHitCount = 0;
-    _currentTimeTraveled = 0.0f;
-    _currentAnyHitCount = 0;
-    if (engine::Transform* moved = MovementTransform()) _previousPosition = moved->position();
+    launcherActor_ = launcherActorCVK_ ? launcherActorCVK_->Get(VariableBlackboard()) : nullptr;
+    currentDistanceTraveled_ = 0.0f;
+    currentActorHitCount_ = 0;
+    currentTimeTraveled_ = 0.0f;
+    currentAnyHitCount_ = 0;
+    if (engine::Transform* moved = MovementTransform()) previousPosition_ = moved->position();
     ShareOwnedColliders();
     BindSpeedModifier();
-    for (const engine::Ref<MonoStateComponent>& state : _monoStates)
+    for (const engine::Ref<MonoStateComponent>& state : monoStates_)
         if (MonoStateComponent* sub = state.get()) sub->CheckoutEnter(this);
     // Only a changed set is rebuilt and copied into the detectors: a steady
     // firing pattern builds nothing.
-    if (!IgnoresExactly(_ownedColliders, ignored_)) {
+    if (!IgnoresExactly(ownedColliders_, ignored_)) {
         ignored_.Clear();
-        if (_ownedColliders && _ownedColliders->Value())
-            for (const engine::Ref<engine::Collider>& collider : *_ownedColliders->Value())
+        if (ownedColliders_ && ownedColliders_->Value())
+            for (const engine::Ref<engine::Collider>& collider : *ownedColliders_->Value())
                 ignored_.Insert(collider.get());
     }
-    BaseTriggerDetector* listDetector = _triggerDetectorList ? _triggerDetectorList->TriggerDetector() : nullptr;
-    for (BaseTriggerDetector* detector : {static_cast<BaseTriggerDetector*>(_anyTriggerDetector.get()), listDetector})
+    BaseTriggerDetector* listDetector = triggerDetectorList_ ? triggerDetectorList_->TriggerDetector() : nullptr;
+    for (BaseTriggerDetector* detector : {static_cast<BaseTriggerDetector*>(anyTriggerDetector_.get()), listDetector})
         if (detector != nullptr && !(detector->IgnoredColliders() == ignored_)) detector->SetIgnoredColliders(ignored_);
-    if (_anyTriggerDetector)
-        _anyTriggerDetector->SubscribeOnTriggerEnter({this, &SimpleProjectileActor::OnTriggerDetectorEnter});
+    if (anyTriggerDetector_)
+        anyTriggerDetector_->SubscribeOnTriggerEnter({this, &SimpleProjectileActor::OnTriggerDetectorEnter});
     ForgetAppliedActors();
-    if (TriggerDetectorList* list = _triggerDetectorList.get()) {
+    if (TriggerDetectorList* list = triggerDetectorList_.get()) {
         list->onUniqueEnter.Subscribe({this, &SimpleProjectileActor::OnUniqueEnter});
         list->InitializeIfNot();
         list->BeginIfNot(nullptr);
@@ -147,69 +147,69 @@ void SimpleProjectileActor::Begin() {
     StaticUpdater::SubscribeFixedUpdate({this, &SimpleProjectileActor::FixedStep});
     StaticUpdater::SubscribeLateUpdate({this, &SimpleProjectileActor::LateStep});
     subscribed_ = true;
-    if (_useDefaultMovementBehaviour) ApplyLaunchVelocity();
+    if (useDefaultMovementBehaviour_) ApplyLaunchVelocity();
     CheckoutBegin();
 }
 
 void SimpleProjectileActor::Step() {
     onUpdate.Invoke();
     engine::Transform* moved = MovementTransform();
-    const engine::Vector3 current = moved == nullptr ? _previousPosition : moved->position();
-    _currentTimeTraveled += engine::Time::deltaTime();
-    _currentDistanceTraveled += engine::Vector3::Distance(_previousPosition, current);
+    const engine::Vector3 current = moved == nullptr ? previousPosition_ : moved->position();
+    currentTimeTraveled_ += engine::Time::deltaTime();
+    currentDistanceTraveled_ += engine::Vector3::Distance(previousPosition_, current);
     EvaluateDefaultStop();
-    _previousPosition = current;
+    previousPosition_ = current;
 }
 
 void SimpleProjectileActor::EvaluateDefaultStop() {
-    if (!_useDefaultStopBehaviour || !IsRunning()) return;
-    if (_currentTimeTraveled >= _maxTimeTraveled || _currentDistanceTraveled >= _maxDistanceTraveled ||
-        _currentActorHitCount >= _maxActorHitTraveled || _currentAnyHitCount >= _maxAnyHitTraveled)
+    if (!useDefaultStopBehaviour_ || !IsRunning()) return;
+    if (currentTimeTraveled_ >= maxTimeTraveled_ || currentDistanceTraveled_ >= maxDistanceTraveled_ ||
+        currentActorHitCount_ >= maxActorHitTraveled_ || currentAnyHitCount_ >= maxAnyHitTraveled_)
         Stop();
 }
 
 void SimpleProjectileActor::FixedStep() {
     onFixedUpdate.Invoke();
-    if (_useDefaultMovementBehaviour && !_applyVelocityOnlyAtLaunch) ApplyLaunchVelocity();
+    if (useDefaultMovementBehaviour_ && !applyVelocityOnlyAtLaunch_) ApplyLaunchVelocity();
 }
 
 void SimpleProjectileActor::LateStep() { onLateUpdate.Invoke(); }
 
 void SimpleProjectileActor::OnTriggerDetectorEnter(engine::Collider* collider) {
-    const bool owned = _ownedColliders && _ownedColliders->Value() &&
-                       _ownedColliders->Value()->Contains(engine::Ref<engine::Collider>(collider));
-    if (!owned) ++_currentAnyHitCount;
+    const bool owned = ownedColliders_ && ownedColliders_->Value() &&
+                       ownedColliders_->Value()->Contains(engine::Ref<engine::Collider>(collider));
+    if (!owned) ++currentAnyHitCount_;
 }
 
 void SimpleProjectileActor::OnUniqueEnter(engine::SceneObject* sceneObject) {
     IActor* hit = nullptr;
-    if (!KActorExtension::GetActorIfValidDetectionObject(sceneObject, _requiredTags, hit, _tagValidationMode)) return;
-    if (hit == nullptr || KActorExtension::HasOwner(this, hit) || _alreadyAppliedActorSet.Contains(hit)) return;
+    if (!KActorExtension::GetActorIfValidDetectionObject(sceneObject, requiredTags_, hit, tagValidationMode_)) return;
+    if (hit == nullptr || KActorExtension::HasOwner(this, hit) || alreadyAppliedActorSet_.Contains(hit)) return;
     ApplyEffects(hit);
     hit->SubscribeOnActorDestroyed({this, &SimpleProjectileActor::OnAppliedActorDestroyed});
-    ++_currentActorHitCount;
+    ++currentActorHitCount_;
     SpawnPerHit();
-    _alreadyAppliedActorSet.Insert(hit);
+    alreadyAppliedActorSet_.Insert(hit);
 }
 
 void SimpleProjectileActor::ApplyEffects(IActor* hit) {
-    FloatVariableOperatorComponent* floatOperator = _operator ? _operator->Value().get() : nullptr;
+    FloatVariableOperatorComponent* floatOperator = operator_ ? operator_->Value().get() : nullptr;
     if (floatOperator == nullptr) return;
-    IActor* launcher = _launcherActor ? AsActor(_launcherActor->Value()) : nullptr;
+    IActor* launcher = launcherActor_ ? AsActor(launcherActor_->Value()) : nullptr;
     auto* launcherComponent = dynamic_cast<engine::Component*>(launcher);
     engine::SceneObject* applier = launcherComponent == nullptr ? nullptr : launcherComponent->sceneObject();
     actorParams_.assign({this, this, hit, launcher});
-    for (const engine::Ref<GeneralFloatOperationEffect>& effect : _floatEffects)
+    for (const engine::Ref<GeneralFloatOperationEffect>& effect : floatEffects_)
         if (GeneralFloatOperationEffect* e = effect.get())
             e->ApplyEffect(applier, floatOperator, nullptr, nullptr, actorParams_);
 }
 
 void SimpleProjectileActor::SpawnPerHit() {
-    ISceneObjectPoolKeeper* keeper = _poolKeeper ? _poolKeeper->Value().get() : nullptr;
-    if (!_perActorHitTemplate || keeper == nullptr) return;
+    ISceneObjectPoolKeeper* keeper = poolKeeper_ ? poolKeeper_->Value().get() : nullptr;
+    if (!perActorHitTemplate_ || keeper == nullptr) return;
     engine::Transform* at = MovementTransform();
     if (at == nullptr) return;
-    engine::SceneObject* spawned = KPoolHelpers::CreateObject(keeper, _perActorHitTemplate.get(), nullptr);
+    engine::SceneObject* spawned = KPoolHelpers::CreateObject(keeper, perActorHitTemplate_.get(), nullptr);
     if (spawned == nullptr) return;
     engine::Transform* placed = spawned->transform();
     placed->SetPositionAndRotation(at->position(), at->rotation());
@@ -219,20 +219,20 @@ void SimpleProjectileActor::SpawnPerHit() {
 void SimpleProjectileActor::OnAppliedActorDestroyed(IActor* actor) {
     if (actor == nullptr) return;
     actor->UnsubscribeOnActorDestroyed({this, &SimpleProjectileActor::OnAppliedActorDestroyed});
-    _alreadyAppliedActorSet.Erase(actor);
+    alreadyAppliedActorSet_.Erase(actor);
 }
 
 void SimpleProjectileActor::ForgetAppliedActors() {
-    for (IActor* actor : _alreadyAppliedActorSet)
+    for (IActor* actor : alreadyAppliedActorSet_)
         actor->UnsubscribeOnActorDestroyed({this, &SimpleProjectileActor::OnAppliedActorDestroyed});
-    _alreadyAppliedActorSet.Clear();
+    alreadyAppliedActorSet_.Clear();
 }
 
 void SimpleProjectileActor::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    if (_anyTriggerDetector)
-        _anyTriggerDetector->UnsubscribeOnTriggerEnter({this, &SimpleProjectileActor::OnTriggerDetectorEnter});
+    if (anyTriggerDetector_)
+        anyTriggerDetector_->UnsubscribeOnTriggerEnter({this, &SimpleProjectileActor::OnTriggerDetectorEnter});
     StaticUpdater::UnsubscribeUpdate({this, &SimpleProjectileActor::Step});
     StaticUpdater::UnsubscribeFixedUpdate({this, &SimpleProjectileActor::FixedStep});
     StaticUpdater::UnsubscribeLateUpdate({this, &SimpleProjectileActor::LateStep});
@@ -242,20 +242,20 @@ void SimpleProjectileActor::Stop() {
     // Once per flight: a second stop would spawn and return it again.
     if (!IsRunning()) return;
     Actor::Stop();
-    if (_speedModifierExist && _resetModifierOnStop) _speedModifier->SetValue(_defaultSpeedModifier);
+    if (speedModifierExist_ && resetModifierOnStop_) speedModifier_->SetValue(defaultSpeedModifier_);
     Unsubscribe();
     ReleaseOwnedColliders();
-    for (const engine::Ref<MonoStateComponent>& state : _monoStates)
+    for (const engine::Ref<MonoStateComponent>& state : monoStates_)
         if (MonoStateComponent* sub = state.get(); sub != nullptr && sub->IsRunning()) sub->CheckoutExit();
-    if (TriggerDetectorList* list = _triggerDetectorList.get()) {
+    if (TriggerDetectorList* list = triggerDetectorList_.get()) {
         list->onUniqueEnter.Unsubscribe({this, &SimpleProjectileActor::OnUniqueEnter});
         list->StopIfNot();
     }
     if (!IsBeingDestroyed()) {
-        ISceneObjectPoolKeeper* keeper = _poolKeeper ? _poolKeeper->Value().get() : nullptr;
+        ISceneObjectPoolKeeper* keeper = poolKeeper_ ? poolKeeper_->Value().get() : nullptr;
         engine::Transform* at = MovementTransform();
-        if (_onStopTemplate && keeper != nullptr && at != nullptr)
-            if (engine::SceneObject* spawned = keeper->Retrieve(_onStopTemplate.get()))
+        if (onStopTemplate_ && keeper != nullptr && at != nullptr)
+            if (engine::SceneObject* spawned = keeper->Retrieve(onStopTemplate_.get()))
                 spawned->transform()->SetPositionAndRotation(at->position(), at->rotation());
         if (GOPoolMember* member = PoolMember()) member->ReturnPool();
     }
@@ -265,7 +265,7 @@ void SimpleProjectileActor::Stop() {
 void SimpleProjectileActor::OnDestroy(bool applicationQuitting) {
     Unsubscribe();
     ForgetAppliedActors();
-    if (TriggerDetectorList* list = _triggerDetectorList.get())
+    if (TriggerDetectorList* list = triggerDetectorList_.get())
         list->onUniqueEnter.Unsubscribe({this, &SimpleProjectileActor::OnUniqueEnter});
     Actor::OnDestroy(applicationQuitting);
 }
@@ -273,31 +273,31 @@ void SimpleProjectileActor::OnDestroy(bool applicationQuitting) {
 void SimpleProjectileActor::Describe(engine::TypeBuilder<SimpleProjectileActor>& t) {
     using S = SimpleProjectileActor;
     t.Base<Actor>()
-        .Field<&S::_tagValidationMode>("_tagValidationMode")
-        .Field<&S::_requiredTags>("_requiredTags")
-        .Field<&S::_rigidbody>("_rigidbody")
-        .Field<&S::_triggerDetectorList>("_triggerDetectorList")
-        .Field<&S::_anyTriggerDetector>("_anyTriggerDetector")
-        .Field<&S::_floatEffects>("_floatEffects")
-        .Field<&S::_useDefaultStopBehaviour>("_useDefaultStopBehaviour")
-        .Field<&S::_useDefaultMovementBehaviour>("_useDefaultMovementBehaviour")
-        .Field<&S::_applyVelocityOnlyAtLaunch>("_applyVelocityOnlyAtLaunch")
-        .Field<&S::_maxDistanceTraveled>("_maxDistanceTraveled")
-        .Field<&S::_maxTimeTraveled>("_maxTimeTraveled")
-        .Field<&S::_maxActorHitTraveled>("_maxActorHitTraveled")
-        .Field<&S::_maxAnyHitTraveled>("_maxAnyHitTraveled")
-        .Field<&S::_baseMoveSpeed>("_baseMoveSpeed")
-        .Field<&S::_onStopTemplate>("_onStopTemplate")
-        .Field<&S::_perActorHitTemplate>("_perActorHitTemplate")
-        .Field<&S::_operatorBlackboardKey>("_operatorBlackboardKey")
-        .Field<&S::_floatOperatorCVK>("_floatOperatorCVK")
-        .Field<&S::_launcherActorCVK>("_launcherActorCVK")
-        .Field<&S::_scriptableObjectPoolCVK>("_scriptableObjectPoolCVK")
-        .Field<&S::_poolKeeperCVK>("_poolKeeperCVK")
-        .Field<&S::_speedModifierCVK>("_speedModifierCVK")
-        .Field<&S::_resetModifierOnStop>("_resetModifierOnStop")
-        .Field<&S::_stateLocation>("_stateLocation")
-        .Field<&S::_ownedCollidersCVK>("_ownedCollidersCVK");
+        .Field<&S::tagValidationMode_>("_tagValidationMode")
+        .Field<&S::requiredTags_>("_requiredTags")
+        .Field<&S::rigidbody_>("_rigidbody")
+        .Field<&S::triggerDetectorList_>("_triggerDetectorList")
+        .Field<&S::anyTriggerDetector_>("_anyTriggerDetector")
+        .Field<&S::floatEffects_>("_floatEffects")
+        .Field<&S::useDefaultStopBehaviour_>("_useDefaultStopBehaviour")
+        .Field<&S::useDefaultMovementBehaviour_>("_useDefaultMovementBehaviour")
+        .Field<&S::applyVelocityOnlyAtLaunch_>("_applyVelocityOnlyAtLaunch")
+        .Field<&S::maxDistanceTraveled_>("_maxDistanceTraveled")
+        .Field<&S::maxTimeTraveled_>("_maxTimeTraveled")
+        .Field<&S::maxActorHitTraveled_>("_maxActorHitTraveled")
+        .Field<&S::maxAnyHitTraveled_>("_maxAnyHitTraveled")
+        .Field<&S::baseMoveSpeed_>("_baseMoveSpeed")
+        .Field<&S::onStopTemplate_>("_onStopTemplate")
+        .Field<&S::perActorHitTemplate_>("_perActorHitTemplate")
+        .Field<&S::operatorBlackboardKey_>("_operatorBlackboardKey")
+        .Field<&S::floatOperatorCVK_>("_floatOperatorCVK")
+        .Field<&S::launcherActorCVK_>("_launcherActorCVK")
+        .Field<&S::scriptableObjectPoolCVK_>("_scriptableObjectPoolCVK")
+        .Field<&S::poolKeeperCVK_>("_poolKeeperCVK")
+        .Field<&S::speedModifierCVK_>("_speedModifierCVK")
+        .Field<&S::resetModifierOnStop_>("_resetModifierOnStop")
+        .Field<&S::stateLocation_>("_stateLocation")
+        .Field<&S::ownedCollidersCVK_>("_ownedCollidersCVK");
 }
 
 } // namespace kestrun

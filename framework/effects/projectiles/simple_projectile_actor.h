@@ -45,37 +45,37 @@ class SimpleProjectileActor : public Actor {
 public:
     SimpleProjectileActor();
 
-    ListTagValidationMode _tagValidationMode = ListTagValidationMode::AnyContain;
-    std::vector<std::string> _requiredTags;
-    engine::Ref<engine::Rigidbody> _rigidbody;
-    engine::Ref<TriggerDetectorList> _triggerDetectorList;
-    engine::Ref<TriggerDetector> _anyTriggerDetector;
-    std::vector<engine::Ref<GeneralFloatOperationEffect>> _floatEffects;
-    bool _useDefaultStopBehaviour = true;
-    bool _useDefaultMovementBehaviour = true;
-    bool _applyVelocityOnlyAtLaunch = false;
-    float _maxDistanceTraveled = 0.0f;
-    float _maxTimeTraveled = 0.0f;
-    int _maxActorHitTraveled = 0;
-    int _maxAnyHitTraveled = 0;
-    float _baseMoveSpeed = 5.0f;
-    engine::Ref<engine::SceneObject> _onStopTemplate;
-    engine::Ref<engine::SceneObject> _perActorHitTemplate;
-    engine::Ref<BlackboardKey> _operatorBlackboardKey;
-    engine::Ref<FloatVariableOperatorComponentCVK> _floatOperatorCVK;
-    engine::Ref<ActorCVK> _launcherActorCVK;
-    engine::Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
-    engine::Ref<ISceneObjectPoolKeeperCVK> _poolKeeperCVK;
-    engine::Ref<floatCVK> _speedModifierCVK;
-    bool _resetModifierOnStop = false;
-    engine::Ref<engine::Transform> _stateLocation;
-    engine::Ref<HashSetColliderCVK> _ownedCollidersCVK;
+    ListTagValidationMode tagValidationMode_ = ListTagValidationMode::AnyContain;
+    std::vector<std::string> requiredTags_;
+    engine::Ref<engine::Rigidbody> rigidbody_;
+    engine::Ref<TriggerDetectorList> triggerDetectorList_;
+    engine::Ref<TriggerDetector> anyTriggerDetector_;
+    std::vector<engine::Ref<GeneralFloatOperationEffect>> floatEffects_;
+    bool useDefaultStopBehaviour_ = true;
+    bool useDefaultMovementBehaviour_ = true;
+    bool applyVelocityOnlyAtLaunch_ = false;
+    float maxDistanceTraveled_ = 0.0f;
+    float maxTimeTraveled_ = 0.0f;
+    int maxActorHitTraveled_ = 0;
+    int maxAnyHitTraveled_ = 0;
+    float baseMoveSpeed_ = 5.0f;
+    engine::Ref<engine::SceneObject> onStopTemplate_;
+    engine::Ref<engine::SceneObject> perActorHitTemplate_;
+    engine::Ref<BlackboardKey> operatorBlackboardKey_;
+    engine::Ref<FloatVariableOperatorComponentCVK> floatOperatorCVK_;
+    engine::Ref<ActorCVK> launcherActorCVK_;
+    engine::Ref<IScriptableObjectPoolCVK> scriptableObjectPoolCVK_;
+    engine::Ref<ISceneObjectPoolKeeperCVK> poolKeeperCVK_;
+    engine::Ref<floatCVK> speedModifierCVK_;
+    bool resetModifierOnStop_ = false;
+    engine::Ref<engine::Transform> stateLocation_;
+    engine::Ref<HashSetColliderCVK> ownedCollidersCVK_;
 
     MulticastAction<> onUpdate;
     MulticastAction<> onFixedUpdate;
     MulticastAction<> onLateUpdate;
 
-    bool UseDefaultStopBehaviour() const { return _useDefaultStopBehaviour; }
+    bool UseDefaultStopBehaviour() const { return useDefaultStopBehaviour_; }
     void Begin() override;
     void Stop() override;
     void EvaluateDefaultStop();
@@ -84,12 +84,12 @@ public:
     void OnUniqueEnter(engine::SceneObject* sceneObject);
     void OnAppliedActorDestroyed(IActor* actor);
 
-    float CurrentDistanceTraveled() const { return _currentDistanceTraveled; }
-    float CurrentTimeTraveled() const { return _currentTimeTraveled; }
-    int CurrentActorHitCount() const { return _currentActorHitCount; }
-    int CurrentAnyHitCount() const { return _currentAnyHitCount; }
+    float CurrentDistanceTraveled() const { return currentDistanceTraveled_; }
+    float CurrentTimeTraveled() const { return currentTimeTraveled_; }
+    int CurrentActorHitCount() const { return currentActorHitCount_; }
+    int CurrentAnyHitCount() const { return currentAnyHitCount_; }
     // The owned set the detectors ignore (the launcher's while flying).
-    const std::shared_ptr<IVariable<ColliderSet>>& OwnedColliders() const { return _ownedColliders; }
+    const std::shared_ptr<IVariable<ColliderSet>>& OwnedColliders() const { return ownedColliders_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<SimpleProjectileActor>& t);
@@ -111,23 +111,23 @@ private:
     void FixedStep();
     void LateStep();
 
-    float _currentDistanceTraveled = 0.0f;
-    float _currentTimeTraveled = 0.0f;
-    int _currentActorHitCount = 0;
-    int _currentAnyHitCount = 0;
-    std::shared_ptr<IVariable<ActorValue>> _launcherActor;
-    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> _scriptableObjectPool;
-    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> _poolKeeper;
-    std::shared_ptr<IVariable<float>> _speedModifier;
-    bool _speedModifierExist = false;
-    float _defaultSpeedModifier = 1.0f;
-    engine::OrderedSet<IActor*> _alreadyAppliedActorSet;
-    std::vector<engine::Ref<MonoStateComponent>> _monoStates;
-    engine::Vector3 _previousPosition;
-    IVariableBlackboard* _operatorBlackboard = nullptr;
-    std::shared_ptr<IVariable<engine::Ref<FloatVariableOperatorComponent>>> _operator;
-    std::shared_ptr<IVariable<ColliderSet>> _ownedColliders;
-    std::vector<engine::Ref<engine::Collider>> _originalColliderSet;
+    float currentDistanceTraveled_ = 0.0f;
+    float currentTimeTraveled_ = 0.0f;
+    int currentActorHitCount_ = 0;
+    int currentAnyHitCount_ = 0;
+    std::shared_ptr<IVariable<ActorValue>> launcherActor_;
+    std::shared_ptr<IVariable<engine::InterfaceRef<IScriptableObjectPool>>> scriptableObjectPool_;
+    std::shared_ptr<IVariable<engine::InterfaceRef<ISceneObjectPoolKeeper>>> poolKeeper_;
+    std::shared_ptr<IVariable<float>> speedModifier_;
+    bool speedModifierExist_ = false;
+    float defaultSpeedModifier_ = 1.0f;
+    engine::OrderedSet<IActor*> alreadyAppliedActorSet_;
+    std::vector<engine::Ref<MonoStateComponent>> monoStates_;
+    engine::Vector3 previousPosition_;
+    IVariableBlackboard* operatorBlackboard_ = nullptr;
+    std::shared_ptr<IVariable<engine::Ref<FloatVariableOperatorComponent>>> operator_;
+    std::shared_ptr<IVariable<ColliderSet>> ownedColliders_;
+    std::vector<engine::Ref<engine::Collider>> originalColliderSet_;
     // What the detectors were told to ignore, kept so Begin does not build
     // a new set per flight.
     engine::OrderedSet<engine::Collider*> ignored_;

@@ -5,15 +5,15 @@
 namespace kestrun {
 
 void ReturnToPoolState::OnActorEnter() {
-    _poolMember = _poolMemberCVK ? _poolMemberCVK->Get(VariableBlackboard()) : nullptr;
+    poolMember_ = poolMemberCVK_ ? poolMemberCVK_->Get(VariableBlackboard()) : nullptr;
     IActor* actor = Actor();
     if (actor != nullptr && !actor->IsBeingDestroyed())
-        if (GOPoolMember* member = _poolMember ? _poolMember->Value().get() : nullptr) member->ReturnPool();
+        if (GOPoolMember* member = poolMember_ ? poolMember_->Value().get() : nullptr) member->ReturnPool();
     Finish();
 }
 
 void ReturnToPoolState::Describe(engine::TypeBuilder<ReturnToPoolState>& t) {
-    t.Base<ActorState>().Field<&ReturnToPoolState::_poolMemberCVK>("_poolMemberCVK");
+    t.Base<ActorState>().Field<&ReturnToPoolState::poolMemberCVK_>("_poolMemberCVK");
 }
 
 } // namespace kestrun

@@ -13,7 +13,7 @@ namespace kestrun {
 
 class ReturnToPoolState : public ActorState {
 public:
-    engine::Ref<SceneObjectPoolMemberBehaviourCVK> _poolMemberCVK;
+    engine::Ref<SceneObjectPoolMemberBehaviourCVK> poolMemberCVK_;
 
     static void Describe(engine::TypeBuilder<ReturnToPoolState>& t);
 
@@ -21,7 +21,7 @@ protected:
     void OnActorEnter() override;
 
 private:
-    std::shared_ptr<IVariable<engine::Ref<GOPoolMember>>> _poolMember;
+    std::shared_ptr<IVariable<engine::Ref<GOPoolMember>>> poolMember_;
 };
 
 } // namespace kestrun

@@ -15,7 +15,7 @@ namespace kestrun {
 // --- SpawnActorState
 
 void SpawnActorState::OnInitialize(IScriptableObjectPool* pool) {
-    for (const engine::Ref<MonoStateComponent>& operation : _spawnOperations)
+    for (const engine::Ref<MonoStateComponent>& operation : spawnOperations_)
         if (auto* sub = dynamic_cast<IInitializedSubState*>(operation.get()); sub != nullptr && !sub->IsInitialized())
             sub->Initialize(pool);
 }
@@ -23,34 +23,34 @@ void SpawnActorState::OnInitialize(IScriptableObjectPool* pool) {
 void SpawnActorState::OnActorEnter() {
     InitializedMonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _activeActors.Get(board);
-    _spawnTransforms.Get(board);
-    _spawnables.Get(board);
-    _spawnWaitDurationRange.Get(board);
-    _spawnWaitDuration.Get(board);
-    _spawnWaitElapsed.Get(board);
-    _maxActive.Get(board);
-    const engine::Vector2 range = _spawnWaitDurationRange.Value();
-    _spawnWaitDuration.SetValue(engine::Random::Range(range.x, range.y));
-    if (_trySpawnAtEnter) SpawnActors();
+    activeActors_.Get(board);
+    spawnTransforms_.Get(board);
+    spawnables_.Get(board);
+    spawnWaitDurationRange_.Get(board);
+    spawnWaitDuration_.Get(board);
+    spawnWaitElapsed_.Get(board);
+    maxActive_.Get(board);
+    const engine::Vector2 range = spawnWaitDurationRange_.Value();
+    spawnWaitDuration_.SetValue(engine::Random::Range(range.x, range.y));
+    if (trySpawnAtEnter_) SpawnActors();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &SpawnActorState::Step));
 }
 
 void SpawnActorState::Step() {
-    _spawnWaitElapsed.SetValue(_spawnWaitElapsed.Value() + engine::Time::deltaTime());
-    if (_spawnWaitDuration.Value() > _spawnWaitElapsed.Value()) return;
+    spawnWaitElapsed_.SetValue(spawnWaitElapsed_.Value() + engine::Time::deltaTime());
+    if (spawnWaitDuration_.Value() > spawnWaitElapsed_.Value()) return;
     SpawnActors();
-    _spawnWaitElapsed.SetValue(0.0f);
+    spawnWaitElapsed_.SetValue(0.0f);
 }
 
 size_t SpawnActorState::ActiveCount() const {
-    const auto active = _activeActors.Value();
+    const auto active = activeActors_.Value();
     return active ? active->size() : 0;
 }
 
 void SpawnActorState::SpawnActors() {
-    const auto spawnables = _spawnables.Value();
-    const auto points = _spawnTransforms.Value();
+    const auto spawnables = spawnables_.Value();
+    const auto points = spawnTransforms_.Value();
     ISceneObjectPoolKeeper* pool = Actor() == nullptr ? nullptr : Actor()->GOPool();
     if (!spawnables || spawnables->empty() || pool == nullptr) {
         engine::Debug::LogError("SpawnActorState on " + sceneObject()->name() +
@@ -59,7 +59,7 @@ void SpawnActorState::SpawnActors() {
         return;
     }
     if (!points) return;
-    const int limit = _maxActive.Value();
+    const int limit = maxActive_.Value();
     for (const engine::Ref<engine::Transform>& point : *points) {
         if (ActiveCount() >= static_cast<size_t>(limit < 0 ? 0 : limit)) return;
         const int pick = engine::Random::Range(0, static_cast<int>(spawnables->size()));
@@ -70,7 +70,7 @@ void SpawnActorState::SpawnActors() {
         spawned->InitializeIfNot();
         if (engine::Transform* moved = spawned->MovementTransform(); moved != nullptr && point)
             KTransformExtension::TeleportWorld(*moved, *point);
-        for (const engine::Ref<MonoStateComponent>& operation : _spawnOperations)
+        for (const engine::Ref<MonoStateComponent>& operation : spawnOperations_)
             if (MonoStateComponent* op = operation.get()) {
                 op->CheckoutEnter(spawned);
                 op->CheckoutExit();
@@ -92,15 +92,15 @@ void SpawnActorState::OnDestroy(bool applicationQuitting) {
 void SpawnActorState::Describe(engine::TypeBuilder<SpawnActorState>& t) {
     using S = SpawnActorState;
     t.Base<InitializedMonoStateComponent>()
-        .Field<&S::_activeActors>("_activeActors")
-        .Field<&S::_spawnTransforms>("_spawnTransforms")
-        .Field<&S::_spawnables>("_spawnables")
-        .Field<&S::_spawnWaitDurationRange>("_spawnWaitDurationRange")
-        .Field<&S::_spawnWaitDuration>("_spawnWaitDuration")
-        .Field<&S::_spawnWaitElapsed>("_spawnWaitElapsed")
-        .Field<&S::_maxActive>("_maxActive")
-        .Field<&S::_trySpawnAtEnter>("_trySpawnAtEnter")
-        .Field<&S::_spawnOperations>("_spawnOperations");
+        .Field<&S::activeActors_>("_activeActors")
+        .Field<&S::spawnTransforms_>("_spawnTransforms")
+        .Field<&S::spawnables_>("_spawnables")
+        .Field<&S::spawnWaitDurationRange_>("_spawnWaitDurationRange")
+        .Field<&S::spawnWaitDuration_>("_spawnWaitDuration")
+        .Field<&S::spawnWaitElapsed_>("_spawnWaitElapsed")
+        .Field<&S::maxActive_>("_maxActive")
+        .Field<&S::trySpawnAtEnter_>("_trySpawnAtEnter")
+        .Field<&S::spawnOperations_>("_spawnOperations");
 }
 
 // --- ContinuousSpawnState
@@ -108,40 +108,40 @@ void SpawnActorState::Describe(engine::TypeBuilder<SpawnActorState>& t) {
 void ContinuousSpawnState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _spawnEvaluateWaitDuration = _spawnEvaluateWaitDurationCVK ? _spawnEvaluateWaitDurationCVK->Get(board) : nullptr;
-    _spawnWaitDuration = _spawnWaitDurationCVK ? _spawnWaitDurationCVK->Get(board) : nullptr;
-    _hardActorLimit = _hardActorLimitCVK ? _hardActorLimitCVK->Get(board) : nullptr;
-    _actorGroup = _actorGroupCVK ? _actorGroupCVK->Get(board) : nullptr;
-    _spawnProbability = _spawnProbabilityCVK ? _spawnProbabilityCVK->Get(board) : nullptr;
-    _spawnWaitTimer.SetDuration(_spawnWaitDuration ? _spawnWaitDuration->Value() : 0.0f);
-    _spawnEvaluateWaitTimer.SetDuration(_spawnEvaluateWaitDuration ? _spawnEvaluateWaitDuration->Value() : 0.0f);
-    _spawnWaitTimer.Reset();
-    _spawnEvaluateWaitTimer.Reset();
+    spawnEvaluateWaitDuration_ = spawnEvaluateWaitDurationCVK_ ? spawnEvaluateWaitDurationCVK_->Get(board) : nullptr;
+    spawnWaitDuration_ = spawnWaitDurationCVK_ ? spawnWaitDurationCVK_->Get(board) : nullptr;
+    hardActorLimit_ = hardActorLimitCVK_ ? hardActorLimitCVK_->Get(board) : nullptr;
+    actorGroup_ = actorGroupCVK_ ? actorGroupCVK_->Get(board) : nullptr;
+    spawnProbability_ = spawnProbabilityCVK_ ? spawnProbabilityCVK_->Get(board) : nullptr;
+    spawnWaitTimer_.SetDuration(spawnWaitDuration_ ? spawnWaitDuration_->Value() : 0.0f);
+    spawnEvaluateWaitTimer_.SetDuration(spawnEvaluateWaitDuration_ ? spawnEvaluateWaitDuration_->Value() : 0.0f);
+    spawnWaitTimer_.Reset();
+    spawnEvaluateWaitTimer_.Reset();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &ContinuousSpawnState::Step));
 }
 
 void ContinuousSpawnState::Step() {
-    _spawnWaitTimer.Tick(1.0f);
-    _spawnEvaluateWaitTimer.Tick(1.0f);
-    if (_spawnEvaluateWaitTimer.IsFinished()) Evaluate();
-    if (_spawnWaitTimer.IsFinished()) Spawn();
+    spawnWaitTimer_.Tick(1.0f);
+    spawnEvaluateWaitTimer_.Tick(1.0f);
+    if (spawnEvaluateWaitTimer_.IsFinished()) Evaluate();
+    if (spawnWaitTimer_.IsFinished()) Spawn();
 }
 
 void ContinuousSpawnState::Evaluate() {
-    ActorGroup* group = _actorGroup ? _actorGroup->Value().get() : nullptr;
-    const int limit = _hardActorLimit ? _hardActorLimit->Value() : 0;
+    ActorGroup* group = actorGroup_ ? actorGroup_->Value().get() : nullptr;
+    const int limit = hardActorLimit_ ? hardActorLimit_->Value() : 0;
     const size_t count = group == nullptr ? 0 : group->Count();
     float probability = 0.0f;
     // A full group (or a limit of 0) writes 0.
     if (static_cast<long long>(count) < limit)
-        probability = _probabilityCurve.Evaluate(static_cast<float>(count) / static_cast<float>(limit));
-    if (_spawnProbability) _spawnProbability->SetValue(probability);
-    _spawnEvaluateWaitTimer.Reset();
+        probability = probabilityCurve_.Evaluate(static_cast<float>(count) / static_cast<float>(limit));
+    if (spawnProbability_) spawnProbability_->SetValue(probability);
+    spawnEvaluateWaitTimer_.Reset();
 }
 
 void ContinuousSpawnState::Spawn() {
-    ActorGroup* group = _actorGroup ? _actorGroup->Value().get() : nullptr;
-    for (const engine::Ref<ActorSpawnHandler>& handler : _spawnHandlers) {
+    ActorGroup* group = actorGroup_ ? actorGroup_->Value().get() : nullptr;
+    for (const engine::Ref<ActorSpawnHandler>& handler : spawnHandlers_) {
         if (!handler) continue;
         // Copied: beginning an actor may make the handler spawn again.
         const ActorSpawnHandler::SpawnedActors spawned = handler->ProbabilitySpawn(VariableBlackboard());
@@ -153,7 +153,7 @@ void ContinuousSpawnState::Spawn() {
             a->BeginIfNot();
         }
     }
-    _spawnWaitTimer.Reset();
+    spawnWaitTimer_.Reset();
 }
 
 void ContinuousSpawnState::OnActorExit() {
@@ -169,13 +169,13 @@ void ContinuousSpawnState::OnDestroy(bool applicationQuitting) {
 void ContinuousSpawnState::Describe(engine::TypeBuilder<ContinuousSpawnState>& t) {
     using S = ContinuousSpawnState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_spawnEvaluateWaitDurationCVK>("_spawnEvaluateWaitDurationCVK")
-        .Field<&S::_spawnWaitDurationCVK>("_spawnWaitDurationCVK")
-        .Field<&S::_hardActorLimitCVK>("_hardActorLimitCVK")
-        .Field<&S::_actorGroupCVK>("_actorGroupCVK")
-        .Field<&S::_spawnProbabilityCVK>("_spawnProbabilityCVK")
-        .Field<&S::_probabilityCurve>("_probabilityCurve")
-        .Field<&S::_spawnHandlers>("_spawnHandlers");
+        .Field<&S::spawnEvaluateWaitDurationCVK_>("_spawnEvaluateWaitDurationCVK")
+        .Field<&S::spawnWaitDurationCVK_>("_spawnWaitDurationCVK")
+        .Field<&S::hardActorLimitCVK_>("_hardActorLimitCVK")
+        .Field<&S::actorGroupCVK_>("_actorGroupCVK")
+        .Field<&S::spawnProbabilityCVK_>("_spawnProbabilityCVK")
+        .Field<&S::probabilityCurve_>("_probabilityCurve")
+        .Field<&S::spawnHandlers_>("_spawnHandlers");
 }
 
 } // namespace kestrun

@@ -28,15 +28,15 @@ namespace kestrun {
 
 class SpawnActorState : public InitializedMonoStateComponent {
 public:
-    VariableField<ListActorCVK> _activeActors;
-    VariableField<ListTransformCVK> _spawnTransforms;
-    VariableField<IListSceneObjectCVK> _spawnables;
-    VariableField<Vector2CVK> _spawnWaitDurationRange;
-    VariableField<floatCVK> _spawnWaitDuration;
-    VariableField<floatCVK> _spawnWaitElapsed;
-    VariableField<intCVK> _maxActive;
-    bool _trySpawnAtEnter = false;
-    std::vector<engine::Ref<MonoStateComponent>> _spawnOperations;
+    VariableField<ListActorCVK> activeActors_;
+    VariableField<ListTransformCVK> spawnTransforms_;
+    VariableField<IListSceneObjectCVK> spawnables_;
+    VariableField<Vector2CVK> spawnWaitDurationRange_;
+    VariableField<floatCVK> spawnWaitDuration_;
+    VariableField<floatCVK> spawnWaitElapsed_;
+    VariableField<intCVK> maxActive_;
+    bool trySpawnAtEnter_ = false;
+    std::vector<engine::Ref<MonoStateComponent>> spawnOperations_;
 
     void SpawnActors();
 
@@ -57,13 +57,13 @@ private:
 
 class ContinuousSpawnState : public MonoStateComponent {
 public:
-    engine::Ref<floatCVK> _spawnEvaluateWaitDurationCVK;
-    engine::Ref<floatCVK> _spawnWaitDurationCVK;
-    engine::Ref<intCVK> _hardActorLimitCVK;
-    engine::Ref<ActorGroupCVK> _actorGroupCVK;
-    engine::Ref<floatCVK> _spawnProbabilityCVK;
-    KeyedCurve _probabilityCurve;
-    std::vector<engine::Ref<ActorSpawnHandler>> _spawnHandlers;
+    engine::Ref<floatCVK> spawnEvaluateWaitDurationCVK_;
+    engine::Ref<floatCVK> spawnWaitDurationCVK_;
+    engine::Ref<intCVK> hardActorLimitCVK_;
+    engine::Ref<ActorGroupCVK> actorGroupCVK_;
+    engine::Ref<floatCVK> spawnProbabilityCVK_;
+    KeyedCurve probabilityCurve_;
+    std::vector<engine::Ref<ActorSpawnHandler>> spawnHandlers_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ContinuousSpawnState>& t);
@@ -77,13 +77,13 @@ private:
     void Evaluate();
     void Spawn();
 
-    std::shared_ptr<IVariable<float>> _spawnEvaluateWaitDuration;
-    std::shared_ptr<IVariable<float>> _spawnWaitDuration;
-    std::shared_ptr<IVariable<int>> _hardActorLimit;
-    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> _actorGroup;
-    std::shared_ptr<IVariable<float>> _spawnProbability;
-    Timer _spawnWaitTimer;
-    Timer _spawnEvaluateWaitTimer;
+    std::shared_ptr<IVariable<float>> spawnEvaluateWaitDuration_;
+    std::shared_ptr<IVariable<float>> spawnWaitDuration_;
+    std::shared_ptr<IVariable<int>> hardActorLimit_;
+    std::shared_ptr<IVariable<engine::Ref<ActorGroup>>> actorGroup_;
+    std::shared_ptr<IVariable<float>> spawnProbability_;
+    Timer spawnWaitTimer_;
+    Timer spawnEvaluateWaitTimer_;
     UpdateHook hook_;
 };
 

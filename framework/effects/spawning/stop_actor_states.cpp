@@ -9,7 +9,7 @@ namespace kestrun {
 // --- StopModeState
 
 void StopModeState::ApplyStopMode() {
-    if (_stopMode == StopMode::Finish) {
+    if (stopMode_ == StopMode::Finish) {
         FinishIfNot();
         return;
     }
@@ -17,27 +17,27 @@ void StopModeState::ApplyStopMode() {
 }
 
 void StopModeState::Describe(engine::TypeBuilder<StopModeState>& t) {
-    t.Base<MonoStateComponent>().Field<&StopModeState::_stopMode>("_stopMode");
+    t.Base<MonoStateComponent>().Field<&StopModeState::stopMode_>("_stopMode");
 }
 
 // --- StopActorAfterTravelledDistanceState
 
 void StopActorAfterTravelledDistanceState::OnActorEnter() {
     StopModeState::OnActorEnter();
-    _travelledDistance = 0.0f;
+    travelledDistance_ = 0.0f;
     engine::Transform* moved = MainTransform();
-    _oldPosition = _currentPosition = moved == nullptr ? engine::Vector3{} : moved->position();
+    oldPosition_ = currentPosition_ = moved == nullptr ? engine::Vector3{} : moved->position();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &StopActorAfterTravelledDistanceState::Step));
 }
 
 void StopActorAfterTravelledDistanceState::Step() {
-    if (_travelledDistance > _distanceToReturn) return;
+    if (travelledDistance_ > distanceToReturn_) return;
     engine::Transform* moved = MainTransform();
     if (moved == nullptr) return;
-    _currentPosition = moved->position();
-    _travelledDistance += engine::Vector3::Distance(_oldPosition, _currentPosition);
-    _oldPosition = _currentPosition;
-    if (_travelledDistance > _distanceToReturn) ApplyStopMode();
+    currentPosition_ = moved->position();
+    travelledDistance_ += engine::Vector3::Distance(oldPosition_, currentPosition_);
+    oldPosition_ = currentPosition_;
+    if (travelledDistance_ > distanceToReturn_) ApplyStopMode();
 }
 
 void StopActorAfterTravelledDistanceState::OnActorExit() {
@@ -51,21 +51,21 @@ void StopActorAfterTravelledDistanceState::OnDestroy(bool applicationQuitting) {
 }
 
 void StopActorAfterTravelledDistanceState::Describe(engine::TypeBuilder<StopActorAfterTravelledDistanceState>& t) {
-    t.Base<StopModeState>().Field<&StopActorAfterTravelledDistanceState::_distanceToReturn>("_distanceToReturn");
+    t.Base<StopModeState>().Field<&StopActorAfterTravelledDistanceState::distanceToReturn_>("_distanceToReturn");
 }
 
 // --- StopActorOnTimerFinishState
 
 void StopActorOnTimerFinishState::OnActorEnter() {
     StopModeState::OnActorEnter();
-    _timer.Reset();
+    timer_.Reset();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &StopActorOnTimerFinishState::Step));
 }
 
 void StopActorOnTimerFinishState::Step() {
-    if (_timer.IsFinished()) return;
-    _timer.Tick(1.0f);
-    if (_timer.IsFinished()) ApplyStopMode();
+    if (timer_.IsFinished()) return;
+    timer_.Tick(1.0f);
+    if (timer_.IsFinished()) ApplyStopMode();
 }
 
 void StopActorOnTimerFinishState::OnActorExit() {
@@ -79,7 +79,7 @@ void StopActorOnTimerFinishState::OnDestroy(bool applicationQuitting) {
 }
 
 void StopActorOnTimerFinishState::Describe(engine::TypeBuilder<StopActorOnTimerFinishState>& t) {
-    t.Base<StopModeState>().Field<&StopActorOnTimerFinishState::_timer>("_timer");
+    t.Base<StopModeState>().Field<&StopActorOnTimerFinishState::timer_>("_timer");
 }
 
 // --- StopActorAfterHitState
@@ -87,12 +87,12 @@ void StopActorOnTimerFinishState::Describe(engine::TypeBuilder<StopActorOnTimerF
 void StopActorAfterHitState::OnActorEnter() {
     StopModeState::OnActorEnter();
     Release();
-    subscribed_ = _triggerDetector;
+    subscribed_ = triggerDetector_;
     if (subscribed_) subscribed_->SubscribeOnTriggerEnter({this, &StopActorAfterHitState::OnTriggerDetectorEnter});
 }
 
 void StopActorAfterHitState::OnTriggerDetectorEnter(engine::Collider* collider) {
-    if (collider != nullptr && collider->sceneObject()->tag() == _triggerTag) ApplyStopMode();
+    if (collider != nullptr && collider->sceneObject()->tag() == triggerTag_) ApplyStopMode();
 }
 
 void StopActorAfterHitState::Release() {
@@ -112,8 +112,8 @@ void StopActorAfterHitState::OnDestroy(bool applicationQuitting) {
 
 void StopActorAfterHitState::Describe(engine::TypeBuilder<StopActorAfterHitState>& t) {
     t.Base<StopModeState>()
-        .Field<&StopActorAfterHitState::_triggerDetector>("_triggerDetector")
-        .Field<&StopActorAfterHitState::_triggerTag>("_triggerTag");
+        .Field<&StopActorAfterHitState::triggerDetector_>("_triggerDetector")
+        .Field<&StopActorAfterHitState::triggerTag_>("_triggerTag");
 }
 
 // --- StopActorOnStateFinishState
@@ -121,7 +121,7 @@ void StopActorAfterHitState::Describe(engine::TypeBuilder<StopActorAfterHitState
 void StopActorOnStateFinishState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Release();
-    subscribed_ = _state;
+    subscribed_ = state_;
     if (subscribed_) subscribed_->SubscribeOnStateFinish({this, &StopActorOnStateFinishState::OnStateFinish});
 }
 
@@ -146,7 +146,7 @@ void StopActorOnStateFinishState::OnDestroy(bool applicationQuitting) {
 }
 
 void StopActorOnStateFinishState::Describe(engine::TypeBuilder<StopActorOnStateFinishState>& t) {
-    t.Base<MonoStateComponent>().Field<&StopActorOnStateFinishState::_state>("_state");
+    t.Base<MonoStateComponent>().Field<&StopActorOnStateFinishState::state_>("_state");
 }
 
 // --- OnParticleStopStopActorState
@@ -154,7 +154,7 @@ void StopActorOnStateFinishState::Describe(engine::TypeBuilder<StopActorOnStateF
 void OnParticleStopStopActorState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Release();
-    subscribed_ = _particleListener;
+    subscribed_ = particleListener_;
     if (subscribed_) subscribed_->onParticleStopped.Subscribe({this, &OnParticleStopStopActorState::OnParticleStopped});
 }
 
@@ -180,14 +180,14 @@ void OnParticleStopStopActorState::OnDestroy(bool applicationQuitting) {
 }
 
 void OnParticleStopStopActorState::Describe(engine::TypeBuilder<OnParticleStopStopActorState>& t) {
-    t.Base<MonoStateComponent>().Field<&OnParticleStopStopActorState::_particleListener>("_particleListener");
+    t.Base<MonoStateComponent>().Field<&OnParticleStopStopActorState::particleListener_>("_particleListener");
 }
 
 // --- the trigger-detector list states
 
 void StartTriggerDetectorListOnEnterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    auto variable = _detectorListCVK ? _detectorListCVK->Get(VariableBlackboard()) : nullptr;
+    auto variable = detectorListCVK_ ? detectorListCVK_->Get(VariableBlackboard()) : nullptr;
     TriggerDetectorList* list = variable ? variable->Value().get() : nullptr;
     if (list == nullptr) return;
     if (!list->IsInitialized()) list->InitializeIfNot();
@@ -195,17 +195,17 @@ void StartTriggerDetectorListOnEnterState::OnActorEnter() {
 }
 
 void StartTriggerDetectorListOnEnterState::Describe(engine::TypeBuilder<StartTriggerDetectorListOnEnterState>& t) {
-    t.Base<MonoStateComponent>().Field<&StartTriggerDetectorListOnEnterState::_detectorListCVK>("_detectorListCVK");
+    t.Base<MonoStateComponent>().Field<&StartTriggerDetectorListOnEnterState::detectorListCVK_>("_detectorListCVK");
 }
 
 void StopTriggerDetectorListOnExitState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    auto variable = _detectorListCVK ? _detectorListCVK->Get(VariableBlackboard()) : nullptr;
+    auto variable = detectorListCVK_ ? detectorListCVK_->Get(VariableBlackboard()) : nullptr;
     if (TriggerDetectorList* list = variable ? variable->Value().get() : nullptr) list->StopIfNot();
 }
 
 void StopTriggerDetectorListOnExitState::Describe(engine::TypeBuilder<StopTriggerDetectorListOnExitState>& t) {
-    t.Base<MonoStateComponent>().Field<&StopTriggerDetectorListOnExitState::_detectorListCVK>("_detectorListCVK");
+    t.Base<MonoStateComponent>().Field<&StopTriggerDetectorListOnExitState::detectorListCVK_>("_detectorListCVK");
 }
 
 } // namespace kestrun

@@ -27,7 +27,7 @@ enum class StopMode : int32_t { StopActor = 0, Finish = 1 };
 // The stop of a stopping state: the actor, or the state itself.
 class StopModeState : public MonoStateComponent {
 public:
-    StopMode _stopMode = StopMode::StopActor;
+    StopMode stopMode_ = StopMode::StopActor;
 
     static void Describe(engine::TypeBuilder<StopModeState>& t);
 
@@ -37,9 +37,9 @@ protected:
 
 class StopActorAfterTravelledDistanceState : public StopModeState {
 public:
-    float _distanceToReturn = 0.0f;
+    float distanceToReturn_ = 0.0f;
 
-    float TravelledDistance() const { return _travelledDistance; }
+    float TravelledDistance() const { return travelledDistance_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<StopActorAfterTravelledDistanceState>& t);
@@ -51,15 +51,15 @@ protected:
 private:
     void Step();
 
-    float _travelledDistance = 0.0f;
-    engine::Vector3 _oldPosition;
-    engine::Vector3 _currentPosition;
+    float travelledDistance_ = 0.0f;
+    engine::Vector3 oldPosition_;
+    engine::Vector3 currentPosition_;
     UpdateHook hook_;
 };
 
 class StopActorOnTimerFinishState : public StopModeState {
 public:
-    Timer _timer;
+    Timer timer_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<StopActorOnTimerFinishState>& t);
@@ -76,8 +76,8 @@ private:
 
 class StopActorAfterHitState : public StopModeState {
 public:
-    engine::Ref<TriggerDetector> _triggerDetector;
-    std::string _triggerTag;
+    engine::Ref<TriggerDetector> triggerDetector_;
+    std::string triggerTag_;
 
     void OnTriggerDetectorEnter(engine::Collider* collider);
 
@@ -96,7 +96,7 @@ private:
 
 class StopActorOnStateFinishState : public MonoStateComponent {
 public:
-    engine::Ref<MonoStateComponent> _state;
+    engine::Ref<MonoStateComponent> state_;
 
     void OnStateFinish(IActorState* state);
 
@@ -115,7 +115,7 @@ private:
 
 class OnParticleStopStopActorState : public MonoStateComponent {
 public:
-    engine::Ref<ParticleListener> _particleListener;
+    engine::Ref<ParticleListener> particleListener_;
 
     void OnParticleStopped(ParticleListener* listener);
 
@@ -134,7 +134,7 @@ private:
 
 class StartTriggerDetectorListOnEnterState : public MonoStateComponent {
 public:
-    engine::Ref<TriggerDetectorListCVK> _detectorListCVK;
+    engine::Ref<TriggerDetectorListCVK> detectorListCVK_;
 
     static void Describe(engine::TypeBuilder<StartTriggerDetectorListOnEnterState>& t);
 
@@ -144,7 +144,7 @@ protected:
 
 class StopTriggerDetectorListOnExitState : public MonoStateComponent {
 public:
-    engine::Ref<TriggerDetectorListCVK> _detectorListCVK;
+    engine::Ref<TriggerDetectorListCVK> detectorListCVK_;
 
     static void Describe(engine::TypeBuilder<StopTriggerDetectorListOnExitState>& t);
 

@@ -7,50 +7,50 @@ namespace kestrun {
 void StaggerEnablerState::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
     IVariableBlackboard* board = VariableBlackboard();
-    _staggerTarget.Get(board);
-    _disableTrigger.Get(board);
-    _isBusyDisabled.Get(board);
-    _positionalEventRegistry.Get(board);
-    _staggerDirection.Get(board);
-    _staggerPoint.Get(board);
-    _buildUp.Get(board);
-    _threshold.Get(board);
+    staggerTarget_.Get(board);
+    disableTrigger_.Get(board);
+    isBusyDisabled_.Get(board);
+    positionalEventRegistry_.Get(board);
+    staggerDirection_.Get(board);
+    staggerPoint_.Get(board);
+    buildUp_.Get(board);
+    threshold_.Get(board);
 }
 
 void StaggerEnablerState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Release();
-    if (const auto& watched = _staggerTarget.Variable) {
+    if (const auto& watched = staggerTarget_.Variable) {
         watched->onTaggedVariableChange().Subscribe({this, &StaggerEnablerState::OnTaggedChange});
         watched_ = watched;
     }
-    registry_ = _positionalEventRegistry.Value();
+    registry_ = positionalEventRegistry_.Value();
     if (registry_) registry_->onRegisterFloatEvent.Subscribe({this, &StaggerEnablerState::OnPositionalEvent});
 }
 
 bool StaggerEnablerState::IgnoredWhileDisabled() const {
-    return _dontDisableIfDisabled && (_isBusyDisabled.Value() || _disableTrigger.Value());
+    return dontDisableIfDisabled_ && (isBusyDisabled_.Value() || disableTrigger_.Value());
 }
 
 void StaggerEnablerState::OnTaggedChange(IVariable<float>* variable, std::string tag, float oldValue, float newValue) {
     (void)variable;
     if (IgnoredWhileDisabled() || !(oldValue > newValue)) return;
-    _currentEventTag = std::move(tag);
-    _buildUp.SetValue(_buildUp.Value() + (oldValue - newValue));
+    currentEventTag_ = std::move(tag);
+    buildUp_.SetValue(buildUp_.Value() + (oldValue - newValue));
 }
 
 void StaggerEnablerState::OnPositionalEvent(PositionalEventRegistry* registry, std::string tag,
                                             PositionalEventArgs args) {
     (void)registry;
-    if (IgnoredWhileDisabled() || _currentEventTag != tag) return;
-    if (_buildUp.Value() > _threshold.Value()) {
-        _disableTrigger.SetValue(true);
-        _isBusyDisabled.SetValue(true);
-        _buildUp.SetValue(0.0f);
-        _staggerDirection.SetValue(args.Direction);
-        _staggerPoint.SetValue(args.Point);
+    if (IgnoredWhileDisabled() || currentEventTag_ != tag) return;
+    if (buildUp_.Value() > threshold_.Value()) {
+        disableTrigger_.SetValue(true);
+        isBusyDisabled_.SetValue(true);
+        buildUp_.SetValue(0.0f);
+        staggerDirection_.SetValue(args.Direction);
+        staggerPoint_.SetValue(args.Point);
     }
-    _currentEventTag.reset();
+    currentEventTag_.reset();
 }
 
 void StaggerEnablerState::Release() {
@@ -74,15 +74,15 @@ void StaggerEnablerState::OnDestroy(bool applicationQuitting) {
 void StaggerEnablerState::Describe(engine::TypeBuilder<StaggerEnablerState>& t) {
     using S = StaggerEnablerState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_staggerTarget>("_staggerTarget")
-        .Field<&S::_disableTrigger>("_disableTrigger")
-        .Field<&S::_isBusyDisabled>("_isBusyDisabled")
-        .Field<&S::_positionalEventRegistry>("_positionalEventRegistry")
-        .Field<&S::_staggerDirection>("_staggerDirection")
-        .Field<&S::_staggerPoint>("_staggerPoint")
-        .Field<&S::_buildUp>("_buildUp")
-        .Field<&S::_threshold>("_threshold")
-        .Field<&S::_dontDisableIfDisabled>("_dontDisableIfDisabled");
+        .Field<&S::staggerTarget_>("_staggerTarget")
+        .Field<&S::disableTrigger_>("_disableTrigger")
+        .Field<&S::isBusyDisabled_>("_isBusyDisabled")
+        .Field<&S::positionalEventRegistry_>("_positionalEventRegistry")
+        .Field<&S::staggerDirection_>("_staggerDirection")
+        .Field<&S::staggerPoint_>("_staggerPoint")
+        .Field<&S::buildUp_>("_buildUp")
+        .Field<&S::threshold_>("_threshold")
+        .Field<&S::dontDisableIfDisabled_>("_dontDisableIfDisabled");
 }
 
 // --- StaggerAbilityState
@@ -91,26 +91,26 @@ void StaggerAbilityState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Release();
     IVariableBlackboard* board = VariableBlackboard();
-    _kinoraPlayerState.GetFromRelation(false);
-    _rigidbody.Get(board);
-    _playData.Get(board);
-    _staggerDirection.Get(board);
-    _staggerPoint.Get(board);
-    _disableTrigger.Get(board);
-    watch_.Watch(_disableTrigger.Variable(), Action<bool>(this, &StaggerAbilityState::OnDisableTriggerChanged));
-    registered_ = _playData.Value();
+    kinoraPlayerState_.GetFromRelation(false);
+    rigidbody_.Get(board);
+    playData_.Get(board);
+    staggerDirection_.Get(board);
+    staggerPoint_.Get(board);
+    disableTrigger_.Get(board);
+    watch_.Watch(disableTrigger_.Variable(), Action<bool>(this, &StaggerAbilityState::OnDisableTriggerChanged));
+    registered_ = playData_.Value();
     if (registered_)
-        registered_->RegisterToAllEventWindows(_finishKey.get(), this, &StaggerAbilityState::OnStaggerFinished,
+        registered_->RegisterToAllEventWindows(finishKey_.get(), this, &StaggerAbilityState::OnStaggerFinished,
                                                nullptr);
-    KinoraLayerPlayerState* player = _kinoraPlayerState.Value().get();
-    _cartesianMixerState = nullptr;
+    KinoraLayerPlayerState* player = kinoraPlayerState_.Value().get();
+    cartesianMixerState_ = nullptr;
     if (player == nullptr || !registered_) return;
     player->Play(registered_, false, nullptr, false, false);
-    _cartesianMixerState = dynamic_cast<engine::CartesianMixerState*>(player->CurrentPrimeState());
-    if (_cartesianMixerState != nullptr) {
-        const engine::Vector3 direction = _staggerDirection.Value();
-        _cartesianMixerState->SetParameterX(direction.x);
-        _cartesianMixerState->SetParameterY(direction.z);
+    cartesianMixerState_ = dynamic_cast<engine::CartesianMixerState*>(player->CurrentPrimeState());
+    if (cartesianMixerState_ != nullptr) {
+        const engine::Vector3 direction = staggerDirection_.Value();
+        cartesianMixerState_->SetParameterX(direction.x);
+        cartesianMixerState_->SetParameterY(direction.z);
     }
 }
 
@@ -128,7 +128,7 @@ void StaggerAbilityState::OnStaggerFinished(AnimationEventWindow* window) {
 void StaggerAbilityState::Release() {
     watch_.Release();
     if (registered_)
-        registered_->UnregisterFromAllEventWindows(_finishKey.get(), this, &StaggerAbilityState::OnStaggerFinished,
+        registered_->UnregisterFromAllEventWindows(finishKey_.get(), this, &StaggerAbilityState::OnStaggerFinished,
                                                    nullptr);
     registered_ = nullptr;
 }
@@ -146,15 +146,15 @@ void StaggerAbilityState::OnDestroy(bool applicationQuitting) {
 void StaggerAbilityState::Describe(engine::TypeBuilder<StaggerAbilityState>& t) {
     using S = StaggerAbilityState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_kinoraPlayerState>("_kinoraPlayerState")
-        .Field<&S::_playData>("_playData")
-        .Field<&S::_staggerPoint>("_staggerPoint")
-        .Field<&S::_staggerDirection>("_staggerDirection")
-        .Field<&S::_rigidbody>("_rigidbody")
-        .Field<&S::_disableTrigger>("_disableTrigger")
-        .Field<&S::_finishKey>("_finishKey")
-        .Field<&S::_drag>("_drag")
-        .Field<&S::_angularDrag>("_angularDrag");
+        .Field<&S::kinoraPlayerState_>("_kinoraPlayerState")
+        .Field<&S::playData_>("_playData")
+        .Field<&S::staggerPoint_>("_staggerPoint")
+        .Field<&S::staggerDirection_>("_staggerDirection")
+        .Field<&S::rigidbody_>("_rigidbody")
+        .Field<&S::disableTrigger_>("_disableTrigger")
+        .Field<&S::finishKey_>("_finishKey")
+        .Field<&S::drag_>("_drag")
+        .Field<&S::angularDrag_>("_angularDrag");
 }
 
 } // namespace kestrun

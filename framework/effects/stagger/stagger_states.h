@@ -36,17 +36,17 @@ namespace kestrun {
 
 class StaggerEnablerState : public MonoStateComponent {
 public:
-    VariableField<floatCVK, float> _staggerTarget;
-    VariableField<boolCVK, bool> _disableTrigger;
-    VariableField<boolCVK, bool> _isBusyDisabled;
-    VariableField<PositionalEventRegistryCVK> _positionalEventRegistry;
-    VariableField<Vector3CVK> _staggerDirection;
-    VariableField<Vector3CVK> _staggerPoint;
-    VariableField<floatCVK, float> _buildUp;
-    VariableField<floatCVK, float> _threshold;
-    bool _dontDisableIfDisabled = true;
+    VariableField<floatCVK, float> staggerTarget_;
+    VariableField<boolCVK, bool> disableTrigger_;
+    VariableField<boolCVK, bool> isBusyDisabled_;
+    VariableField<PositionalEventRegistryCVK> positionalEventRegistry_;
+    VariableField<Vector3CVK> staggerDirection_;
+    VariableField<Vector3CVK> staggerPoint_;
+    VariableField<floatCVK, float> buildUp_;
+    VariableField<floatCVK, float> threshold_;
+    bool dontDisableIfDisabled_ = true;
 
-    const std::optional<std::string>& CurrentEventTag() const { return _currentEventTag; }
+    const std::optional<std::string>& CurrentEventTag() const { return currentEventTag_; }
     void OnTaggedChange(IVariable<float>* variable, std::string tag, float oldValue, float newValue);
     void OnPositionalEvent(PositionalEventRegistry* registry, std::string tag, PositionalEventArgs args);
 
@@ -62,26 +62,26 @@ private:
     bool IgnoredWhileDisabled() const;
     void Release();
 
-    std::optional<std::string> _currentEventTag;
+    std::optional<std::string> currentEventTag_;
     std::weak_ptr<IVariable<float>> watched_;
     engine::Ref<PositionalEventRegistry> registry_;
 };
 
 class StaggerAbilityState : public MonoStateComponent {
 public:
-    RelationVariableField<KinoraLayerPlayerStateCVK> _kinoraPlayerState;
-    RelationVariableField<KinoraPlayDataCVK> _playData;
-    RelationVariableField<Vector3CVK> _staggerPoint;
-    RelationVariableField<Vector3CVK> _staggerDirection;
-    RelationVariableField<RigidbodyCVK> _rigidbody;
-    VarField<boolCVK> _disableTrigger;
-    engine::Ref<GenericKey> _finishKey;
+    RelationVariableField<KinoraLayerPlayerStateCVK> kinoraPlayerState_;
+    RelationVariableField<KinoraPlayDataCVK> playData_;
+    RelationVariableField<Vector3CVK> staggerPoint_;
+    RelationVariableField<Vector3CVK> staggerDirection_;
+    RelationVariableField<RigidbodyCVK> rigidbody_;
+    VarField<boolCVK> disableTrigger_;
+    engine::Ref<GenericKey> finishKey_;
     // Authored and kept; the stagger does not read them.
-    float _drag = 0.0f;
-    float _angularDrag = 0.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.0f;
 
     // None when the play description's prime state is no two-parameter mixer.
-    engine::CartesianMixerState* CartesianMixerState() const { return _cartesianMixerState; }
+    engine::CartesianMixerState* CartesianMixerState() const { return cartesianMixerState_; }
     void OnDisableTriggerChanged(bool value);
     void OnStaggerFinished(AnimationEventWindow* window);
 
@@ -95,7 +95,7 @@ protected:
 private:
     void Release();
 
-    engine::CartesianMixerState* _cartesianMixerState = nullptr;
+    engine::CartesianMixerState* cartesianMixerState_ = nullptr;
     KinoraPlayDataRef registered_;
     ValueWatch<bool> watch_;
 };

@@ -20,10 +20,10 @@ void AnimateChromaticState::OnActorEnter() {
 }
 
 void AnimateChromaticState::Step() {
-    _timer.Tick(1.0f);
-    const float fraction = _timer.Duration() > 0.0f ? engine::Mathf::Clamp01(_timer.Percentage()) : 1.0f;
-    SetIntensity(_postProcess.get(), _curve.Evaluate(fraction));
-    if (_timer.IsFinished()) _timer.Reset();
+    timer_.Tick(1.0f);
+    const float fraction = timer_.Duration() > 0.0f ? engine::Mathf::Clamp01(timer_.Percentage()) : 1.0f;
+    SetIntensity(postProcess_.get(), curve_.Evaluate(fraction));
+    if (timer_.IsFinished()) timer_.Reset();
 }
 
 void AnimateChromaticState::OnActorExit() {
@@ -39,22 +39,22 @@ void AnimateChromaticState::OnDestroy(bool applicationQuitting) {
 void AnimateChromaticState::Describe(engine::TypeBuilder<AnimateChromaticState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&AnimateChromaticState::_postProcess>("_postProcess", FieldAccess::Private)
-        .Field<&AnimateChromaticState::_timer>("_timer", FieldAccess::Private)
-        .Field<&AnimateChromaticState::_curve>("_curve", FieldAccess::Private);
+        .Field<&AnimateChromaticState::postProcess_>("_postProcess", FieldAccess::Private)
+        .Field<&AnimateChromaticState::timer_>("_timer", FieldAccess::Private)
+        .Field<&AnimateChromaticState::curve_>("_curve", FieldAccess::Private);
 }
 
 void OnEnterSetChromaticState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    SetIntensity(_postProcess.get(), _value);
+    SetIntensity(postProcess_.get(), value_);
     FinishIfNot();
 }
 
 void OnEnterSetChromaticState::Describe(engine::TypeBuilder<OnEnterSetChromaticState>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&OnEnterSetChromaticState::_postProcess>("_postProcess", FieldAccess::Private)
-        .Field<&OnEnterSetChromaticState::_value>("_value", FieldAccess::Private);
+        .Field<&OnEnterSetChromaticState::postProcess_>("_postProcess", FieldAccess::Private)
+        .Field<&OnEnterSetChromaticState::value_>("_value", FieldAccess::Private);
 }
 
 } // namespace kestrun

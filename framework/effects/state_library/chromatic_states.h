@@ -33,9 +33,9 @@ protected:
 private:
     void Step();
 
-    engine::Ref<engine::PostProcessVolume> _postProcess;
-    Timer _timer;
-    KeyedCurve _curve;
+    engine::Ref<engine::PostProcessVolume> postProcess_;
+    Timer timer_;
+    KeyedCurve curve_;
     UpdateHook hook_;
 };
 
@@ -48,8 +48,8 @@ protected:
     void OnActorEnter() override;
 
 private:
-    engine::Ref<engine::PostProcessVolume> _postProcess;
-    float _value = 0.0f;
+    engine::Ref<engine::PostProcessVolume> postProcess_;
+    float value_ = 0.0f;
 };
 
 } // namespace kestrun

@@ -31,47 +31,47 @@ void Show(bool asImageFill, const engine::Ref<engine::Image>& image, const engin
 
 void S::OnGetVariablesFromActor() {
     MonoStateComponent::OnGetVariablesFromActor();
-    _current.Get(VariableBlackboard());
-    _max.Get(VariableBlackboard());
-    _min.Get(VariableBlackboard());
+    current_.Get(VariableBlackboard());
+    max_.Get(VariableBlackboard());
+    min_.Get(VariableBlackboard());
 }
 
 void S::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     const Action<float> refresh(this, &S::Refresh);
-    currentWatch_.Watch(_current.Variable, refresh);
-    maxWatch_.Watch(_max.Variable, refresh);
-    SetAlpha(_fgAlphaGroup, _targetSliderValue <= 0.0f ? 0.0f : 1.0f);
-    SetAlpha(_bgAlphaGroup, _targetBGSliderValue <= 0.0f ? 0.0f : 1.0f);
-    _backgroundValue = _foregroundValue;
+    currentWatch_.Watch(current_.Variable, refresh);
+    maxWatch_.Watch(max_.Variable, refresh);
+    SetAlpha(fgAlphaGroup_, targetSliderValue_ <= 0.0f ? 0.0f : 1.0f);
+    SetAlpha(bgAlphaGroup_, targetBGSliderValue_ <= 0.0f ? 0.0f : 1.0f);
+    backgroundValue_ = foregroundValue_;
     WriteFills();
     Refresh(0.0f);
-    if (!_min.IntentionalNull) minWatch_.Watch(_min.Variable, refresh);
+    if (!min_.IntentionalNull) minWatch_.Watch(min_.Variable, refresh);
     step_.Subscribe(UpdateBehaviour(), Action<>(this, &S::Step));
 }
 
 void S::WriteFills() {
-    Show(_backgroundIsImageFill, _backgroundFillImage, _backgroundSlider, _backgroundValue);
-    Show(_foregroundIsImageFill, _foregroundFillImage, _foregroundSlider, _foregroundValue);
+    Show(backgroundIsImageFill_, backgroundFillImage_, backgroundSlider_, backgroundValue_);
+    Show(foregroundIsImageFill_, foregroundFillImage_, foregroundSlider_, foregroundValue_);
 }
 
 void S::CancelPendingFollows() {
-    if (!_foregroundTimer.IsFinished()) {
-        _foregroundTimer.Reset();
+    if (!foregroundTimer_.IsFinished()) {
+        foregroundTimer_.Reset();
         foregroundFollow_.Release();
     }
-    if (!_backgroundTimer.IsFinished()) {
-        _backgroundTimer.Reset();
+    if (!backgroundTimer_.IsFinished()) {
+        backgroundTimer_.Reset();
         backgroundFollow_.Release();
     }
 }
 
 void S::Refresh(float ignored) {
     (void)ignored;
-    const float percentage = KMath::GetPercentage(_min.Value(), _max.Value(), _current.Value());
-    _fadeOutAfterNoChangeTimer.Reset();
+    const float percentage = KMath::GetPercentage(min_.Value(), max_.Value(), current_.Value());
+    fadeOutAfterNoChangeTimer_.Reset();
     CancelPendingFollows();
-    if (percentage > _currentPercentage) {
+    if (percentage > currentPercentage_) {
         Increase(percentage);
     } else {
         Decrease(percentage);
@@ -80,72 +80,72 @@ void S::Refresh(float ignored) {
 
 // The background rises at once; the foreground follows after the delay.
 void S::Increase(float percentage) {
-    _bgAnimateTimer.Reset();
-    _startBGSliderValue = _backgroundValue;
-    _currentPercentage = _targetBGSliderValue = percentage;
+    bgAnimateTimer_.Reset();
+    startBGSliderValue_ = backgroundValue_;
+    currentPercentage_ = targetBGSliderValue_ = percentage;
     foregroundFollow_.Subscribe(UpdateBehaviour(), Action<>(this, &S::FollowForeground));
 }
 
 // The foreground drops at once; the background follows after the delay.
 void S::Decrease(float percentage) {
-    _animateTimer.Reset();
-    _startSliderValue = _foregroundValue;
-    _currentPercentage = _targetSliderValue = percentage;
+    animateTimer_.Reset();
+    startSliderValue_ = foregroundValue_;
+    currentPercentage_ = targetSliderValue_ = percentage;
     backgroundFollow_.Subscribe(UpdateBehaviour(), Action<>(this, &S::FollowBackground));
 }
 
 void S::FollowForeground() {
-    _foregroundTimer.Tick(1.0f);
-    if (!_foregroundTimer.IsFinished()) return;
-    _foregroundTimer.Reset();
-    _animateTimer.Reset();
-    _targetSliderValue = _targetBGSliderValue;
-    _startSliderValue = _foregroundValue;
+    foregroundTimer_.Tick(1.0f);
+    if (!foregroundTimer_.IsFinished()) return;
+    foregroundTimer_.Reset();
+    animateTimer_.Reset();
+    targetSliderValue_ = targetBGSliderValue_;
+    startSliderValue_ = foregroundValue_;
     foregroundFollow_.Release();
 }
 
 void S::FollowBackground() {
-    _backgroundTimer.Tick(1.0f);
-    if (!_backgroundTimer.IsFinished()) return;
-    _backgroundTimer.Reset();
-    _bgAnimateTimer.Reset();
-    _targetBGSliderValue = _targetSliderValue;
-    _startBGSliderValue = _backgroundValue;
+    backgroundTimer_.Tick(1.0f);
+    if (!backgroundTimer_.IsFinished()) return;
+    backgroundTimer_.Reset();
+    bgAnimateTimer_.Reset();
+    targetBGSliderValue_ = targetSliderValue_;
+    startBGSliderValue_ = backgroundValue_;
     backgroundFollow_.Release();
 }
 
 void S::Step() {
-    _animateTimer.Tick(1.0f);
-    _bgAnimateTimer.Tick(1.0f);
-    _fadeOutAfterNoChangeTimer.Tick(1.0f);
-    _foregroundValue = engine::Mathf::Lerp(_startSliderValue, _targetSliderValue, Progress(_animateTimer));
-    _backgroundValue = engine::Mathf::Lerp(_startBGSliderValue, _targetBGSliderValue, Progress(_bgAnimateTimer));
+    animateTimer_.Tick(1.0f);
+    bgAnimateTimer_.Tick(1.0f);
+    fadeOutAfterNoChangeTimer_.Tick(1.0f);
+    foregroundValue_ = engine::Mathf::Lerp(startSliderValue_, targetSliderValue_, Progress(animateTimer_));
+    backgroundValue_ = engine::Mathf::Lerp(startBGSliderValue_, targetBGSliderValue_, Progress(bgAnimateTimer_));
     WriteFills();
     WriteLayerAlphas();
     WriteMainAlpha();
 }
 
 void S::WriteLayerAlphas() {
-    SetAlpha(_fgAlphaGroup, _foregroundValue <= 0.0f ? 0.0f : 1.0f);
-    SetAlpha(_bgAlphaGroup, _backgroundValue <= 0.0f ? 0.0f : 1.0f);
+    SetAlpha(fgAlphaGroup_, foregroundValue_ <= 0.0f ? 0.0f : 1.0f);
+    SetAlpha(bgAlphaGroup_, backgroundValue_ <= 0.0f ? 0.0f : 1.0f);
 }
 
 void S::WriteMainAlpha() {
-    const bool noChange = _fadeOutAfterNoChange && _fadeOutAfterNoChangeTimer.IsFinished();
-    bool visible = !(_alphaZeroAtMin && _backgroundValue == 0.0f);
-    if (_alphaZeroAtMax) {
-        if (_foregroundValue >= 1.0f) {
+    const bool noChange = fadeOutAfterNoChange_ && fadeOutAfterNoChangeTimer_.IsFinished();
+    bool visible = !(alphaZeroAtMin_ && backgroundValue_ == 0.0f);
+    if (alphaZeroAtMax_) {
+        if (foregroundValue_ >= 1.0f) {
             visible = false;
-        } else if (_foregroundValue > 0.0f) {
+        } else if (foregroundValue_ > 0.0f) {
             visible = true;
         }
     }
     if (!visible || noChange) {
-        _fadeTimer.Rewind(1.0f);
+        fadeTimer_.Rewind(1.0f);
     } else {
-        _fadeTimer.Tick(1.0f);
+        fadeTimer_.Tick(1.0f);
     }
-    SetAlpha(_mainAlphaGroup, Progress(_fadeTimer));
+    SetAlpha(mainAlphaGroup_, Progress(fadeTimer_));
 }
 
 void S::ReleaseWatches() {
@@ -158,10 +158,10 @@ void S::OnActorExit() {
     MonoStateComponent::OnActorExit();
     ReleaseWatches();
     CancelPendingFollows();
-    _backgroundValue = _foregroundValue;
+    backgroundValue_ = foregroundValue_;
     // The background's animation ends where it is now shown, or the next
     // enter would snap it back to the target it had before the exit.
-    _startBGSliderValue = _targetBGSliderValue = _backgroundValue;
+    startBGSliderValue_ = targetBGSliderValue_ = backgroundValue_;
     WriteFills();
     step_.Release();
 }
@@ -177,27 +177,27 @@ void S::OnDestroy(bool applicationQuitting) {
 void S::Describe(engine::TypeBuilder<S>& t) {
     using engine::FieldAccess;
     t.Base<MonoStateComponent>()
-        .Field<&S::_current>("_current", FieldAccess::Private)
-        .Field<&S::_max>("_max", FieldAccess::Private)
-        .Field<&S::_min>("_min", FieldAccess::Private)
-        .Field<&S::_mainAlphaGroup>("_mainAlphaGroup", FieldAccess::Private)
-        .Field<&S::_fgAlphaGroup>("_fgAlphaGroup", FieldAccess::Private)
-        .Field<&S::_bgAlphaGroup>("_bgAlphaGroup", FieldAccess::Private)
-        .Field<&S::_backgroundIsImageFill>("_backgroundIsImageFill", FieldAccess::Private)
-        .Field<&S::_backgroundSlider>("_backgroundSlider", FieldAccess::Private)
-        .Field<&S::_backgroundFillImage>("_backgroundFillImage", FieldAccess::Private)
-        .Field<&S::_foregroundIsImageFill>("_foregroundIsImageFill", FieldAccess::Private)
-        .Field<&S::_foregroundSlider>("_foregroundSlider", FieldAccess::Private)
-        .Field<&S::_foregroundFillImage>("_foregroundFillImage", FieldAccess::Private)
-        .Field<&S::_fadeOutAfterNoChange>("_fadeOutAfterNoChange", FieldAccess::Private)
-        .Field<&S::_fadeOutAfterNoChangeTimer>("_fadeOutAfterNoChangeTimer", FieldAccess::Private)
-        .Field<&S::_animateTimer>("_animateTimer", FieldAccess::Private)
-        .Field<&S::_bgAnimateTimer>("_bgAnimateTimer", FieldAccess::Private)
-        .Field<&S::_fadeTimer>("_fadeTimer", FieldAccess::Private)
-        .Field<&S::_alphaZeroAtMin>("_alphaZeroAtMin", FieldAccess::Private)
-        .Field<&S::_alphaZeroAtMax>("_alphaZeroAtMax", FieldAccess::Private)
-        .Field<&S::_foregroundTimer>("_foregroundTimer", FieldAccess::Private)
-        .Field<&S::_backgroundTimer>("_backgroundTimer", FieldAccess::Private);
+        .Field<&S::current_>("_current", FieldAccess::Private)
+        .Field<&S::max_>("_max", FieldAccess::Private)
+        .Field<&S::min_>("_min", FieldAccess::Private)
+        .Field<&S::mainAlphaGroup_>("_mainAlphaGroup", FieldAccess::Private)
+        .Field<&S::fgAlphaGroup_>("_fgAlphaGroup", FieldAccess::Private)
+        .Field<&S::bgAlphaGroup_>("_bgAlphaGroup", FieldAccess::Private)
+        .Field<&S::backgroundIsImageFill_>("_backgroundIsImageFill", FieldAccess::Private)
+        .Field<&S::backgroundSlider_>("_backgroundSlider", FieldAccess::Private)
+        .Field<&S::backgroundFillImage_>("_backgroundFillImage", FieldAccess::Private)
+        .Field<&S::foregroundIsImageFill_>("_foregroundIsImageFill", FieldAccess::Private)
+        .Field<&S::foregroundSlider_>("_foregroundSlider", FieldAccess::Private)
+        .Field<&S::foregroundFillImage_>("_foregroundFillImage", FieldAccess::Private)
+        .Field<&S::fadeOutAfterNoChange_>("_fadeOutAfterNoChange", FieldAccess::Private)
+        .Field<&S::fadeOutAfterNoChangeTimer_>("_fadeOutAfterNoChangeTimer", FieldAccess::Private)
+        .Field<&S::animateTimer_>("_animateTimer", FieldAccess::Private)
+        .Field<&S::bgAnimateTimer_>("_bgAnimateTimer", FieldAccess::Private)
+        .Field<&S::fadeTimer_>("_fadeTimer", FieldAccess::Private)
+        .Field<&S::alphaZeroAtMin_>("_alphaZeroAtMin", FieldAccess::Private)
+        .Field<&S::alphaZeroAtMax_>("_alphaZeroAtMax", FieldAccess::Private)
+        .Field<&S::foregroundTimer_>("_foregroundTimer", FieldAccess::Private)
+        .Field<&S::backgroundTimer_>("_backgroundTimer", FieldAccess::Private);
 }
 
 } // namespace kestrun

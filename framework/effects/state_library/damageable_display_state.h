@@ -25,8 +25,8 @@ namespace kestrun {
 
 class FloatPercentageSliderDamageableDisplayState : public MonoStateComponent {
 public:
-    float foregroundValue() const { return _foregroundValue; }
-    float backgroundValue() const { return _backgroundValue; }
+    float foregroundValue() const { return foregroundValue_; }
+    float backgroundValue() const { return backgroundValue_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<FloatPercentageSliderDamageableDisplayState>& t);
@@ -49,35 +49,35 @@ private:
     void WriteMainAlpha();
     void ReleaseWatches();
 
-    VariableField<floatCVK> _current;
-    VariableField<floatCVK> _max;
-    VariableField<floatCVK> _min;
-    engine::Ref<engine::CanvasGroup> _mainAlphaGroup;
-    engine::Ref<engine::CanvasGroup> _fgAlphaGroup;
-    engine::Ref<engine::CanvasGroup> _bgAlphaGroup;
-    bool _backgroundIsImageFill = false;
-    engine::Ref<engine::Slider> _backgroundSlider;
-    engine::Ref<engine::Image> _backgroundFillImage;
-    bool _foregroundIsImageFill = false;
-    engine::Ref<engine::Slider> _foregroundSlider;
-    engine::Ref<engine::Image> _foregroundFillImage;
-    bool _fadeOutAfterNoChange = false;
-    Timer _fadeOutAfterNoChangeTimer;
-    Timer _animateTimer;
-    Timer _bgAnimateTimer;
-    Timer _fadeTimer;
-    bool _alphaZeroAtMin = false;
-    bool _alphaZeroAtMax = false;
+    VariableField<floatCVK> current_;
+    VariableField<floatCVK> max_;
+    VariableField<floatCVK> min_;
+    engine::Ref<engine::CanvasGroup> mainAlphaGroup_;
+    engine::Ref<engine::CanvasGroup> fgAlphaGroup_;
+    engine::Ref<engine::CanvasGroup> bgAlphaGroup_;
+    bool backgroundIsImageFill_ = false;
+    engine::Ref<engine::Slider> backgroundSlider_;
+    engine::Ref<engine::Image> backgroundFillImage_;
+    bool foregroundIsImageFill_ = false;
+    engine::Ref<engine::Slider> foregroundSlider_;
+    engine::Ref<engine::Image> foregroundFillImage_;
+    bool fadeOutAfterNoChange_ = false;
+    Timer fadeOutAfterNoChangeTimer_;
+    Timer animateTimer_;
+    Timer bgAnimateTimer_;
+    Timer fadeTimer_;
+    bool alphaZeroAtMin_ = false;
+    bool alphaZeroAtMax_ = false;
 
-    float _foregroundValue = 0.0f;
-    float _backgroundValue = 0.0f;
-    float _currentPercentage = 0.0f;
-    float _targetSliderValue = 0.0f;
-    float _startSliderValue = 0.0f;
-    float _targetBGSliderValue = 0.0f;
-    float _startBGSliderValue = 0.0f;
-    Timer _foregroundTimer{0.5f, false};
-    Timer _backgroundTimer{0.5f, false};
+    float foregroundValue_ = 0.0f;
+    float backgroundValue_ = 0.0f;
+    float currentPercentage_ = 0.0f;
+    float targetSliderValue_ = 0.0f;
+    float startSliderValue_ = 0.0f;
+    float targetBGSliderValue_ = 0.0f;
+    float startBGSliderValue_ = 0.0f;
+    Timer foregroundTimer_{0.5f, false};
+    Timer backgroundTimer_{0.5f, false};
 
     ValueWatch<float> currentWatch_;
     ValueWatch<float> maxWatch_;

@@ -22,23 +22,23 @@ engine::Transform* MovementOf(const ActorValue& value) {
 void ActorDirectionTargeterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _actor.Get(board);
-    _targetDirection.Get(board);
-    _mainTargetActor.Get(board);
-    _hasMainTargetActor.Get(board);
+    actor_.Get(board);
+    targetDirection_.Get(board);
+    mainTargetActor_.Get(board);
+    hasMainTargetActor_.Get(board);
     Step();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &ActorDirectionTargeterState::Step));
 }
 
 void ActorDirectionTargeterState::Step() {
-    const ActorValue target = _actor.Value();
+    const ActorValue target = actor_.Value();
     const bool has = target.get() != nullptr;
-    _hasMainTargetActor.SetValue(has);
-    _mainTargetActor.SetValue(target);
+    hasMainTargetActor_.SetValue(has);
+    mainTargetActor_.SetValue(target);
     engine::Transform* own = MainTransform();
     engine::Transform* to = MovementOf(target);
     if (has && own != nullptr && to != nullptr)
-        _targetDirection.SetValue(KVectorCalculationExtensions::DirectionTo(*own, *to));
+        targetDirection_.SetValue(KVectorCalculationExtensions::DirectionTo(*own, *to));
 }
 
 void ActorDirectionTargeterState::OnActorExit() {
@@ -54,10 +54,10 @@ void ActorDirectionTargeterState::OnDestroy(bool applicationQuitting) {
 void ActorDirectionTargeterState::Describe(engine::TypeBuilder<ActorDirectionTargeterState>& t) {
     using S = ActorDirectionTargeterState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_actor>("_actor")
-        .Field<&S::_targetDirection>("_targetDirection")
-        .Field<&S::_mainTargetActor>("_mainTargetActor")
-        .Field<&S::_hasMainTargetActor>("_hasMainTargetActor");
+        .Field<&S::actor_>("_actor")
+        .Field<&S::targetDirection_>("_targetDirection")
+        .Field<&S::mainTargetActor_>("_mainTargetActor")
+        .Field<&S::hasMainTargetActor_>("_hasMainTargetActor");
 }
 
 // --- ActorListDirectionTargeterState
@@ -73,11 +73,11 @@ bool ActorListDirectionTargeterState::IsPointInsideCone(engine::Vector3 point, e
 void ActorListDirectionTargeterState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* board = VariableBlackboard();
-    _desiredVelocity.Get(board);
-    _targetDirection.Get(board);
-    _targetList.Get(board);
-    _mainTargetActor.Get(board);
-    _hasMainTargetActor.Get(board);
+    desiredVelocity_.Get(board);
+    targetDirection_.Get(board);
+    targetList_.Get(board);
+    mainTargetActor_.Get(board);
+    hasMainTargetActor_.Get(board);
     Step();
     hook_.Subscribe(StateUpdates(*this), Action<>(this, &ActorListDirectionTargeterState::Step));
 }
@@ -85,25 +85,25 @@ void ActorListDirectionTargeterState::OnActorEnter() {
 void ActorListDirectionTargeterState::Step() {
     engine::Transform* own = MainTransform();
     float best = std::numeric_limits<float>::infinity();
-    if (const auto list = _targetList.Value(); list && own != nullptr) {
+    if (const auto list = targetList_.Value(); list && own != nullptr) {
         const engine::Vector3 origin = own->position();
-        const engine::Vector3 axis = engine::Vector3::Normalize(_desiredVelocity.Value());
+        const engine::Vector3 axis = engine::Vector3::Normalize(desiredVelocity_.Value());
         for (const ActorValue& candidate : *list) {
             engine::Transform* at = MovementOf(candidate);
             if (at == nullptr) continue;
             float distance = 0.0f;
-            if (IsPointInsideCone(at->position(), origin, axis, _angle, _maxDistance, distance) && distance < best) {
-                _selectedActor = candidate;
+            if (IsPointInsideCone(at->position(), origin, axis, angle_, maxDistance_, distance) && distance < best) {
+                selectedActor_ = candidate;
                 best = distance;
             }
         }
     }
-    const bool has = _selectedActor.get() != nullptr;
-    _hasMainTargetActor.SetValue(has);
-    _mainTargetActor.SetValue(_selectedActor);
+    const bool has = selectedActor_.get() != nullptr;
+    hasMainTargetActor_.SetValue(has);
+    mainTargetActor_.SetValue(selectedActor_);
     if (own == nullptr) return;
-    engine::Transform* to = MovementOf(_selectedActor);
-    _targetDirection.SetValue(has && to != nullptr ? KVectorCalculationExtensions::DirectionTo(*own, *to)
+    engine::Transform* to = MovementOf(selectedActor_);
+    targetDirection_.SetValue(has && to != nullptr ? KVectorCalculationExtensions::DirectionTo(*own, *to)
                                                    : own->forward());
 }
 
@@ -120,13 +120,13 @@ void ActorListDirectionTargeterState::OnDestroy(bool applicationQuitting) {
 void ActorListDirectionTargeterState::Describe(engine::TypeBuilder<ActorListDirectionTargeterState>& t) {
     using S = ActorListDirectionTargeterState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_targetList>("_targetList")
-        .Field<&S::_targetDirection>("_targetDirection")
-        .Field<&S::_desiredVelocity>("_desiredVelocity")
-        .Field<&S::_mainTargetActor>("_mainTargetActor")
-        .Field<&S::_hasMainTargetActor>("_hasMainTargetActor")
-        .Field<&S::_angle>("_angle")
-        .Field<&S::_maxDistance>("_maxDistance");
+        .Field<&S::targetList_>("_targetList")
+        .Field<&S::targetDirection_>("_targetDirection")
+        .Field<&S::desiredVelocity_>("_desiredVelocity")
+        .Field<&S::mainTargetActor_>("_mainTargetActor")
+        .Field<&S::hasMainTargetActor_>("_hasMainTargetActor")
+        .Field<&S::angle_>("_angle")
+        .Field<&S::maxDistance_>("_maxDistance");
 }
 
 } // namespace kestrun

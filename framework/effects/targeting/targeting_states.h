@@ -23,10 +23,10 @@ namespace kestrun {
 
 class ActorDirectionTargeterState : public MonoStateComponent {
 public:
-    VariableField<ActorCVK> _actor;
-    VariableField<Vector3CVK> _targetDirection;
-    VariableField<ActorCVK> _mainTargetActor;
-    VariableField<boolCVK, bool> _hasMainTargetActor;
+    VariableField<ActorCVK> actor_;
+    VariableField<Vector3CVK> targetDirection_;
+    VariableField<ActorCVK> mainTargetActor_;
+    VariableField<boolCVK, bool> hasMainTargetActor_;
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ActorDirectionTargeterState>& t);
@@ -43,20 +43,20 @@ private:
 
 class ActorListDirectionTargeterState : public MonoStateComponent {
 public:
-    VariableField<ListActorCVK> _targetList;
-    VariableField<Vector3CVK> _targetDirection;
-    VariableField<Vector3CVK> _desiredVelocity;
-    VariableField<ActorCVK> _mainTargetActor;
-    VariableField<boolCVK, bool> _hasMainTargetActor;
-    float _angle = 0.0f;
-    float _maxDistance = 0.0f;
+    VariableField<ListActorCVK> targetList_;
+    VariableField<Vector3CVK> targetDirection_;
+    VariableField<Vector3CVK> desiredVelocity_;
+    VariableField<ActorCVK> mainTargetActor_;
+    VariableField<boolCVK, bool> hasMainTargetActor_;
+    float angle_ = 0.0f;
+    float maxDistance_ = 0.0f;
 
     // Strictly nearer than maxDistance and strictly inside maxAngle degrees
     // of direction (a zero direction or offset counts as angle 0); distance
     // is written in any case.
     static bool IsPointInsideCone(engine::Vector3 point, engine::Vector3 coneOrigin, engine::Vector3 coneDirection,
                                   float maxAngle, float maxDistance, float& distance);
-    const ActorValue& SelectedActor() const { return _selectedActor; }
+    const ActorValue& SelectedActor() const { return selectedActor_; }
 
     void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<ActorListDirectionTargeterState>& t);
@@ -68,7 +68,7 @@ protected:
 private:
     void Step();
 
-    ActorValue _selectedActor;
+    ActorValue selectedActor_;
     UpdateHook hook_;
 };
 

@@ -16,26 +16,26 @@ bool IsSetAndTrue(const EffectRelationVariableField<boolCVK>& field) {
 } // namespace
 
 std::string InstantItemAttributeAbilityFloatEffectState::EventTag() const {
-    return std::to_string(GetInstanceID()) + (_effectType ? _effectType->ID() : std::string{});
+    return std::to_string(GetInstanceID()) + (effectType_ ? effectType_->ID() : std::string{});
 }
 
 void InstantItemAttributeAbilityFloatEffectState::OnBlackboardOwnerEnter() {
     PositionalEffectState::OnBlackboardOwnerEnter();
-    _modifiedFloat.Get(this);
-    _attributeValue.Get(this, true, _attributeStack);
-    _itemValue.Get(this, true, _itemStack);
-    _positionalEventRegistry.Get(this);
-    _isInvulnerable.Get(this);
-    _isDead.Get(this);
-    _abilityMagnitude.Get(VariableBlackboard());
-    if (IsSetAndTrue(_isDead) || IsSetAndTrue(_isInvulnerable) || !_modifiedFloat.Variable) return;
+    modifiedFloat_.Get(this);
+    attributeValue_.Get(this, true, attributeStack_);
+    itemValue_.Get(this, true, itemStack_);
+    positionalEventRegistry_.Get(this);
+    isInvulnerable_.Get(this);
+    isDead_.Get(this);
+    abilityMagnitude_.Get(VariableBlackboard());
+    if (IsSetAndTrue(isDead_) || IsSetAndTrue(isInvulnerable_) || !modifiedFloat_.Variable) return;
     if (Type != FloatOperationType::Add && Type != FloatOperationType::Subtract) return;
-    const float amount = _attributeValue.Value() * _itemValue.Value() * _abilityMagnitude.Value();
-    const float current = _modifiedFloat.Variable->Value();
+    const float amount = attributeValue_.Value() * itemValue_.Value() * abilityMagnitude_.Value();
+    const float current = modifiedFloat_.Variable->Value();
     const float next = Type == FloatOperationType::Add ? current + amount : current - amount;
     const std::string tag = EventTag();
-    if (!_modifiedFloat.Variable->SetValueDelegated(next, true, true, tag).ShouldChange) return;
-    PositionalEventRegistry* registry = _positionalEventRegistry.Value().get();
+    if (!modifiedFloat_.Variable->SetValueDelegated(next, true, true, tag).ShouldChange) return;
+    PositionalEventRegistry* registry = positionalEventRegistry_.Value().get();
     if (registry == nullptr) return;
     PositionalEventArgs args;
     args.Source = Source();
@@ -51,28 +51,28 @@ void InstantItemAttributeAbilityFloatEffectState::Describe(
     engine::TypeBuilder<InstantItemAttributeAbilityFloatEffectState>& t) {
     using Self = InstantItemAttributeAbilityFloatEffectState;
     t.Base<PositionalEffectState>()
-        .Field<&Self::_effectType>("_effectType")
-        .Field<&Self::_abilityMagnitude>("_abilityMagnitude")
-        .Field<&Self::_positionalEventRegistry>("_positionalEventRegistry")
-        .Field<&Self::_modifiedFloat>("_modifiedFloat")
-        .Field<&Self::_attributeValue>("_attributeValue")
-        .Field<&Self::_attributeStack>("_attributeStack")
-        .Field<&Self::_itemValue>("_itemValue")
-        .Field<&Self::_itemStack>("_itemStack")
-        .Field<&Self::_isInvulnerable>("_isInvulnerable")
-        .Field<&Self::_isDead>("_isDead")
+        .Field<&Self::effectType_>("_effectType")
+        .Field<&Self::abilityMagnitude_>("_abilityMagnitude")
+        .Field<&Self::positionalEventRegistry_>("_positionalEventRegistry")
+        .Field<&Self::modifiedFloat_>("_modifiedFloat")
+        .Field<&Self::attributeValue_>("_attributeValue")
+        .Field<&Self::attributeStack_>("_attributeStack")
+        .Field<&Self::itemValue_>("_itemValue")
+        .Field<&Self::itemStack_>("_itemStack")
+        .Field<&Self::isInvulnerable_>("_isInvulnerable")
+        .Field<&Self::isDead_>("_isDead")
         .Field<&Self::Type>("Type");
 }
 
 void InstantFloatEffectState::OnBlackboardOwnerEnter() {
     EffectState::OnBlackboardOwnerEnter();
-    _modifiedFloat.Get(this);
-    _modifierFloat.Get(this);
-    _isInvulnerable.Get(this);
-    if (!_modifiedFloat.Variable || IsSetAndTrue(_isInvulnerable)) return;
-    const float factor = _isPerSecond ? engine::Time::deltaTime() : 1.0f;
-    const float change = factor * (_modifierFloat.Value() * _magnitude);
-    const float current = _modifiedFloat.Variable->Value();
+    modifiedFloat_.Get(this);
+    modifierFloat_.Get(this);
+    isInvulnerable_.Get(this);
+    if (!modifiedFloat_.Variable || IsSetAndTrue(isInvulnerable_)) return;
+    const float factor = isPerSecond_ ? engine::Time::deltaTime() : 1.0f;
+    const float change = factor * (modifierFloat_.Value() * magnitude_);
+    const float current = modifiedFloat_.Variable->Value();
     float next = current;
     if (Type == FloatOperationType::Add)
         next = current + change;
@@ -80,40 +80,40 @@ void InstantFloatEffectState::OnBlackboardOwnerEnter() {
         next = current - change;
     else
         return;
-    _modifiedFloat.Variable->SetValueDelegated(next, true, false, {});
+    modifiedFloat_.Variable->SetValueDelegated(next, true, false, {});
 }
 
 void InstantFloatEffectState::Describe(engine::TypeBuilder<InstantFloatEffectState>& t) {
     using Self = InstantFloatEffectState;
     t.Base<EffectState>()
-        .Field<&Self::_magnitude>("_magnitude")
-        .Field<&Self::_isPerSecond>("_isPerSecond")
-        .Field<&Self::_modifiedFloat>("_modifiedFloat")
-        .Field<&Self::_modifierFloat>("_modifierFloat")
-        .Field<&Self::_isInvulnerable>("_isInvulnerable")
+        .Field<&Self::magnitude_>("_magnitude")
+        .Field<&Self::isPerSecond_>("_isPerSecond")
+        .Field<&Self::modifiedFloat_>("_modifiedFloat")
+        .Field<&Self::modifierFloat_>("_modifierFloat")
+        .Field<&Self::isInvulnerable_>("_isInvulnerable")
         .Field<&Self::Type>("Type");
 }
 
 void LingeringFloatAdditionEffect::OnAnyEnter() {
     EffectState::OnAnyEnter();
-    _modified.Get(this);
-    _modifier.Get(this);
-    _endingTriggerBool.Get(this);
-    _elapsed = 0.0f;
-    if (_endingTriggerBool.Variable) {
-        _endingTriggerBool.Variable->onVariableValueChanged().Subscribe(
+    modified_.Get(this);
+    modifier_.Get(this);
+    endingTriggerBool_.Get(this);
+    elapsed_ = 0.0f;
+    if (endingTriggerBool_.Variable) {
+        endingTriggerBool_.Variable->onVariableValueChanged().Subscribe(
             {this, &LingeringFloatAdditionEffect::OnEndingTriggerBoolChanged});
-        endingWatched_ = _endingTriggerBool.Variable;
+        endingWatched_ = endingTriggerBool_.Variable;
     }
-    _modified.SetValue(_modified.Value() + _modifier.Value());
+    modified_.SetValue(modified_.Value() + modifier_.Value());
     update_.Subscribe(StaticUpdater::Instance(), {this, &LingeringFloatAdditionEffect::OnUpdate});
 }
 
 void LingeringFloatAdditionEffect::OnUpdate() {
     if (IsFinished()) return;
-    _elapsed += engine::Time::deltaTime();
-    if (_elapsed > _maxDuration) {
-        _elapsed = _maxDuration;
+    elapsed_ += engine::Time::deltaTime();
+    if (elapsed_ > maxDuration_) {
+        elapsed_ = maxDuration_;
         Finish();
     }
 }
@@ -133,7 +133,7 @@ void LingeringFloatAdditionEffect::Release() {
 void LingeringFloatAdditionEffect::OnAnyExit() {
     EffectState::OnAnyExit();
     Release();
-    _modified.SetValue(_modified.Value() - _modifier.Value());
+    modified_.SetValue(modified_.Value() - modifier_.Value());
 }
 
 void LingeringFloatAdditionEffect::OnDestroy() {
@@ -144,10 +144,10 @@ void LingeringFloatAdditionEffect::OnDestroy() {
 void LingeringFloatAdditionEffect::Describe(engine::TypeBuilder<LingeringFloatAdditionEffect>& t) {
     using Self = LingeringFloatAdditionEffect;
     t.Base<EffectState>()
-        .Field<&Self::_maxDuration>("_maxDuration")
-        .Field<&Self::_modified>("_modified")
-        .Field<&Self::_modifier>("_modifier")
-        .Field<&Self::_endingTriggerBool>("_endingTriggerBool");
+        .Field<&Self::maxDuration_>("_maxDuration")
+        .Field<&Self::modified_>("_modified")
+        .Field<&Self::modifier_>("_modifier")
+        .Field<&Self::endingTriggerBool_>("_endingTriggerBool");
 }
 
 } // namespace kestrun

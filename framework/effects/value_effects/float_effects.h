@@ -26,16 +26,16 @@ namespace kestrun {
 
 class InstantItemAttributeAbilityFloatEffectState : public PositionalEffectState {
 public:
-    engine::Ref<GenericKey> _effectType;
-    VarField<floatCVK> _abilityMagnitude;
-    EffectRelationVariableField<PositionalEventRegistryCVK> _positionalEventRegistry;
-    EffectRelationVariableField<floatCVK> _modifiedFloat;
-    EffectRelationVariableField<floatCVK> _attributeValue;
-    ExactRelationStackDefinitionSetup _attributeStack;
-    EffectRelationVariableField<floatCVK> _itemValue;
-    ExactRelationStackDefinitionSetup _itemStack;
-    EffectRelationVariableField<boolCVK> _isInvulnerable;
-    EffectRelationVariableField<boolCVK> _isDead;
+    engine::Ref<GenericKey> effectType_;
+    VarField<floatCVK> abilityMagnitude_;
+    EffectRelationVariableField<PositionalEventRegistryCVK> positionalEventRegistry_;
+    EffectRelationVariableField<floatCVK> modifiedFloat_;
+    EffectRelationVariableField<floatCVK> attributeValue_;
+    ExactRelationStackDefinitionSetup attributeStack_;
+    EffectRelationVariableField<floatCVK> itemValue_;
+    ExactRelationStackDefinitionSetup itemStack_;
+    EffectRelationVariableField<boolCVK> isInvulnerable_;
+    EffectRelationVariableField<boolCVK> isDead_;
     FloatOperationType Type = FloatOperationType::Add;
 
     // The tag of this effect's changes and events.
@@ -49,11 +49,11 @@ protected:
 
 class InstantFloatEffectState : public EffectState {
 public:
-    float _magnitude = 1.0f;
-    bool _isPerSecond = false;
-    EffectRelationVariableField<floatCVK> _modifiedFloat;
-    EffectRelationVariableField<floatCVK> _modifierFloat;
-    EffectRelationVariableField<boolCVK> _isInvulnerable;
+    float magnitude_ = 1.0f;
+    bool isPerSecond_ = false;
+    EffectRelationVariableField<floatCVK> modifiedFloat_;
+    EffectRelationVariableField<floatCVK> modifierFloat_;
+    EffectRelationVariableField<boolCVK> isInvulnerable_;
     FloatOperationType Type = FloatOperationType::Add;
 
     static void Describe(engine::TypeBuilder<InstantFloatEffectState>& t);
@@ -66,12 +66,12 @@ protected:
 // duration or at any change of its ending bool.
 class LingeringFloatAdditionEffect : public EffectState {
 public:
-    float _maxDuration = 5.0f;
-    EffectRelationVariableField<floatCVK> _modified;
-    EffectRelationVariableField<floatCVK> _modifier;
-    EffectRelationVariableField<boolCVK> _endingTriggerBool;
+    float maxDuration_ = 5.0f;
+    EffectRelationVariableField<floatCVK> modified_;
+    EffectRelationVariableField<floatCVK> modifier_;
+    EffectRelationVariableField<boolCVK> endingTriggerBool_;
 
-    float Elapsed() const { return _elapsed; }
+    float Elapsed() const { return elapsed_; }
     void OnUpdate();
     void OnEndingTriggerBoolChanged(bool value);
 
@@ -86,7 +86,7 @@ protected:
 private:
     void Release();
 
-    float _elapsed = 0.0f;
+    float elapsed_ = 0.0f;
     UpdateHook update_;
     std::weak_ptr<IVariable<bool>> endingWatched_;
 };

@@ -6,32 +6,32 @@ namespace {
 
 template <class Effect>
 bool ResolveForces(Effect& e) {
-    e._isInvulnerable.Get(&e);
-    if (e._isInvulnerable.Variable && e._isInvulnerable.Variable->Value()) return false;
-    e._rigidbody.Get(&e);
-    e._force.Get(&e);
-    e._radius.Get(&e);
-    e._upwardsModifier.Get(&e);
+    e.isInvulnerable_.Get(&e);
+    if (e.isInvulnerable_.Variable && e.isInvulnerable_.Variable->Value()) return false;
+    e.rigidbody_.Get(&e);
+    e.force_.Get(&e);
+    e.radius_.Get(&e);
+    e.upwardsModifier_.Get(&e);
     return true;
 }
 
 template <class Effect>
 void Explode(Effect& e, engine::Vector3 centre) {
-    engine::Rigidbody* body = e._rigidbody.Value().get();
+    engine::Rigidbody* body = e.rigidbody_.Value().get();
     if (body == nullptr) return;
-    body->AddExplosionForce(e._magnitude * e._force.Value(), centre, e._radius.Value(), e._upwardsModifier.Value(),
-                            e._forceMode);
+    body->AddExplosionForce(e.magnitude_ * e.force_.Value(), centre, e.radius_.Value(), e.upwardsModifier_.Value(),
+                            e.forceMode_);
 }
 
 template <class Self>
 void DescribeForces(engine::TypeBuilder<Self>& t) {
-    t.template Field<&Self::_magnitude>("_magnitude")
-        .template Field<&Self::_rigidbody>("_rigidbody")
-        .template Field<&Self::_radius>("_radius")
-        .template Field<&Self::_upwardsModifier>("_upwardsModifier")
-        .template Field<&Self::_force>("_force")
-        .template Field<&Self::_isInvulnerable>("_isInvulnerable")
-        .template Field<&Self::_forceMode>("_forceMode");
+    t.template Field<&Self::magnitude_>("_magnitude")
+        .template Field<&Self::rigidbody_>("_rigidbody")
+        .template Field<&Self::radius_>("_radius")
+        .template Field<&Self::upwardsModifier_>("_upwardsModifier")
+        .template Field<&Self::force_>("_force")
+        .template Field<&Self::isInvulnerable_>("_isInvulnerable")
+        .template Field<&Self::forceMode_>("_forceMode");
 }
 
 } // namespace
@@ -39,8 +39,8 @@ void DescribeForces(engine::TypeBuilder<Self>& t) {
 void ExplosionForceEffectState::OnBlackboardOwnerEnter() {
     EffectState::OnBlackboardOwnerEnter();
     if (!ResolveForces(*this)) return;
-    _explosionPoint.Get(this);
-    const engine::Transform* point = _explosionPoint.Value().get();
+    explosionPoint_.Get(this);
+    const engine::Transform* point = explosionPoint_.Value().get();
     if (point == nullptr) return;
     Explode(*this, point->position());
 }
@@ -48,7 +48,7 @@ void ExplosionForceEffectState::OnBlackboardOwnerEnter() {
 void ExplosionForceEffectState::Describe(engine::TypeBuilder<ExplosionForceEffectState>& t) {
     t.Base<EffectState>();
     DescribeForces(t);
-    t.Field<&ExplosionForceEffectState::_explosionPoint>("_explosionPoint");
+    t.Field<&ExplosionForceEffectState::explosionPoint_>("_explosionPoint");
 }
 
 void PositionalExplosionForceEffectState::OnBlackboardOwnerEnter() {
@@ -65,19 +65,19 @@ void PositionalExplosionForceEffectState::Describe(engine::TypeBuilder<Positiona
 void DirectionalActorBasedForceEffectState::OnBlackboardOwnerEnter() {
     PositionalEffectState::OnBlackboardOwnerEnter();
     if (!ResolveForces(*this)) return;
-    _explosionPoint.Get(this);
-    engine::Rigidbody* body = _rigidbody.Value().get();
-    const engine::Transform* point = _explosionPoint.Value().get();
+    explosionPoint_.Get(this);
+    engine::Rigidbody* body = rigidbody_.Value().get();
+    const engine::Transform* point = explosionPoint_.Value().get();
     if (body == nullptr || point == nullptr) return;
     engine::Vector3 direction = (body->position() - point->position()).Normalized();
-    direction.y *= _upwardsModifier.Value();
-    body->AddForce(direction * _force.Value(), _forceMode);
+    direction.y *= upwardsModifier_.Value();
+    body->AddForce(direction * force_.Value(), forceMode_);
 }
 
 void DirectionalActorBasedForceEffectState::Describe(engine::TypeBuilder<DirectionalActorBasedForceEffectState>& t) {
     t.Base<PositionalEffectState>();
     DescribeForces(t);
-    t.Field<&DirectionalActorBasedForceEffectState::_explosionPoint>("_explosionPoint");
+    t.Field<&DirectionalActorBasedForceEffectState::explosionPoint_>("_explosionPoint");
 }
 
 } // namespace kestrun

@@ -19,18 +19,18 @@ namespace kestrun {
 // The fields the three pushes share, declared in each class so that
 // content names them on the effect itself.
 #define KESTRUN_FORCE_EFFECT_FIELDS                                    \
-    float _magnitude = 1.0f;                                           \
-    EffectRelationVariableField<RigidbodyCVK> _rigidbody;              \
-    EffectRelationVariableField<floatCVK> _radius;                     \
-    EffectRelationVariableField<floatCVK> _upwardsModifier;            \
-    EffectRelationVariableField<floatCVK> _force;                      \
-    EffectRelationVariableField<boolCVK> _isInvulnerable;              \
-    engine::ForceMode _forceMode = engine::ForceMode::Impulse;
+    float magnitude_ = 1.0f;                                           \
+    EffectRelationVariableField<RigidbodyCVK> rigidbody_;              \
+    EffectRelationVariableField<floatCVK> radius_;                     \
+    EffectRelationVariableField<floatCVK> upwardsModifier_;            \
+    EffectRelationVariableField<floatCVK> force_;                      \
+    EffectRelationVariableField<boolCVK> isInvulnerable_;              \
+    engine::ForceMode forceMode_ = engine::ForceMode::Impulse;
 
 class ExplosionForceEffectState : public EffectState {
 public:
     KESTRUN_FORCE_EFFECT_FIELDS
-    EffectRelationVariableField<TransformCVK> _explosionPoint;
+    EffectRelationVariableField<TransformCVK> explosionPoint_;
 
     static void Describe(engine::TypeBuilder<ExplosionForceEffectState>& t);
 
@@ -53,7 +53,7 @@ protected:
 class DirectionalActorBasedForceEffectState : public PositionalEffectState {
 public:
     KESTRUN_FORCE_EFFECT_FIELDS
-    EffectRelationVariableField<TransformCVK> _explosionPoint;
+    EffectRelationVariableField<TransformCVK> explosionPoint_;
 
     static void Describe(engine::TypeBuilder<DirectionalActorBasedForceEffectState>& t);
 

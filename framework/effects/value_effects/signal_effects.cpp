@@ -7,8 +7,8 @@ namespace kestrun {
 
 void PositionalSpawnEffectState::OnBlackboardOwnerEnter() {
     PositionalEffectState::OnBlackboardOwnerEnter();
-    _template.Get(this);
-    engine::SceneObject* templateObject = _template.Value().get();
+    template_.Get(this);
+    engine::SceneObject* templateObject = template_.Value().get();
     IActor* executor = Actor();
     ISceneObjectPoolKeeper* pool = executor == nullptr ? nullptr : executor->GOPool();
     if (templateObject == nullptr || pool == nullptr) return;
@@ -19,35 +19,35 @@ void PositionalSpawnEffectState::OnBlackboardOwnerEnter() {
 }
 
 void PositionalSpawnEffectState::Describe(engine::TypeBuilder<PositionalSpawnEffectState>& t) {
-    t.Base<PositionalEffectState>().Field<&PositionalSpawnEffectState::_template>("_template");
+    t.Base<PositionalEffectState>().Field<&PositionalSpawnEffectState::template_>("_template");
 }
 
 void EventSignalInstantEffect::OnAnyEnter() {
     EffectState::OnAnyEnter();
-    for (const auto& signal : _eventSignals)
+    for (const auto& signal : eventSignals_)
         if (signal) signal->Raise();
 }
 
 void EventSignalInstantEffect::Describe(engine::TypeBuilder<EventSignalInstantEffect>& t) {
-    t.Base<EffectState>().Field<&EventSignalInstantEffect::_eventSignals>("_eventSignals");
+    t.Base<EffectState>().Field<&EventSignalInstantEffect::eventSignals_>("_eventSignals");
 }
 
 void InteractionEventSignalInstantEffect::OnAnyEnter() {
     PositionalEffectState::OnAnyEnter();
     const MainToMainInteractionArgs args{Main(), Source(), Target(), PositionalData()};
-    for (const auto& signal : _eventSignals)
+    for (const auto& signal : eventSignals_)
         if (signal) signal->Raise(args);
 }
 
 void InteractionEventSignalInstantEffect::Describe(engine::TypeBuilder<InteractionEventSignalInstantEffect>& t) {
-    t.Base<PositionalEffectState>().Field<&InteractionEventSignalInstantEffect::_eventSignals>("_eventSignals");
+    t.Base<PositionalEffectState>().Field<&InteractionEventSignalInstantEffect::eventSignals_>("_eventSignals");
 }
 
 void InteractionEventHandlerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    if (!_handledInteractionEvent) return;
-    _effectApplyHandler.SetContext(this);
-    registered_ = _handledInteractionEvent;
+    if (!handledInteractionEvent_) return;
+    effectApplyHandler_.SetContext(this);
+    registered_ = handledInteractionEvent_;
     registered_->Register({this, &InteractionEventHandlerState::OnInteraction});
 }
 
@@ -58,7 +58,7 @@ void InteractionEventHandlerState::OnAnyExit() {
 }
 
 void InteractionEventHandlerState::OnInteraction(MainToMainInteractionArgs args) {
-    _effectApplyHandler.Apply({args.Source, args.Target, args.Applier, args.PositionalEffectData});
+    effectApplyHandler_.Apply({args.Source, args.Target, args.Applier, args.PositionalEffectData});
 }
 
 void InteractionEventHandlerState::OnDestroy(bool applicationQuitting) {
@@ -69,8 +69,8 @@ void InteractionEventHandlerState::OnDestroy(bool applicationQuitting) {
 
 void InteractionEventHandlerState::Describe(engine::TypeBuilder<InteractionEventHandlerState>& t) {
     t.Base<MonoStateComponent>()
-        .Field<&InteractionEventHandlerState::_handledInteractionEvent>("_handledInteractionEvent")
-        .Field<&InteractionEventHandlerState::_effectApplyHandler>("_effectApplyHandler", engine::FieldAccess::Private);
+        .Field<&InteractionEventHandlerState::handledInteractionEvent_>("_handledInteractionEvent")
+        .Field<&InteractionEventHandlerState::effectApplyHandler_>("_effectApplyHandler", engine::FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -22,7 +22,7 @@ namespace kestrun {
 
 class PositionalSpawnEffectState : public PositionalEffectState {
 public:
-    EffectRelationVariableField<SceneObjectCVK> _template;
+    EffectRelationVariableField<SceneObjectCVK> template_;
 
     static void Describe(engine::TypeBuilder<PositionalSpawnEffectState>& t);
 
@@ -32,7 +32,7 @@ protected:
 
 class EventSignalInstantEffect : public EffectState {
 public:
-    std::vector<engine::Ref<EventSignalContainer<>>> _eventSignals;
+    std::vector<engine::Ref<EventSignalContainer<>>> eventSignals_;
 
     static void Describe(engine::TypeBuilder<EventSignalInstantEffect>& t);
 
@@ -42,7 +42,7 @@ protected:
 
 class InteractionEventSignalInstantEffect : public PositionalEffectState {
 public:
-    std::vector<engine::Ref<MainToMainEventSignalContainer>> _eventSignals;
+    std::vector<engine::Ref<MainToMainEventSignalContainer>> eventSignals_;
 
     static void Describe(engine::TypeBuilder<InteractionEventSignalInstantEffect>& t);
 
@@ -52,8 +52,8 @@ protected:
 
 class InteractionEventHandlerState : public MonoStateComponent {
 public:
-    engine::Ref<MainToMainEventSignalContainer> _handledInteractionEvent;
-    EffectApplyHandler& Handler() { return _effectApplyHandler; }
+    engine::Ref<MainToMainEventSignalContainer> handledInteractionEvent_;
+    EffectApplyHandler& Handler() { return effectApplyHandler_; }
 
     void OnInteraction(MainToMainInteractionArgs args);
     void OnDestroy(bool applicationQuitting) override;
@@ -65,7 +65,7 @@ protected:
     void OnAnyExit() override;
 
 private:
-    EffectApplyHandler _effectApplyHandler;
+    EffectApplyHandler effectApplyHandler_;
     engine::Ref<MainToMainEventSignalContainer> registered_;
 };
 

@@ -29,8 +29,8 @@ TagContainer* TagsOf(IMainBehaviour* main) {
 
 void TransferFloatVariable::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    if (!_currentTargetCVK) return;
-    auto targetVariable = _currentTargetCVK->Get(VariableBlackboard());
+    if (!currentTargetCVK_) return;
+    auto targetVariable = currentTargetCVK_->Get(VariableBlackboard());
     engine::Transform* target = targetVariable ? targetVariable->Value().get() : nullptr;
     if (target == nullptr) return;
     auto* container = target->sceneObject()->GetComponent<TagContainer>();
@@ -39,34 +39,34 @@ void TransferFloatVariable::OnActorEnter() {
         return;
     }
     IActor* other = KActorExtension::GetActor(target);
-    if (other == nullptr || !other->IsRunning() || other == _current.get()) return;
-    _current = other;
-    _targetBlackboard = other->VariableBlackboard();
-    _tagContainer = container;
-    _appliesSourceMinimumCheck = static_cast<bool>(_sourceMinimumPoolCVK);
-    _appliesSourceMaximumCheck = static_cast<bool>(_sourceMaximumPoolCVK);
+    if (other == nullptr || !other->IsRunning() || other == current_.get()) return;
+    current_ = other;
+    targetBlackboard_ = other->VariableBlackboard();
+    tagContainer_ = container;
+    appliesSourceMinimumCheck_ = static_cast<bool>(sourceMinimumPoolCVK_);
+    appliesSourceMaximumCheck_ = static_cast<bool>(sourceMaximumPoolCVK_);
     update_.Subscribe(StateUpdates(*this), {this, &TransferFloatVariable::OnUpdate});
 }
 
 void TransferFloatVariable::OnUpdate() {
-    if (!_current || !_tagContainer) return;
-    const engine::OrderedSet<std::string>& tags = _tagContainer->Tags();
-    auto rate = Find(_transferRateCVK.get(), VariableBlackboard());
+    if (!current_ || !tagContainer_) return;
+    const engine::OrderedSet<std::string>& tags = tagContainer_->Tags();
+    auto rate = Find(transferRateCVK_.get(), VariableBlackboard());
     float amount = (rate ? rate->Value() : 0.0f) * engine::Time::deltaTime();
-    if (tags.Contains(_criticalTag)) amount *= 2.0f;
-    if (tags.Contains(_restoreTag)) RestoreToOther(amount);
-    if (tags.Contains(_leachingTag)) DrainFromOther(amount);
+    if (tags.Contains(criticalTag_)) amount *= 2.0f;
+    if (tags.Contains(restoreTag_)) RestoreToOther(amount);
+    if (tags.Contains(leachingTag_)) DrainFromOther(amount);
 }
 
 float TransferFloatVariable::Own() const {
-    auto own = Find(_transferPoolCVK.get(), VariableBlackboard());
+    auto own = Find(transferPoolCVK_.get(), VariableBlackboard());
     return own ? own->Value() : 0.0f;
 }
 
 // Moves the other pool by change and the own pool by what the other lost.
 void TransferFloatVariable::Move(float otherValue, float change) {
-    auto other = Find(_transferPoolCVK.get(), _targetBlackboard.get());
-    auto own = Find(_transferPoolCVK.get(), VariableBlackboard());
+    auto other = Find(transferPoolCVK_.get(), targetBlackboard_.get());
+    auto own = Find(transferPoolCVK_.get(), VariableBlackboard());
     if (!other || !own) return;
     const float before = other->Value();
     other->SetValue(otherValue + change);
@@ -74,10 +74,10 @@ void TransferFloatVariable::Move(float otherValue, float change) {
 }
 
 void TransferFloatVariable::RestoreToOther(float change) {
-    auto other = Find(_transferPoolCVK.get(), _targetBlackboard.get());
+    auto other = Find(transferPoolCVK_.get(), targetBlackboard_.get());
     if (!other) return;
-    if (_appliesSourceMinimumCheck) {
-        auto minimum = Find(_sourceMinimumPoolCVK.get(), VariableBlackboard());
+    if (appliesSourceMinimumCheck_) {
+        auto minimum = Find(sourceMinimumPoolCVK_.get(), VariableBlackboard());
         const float own = Own();
         // A pool already below its minimum gives nothing rather than taking.
         if (minimum && own - change < minimum->Value()) change = std::max(0.0f, own - minimum->Value());
@@ -86,10 +86,10 @@ void TransferFloatVariable::RestoreToOther(float change) {
 }
 
 void TransferFloatVariable::DrainFromOther(float change) {
-    auto other = Find(_transferPoolCVK.get(), _targetBlackboard.get());
+    auto other = Find(transferPoolCVK_.get(), targetBlackboard_.get());
     if (!other) return;
-    if (_appliesSourceMaximumCheck) {
-        auto maximum = Find(_sourceMaximumPoolCVK.get(), VariableBlackboard());
+    if (appliesSourceMaximumCheck_) {
+        auto maximum = Find(sourceMaximumPoolCVK_.get(), VariableBlackboard());
         const float own = Own();
         // A pool already above its maximum takes nothing rather than giving.
         if (maximum && !(own + change < maximum->Value())) change = std::max(0.0f, maximum->Value() - own);
@@ -100,29 +100,29 @@ void TransferFloatVariable::DrainFromOther(float change) {
 void TransferFloatVariable::OnActorExit() {
     MonoStateComponent::OnActorExit();
     update_.Release();
-    _targetBlackboard = nullptr;
-    _current = nullptr;
+    targetBlackboard_ = nullptr;
+    current_ = nullptr;
 }
 
 void TransferFloatVariable::Describe(engine::TypeBuilder<TransferFloatVariable>& t) {
     using Self = TransferFloatVariable;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_transferRateCVK>("_transferRateCVK")
-        .Field<&Self::_transferPoolCVK>("_transferPoolCVK")
-        .Field<&Self::_sourceMinimumPoolCVK>("_sourceMinimumPoolCVK")
-        .Field<&Self::_sourceMaximumPoolCVK>("_sourceMaximumPoolCVK")
-        .Field<&Self::_criticalTag>("_criticalTag")
-        .Field<&Self::_restoreTag>("_restoreTag")
-        .Field<&Self::_leachingTag>("_leachingTag")
-        .Field<&Self::_currentTargetCVK>("_currentTargetCVK");
+        .Field<&Self::transferRateCVK_>("_transferRateCVK")
+        .Field<&Self::transferPoolCVK_>("_transferPoolCVK")
+        .Field<&Self::sourceMinimumPoolCVK_>("_sourceMinimumPoolCVK")
+        .Field<&Self::sourceMaximumPoolCVK_>("_sourceMaximumPoolCVK")
+        .Field<&Self::criticalTag_>("_criticalTag")
+        .Field<&Self::restoreTag_>("_restoreTag")
+        .Field<&Self::leachingTag_>("_leachingTag")
+        .Field<&Self::currentTargetCVK_>("_currentTargetCVK");
 }
 
 void TriggerFloatModifyState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     Unsubscribe();
-    _effectedActors.clear();
-    if (!_triggerDetector) return;
-    subscribed_ = _triggerDetector;
+    effectedActors_.clear();
+    if (!triggerDetector_) return;
+    subscribed_ = triggerDetector_;
     subscribed_->SubscribeOnTriggerEnter({this, &TriggerFloatModifyState::OnTriggerDetectorEnter});
 }
 
@@ -140,27 +140,27 @@ bool TriggerFloatModifyState::HasExtraTag(IActor* actor) const {
     TagContainer* container = TagsOf(actor);
     if (container == nullptr) return false;
     const engine::OrderedSet<std::string>& tags = container->Tags();
-    if (tags.Contains(_extraTag)) return true;
-    return std::any_of(_extraTags.begin(), _extraTags.end(),
+    if (tags.Contains(extraTag_)) return true;
+    return std::any_of(extraTags_.begin(), extraTags_.end(),
                        [&](const std::string& tag) { return tags.Contains(tag); });
 }
 
 void TriggerFloatModifyState::OnTriggerDetectorEnter(engine::Collider* other) {
-    if (other == nullptr || !other->sceneObject()->CompareTag(_triggerTag)) return;
+    if (other == nullptr || !other->sceneObject()->CompareTag(triggerTag_)) return;
     engine::Transform* root = KColliderExtension::GetPointedRootTransform(other);
     IActor* actor = root == nullptr ? nullptr : KActorExtension::GetActor(root);
     if (actor == nullptr) return;
-    for (const auto& affected : _effectedActors)
+    for (const auto& affected : effectedActors_)
         if (affected.get() == actor) return;
-    if (_requireExtraTagOnActor && !HasExtraTag(actor)) return;
+    if (requireExtraTagOnActor_ && !HasExtraTag(actor)) return;
     // Before the variable test, so an actor without it is not tried again.
-    _effectedActors.emplace_back(actor);
-    auto modified = Find(_modifiedValueCVK.get(), actor->VariableBlackboard());
+    effectedActors_.emplace_back(actor);
+    auto modified = Find(modifiedValueCVK_.get(), actor->VariableBlackboard());
     if (!modified) return;
-    auto modifierVariable = Find(_modifierValueCVK.get(), VariableBlackboard());
-    const float modifier = modifierVariable ? modifierVariable->Value() : _defaultModifierValue;
+    auto modifierVariable = Find(modifierValueCVK_.get(), VariableBlackboard());
+    const float modifier = modifierVariable ? modifierVariable->Value() : defaultModifierValue_;
     const float current = modified->Value();
-    switch (_operation) {
+    switch (operation_) {
     case Operation::Multiply: modified->SetValue(current * modifier); break;
     case Operation::Divide: modified->SetValue(current / modifier); break;
     case Operation::Subtract: modified->SetValue(current - modifier); break;
@@ -176,42 +176,42 @@ void TriggerFloatModifyState::OnDestroy(bool applicationQuitting) {
 void TriggerFloatModifyState::Describe(engine::TypeBuilder<TriggerFloatModifyState>& t) {
     using Self = TriggerFloatModifyState;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_defaultModifierValue>("_defaultModifierValue")
-        .Field<&Self::_modifiedValueCVK>("_modifiedValueCVK")
-        .Field<&Self::_modifierValueCVK>("_modifierValueCVK")
-        .Field<&Self::_triggerTag>("_triggerTag")
-        .Field<&Self::_triggerDetector>("_triggerDetector")
-        .Field<&Self::_operation>("_operation")
-        .Field<&Self::_requireExtraTagOnActor>("_requireExtraTagOnActor")
-        .Field<&Self::_extraTag>("_extraTag")
-        .Field<&Self::_extraTags>("_extraTags");
+        .Field<&Self::defaultModifierValue_>("_defaultModifierValue")
+        .Field<&Self::modifiedValueCVK_>("_modifiedValueCVK")
+        .Field<&Self::modifierValueCVK_>("_modifierValueCVK")
+        .Field<&Self::triggerTag_>("_triggerTag")
+        .Field<&Self::triggerDetector_>("_triggerDetector")
+        .Field<&Self::operation_>("_operation")
+        .Field<&Self::requireExtraTagOnActor_>("_requireExtraTagOnActor")
+        .Field<&Self::extraTag_>("_extraTag")
+        .Field<&Self::extraTags_>("_extraTags");
 }
 
 void EnemyOverchargeRequirementState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    _overchargeValue = _overchargeValueCVK ? _overchargeValueCVK->Get(blackboard) : nullptr;
-    _shouldDie = _shouldDieCVK ? _shouldDieCVK->Get(blackboard) : nullptr;
-    if (_healthDefinerCVK)
-        _healthDefiner.Watch(_healthDefinerCVK->Get(blackboard),
+    overchargeValue_ = overchargeValueCVK_ ? overchargeValueCVK_->Get(blackboard) : nullptr;
+    shouldDie_ = shouldDieCVK_ ? shouldDieCVK_->Get(blackboard) : nullptr;
+    if (healthDefinerCVK_)
+        healthDefiner_.Watch(healthDefinerCVK_->Get(blackboard),
                              {this, &EnemyOverchargeRequirementState::OnHealthDefinerChanged});
 }
 
 void EnemyOverchargeRequirementState::OnHealthDefinerChanged(float newValue) {
-    if (_overchargeValue && _shouldDie && newValue >= _overchargeValue->Value()) _shouldDie->SetValue(true);
+    if (overchargeValue_ && shouldDie_ && newValue >= overchargeValue_->Value()) shouldDie_->SetValue(true);
 }
 
 void EnemyOverchargeRequirementState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    _healthDefiner.Release();
+    healthDefiner_.Release();
 }
 
 void EnemyOverchargeRequirementState::Describe(engine::TypeBuilder<EnemyOverchargeRequirementState>& t) {
     using Self = EnemyOverchargeRequirementState;
     t.Base<MonoStateComponent>()
-        .Field<&Self::_healthDefinerCVK>("_healthDefinerCVK")
-        .Field<&Self::_overchargeValueCVK>("_overchargeValueCVK")
-        .Field<&Self::_shouldDieCVK>("_shouldDieCVK");
+        .Field<&Self::healthDefinerCVK_>("_healthDefinerCVK")
+        .Field<&Self::overchargeValueCVK_>("_overchargeValueCVK")
+        .Field<&Self::shouldDieCVK_>("_shouldDieCVK");
 }
 
 } // namespace kestrun

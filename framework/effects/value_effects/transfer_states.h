@@ -25,16 +25,16 @@ namespace kestrun {
 
 class TransferFloatVariable : public MonoStateComponent {
 public:
-    engine::Ref<floatCVK> _transferRateCVK;
-    engine::Ref<floatCVK> _transferPoolCVK;
-    engine::Ref<floatCVK> _sourceMinimumPoolCVK;
-    engine::Ref<floatCVK> _sourceMaximumPoolCVK;
-    std::string _criticalTag;
-    std::string _restoreTag;
-    std::string _leachingTag;
-    engine::Ref<TransformCVK> _currentTargetCVK;
+    engine::Ref<floatCVK> transferRateCVK_;
+    engine::Ref<floatCVK> transferPoolCVK_;
+    engine::Ref<floatCVK> sourceMinimumPoolCVK_;
+    engine::Ref<floatCVK> sourceMaximumPoolCVK_;
+    std::string criticalTag_;
+    std::string restoreTag_;
+    std::string leachingTag_;
+    engine::Ref<TransformCVK> currentTargetCVK_;
 
-    IActor* Current() const { return _current.get(); }
+    IActor* Current() const { return current_.get(); }
     void OnUpdate();
     void RestoreToOther(float change);
     void DrainFromOther(float change);
@@ -49,25 +49,25 @@ private:
     float Own() const;
     void Move(float otherValue, float change);
 
-    bool _appliesSourceMinimumCheck = false;
-    bool _appliesSourceMaximumCheck = false;
-    engine::InterfaceRef<IVariableBlackboard> _targetBlackboard;
-    engine::InterfaceRef<IActor> _current;
-    engine::Ref<TagContainer> _tagContainer;
+    bool appliesSourceMinimumCheck_ = false;
+    bool appliesSourceMaximumCheck_ = false;
+    engine::InterfaceRef<IVariableBlackboard> targetBlackboard_;
+    engine::InterfaceRef<IActor> current_;
+    engine::Ref<TagContainer> tagContainer_;
     UpdateHook update_;
 };
 
 class TriggerFloatModifyState : public MonoStateComponent {
 public:
-    float _defaultModifierValue = 0.0f;
-    engine::Ref<floatCVK> _modifiedValueCVK;
-    engine::Ref<floatCVK> _modifierValueCVK;
-    std::string _triggerTag;
-    engine::Ref<TriggerDetector> _triggerDetector;
-    Operation _operation = Operation::Add;
-    bool _requireExtraTagOnActor = false;
-    std::string _extraTag;
-    std::vector<std::string> _extraTags;
+    float defaultModifierValue_ = 0.0f;
+    engine::Ref<floatCVK> modifiedValueCVK_;
+    engine::Ref<floatCVK> modifierValueCVK_;
+    std::string triggerTag_;
+    engine::Ref<TriggerDetector> triggerDetector_;
+    Operation operation_ = Operation::Add;
+    bool requireExtraTagOnActor_ = false;
+    std::string extraTag_;
+    std::vector<std::string> extraTags_;
 
     void OnTriggerDetectorEnter(engine::Collider* other);
     void OnDestroy(bool applicationQuitting) override;
@@ -82,15 +82,15 @@ private:
     bool HasExtraTag(IActor* actor) const;
     void Unsubscribe();
 
-    std::vector<engine::InterfaceRef<IActor>> _effectedActors;
+    std::vector<engine::InterfaceRef<IActor>> effectedActors_;
     engine::Ref<TriggerDetector> subscribed_;
 };
 
 class EnemyOverchargeRequirementState : public MonoStateComponent {
 public:
-    engine::Ref<floatCVK> _healthDefinerCVK;
-    engine::Ref<floatCVK> _overchargeValueCVK;
-    engine::Ref<boolCVK> _shouldDieCVK;
+    engine::Ref<floatCVK> healthDefinerCVK_;
+    engine::Ref<floatCVK> overchargeValueCVK_;
+    engine::Ref<boolCVK> shouldDieCVK_;
 
     void OnHealthDefinerChanged(float newValue);
 
@@ -101,9 +101,9 @@ protected:
     void OnActorExit() override;
 
 private:
-    std::shared_ptr<IVariable<float>> _overchargeValue;
-    std::shared_ptr<IVariable<bool>> _shouldDie;
-    ValueWatch<float> _healthDefiner;
+    std::shared_ptr<IVariable<float>> overchargeValue_;
+    std::shared_ptr<IVariable<bool>> shouldDie_;
+    ValueWatch<float> healthDefiner_;
 };
 
 } // namespace kestrun

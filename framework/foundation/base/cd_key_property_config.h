@@ -17,15 +17,15 @@ class CD_KeyPropertyConfig : public engine::DataAsset {
 public:
     using Config = engine::OrderedMap<TKeyProvider, TProperty>;
 
-    Config& config() { return _config; }
-    const Config& config() const { return _config; }
+    Config& config() { return config_; }
+    const Config& config() const { return config_; }
 
     // Key to property in the table's order. Two providers that name the
     // same key keep the first; the second is logged and skipped. A missing
     // provider is skipped the same way.
     engine::OrderedMap<TAbstractKey, TProperty> GetPropertyDictionary() const {
         engine::OrderedMap<TAbstractKey, TProperty> out;
-        for (const auto& [provider, property] : _config) {
+        for (const auto& [provider, property] : config_) {
             const IKeyProvider<TAbstractKey>* keyProvider = ProviderOf(provider);
             if (keyProvider == nullptr) {
                 engine::Debug::LogError(name() + ": a key provider of the property table is missing.", this);
@@ -39,7 +39,7 @@ public:
     }
 
     static void Describe(engine::TypeBuilder<CD_KeyPropertyConfig>& t) {
-        t.template Base<engine::DataAsset>().template Field<&CD_KeyPropertyConfig::_config>(
+        t.template Base<engine::DataAsset>().template Field<&CD_KeyPropertyConfig::config_>(
             "_config", engine::FieldAccess::Private);
     }
 
@@ -53,7 +53,7 @@ private:
         }
     }
 
-    Config _config;
+    Config config_;
 };
 
 } // namespace kestrun

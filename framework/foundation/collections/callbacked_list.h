@@ -43,67 +43,67 @@ public:
 
     CallbackedList() = default;
     // Copies carry the items, never the subscribers.
-    CallbackedList(const CallbackedList& other) : _list(other._list) {}
+    CallbackedList(const CallbackedList& other) : list_(other.list_) {}
     CallbackedList& operator=(const CallbackedList& other) {
-        _list = other._list;
+        list_ = other.list_;
         return *this;
     }
 
     void Add(const T& item) override {
-        _list.push_back(item);
+        list_.push_back(item);
         this->onGroupElementAdded.Invoke(item);
     }
     void Insert(int index, const T& item) override {
-        if (index < 0 || static_cast<size_t>(index) > _list.size()) detail::ThrowIndex(index, _list.size());
-        _list.insert(_list.begin() + index, item);
+        if (index < 0 || static_cast<size_t>(index) > list_.size()) detail::ThrowIndex(index, list_.size());
+        list_.insert(list_.begin() + index, item);
         this->onGroupElementAdded.Invoke(item);
     }
     bool Remove(const T& item) override {
-        auto found = std::find(_list.begin(), _list.end(), item);
-        if (found == _list.end()) return false;
-        _list.erase(found);
+        auto found = std::find(list_.begin(), list_.end(), item);
+        if (found == list_.end()) return false;
+        list_.erase(found);
         this->onGroupElementRemoved.Invoke(item);
         return true;
     }
     void RemoveAt(int index) override {
-        detail::CheckIndex(_list, index);
-        T item = _list[static_cast<size_t>(index)];
-        _list.erase(_list.begin() + index);
+        detail::CheckIndex(list_, index);
+        T item = list_[static_cast<size_t>(index)];
+        list_.erase(list_.begin() + index);
         this->onGroupElementRemoved.Invoke(item);
     }
     void Clear() override {
-        _list.clear();
+        list_.clear();
         this->onGroupCleared.Invoke();
     }
     const T& Get(int index) const override {
-        detail::CheckIndex(_list, index);
-        return _list[static_cast<size_t>(index)];
+        detail::CheckIndex(list_, index);
+        return list_[static_cast<size_t>(index)];
     }
     void Set(int index, const T& item) override {
-        detail::CheckIndex(_list, index);
-        _list[static_cast<size_t>(index)] = item;
+        detail::CheckIndex(list_, index);
+        list_[static_cast<size_t>(index)] = item;
     }
     int IndexOf(const T& item) const override {
-        auto found = std::find(_list.begin(), _list.end(), item);
-        return found == _list.end() ? -1 : static_cast<int>(found - _list.begin());
+        auto found = std::find(list_.begin(), list_.end(), item);
+        return found == list_.end() ? -1 : static_cast<int>(found - list_.begin());
     }
-    bool Contains(const T& item) const override { return std::find(_list.begin(), _list.end(), item) != _list.end(); }
-    int Count() const override { return static_cast<int>(_list.size()); }
+    bool Contains(const T& item) const override { return std::find(list_.begin(), list_.end(), item) != list_.end(); }
+    int Count() const override { return static_cast<int>(list_.size()); }
     void CopyTo(std::vector<T>& array, int arrayIndex) const override {
-        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + _list.size() > array.size())
+        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + list_.size() > array.size())
             detail::ThrowIndex(arrayIndex, array.size());
-        std::copy(_list.begin(), _list.end(), array.begin() + arrayIndex);
+        std::copy(list_.begin(), list_.end(), array.begin() + arrayIndex);
     }
-    const_iterator begin() const { return _list.begin(); }
-    const_iterator end() const { return _list.end(); }
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
     static void Describe(engine::TypeBuilder<CallbackedList>& t) {
         t.info().fullName = GenericFullName<T>("CallbackedList");
-        t.template Field<&CallbackedList::_list>("_list", engine::FieldAccess::Private);
+        t.template Field<&CallbackedList::list_>("_list", engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<T> _list;
+    std::vector<T> list_;
 };
 
 } // namespace kestrun

@@ -22,24 +22,24 @@ public:
     using Element = engine::Ref<T>;
 
     ComponentList() = default;
-    ComponentList(bool fromTransform, engine::Transform* point) : _fromTransform(fromTransform), _point(point) {}
+    ComponentList(bool fromTransform, engine::Transform* point) : fromTransform_(fromTransform), point_(point) {}
 
     std::vector<Element>& GetComponents() {
-        if (!_isInitialized) {
-            _isInitialized = true;
-            if (_fromTransform && _point)
-                for (T* component : _point->sceneObject()->template GetComponents<T>()) _components.emplace_back(component);
+        if (!isInitialized_) {
+            isInitialized_ = true;
+            if (fromTransform_ && point_)
+                for (T* component : point_->sceneObject()->template GetComponents<T>()) components_.emplace_back(component);
         }
-        return _components;
+        return components_;
     }
 
     T* operator[](int index) {
         detail::CheckIndex(GetComponents(), index);
-        return _components[static_cast<size_t>(index)].get();
+        return components_[static_cast<size_t>(index)].get();
     }
     void Set(int index, T* component) {
         detail::CheckIndex(GetComponents(), index);
-        _components[static_cast<size_t>(index)] = component;
+        components_[static_cast<size_t>(index)] = component;
     }
     int IndexOf(T* component) {
         auto& list = GetComponents();
@@ -53,7 +53,7 @@ public:
     }
     void RemoveAt(int index) {
         detail::CheckIndex(GetComponents(), index);
-        _components.erase(_components.begin() + index);
+        components_.erase(components_.begin() + index);
     }
     void Add(T* component) { GetComponents().emplace_back(component); }
     void Clear() { GetComponents().clear(); }
@@ -61,7 +61,7 @@ public:
     bool Remove(T* component) {
         int index = IndexOf(component);
         if (index < 0) return false;
-        _components.erase(_components.begin() + index);
+        components_.erase(components_.begin() + index);
         return true;
     }
     void CopyTo(std::vector<T*>& array, int arrayIndex) {
@@ -79,16 +79,16 @@ public:
         t.info().fullName = GenericFullName<T>("ComponentList");
         using engine::FieldAccess;
         t.ValueType()
-            .template Field<&ComponentList::_fromTransform>("_fromTransform", FieldAccess::Private)
-            .template Field<&ComponentList::_components>("_components", FieldAccess::Private)
-            .template Field<&ComponentList::_point>("_point", FieldAccess::Private);
+            .template Field<&ComponentList::fromTransform_>("_fromTransform", FieldAccess::Private)
+            .template Field<&ComponentList::components_>("_components", FieldAccess::Private)
+            .template Field<&ComponentList::point_>("_point", FieldAccess::Private);
     }
 
 private:
-    bool _fromTransform = false;
-    std::vector<Element> _components;
-    engine::Ref<engine::Transform> _point;
-    bool _isInitialized = false;
+    bool fromTransform_ = false;
+    std::vector<Element> components_;
+    engine::Ref<engine::Transform> point_;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

@@ -53,19 +53,19 @@ public:
     // copyList: a new copy of the authored list; otherwise the very same list
     // object (an authored pair without a list gets a new empty one).
     KeySetPair(const KeyListPair<TKey, TValue>& pair, bool copyList) {
-        if (pair.ValueList == nullptr) _valueList = std::make_shared<std::vector<TValue>>();
-        else _valueList = copyList ? std::make_shared<std::vector<TValue>>(*pair.ValueList) : pair.ValueList;
-        for (const TKey& key : pair.KeyList) _keySet.Insert(key);
+        if (pair.ValueList == nullptr) valueList_ = std::make_shared<std::vector<TValue>>();
+        else valueList_ = copyList ? std::make_shared<std::vector<TValue>>(*pair.ValueList) : pair.ValueList;
+        for (const TKey& key : pair.KeyList) keySet_.Insert(key);
     }
 
-    engine::OrderedSet<TKey>& KeySet() override { return _keySet; }
-    void SetKeySet(engine::OrderedSet<TKey> keySet) override { _keySet = std::move(keySet); }
-    std::shared_ptr<std::vector<TValue>> ValueList() const override { return _valueList; }
-    void SetValueList(std::shared_ptr<std::vector<TValue>> valueList) override { _valueList = std::move(valueList); }
+    engine::OrderedSet<TKey>& KeySet() override { return keySet_; }
+    void SetKeySet(engine::OrderedSet<TKey> keySet) override { keySet_ = std::move(keySet); }
+    std::shared_ptr<std::vector<TValue>> ValueList() const override { return valueList_; }
+    void SetValueList(std::shared_ptr<std::vector<TValue>> valueList) override { valueList_ = std::move(valueList); }
 
 private:
-    engine::OrderedSet<TKey> _keySet;
-    std::shared_ptr<std::vector<TValue>> _valueList = std::make_shared<std::vector<TValue>>();
+    engine::OrderedSet<TKey> keySet_;
+    std::shared_ptr<std::vector<TValue>> valueList_ = std::make_shared<std::vector<TValue>>();
 };
 
 class KKeySetPairUtility {

@@ -60,12 +60,12 @@ public:
 
     ListHashSet() = default;
     ListHashSet(bool enableAdd, bool enableRemove, bool enableChanged)
-        : _enableAddEvent(enableAdd), _enableRemoveEvent(enableRemove), _enableChangedEvent(enableChanged) {}
+        : enableAddEvent_(enableAdd), enableRemoveEvent_(enableRemove), enableChangedEvent_(enableChanged) {}
     ListHashSet(const ListHashSet& other)
         : List(other.List),
-          _enableAddEvent(other._enableAddEvent),
-          _enableRemoveEvent(other._enableRemoveEvent),
-          _enableChangedEvent(other._enableChangedEvent) {}
+          enableAddEvent_(other.enableAddEvent_),
+          enableRemoveEvent_(other.enableRemoveEvent_),
+          enableChangedEvent_(other.enableChangedEvent_) {}
     // A move is the same set in a new place (a container growing): it keeps
     // its subscribers, unlike a copy, which carries only the authored part.
     ListHashSet(ListHashSet&& other) noexcept = default;
@@ -73,19 +73,19 @@ public:
     ListHashSet& operator=(const ListHashSet& other) {
         if (this == &other) return *this;
         List = other.List;
-        _enableAddEvent = other._enableAddEvent;
-        _enableRemoveEvent = other._enableRemoveEvent;
-        _enableChangedEvent = other._enableChangedEvent;
-        _set.Clear();
-        _isSetCreated = false;
+        enableAddEvent_ = other.enableAddEvent_;
+        enableRemoveEvent_ = other.enableRemoveEvent_;
+        enableChangedEvent_ = other.enableChangedEvent_;
+        set_.Clear();
+        isSetCreated_ = false;
         return *this;
     }
 
     void EnsureSet() {
-        if (_isSetCreated) return;
-        _set.Clear();
-        for (const T& item : List) _set.Insert(item);
-        _isSetCreated = true;
+        if (isSetCreated_) return;
+        set_.Clear();
+        for (const T& item : List) set_.Insert(item);
+        isSetCreated_ = true;
     }
 
     // The collection form of Add.
@@ -94,7 +94,7 @@ public:
     // The set form: false when item is already present.
     bool Add(const T& item) {
         EnsureSet();
-        if (!_set.Insert(item)) return false;
+        if (!set_.Insert(item)) return false;
         List.push_back(item);
         RaiseChanged();
         RaiseAdd(item);
@@ -103,7 +103,7 @@ public:
 
     bool Remove(const T& item) {
         EnsureSet();
-        if (!_set.Erase(item)) return false;
+        if (!set_.Erase(item)) return false;
         auto found = std::find(List.begin(), List.end(), item);
         if (found != List.end()) List.erase(found);
         RaiseChanged();
@@ -116,7 +116,7 @@ public:
         detail::CheckIndex(List, index);
         T item = List[static_cast<size_t>(index)];
         List.erase(List.begin() + index);
-        _set.Erase(item);
+        set_.Erase(item);
         RaiseChanged();
         RaiseRemove(item);
     }
@@ -124,9 +124,9 @@ public:
     void Insert(int index, const T& item) {
         EnsureSet();
         if (index < 0 || static_cast<size_t>(index) > List.size()) detail::ThrowIndex(index, List.size());
-        if (_set.Contains(item)) return;
+        if (set_.Contains(item)) return;
         List.insert(List.begin() + index, item);
-        _set.Insert(item);
+        set_.Insert(item);
         RaiseChanged();
     }
 
@@ -134,33 +134,33 @@ public:
     void Set(int index, const T& value) {
         EnsureSet();
         detail::CheckIndex(List, index);
-        if (_set.Contains(value)) return;
+        if (set_.Contains(value)) return;
         T old = List[static_cast<size_t>(index)];
-        if ((_enableAddEvent || _enableRemoveEvent) && !(old == value)) {
+        if ((enableAddEvent_ || enableRemoveEvent_) && !(old == value)) {
             RaiseRemove(old);
             RaiseAdd(value);
         }
         List[static_cast<size_t>(index)] = value;
-        _set.Erase(old);
-        _set.Insert(value);
+        set_.Erase(old);
+        set_.Insert(value);
         RaiseChanged();
     }
 
     void Clear() {
         EnsureSet();
-        if (_enableRemoveEvent && onRemove.HasSubscribers()) {
+        if (enableRemoveEvent_ && onRemove.HasSubscribers()) {
             std::vector<T> leaving = List;
             for (const T& item : leaving) RaiseRemove(item);
         }
         List.clear();
-        _set.Clear();
+        set_.Clear();
         RaiseChanged();
     }
 
     template <class R>
     void UnionWith(const R& other) {
         EnsureSet();
-        for (const auto& item : other) _set.Insert(item);
+        for (const auto& item : other) set_.Insert(item);
         RebuildList();
     }
     template <class R>
@@ -168,22 +168,22 @@ public:
         EnsureSet();
         engine::OrderedSet<T> wanted = ToSet(other);
         engine::OrderedSet<T> kept;
-        for (const T& item : _set)
+        for (const T& item : set_)
             if (wanted.Contains(item)) kept.Insert(item);
-        _set = std::move(kept);
+        set_ = std::move(kept);
         RebuildList();
     }
     template <class R>
     void ExceptWith(const R& other) {
         EnsureSet();
-        for (const auto& item : other) _set.Erase(item);
+        for (const auto& item : other) set_.Erase(item);
         RebuildList();
     }
     template <class R>
     void SymmetricExceptWith(const R& other) {
         EnsureSet();
         for (const T& item : ToSet(other))
-            if (!_set.Erase(item)) _set.Insert(item);
+            if (!set_.Erase(item)) set_.Insert(item);
         RebuildList();
     }
 
@@ -191,28 +191,28 @@ public:
     bool IsSubsetOf(const R& other) {
         EnsureSet();
         engine::OrderedSet<T> them = ToSet(other);
-        return std::all_of(_set.begin(), _set.end(), [&](const T& item) { return them.Contains(item); });
+        return std::all_of(set_.begin(), set_.end(), [&](const T& item) { return them.Contains(item); });
     }
     template <class R>
     bool IsSupersetOf(const R& other) {
         EnsureSet();
         for (const auto& item : other)
-            if (!_set.Contains(item)) return false;
+            if (!set_.Contains(item)) return false;
         return true;
     }
     template <class R>
     bool IsProperSubsetOf(const R& other) {
-        return IsSubsetOf(other) && ToSet(other).size() > _set.size();
+        return IsSubsetOf(other) && ToSet(other).size() > set_.size();
     }
     template <class R>
     bool IsProperSupersetOf(const R& other) {
-        return IsSupersetOf(other) && ToSet(other).size() < _set.size();
+        return IsSupersetOf(other) && ToSet(other).size() < set_.size();
     }
     template <class R>
     bool Overlaps(const R& other) {
         EnsureSet();
         for (const auto& item : other)
-            if (_set.Contains(item)) return true;
+            if (set_.Contains(item)) return true;
         return false;
     }
     template <class R>
@@ -234,17 +234,17 @@ public:
 
     bool Contains(const T& item) {
         EnsureSet();
-        return _set.Contains(item);
+        return set_.Contains(item);
     }
     int Count() {
         EnsureSet();
-        return static_cast<int>(_set.size());
+        return static_cast<int>(set_.size());
     }
     void CopyTo(std::vector<T>& array, int arrayIndex) {
         EnsureSet();
-        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + _set.size() > array.size())
+        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + set_.size() > array.size())
             detail::ThrowIndex(arrayIndex, array.size());
-        std::copy(_set.begin(), _set.end(), array.begin() + arrayIndex);
+        std::copy(set_.begin(), set_.end(), array.begin() + arrayIndex);
     }
     int IndexOf(const T& item) {
         EnsureSet();
@@ -262,18 +262,18 @@ public:
     // Each member once, in the set's order.
     const_iterator begin() {
         EnsureSet();
-        return _set.begin();
+        return set_.begin();
     }
     const_iterator end() {
         EnsureSet();
-        return _set.end();
+        return set_.end();
     }
 
     static void Describe(engine::TypeBuilder<ListHashSet>& t) {
         t.info().fullName = GenericFullName<T>("ListHashSet");
-        t.template Field<&ListHashSet::_enableAddEvent>("_enableAddEvent", engine::FieldAccess::Private)
-            .template Field<&ListHashSet::_enableRemoveEvent>("_enableRemoveEvent", engine::FieldAccess::Private)
-            .template Field<&ListHashSet::_enableChangedEvent>("_enableChangedEvent", engine::FieldAccess::Private)
+        t.template Field<&ListHashSet::enableAddEvent_>("_enableAddEvent", engine::FieldAccess::Private)
+            .template Field<&ListHashSet::enableRemoveEvent_>("_enableRemoveEvent", engine::FieldAccess::Private)
+            .template Field<&ListHashSet::enableChangedEvent_>("_enableChangedEvent", engine::FieldAccess::Private)
             .template Field<&ListHashSet::List>("List");
     }
 
@@ -284,23 +284,23 @@ private:
         for (const auto& item : items) set.Insert(item);
         return set;
     }
-    void RebuildList() { List.assign(_set.begin(), _set.end()); }
+    void RebuildList() { List.assign(set_.begin(), set_.end()); }
 
     void RaiseAdd(const T& item) {
-        if (_enableAddEvent) onAdd.Invoke({this, item});
+        if (enableAddEvent_) onAdd.Invoke({this, item});
     }
     void RaiseRemove(const T& item) {
-        if (_enableRemoveEvent) onRemove.Invoke({this, item});
+        if (enableRemoveEvent_) onRemove.Invoke({this, item});
     }
     void RaiseChanged() {
-        if (_enableChangedEvent) onChanged.Invoke({this});
+        if (enableChangedEvent_) onChanged.Invoke({this});
     }
 
-    bool _enableAddEvent = false;
-    bool _enableRemoveEvent = false;
-    bool _enableChangedEvent = false;
-    engine::OrderedSet<T> _set;
-    bool _isSetCreated = false;
+    bool enableAddEvent_ = false;
+    bool enableRemoveEvent_ = false;
+    bool enableChangedEvent_ = false;
+    engine::OrderedSet<T> set_;
+    bool isSetCreated_ = false;
 };
 
 } // namespace kestrun

@@ -19,60 +19,60 @@ template <class T>
 class ListSet {
 public:
     ListSet() = default;
-    ListSet(const ListSet& other) : _list(other._list) {}
+    ListSet(const ListSet& other) : list_(other.list_) {}
     ListSet& operator=(const ListSet& other) {
         if (this != &other) {
-            _list = other._list;
-            _set.Clear();
-            _created = false;
+            list_ = other.list_;
+            set_.Clear();
+            created_ = false;
         }
         return *this;
     }
     virtual ~ListSet() = default;
 
-    std::vector<T>& List() { return _list; }
-    const std::vector<T>& List() const { return _list; }
+    std::vector<T>& List() { return list_; }
+    const std::vector<T>& List() const { return list_; }
 
     const engine::OrderedSet<T>& Set() {
-        if (!_created) Prepare();
-        return _set;
+        if (!created_) Prepare();
+        return set_;
     }
 
     void Prepare() {
-        _set.Clear();
-        for (const T& element : _list) _set.Insert(element);
-        _created = true;
+        set_.Clear();
+        for (const T& element : list_) set_.Insert(element);
+        created_ = true;
     }
 
     void Add(const T& element) {
-        _list.push_back(element);
+        list_.push_back(element);
         MutableSet().Insert(element);
     }
     void Remove(const T& element) {
-        auto found = std::find(_list.begin(), _list.end(), element);
-        if (found != _list.end()) _list.erase(found);
+        auto found = std::find(list_.begin(), list_.end(), element);
+        if (found != list_.end()) list_.erase(found);
         MutableSet().Erase(element);
     }
     bool Contains(const T& element) { return Set().Contains(element); }
     void Clear() {
-        _list.clear();
+        list_.clear();
         MutableSet().Clear();
     }
 
     static void Describe(engine::TypeBuilder<ListSet>& t) {
         t.info().fullName = GenericFullName<T>("ListSet");
-        t.template Field<&ListSet::_list>("_list", engine::FieldAccess::Private);
+        t.template Field<&ListSet::list_>("_list", engine::FieldAccess::Private);
     }
 
 private:
     engine::OrderedSet<T>& MutableSet() {
         Set();
-        return _set;
+        return set_;
     }
 
-    std::vector<T> _list;
-    engine::OrderedSet<T> _set;
-    bool _created = false;
+    std::vector<T> list_;
+    engine::OrderedSet<T> set_;
+    bool created_ = false;
 };
 
 // The same list under the name other content refers to.

@@ -18,35 +18,35 @@ class SerializableHashSet {
 public:
     using const_iterator = typename engine::OrderedSet<T>::const_iterator;
 
-    bool Add(const T& item) { return _set.Insert(item); }
-    bool Remove(const T& item) { return _set.Erase(item); }
-    bool Contains(const T& item) const { return _set.Contains(item); }
-    void Clear() { _set.Clear(); }
-    int Count() const { return static_cast<int>(_set.size()); }
+    bool Add(const T& item) { return set_.Insert(item); }
+    bool Remove(const T& item) { return set_.Erase(item); }
+    bool Contains(const T& item) const { return set_.Contains(item); }
+    void Clear() { set_.Clear(); }
+    int Count() const { return static_cast<int>(set_.size()); }
     bool IsReadOnly() const { return false; }
-    const_iterator begin() const { return _set.begin(); }
-    const_iterator end() const { return _set.end(); }
-    engine::OrderedSet<T>& Set() { return _set; }
+    const_iterator begin() const { return set_.begin(); }
+    const_iterator end() const { return set_.end(); }
+    engine::OrderedSet<T>& Set() { return set_; }
 
-    void Serialize() { KSerialization::SerializeWithReferences(_set, _serializedObject_set, _serializedJson_set); }
+    void Serialize() { KSerialization::SerializeWithReferences(set_, serializedObject_set_, serializedJson_set_); }
     // Text that cannot be read leaves the set as it was (logged).
     void Deserialize() {
         engine::OrderedSet<T> read;
-        if (KSerialization::DeserializeWithReferences(read, _serializedObject_set, _serializedJson_set))
-            _set = std::move(read);
+        if (KSerialization::DeserializeWithReferences(read, serializedObject_set_, serializedJson_set_))
+            set_ = std::move(read);
     }
 
     static void Describe(engine::TypeBuilder<SerializableHashSet>& t) {
         t.info().fullName = GenericFullName<T>("SerializableHashSet");
         using engine::FieldAccess;
-        t.template Field<&SerializableHashSet::_serializedJson_set>("_serializedJson_set", FieldAccess::Private)
-            .template Field<&SerializableHashSet::_serializedObject_set>("_serializedObject_set", FieldAccess::Private);
+        t.template Field<&SerializableHashSet::serializedJson_set_>("_serializedJson_set", FieldAccess::Private)
+            .template Field<&SerializableHashSet::serializedObject_set_>("_serializedObject_set", FieldAccess::Private);
     }
 
 private:
-    engine::OrderedSet<T> _set;
-    std::string _serializedJson_set;
-    std::vector<engine::Ref<engine::Object>> _serializedObject_set;
+    engine::OrderedSet<T> set_;
+    std::string serializedJson_set_;
+    std::vector<engine::Ref<engine::Object>> serializedObject_set_;
 };
 
 } // namespace kestrun

@@ -13,31 +13,31 @@ namespace kestrun {
 template <class TKey, class TValue>
 class SerializedDictionaryAsset : public engine::DataAsset {
 public:
-    engine::OrderedMap<TKey, TValue>& Dictionary() { return _dictionary; }
-    const engine::OrderedMap<TKey, TValue>& Dictionary() const { return _dictionary; }
+    engine::OrderedMap<TKey, TValue>& Dictionary() { return dictionary_; }
+    const engine::OrderedMap<TKey, TValue>& Dictionary() const { return dictionary_; }
 
     static void Describe(engine::TypeBuilder<SerializedDictionaryAsset>& t) {
-        t.template Base<engine::DataAsset>().template Field<&SerializedDictionaryAsset::_dictionary>(
+        t.template Base<engine::DataAsset>().template Field<&SerializedDictionaryAsset::dictionary_>(
             "_dictionary", engine::FieldAccess::Private);
     }
 
 private:
-    engine::OrderedMap<TKey, TValue> _dictionary;
+    engine::OrderedMap<TKey, TValue> dictionary_;
 };
 
 template <class T>
 class SerializedListAsset : public engine::DataAsset {
 public:
-    std::vector<T>& List() { return _list; }
-    const std::vector<T>& List() const { return _list; }
+    std::vector<T>& List() { return list_; }
+    const std::vector<T>& List() const { return list_; }
 
     static void Describe(engine::TypeBuilder<SerializedListAsset>& t) {
-        t.template Base<engine::DataAsset>().template Field<&SerializedListAsset::_list>("_list",
+        t.template Base<engine::DataAsset>().template Field<&SerializedListAsset::list_>("_list",
                                                                                          engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<T> _list;
+    std::vector<T> list_;
 };
 
 } // namespace kestrun

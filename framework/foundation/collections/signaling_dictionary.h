@@ -49,21 +49,21 @@ public:
     MulticastAction<SignalingDictionary*> onChange;
 
     SignalingDictionary() = default;
-    SignalingDictionary(const SignalingDictionary& other) : _setups(other._setups) {}
+    SignalingDictionary(const SignalingDictionary& other) : setups_(other.setups_) {}
     SignalingDictionary& operator=(const SignalingDictionary& other) {
-        if (this != &other) _setups = other._setups;
+        if (this != &other) setups_ = other.setups_;
         return *this;
     }
 
-    bool IsInitialized() const { return _isInitialized; }
-    std::vector<Setup>& Setups() { return _setups; }
+    bool IsInitialized() const { return isInitialized_; }
+    std::vector<Setup>& Setups() { return setups_; }
 
     // A repeated authored key keeps its first value; the repeat is reported.
     void InitializeIfNot() {
-        if (_isInitialized) return;
-        _isInitialized = true;
-        for (const Setup& setup : _setups) {
-            if (!_dictionary.Insert(static_cast<TKeyAbs>(setup.Key), static_cast<TValueAbs>(setup.Value)))
+        if (isInitialized_) return;
+        isInitialized_ = true;
+        for (const Setup& setup : setups_) {
+            if (!dictionary_.Insert(static_cast<TKeyAbs>(setup.Key), static_cast<TValueAbs>(setup.Value)))
                 engine::Debug::LogWarning("SignalingDictionary: a repeated set-up key was skipped");
         }
     }
@@ -71,17 +71,17 @@ public:
     // DuplicateKeyError when key is present; nothing is raised then.
     void Add(const TKeyAbs& key, const TValueAbs& value) {
         InitializeIfNot();
-        if (!_dictionary.Insert(key, value)) throw engine::DuplicateKeyError("An item with the same key has already been added");
+        if (!dictionary_.Insert(key, value)) throw engine::DuplicateKeyError("An item with the same key has already been added");
         onAdd.Invoke(this, key, value);
         onChange.Invoke(this);
     }
 
     bool Remove(const TKeyAbs& key) {
         InitializeIfNot();
-        const TValueAbs* stored = _dictionary.Find(key);
+        const TValueAbs* stored = dictionary_.Find(key);
         if (stored == nullptr) return false;
         TValueAbs value = *stored;
-        _dictionary.Erase(key);
+        dictionary_.Erase(key);
         onRemove.Invoke(this, key, value);
         onChange.Invoke(this);
         return true;
@@ -90,7 +90,7 @@ public:
     // The indexer's get form; KeyNotFoundError for a missing key.
     const TValueAbs& Get(const TKeyAbs& key) {
         InitializeIfNot();
-        const TValueAbs* stored = _dictionary.Find(key);
+        const TValueAbs* stored = dictionary_.Find(key);
         if (stored == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary");
         return *stored;
     }
@@ -98,60 +98,60 @@ public:
     // The indexer's set form: only a new key is announced.
     void Set(const TKeyAbs& key, const TValueAbs& value) {
         InitializeIfNot();
-        size_t before = _dictionary.size();
-        _dictionary[key] = value;
-        if (_dictionary.size() <= before) return;
+        size_t before = dictionary_.size();
+        dictionary_[key] = value;
+        if (dictionary_.size() <= before) return;
         onAdd.Invoke(this, key, value);
         onChange.Invoke(this);
     }
 
-    bool ContainsKey(const TKeyAbs& key) const { return _dictionary.Contains(key); }
+    bool ContainsKey(const TKeyAbs& key) const { return dictionary_.Contains(key); }
     bool TryGetValue(const TKeyAbs& key, TValueAbs& value) const {
-        const TValueAbs* stored = _dictionary.Find(key);
+        const TValueAbs* stored = dictionary_.Find(key);
         if (stored == nullptr) return false;
         value = *stored;
         return true;
     }
     std::vector<TKeyAbs> Keys() const {
         std::vector<TKeyAbs> keys;
-        for (const auto& [key, value] : _dictionary) keys.push_back(key);
+        for (const auto& [key, value] : dictionary_) keys.push_back(key);
         return keys;
     }
     std::vector<TValueAbs> Values() const {
         std::vector<TValueAbs> values;
-        for (const auto& [key, value] : _dictionary) values.push_back(value);
+        for (const auto& [key, value] : dictionary_) values.push_back(value);
         return values;
     }
-    int Count() const { return static_cast<int>(_dictionary.size()); }
+    int Count() const { return static_cast<int>(dictionary_.size()); }
     bool IsReadOnly() const { return false; }
-    typename Map::const_iterator begin() const { return _dictionary.begin(); }
-    typename Map::const_iterator end() const { return _dictionary.end(); }
+    typename Map::const_iterator begin() const { return dictionary_.begin(); }
+    typename Map::const_iterator end() const { return dictionary_.end(); }
 
     // Collection forms: silent and without initialising.
     void Add(const Pair& pair) {
-        if (!_dictionary.Insert(pair.first, pair.second))
+        if (!dictionary_.Insert(pair.first, pair.second))
             throw engine::DuplicateKeyError("An item with the same key has already been added");
     }
-    void Clear() { _dictionary.Clear(); }
+    void Clear() { dictionary_.Clear(); }
     // The value of pair is not compared.
-    bool Contains(const Pair& pair) const { return _dictionary.Contains(pair.first); }
-    bool Remove(const Pair& pair) { return _dictionary.Erase(pair.first); }
+    bool Contains(const Pair& pair) const { return dictionary_.Contains(pair.first); }
+    bool Remove(const Pair& pair) { return dictionary_.Erase(pair.first); }
     void CopyTo(std::vector<Pair>& array, int arrayIndex) const {
-        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + _dictionary.size() > array.size())
+        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + dictionary_.size() > array.size())
             throw engine::ArgumentError("The destination array is too small");
         size_t i = static_cast<size_t>(arrayIndex);
-        for (const auto& entry : _dictionary) array[i++] = entry;
+        for (const auto& entry : dictionary_) array[i++] = entry;
     }
 
     static void Describe(engine::TypeBuilder<SignalingDictionary>& t) {
         t.info().fullName = GenericFullName<TKeyAbs, TValueAbs, TKeyCon, TValueCon>("SignalingDictionary");
-        t.template Field<&SignalingDictionary::_setups>("_setups", engine::FieldAccess::Private);
+        t.template Field<&SignalingDictionary::setups_>("_setups", engine::FieldAccess::Private);
     }
 
 private:
-    Map _dictionary;
-    bool _isInitialized = false;
-    std::vector<Setup> _setups;
+    Map dictionary_;
+    bool isInitialized_ = false;
+    std::vector<Setup> setups_;
 };
 
 } // namespace kestrun

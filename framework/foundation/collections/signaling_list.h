@@ -39,125 +39,125 @@ public:
     MulticastAction<SignalingList*, int, TAbstract, TAbstract> onSetIndex;
 
     SignalingList() = default;
-    explicit SignalingList(bool unique) : _unique(unique) {}
-    SignalingList(const SignalingList& other) : _concreteList(other._concreteList), _unique(other._unique) {}
+    explicit SignalingList(bool unique) : unique_(unique) {}
+    SignalingList(const SignalingList& other) : concreteList_(other.concreteList_), unique_(other.unique_) {}
     SignalingList& operator=(const SignalingList& other) {
         if (this != &other) {
-            _concreteList = other._concreteList;
-            _unique = other._unique;
+            concreteList_ = other.concreteList_;
+            unique_ = other.unique_;
         }
         return *this;
     }
 
-    bool IsUnique() const { return _unique; }
-    const engine::OrderedSet<TAbstract>& Set() const { return _set; }
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsUnique() const { return unique_; }
+    const engine::OrderedSet<TAbstract>& Set() const { return set_; }
+    bool IsInitialized() const { return isInitialized_; }
     // The authored items, as content and copies fill them.
-    std::vector<TConcrete>& ConcreteList() { return _concreteList; }
+    std::vector<TConcrete>& ConcreteList() { return concreteList_; }
 
     void InitializeIfNot() {
-        if (_isInitialized) return;
-        for (const TConcrete& concrete : _concreteList) {
+        if (isInitialized_) return;
+        for (const TConcrete& concrete : concreteList_) {
             TAbstract item = static_cast<TAbstract>(concrete);
-            if (!_set.Insert(item) && _unique) continue;
-            _list.push_back(std::move(item));
+            if (!set_.Insert(item) && unique_) continue;
+            list_.push_back(std::move(item));
         }
-        _isInitialized = true;
+        isInitialized_ = true;
     }
 
     void Add(const TAbstract& item) {
         if (!TakeIntoSet(item)) return;
-        _list.push_back(item);
+        list_.push_back(item);
         onAdd.Invoke(this, item);
         onChange.Invoke(this);
     }
 
     void Insert(int index, const TAbstract& item) {
-        if (index < 0 || static_cast<size_t>(index) > _list.size()) detail::ThrowIndex(index, _list.size());
+        if (index < 0 || static_cast<size_t>(index) > list_.size()) detail::ThrowIndex(index, list_.size());
         if (!TakeIntoSet(item)) return;
-        _list.insert(_list.begin() + index, item);
+        list_.insert(list_.begin() + index, item);
         onAdd.Invoke(this, item);
         onChange.Invoke(this);
     }
 
     bool Remove(const TAbstract& item) {
-        if (!_set.Erase(item) && _unique) return false;
-        auto found = std::find(_list.begin(), _list.end(), item);
-        if (found == _list.end()) return false;
-        _list.erase(found);
+        if (!set_.Erase(item) && unique_) return false;
+        auto found = std::find(list_.begin(), list_.end(), item);
+        if (found == list_.end()) return false;
+        list_.erase(found);
         onRemove.Invoke(this, item);
         onChange.Invoke(this);
         return true;
     }
 
     void RemoveAt(int index) {
-        detail::CheckIndex(_list, index);
-        TAbstract old = _list[static_cast<size_t>(index)];
-        if (!_set.Erase(old) && _unique) return;
-        _list.erase(_list.begin() + index);
+        detail::CheckIndex(list_, index);
+        TAbstract old = list_[static_cast<size_t>(index)];
+        if (!set_.Erase(old) && unique_) return;
+        list_.erase(list_.begin() + index);
         onRemove.Invoke(this, old);
         onChange.Invoke(this);
     }
 
     // The indexer's set form.
     void Set(int index, const TAbstract& value) {
-        detail::CheckIndex(_list, index);
-        TAbstract old = _list[static_cast<size_t>(index)];
-        if (!_set.Contains(value)) {
-            _set.Erase(old);
-            _set.Insert(value);
-        } else if (_unique) {
+        detail::CheckIndex(list_, index);
+        TAbstract old = list_[static_cast<size_t>(index)];
+        if (!set_.Contains(value)) {
+            set_.Erase(old);
+            set_.Insert(value);
+        } else if (unique_) {
             return;
         }
-        _list[static_cast<size_t>(index)] = value;
+        list_[static_cast<size_t>(index)] = value;
         onSetIndex.Invoke(this, index, old, value);
         onChange.Invoke(this);
     }
 
     void Clear() {
-        _set.Clear();
-        _list.clear();
+        set_.Clear();
+        list_.clear();
         onChange.Invoke(this);
     }
 
     bool Contains(const TAbstract& item) const {
-        if (_unique) return _set.Contains(item);
-        return std::find(_list.begin(), _list.end(), item) != _list.end();
+        if (unique_) return set_.Contains(item);
+        return std::find(list_.begin(), list_.end(), item) != list_.end();
     }
 
     const TAbstract& operator[](int index) const {
-        detail::CheckIndex(_list, index);
-        return _list[static_cast<size_t>(index)];
+        detail::CheckIndex(list_, index);
+        return list_[static_cast<size_t>(index)];
     }
     int IndexOf(const TAbstract& item) const {
-        auto found = std::find(_list.begin(), _list.end(), item);
-        return found == _list.end() ? -1 : static_cast<int>(found - _list.begin());
+        auto found = std::find(list_.begin(), list_.end(), item);
+        return found == list_.end() ? -1 : static_cast<int>(found - list_.begin());
     }
-    int Count() const { return static_cast<int>(_list.size()); }
+    int Count() const { return static_cast<int>(list_.size()); }
     bool IsReadOnly() const { return false; }
     void CopyTo(std::vector<TAbstract>& array, int arrayIndex) const {
-        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + _list.size() > array.size())
+        if (arrayIndex < 0 || static_cast<size_t>(arrayIndex) + list_.size() > array.size())
             detail::ThrowIndex(arrayIndex, array.size());
-        std::copy(_list.begin(), _list.end(), array.begin() + arrayIndex);
+        std::copy(list_.begin(), list_.end(), array.begin() + arrayIndex);
     }
-    const_iterator begin() const { return _list.begin(); }
-    const_iterator end() const { return _list.end(); }
+    const_iterator begin() const { return list_.begin(); }
+    const_iterator end() const { return list_.end(); }
 
     static void Describe(engine::TypeBuilder<SignalingList>& t) {
         t.info().fullName = GenericFullName<TAbstract, TConcrete>("SignalingList");
-        t.template Field<&SignalingList::_concreteList>("_concreteList", engine::FieldAccess::Private)
-            .template Field<&SignalingList::_unique>("_unique", engine::FieldAccess::Private);
+        t.template Field<&SignalingList::concreteList_>("_concreteList", engine::FieldAccess::Private)
+            .template Field<&SignalingList::unique_>("_unique", engine::FieldAccess::Private);
     }
 
 private:
     // False when a unique list already holds item.
-    bool TakeIntoSet(const TAbstract& item) { return _set.Insert(item) || !_unique; }
+    bool TakeIntoSet(const TAbstract& item) { return set_.Insert(item) || !unique_; }
 
-    std::vector<TAbstract> _list;
-    std::vector<TConcrete> _concreteList;
-    bool _unique = false;
-    engine::OrderedSet<TAbstract> _set;
-    bool _isInitialized = false;
+    std::vector<TAbstract> list_;
+    std::vector<TConcrete> concreteList_;
+    bool unique_ = false;
+    engine::OrderedSet<TAbstract> set_;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

@@ -6,19 +6,19 @@ namespace kestrun {
 
 void CombinablePropertyAttribute::Init(const engine::FieldInfo* fieldInfo,
                                        std::vector<engine::Ref<engine::Object>> targets) {
-    _fieldInfo = fieldInfo;
-    _targets = std::move(targets);
-    _isInitialized = true;
+    fieldInfo_ = fieldInfo;
+    targets_ = std::move(targets);
+    isInitialized_ = true;
 }
 
 const engine::FieldInfo* CombinablePropertyAttribute::fieldInfo() const {
-    if (!_isInitialized) engine::Debug::LogError(kNotInitializedError);
-    return _fieldInfo;
+    if (!isInitialized_) engine::Debug::LogError(kNotInitializedError);
+    return fieldInfo_;
 }
 
 const std::vector<engine::Ref<engine::Object>>& CombinablePropertyAttribute::targets() const {
-    if (!_isInitialized) engine::Debug::LogError(kNotInitializedError);
-    return _targets;
+    if (!isInitialized_) engine::Debug::LogError(kNotInitializedError);
+    return targets_;
 }
 
 } // namespace kestrun

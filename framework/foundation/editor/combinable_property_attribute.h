@@ -43,18 +43,18 @@ public:
 
     // Binds the attribute to the field being inspected.
     void Init(const engine::FieldInfo* fieldInfo, std::vector<engine::Ref<engine::Object>> targets);
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const { return isInitialized_; }
 
     // Reading before Init logs an error and still gives what is stored.
     const engine::FieldInfo* fieldInfo() const;
-    void SetFieldInfo(const engine::FieldInfo* fieldInfo) { _fieldInfo = fieldInfo; }
+    void SetFieldInfo(const engine::FieldInfo* fieldInfo) { fieldInfo_ = fieldInfo; }
     const std::vector<engine::Ref<engine::Object>>& targets() const;
-    void SetTargets(std::vector<engine::Ref<engine::Object>> targets) { _targets = std::move(targets); }
+    void SetTargets(std::vector<engine::Ref<engine::Object>> targets) { targets_ = std::move(targets); }
 
 private:
-    bool _isInitialized = false;
-    const engine::FieldInfo* _fieldInfo = nullptr;
-    std::vector<engine::Ref<engine::Object>> _targets;
+    bool isInitialized_ = false;
+    const engine::FieldInfo* fieldInfo_ = nullptr;
+    std::vector<engine::Ref<engine::Object>> targets_;
 };
 
 } // namespace kestrun

@@ -14,22 +14,22 @@ public:
     static constexpr engine::Color kDefaultColor{1.0f, 1.0f, 1.0f, 0.5f};
 
     DescriptionNote() = default;
-    explicit DescriptionNote(std::string note) : _note(std::move(note)) {}
-    DescriptionNote(std::string note, engine::Color color) : _note(std::move(note)), _color(color) {}
+    explicit DescriptionNote(std::string note) : note_(std::move(note)) {}
+    DescriptionNote(std::string note, engine::Color color) : note_(std::move(note)), color_(color) {}
 
-    const std::string& Note() const { return _note; }
-    void SetNoteColor(engine::Color color) { _color = color; }
-    engine::Color GetNoteColor() const { return _color; }
+    const std::string& Note() const { return note_; }
+    void SetNoteColor(engine::Color color) { color_ = color; }
+    engine::Color GetNoteColor() const { return color_; }
 
     static void Describe(engine::TypeBuilder<DescriptionNote>& t) {
         t.ValueType()
-            .Field<&DescriptionNote::_note>("_note", engine::FieldAccess::Private)
-            .Field<&DescriptionNote::_color>("_color", engine::FieldAccess::Private);
+            .Field<&DescriptionNote::note_>("_note", engine::FieldAccess::Private)
+            .Field<&DescriptionNote::color_>("_color", engine::FieldAccess::Private);
     }
 
 private:
-    std::string _note;
-    engine::Color _color = kDefaultColor;
+    std::string note_;
+    engine::Color color_ = kDefaultColor;
 };
 
 } // namespace kestrun

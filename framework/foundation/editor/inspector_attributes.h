@@ -85,18 +85,18 @@ public:
 // A text field chosen from the names of the types implementing a base.
 class ImplementsTypeNameDropdownAttribute final : public CombinablePropertyAttribute {
 public:
-    explicit ImplementsTypeNameDropdownAttribute(const engine::TypeInfo* baseType) : _baseType(baseType) {}
+    explicit ImplementsTypeNameDropdownAttribute(const engine::TypeInfo* baseType) : baseType_(baseType) {}
     DrawerRole Role() const override { return DrawerRole::FullDrawer; }
 
-    const engine::TypeInfo* BaseType() const { return _baseType; }
+    const engine::TypeInfo* BaseType() const { return baseType_; }
     // Filled by the tooling when it first draws the drop-down.
-    std::vector<const engine::TypeInfo*>& ImplementingTypes() { return _implementingTypes; }
-    std::vector<std::string>& TypeOptions() { return _typeOptions; }
+    std::vector<const engine::TypeInfo*>& ImplementingTypes() { return implementingTypes_; }
+    std::vector<std::string>& TypeOptions() { return typeOptions_; }
 
 private:
-    const engine::TypeInfo* _baseType = nullptr;
-    std::vector<const engine::TypeInfo*> _implementingTypes;
-    std::vector<std::string> _typeOptions;
+    const engine::TypeInfo* baseType_ = nullptr;
+    std::vector<const engine::TypeInfo*> implementingTypes_;
+    std::vector<std::string> typeOptions_;
 };
 
 // Plus and minus buttons after a number field.

@@ -37,13 +37,13 @@ void ScreenCapture::LateUpdate() {
 }
 
 void ScreenCapture::TogglePause() {
-    if (_stoppedTime) {
-        engine::Time::SetTimeScale(_prevTimeScale);
-        _stoppedTime = false;
+    if (stoppedTime_) {
+        engine::Time::SetTimeScale(prevTimeScale_);
+        stoppedTime_ = false;
     } else {
-        _prevTimeScale = engine::Time::timeScale();
+        prevTimeScale_ = engine::Time::timeScale();
         engine::Time::SetTimeScale(0.0f);
-        _stoppedTime = true;
+        stoppedTime_ = true;
     }
 }
 

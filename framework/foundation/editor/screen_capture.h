@@ -21,7 +21,7 @@ public:
     static std::string GetFilename(int width, int height);
 
     void Screenshot() { StartRoutine(CaptureRoutine()); }
-    bool IsPaused() const { return _stoppedTime; }
+    bool IsPaused() const { return stoppedTime_; }
 
     static void Describe(engine::TypeBuilder<ScreenCapture>& t) { t.Base<engine::Component>(); }
 
@@ -33,8 +33,8 @@ private:
     static engine::Routine CaptureRoutine();
     void TogglePause();
 
-    bool _stoppedTime = false;
-    float _prevTimeScale = 1.0f;
+    bool stoppedTime_ = false;
+    float prevTimeScale_ = 1.0f;
 };
 
 } // namespace kestrun

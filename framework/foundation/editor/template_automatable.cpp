@@ -8,7 +8,7 @@
 namespace kestrun {
 
 void TemplateAutomatable::Awake() {
-    if (engine::Application::isPlaying() && !_dontDestroyOnAwake) engine::Object::Destroy(this);
+    if (engine::Application::isPlaying() && !dontDestroyOnAwake_) engine::Object::Destroy(this);
 }
 
 void TemplateAutomatable::Run() {
@@ -28,8 +28,8 @@ void TemplateAutomatable::Run() {
 
 void ListAutomatable::OnRun() {
     TemplateAutomatable::OnRun();
-    std::erase_if(_automatables, [this](const engine::Ref<TemplateAutomatable>& a) { return a.get() == this; });
-    const std::vector<engine::Ref<TemplateAutomatable>> steps = _automatables;
+    std::erase_if(automatables_, [this](const engine::Ref<TemplateAutomatable>& a) { return a.get() == this; });
+    const std::vector<engine::Ref<TemplateAutomatable>> steps = automatables_;
     for (const engine::Ref<TemplateAutomatable>& step : steps)
         if (step) step->Run();
 }

@@ -31,14 +31,14 @@ public:
         (void)undoName;
     }
 
-    const std::string& AutomatableInfo() const { return _automatableInfo; }
-    bool DontDestroyOnAwake() const { return _dontDestroyOnAwake; }
-    void SetDontDestroyOnAwake(bool value) { _dontDestroyOnAwake = value; }
+    const std::string& AutomatableInfo() const { return automatableInfo_; }
+    bool DontDestroyOnAwake() const { return dontDestroyOnAwake_; }
+    void SetDontDestroyOnAwake(bool value) { dontDestroyOnAwake_ = value; }
 
     static void Describe(engine::TypeBuilder<TemplateAutomatable>& t) {
         t.Base<engine::Component>()
-            .RuntimeField<&TemplateAutomatable::_automatableInfo>("_automatableInfo")
-            .Field<&TemplateAutomatable::_dontDestroyOnAwake>("_dontDestroyOnAwake", engine::FieldAccess::Private);
+            .RuntimeField<&TemplateAutomatable::automatableInfo_>("_automatableInfo")
+            .Field<&TemplateAutomatable::dontDestroyOnAwake_>("_dontDestroyOnAwake", engine::FieldAccess::Private);
     }
 
 protected:
@@ -46,18 +46,18 @@ protected:
     void Awake() override;
 
 private:
-    std::string _automatableInfo = kAutomatableInfo;
-    bool _dontDestroyOnAwake = false;
+    std::string automatableInfo_ = kAutomatableInfo;
+    bool dontDestroyOnAwake_ = false;
     bool running_ = false;
 };
 
 // Runs a list of automatables in order, never itself.
 class ListAutomatable : public TemplateAutomatable {
 public:
-    std::vector<engine::Ref<TemplateAutomatable>>& Automatables() { return _automatables; }
+    std::vector<engine::Ref<TemplateAutomatable>>& Automatables() { return automatables_; }
 
     static void Describe(engine::TypeBuilder<ListAutomatable>& t) {
-        t.Base<TemplateAutomatable>().Field<&ListAutomatable::_automatables>("_automatables",
+        t.Base<TemplateAutomatable>().Field<&ListAutomatable::automatables_>("_automatables",
                                                                             engine::FieldAccess::Private);
     }
 
@@ -65,7 +65,7 @@ protected:
     void OnRun() override;
 
 private:
-    std::vector<engine::Ref<TemplateAutomatable>> _automatables;
+    std::vector<engine::Ref<TemplateAutomatable>> automatables_;
 };
 
 } // namespace kestrun

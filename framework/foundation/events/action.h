@@ -64,7 +64,7 @@ struct ActionSlot {
     }
 };
 
-#if defined(__GNUC__) && !defined(_WIN32) && (defined(__x86_64__) || defined(__aarch64__))
+#if defined(__GNUC__) && !defined(WIN32_) && (defined(__x86_64__) || defined(__aarch64__))
 #define KESTRUN_DIRECT_MEMBER_CALLS 1
 #else
 #define KESTRUN_DIRECT_MEMBER_CALLS 0

@@ -28,14 +28,14 @@ class ActionKey : public BaseActionKey {
     static_assert(sizeof...(Ts) <= 4, "action keys take up to four arguments");
 
 public:
-    bool canDebug() const { return _canDebug; }
+    bool canDebug() const { return canDebug_; }
 
     static void Describe(engine::TypeBuilder<ActionKey>& t) {
-        t.template Base<BaseActionKey>().template Field<&ActionKey::_canDebug>("_canDebug");
+        t.template Base<BaseActionKey>().template Field<&ActionKey::canDebug_>("_canDebug");
     }
 
 private:
-    bool _canDebug = false;
+    bool canDebug_ = false;
 };
 
 class TransformActionKey : public ActionKey<engine::Transform*> {

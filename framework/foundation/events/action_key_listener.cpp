@@ -15,7 +15,7 @@ void ActionKeyListener::SetStoredForm(StoredFormWriter writer, StoredFormReader 
 engine::InspectorEvent<>* ActionKeyListener::Find(ActionKey<>* key) {
     // A null key would match entries whose keys were destroyed.
     if (key == nullptr) return nullptr;
-    return _actionDictionary.Find(engine::Ref<ActionKey<>>(key));
+    return actionDictionary_.Find(engine::Ref<ActionKey<>>(key));
 }
 
 void ActionKeyListener::Invoke(ActionKey<>* key) {
@@ -24,7 +24,7 @@ void ActionKeyListener::Invoke(ActionKey<>* key) {
 
 void ActionKeyListener::Register(ActionKey<>* key, Action<> action) {
     if (key == nullptr || !action) return;
-    engine::InspectorEvent<>& event = _actionDictionary[engine::Ref<ActionKey<>>(key)];
+    engine::InspectorEvent<>& event = actionDictionary_[engine::Ref<ActionKey<>>(key)];
     engine::ListenerHandle handle = event.AddListener([action] { action(); });
     runtimeCallbacks_.push_back({key, std::move(action), handle});
 }
@@ -44,15 +44,15 @@ void ActionKeyListener::Unregister(ActionKey<>* key, const Action<>& action) {
 
 void ActionKeyListener::OnBeforeSerialize() {
     if (gWriter == nullptr) return;
-    _serializedObject_actionDictionary.clear();
-    gWriter(_actionDictionary, _serializedJson_actionDictionary, _serializedObject_actionDictionary);
+    serializedObject_actionDictionary_.clear();
+    gWriter(actionDictionary_, serializedJson_actionDictionary_, serializedObject_actionDictionary_);
 }
 
 void ActionKeyListener::OnAfterDeserialize() {
-    if (gReader == nullptr || _serializedJson_actionDictionary.empty()) return;
+    if (gReader == nullptr || serializedJson_actionDictionary_.empty()) return;
     ActionMap read;
-    if (!gReader(_serializedJson_actionDictionary, _serializedObject_actionDictionary, read)) return;
-    _actionDictionary = std::move(read);
+    if (!gReader(serializedJson_actionDictionary_, serializedObject_actionDictionary_, read)) return;
+    actionDictionary_ = std::move(read);
     runtimeCallbacks_.clear(); // their events were replaced by the stored ones
 }
 

@@ -41,13 +41,13 @@ public:
     // Removes the last registration equal to action; nothing without an event.
     void Unregister(ActionKey<>* key, const Action<>& action);
 
-    ActionMap& actionDictionary() { return _actionDictionary; }
-    const std::string& serializedJson() const { return _serializedJson_actionDictionary; }
+    ActionMap& actionDictionary() { return actionDictionary_; }
+    const std::string& serializedJson() const { return serializedJson_actionDictionary_; }
 
     static void Describe(engine::TypeBuilder<ActionKeyListener>& t) {
         t.Base<engine::Component>()
-            .Field<&ActionKeyListener::_serializedJson_actionDictionary>("_serializedJson_actionDictionary")
-            .Field<&ActionKeyListener::_serializedObject_actionDictionary>("_serializedObject_actionDictionary");
+            .Field<&ActionKeyListener::serializedJson_actionDictionary_>("_serializedJson_actionDictionary")
+            .Field<&ActionKeyListener::serializedObject_actionDictionary_>("_serializedObject_actionDictionary");
     }
 
 private:
@@ -59,9 +59,9 @@ private:
 
     engine::InspectorEvent<>* Find(ActionKey<>* key);
 
-    ActionMap _actionDictionary;
-    std::string _serializedJson_actionDictionary;
-    std::vector<engine::Ref<engine::Object>> _serializedObject_actionDictionary;
+    ActionMap actionDictionary_;
+    std::string serializedJson_actionDictionary_;
+    std::vector<engine::Ref<engine::Object>> serializedObject_actionDictionary_;
     // Run-time callbacks live only in memory; this finds them again.
     std::vector<RuntimeCallback> runtimeCallbacks_;
 };

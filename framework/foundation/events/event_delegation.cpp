@@ -16,28 +16,28 @@ void ThrowNullDelegator() { throw engine::ArgumentNullError("Value cannot be nul
 } // namespace detail
 
 void EventDelegation<>::UpdateDelegation(IEventDelegator<>* delegator, bool isDelegatorFinished) {
-    if (!_isDelegating) return detail::LogDelegationError(kDelegationUpdateWhileIdle);
+    if (!isDelegating_) return detail::LogDelegationError(kDelegationUpdateWhileIdle);
     if (delegator == nullptr) detail::ThrowNullDelegator();
-    _delegatorDictionary.Set(delegator, isDelegatorFinished);
+    delegatorDictionary_.Set(delegator, isDelegatorFinished);
     if (EvaluateDelegation()) Complete();
 }
 
 bool EventDelegation<>::Start() {
-    if (_isDelegating) {
+    if (isDelegating_) {
         detail::LogDelegationError(kDelegationAlreadyRunning);
         return false;
     }
-    _isDelegating = true;
+    isDelegating_ = true;
     // A copy: a party may register, unregister or report from its begin.
-    for (IEventDelegator<>* party : _delegatorDictionary.Snapshot()) party->OnDelegationBegin();
+    for (IEventDelegator<>* party : delegatorDictionary_.Snapshot()) party->OnDelegationBegin();
     onStart.Invoke();
     // A run already ended from inside the notifications is not completed twice.
-    if (_isDelegating && EvaluateDelegation()) Complete();
+    if (isDelegating_ && EvaluateDelegation()) Complete();
     return true;
 }
 
 bool EventDelegation<>::Cancel() {
-    if (!_isDelegating) {
+    if (!isDelegating_) {
         detail::LogDelegationError(kDelegationCancelWhileIdle);
         return false;
     }
@@ -46,9 +46,9 @@ bool EventDelegation<>::Cancel() {
 }
 
 void EventDelegation<>::End(void (IEventDelegator<>::*notify)(), const MulticastAction<>& ended) {
-    _isDelegating = false;
-    _delegatorDictionary.NotifyEach([notify](IEventDelegator<>& party) { (party.*notify)(); });
-    _delegatorDictionary.ResetFlags();
+    isDelegating_ = false;
+    delegatorDictionary_.NotifyEach([notify](IEventDelegator<>& party) { (party.*notify)(); });
+    delegatorDictionary_.ResetFlags();
     ended.Invoke();
     onAnyFinalize.Invoke();
 }

@@ -89,11 +89,11 @@ public:
     MulticastAction<> onCanceled;
     MulticastAction<> onAnyFinalize;
 
-    bool IsDelegating() const override { return _isDelegating; }
+    bool IsDelegating() const override { return isDelegating_; }
 
     // Throws DuplicateKeyError for a party already registered.
-    void Register(IEventDelegator<>* delegator) override { _delegatorDictionary.Register(delegator); }
-    void Unregister(IEventDelegator<>* delegator) override { _delegatorDictionary.Unregister(delegator); }
+    void Register(IEventDelegator<>* delegator) override { delegatorDictionary_.Register(delegator); }
+    void Unregister(IEventDelegator<>* delegator) override { delegatorDictionary_.Unregister(delegator); }
     // A party that never registered is added with its report.
     void UpdateDelegation(IEventDelegator<>* delegator, bool isDelegatorFinished) override;
     // False when already running; true otherwise, also when it completed at once.
@@ -109,18 +109,18 @@ public:
     void SubscribeOnAnyFinalize(Action<> action) override { onAnyFinalize.Subscribe(std::move(action)); }
     void UnsubscribeOnAnyFinalize(const Action<>& action) override { onAnyFinalize.Unsubscribe(action); }
 
-    bool IsRegistered(IEventDelegator<>* delegator) const { return _delegatorDictionary.Contains(delegator); }
-    bool IsFinished(IEventDelegator<>* delegator) const { return _delegatorDictionary.IsFinished(delegator); }
+    bool IsRegistered(IEventDelegator<>* delegator) const { return delegatorDictionary_.Contains(delegator); }
+    bool IsFinished(IEventDelegator<>* delegator) const { return delegatorDictionary_.IsFinished(delegator); }
 
 private:
-    bool EvaluateDelegation() const { return _delegatorDictionary.AllFinished(); }
+    bool EvaluateDelegation() const { return delegatorDictionary_.AllFinished(); }
     void Complete() { End(&IEventDelegator<>::OnDelegationCompleted, onComplete); }
     // Both ends of a run: the flag first, then the parties, the flags, the
     // end's own action and onAnyFinalize.
     void End(void (IEventDelegator<>::*notify)(), const MulticastAction<>& ended);
 
-    detail::DelegatorTable<IEventDelegator<>> _delegatorDictionary;
-    bool _isDelegating = false;
+    detail::DelegatorTable<IEventDelegator<>> delegatorDictionary_;
+    bool isDelegating_ = false;
 };
 
 template <class T1>
@@ -131,37 +131,37 @@ public:
     MulticastAction<T1> onCanceled;
     MulticastAction<T1> onAnyFinalized;
 
-    bool IsDelegating() const override { return _isDelegating; }
+    bool IsDelegating() const override { return isDelegating_; }
 
-    void Register(IEventDelegator<T1>* delegator) override { _delegatorDictionary.Register(delegator); }
-    void Unregister(IEventDelegator<T1>* delegator) override { _delegatorDictionary.Unregister(delegator); }
+    void Register(IEventDelegator<T1>* delegator) override { delegatorDictionary_.Register(delegator); }
+    void Unregister(IEventDelegator<T1>* delegator) override { delegatorDictionary_.Unregister(delegator); }
 
     void UpdateDelegation(IEventDelegator<T1>* delegator, bool isDelegatorFinished) override {
-        if (!_isDelegating) return detail::LogDelegationError(kDelegationUpdateWhileIdle);
+        if (!isDelegating_) return detail::LogDelegationError(kDelegationUpdateWhileIdle);
         if (delegator == nullptr) detail::ThrowNullDelegator();
-        _delegatorDictionary.Set(delegator, isDelegatorFinished);
+        delegatorDictionary_.Set(delegator, isDelegatorFinished);
         if (EvaluateDelegation()) Complete();
     }
 
     // Parties may change the start value in their begin notification; the
     // actions receive the value as it then reads.
     bool Start(T1 startArg) override {
-        if (_isDelegating) {
+        if (isDelegating_) {
             detail::LogDelegationError(kDelegationAlreadyRunning);
             return false;
         }
-        _isDelegating = true;
-        _delegationArg1 = std::make_shared<ArgVar<T1>>(std::move(startArg));
-        const std::shared_ptr<ArgVar<T1>> arg = _delegationArg1;
-        _delegatorDictionary.NotifyEach([&](IEventDelegator<T1>& party) { party.OnDelegationBegin(arg); });
+        isDelegating_ = true;
+        delegationArg1_ = std::make_shared<ArgVar<T1>>(std::move(startArg));
+        const std::shared_ptr<ArgVar<T1>> arg = delegationArg1_;
+        delegatorDictionary_.NotifyEach([&](IEventDelegator<T1>& party) { party.OnDelegationBegin(arg); });
         onStart.Invoke(arg->value);
         // A run already ended from inside the notifications is not completed twice.
-        if (_isDelegating && EvaluateDelegation()) Complete();
+        if (isDelegating_ && EvaluateDelegation()) Complete();
         return true;
     }
 
     bool Cancel() override {
-        if (!_isDelegating) {
+        if (!isDelegating_) {
             detail::LogDelegationError(kDelegationCancelWhileIdle);
             return false;
         }
@@ -179,12 +179,12 @@ public:
     void UnsubscribeOnAnyFinalized(const Action<T1>& action) override { onAnyFinalized.Unsubscribe(action); }
 
     // The holder of the current (or last) run's start value; null before the first run.
-    const std::shared_ptr<ArgVar<T1>>& delegationArg() const { return _delegationArg1; }
-    bool IsRegistered(IEventDelegator<T1>* delegator) const { return _delegatorDictionary.Contains(delegator); }
-    bool IsFinished(IEventDelegator<T1>* delegator) const { return _delegatorDictionary.IsFinished(delegator); }
+    const std::shared_ptr<ArgVar<T1>>& delegationArg() const { return delegationArg1_; }
+    bool IsRegistered(IEventDelegator<T1>* delegator) const { return delegatorDictionary_.Contains(delegator); }
+    bool IsFinished(IEventDelegator<T1>* delegator) const { return delegatorDictionary_.IsFinished(delegator); }
 
 private:
-    bool EvaluateDelegation() const { return _delegatorDictionary.AllFinished(); }
+    bool EvaluateDelegation() const { return delegatorDictionary_.AllFinished(); }
 
     void Complete() { End(&IEventDelegator<T1>::OnDelegationCompleted, onComplete); }
 
@@ -192,17 +192,17 @@ private:
     // end's own action and onAnyFinalized, each with the value as it then reads.
     using Notification = void (IEventDelegator<T1>::*)(const std::shared_ptr<ArgVar<T1>>&);
     void End(Notification notify, const MulticastAction<T1>& ended) {
-        _isDelegating = false;
-        const std::shared_ptr<ArgVar<T1>> arg = _delegationArg1;
-        _delegatorDictionary.NotifyEach([&](IEventDelegator<T1>& party) { (party.*notify)(arg); });
-        _delegatorDictionary.ResetFlags();
+        isDelegating_ = false;
+        const std::shared_ptr<ArgVar<T1>> arg = delegationArg1_;
+        delegatorDictionary_.NotifyEach([&](IEventDelegator<T1>& party) { (party.*notify)(arg); });
+        delegatorDictionary_.ResetFlags();
         ended.Invoke(arg->value);
         onAnyFinalized.Invoke(arg->value);
     }
 
-    detail::DelegatorTable<IEventDelegator<T1>> _delegatorDictionary;
-    bool _isDelegating = false;
-    std::shared_ptr<ArgVar<T1>> _delegationArg1;
+    detail::DelegatorTable<IEventDelegator<T1>> delegatorDictionary_;
+    bool isDelegating_ = false;
+    std::shared_ptr<ArgVar<T1>> delegationArg1_;
 };
 
 } // namespace kestrun

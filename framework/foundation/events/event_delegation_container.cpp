@@ -11,9 +11,9 @@ void LogMissingDelegation(const engine::Object* asset) {
 } // namespace detail
 
 void EventDelegationContainer<>::SetEventDelegation(std::shared_ptr<kestrun::EventDelegation<>> eventDelegation) {
-    if (_eventDelegation != nullptr && _eventDelegation->IsDelegating())
+    if (eventDelegation_ != nullptr && eventDelegation_->IsDelegating())
         return engine::Debug::LogError(kDelegationOverrideWhileRunning, this);
-    _eventDelegation = std::move(eventDelegation);
+    eventDelegation_ = std::move(eventDelegation);
 }
 
 } // namespace kestrun

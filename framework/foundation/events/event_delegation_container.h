@@ -33,77 +33,77 @@ class EventDelegationContainer;
 template <>
 class EventDelegationContainer<> : public BaseEventDelegationContainer {
 public:
-    EventDelegationContainer() : _eventDelegation(std::make_shared<kestrun::EventDelegation<>>()) {}
+    EventDelegationContainer() : eventDelegation_(std::make_shared<kestrun::EventDelegation<>>()) {}
 
-    const std::shared_ptr<kestrun::EventDelegation<>>& EventDelegation() const { return _eventDelegation; }
+    const std::shared_ptr<kestrun::EventDelegation<>>& EventDelegation() const { return eventDelegation_; }
     void SetEventDelegation(std::shared_ptr<kestrun::EventDelegation<>> eventDelegation);
 
-    bool IsDelegating() const override { return _eventDelegation != nullptr && _eventDelegation->IsDelegating(); }
-    bool Start() { return Held() ? _eventDelegation->Start() : false; }
-    bool Cancel() { return Held() ? _eventDelegation->Cancel() : false; }
+    bool IsDelegating() const override { return eventDelegation_ != nullptr && eventDelegation_->IsDelegating(); }
+    bool Start() { return Held() ? eventDelegation_->Start() : false; }
+    bool Cancel() { return Held() ? eventDelegation_->Cancel() : false; }
     void UpdateDelegation(IEventDelegator<>* delegator, bool value) {
-        if (Held()) _eventDelegation->UpdateDelegation(delegator, value);
+        if (Held()) eventDelegation_->UpdateDelegation(delegator, value);
     }
     void Register(IEventDelegator<>* delegator) {
-        if (Held()) _eventDelegation->Register(delegator);
+        if (Held()) eventDelegation_->Register(delegator);
     }
     void Unregister(IEventDelegator<>* delegator) {
-        if (Held()) _eventDelegation->Unregister(delegator);
+        if (Held()) eventDelegation_->Unregister(delegator);
     }
 
     static void Describe(engine::TypeBuilder<EventDelegationContainer>& t) { t.Base<BaseEventDelegationContainer>(); }
 
 private:
     bool Held() const {
-        if (_eventDelegation != nullptr) return true;
+        if (eventDelegation_ != nullptr) return true;
         detail::LogMissingDelegation(this);
         return false;
     }
 
-    std::shared_ptr<kestrun::EventDelegation<>> _eventDelegation;
+    std::shared_ptr<kestrun::EventDelegation<>> eventDelegation_;
 };
 
 template <class T1>
 class EventDelegationContainer<T1> : public BaseEventDelegationContainer {
 public:
-    EventDelegationContainer() : _eventDelegation(std::make_shared<EventDelegation<T1>>()) {}
+    EventDelegationContainer() : eventDelegation_(std::make_shared<EventDelegation<T1>>()) {}
 
-    const std::shared_ptr<EventDelegation<T1>>& eventDelegation() const { return _eventDelegation; }
+    const std::shared_ptr<EventDelegation<T1>>& eventDelegation() const { return eventDelegation_; }
     void SetEventDelegation(std::shared_ptr<EventDelegation<T1>> eventDelegation) {
-        if (_eventDelegation != nullptr && _eventDelegation->IsDelegating())
+        if (eventDelegation_ != nullptr && eventDelegation_->IsDelegating())
             return engine::Debug::LogError(kDelegationOverrideWhileRunning, this);
-        _eventDelegation = std::move(eventDelegation);
+        eventDelegation_ = std::move(eventDelegation);
     }
 
-    bool IsDelegating() const override { return _eventDelegation != nullptr && _eventDelegation->IsDelegating(); }
-    bool Start(T1 startValue) { return Held() ? _eventDelegation->Start(std::move(startValue)) : false; }
-    bool Cancel() { return Held() ? _eventDelegation->Cancel() : false; }
+    bool IsDelegating() const override { return eventDelegation_ != nullptr && eventDelegation_->IsDelegating(); }
+    bool Start(T1 startValue) { return Held() ? eventDelegation_->Start(std::move(startValue)) : false; }
+    bool Cancel() { return Held() ? eventDelegation_->Cancel() : false; }
     void UpdateDelegation(IEventDelegator<T1>* delegator, bool value) {
-        if (Held()) _eventDelegation->UpdateDelegation(delegator, value);
+        if (Held()) eventDelegation_->UpdateDelegation(delegator, value);
     }
     void Register(IEventDelegator<T1>* delegator) {
-        if (Held()) _eventDelegation->Register(delegator);
+        if (Held()) eventDelegation_->Register(delegator);
     }
     void Unregister(IEventDelegator<T1>* delegator) {
-        if (Held()) _eventDelegation->Unregister(delegator);
+        if (Held()) eventDelegation_->Unregister(delegator);
     }
     void SubscribeOnStart(Action<T1> action) {
-        if (Held()) _eventDelegation->SubscribeOnStart(std::move(action));
+        if (Held()) eventDelegation_->SubscribeOnStart(std::move(action));
     }
     void UnsubscribeOnStart(const Action<T1>& action) {
-        if (Held()) _eventDelegation->UnsubscribeOnStart(action);
+        if (Held()) eventDelegation_->UnsubscribeOnStart(action);
     }
     void SubscribeOnComplete(Action<T1> action) {
-        if (Held()) _eventDelegation->SubscribeOnComplete(std::move(action));
+        if (Held()) eventDelegation_->SubscribeOnComplete(std::move(action));
     }
     void UnsubscribeOnComplete(const Action<T1>& action) {
-        if (Held()) _eventDelegation->UnsubscribeOnComplete(action);
+        if (Held()) eventDelegation_->UnsubscribeOnComplete(action);
     }
     void SubscribeOnCanceled(Action<T1> action) {
-        if (Held()) _eventDelegation->SubscribeOnCanceled(std::move(action));
+        if (Held()) eventDelegation_->SubscribeOnCanceled(std::move(action));
     }
     void UnsubscribeOnCanceled(const Action<T1>& action) {
-        if (Held()) _eventDelegation->UnsubscribeOnCanceled(action);
+        if (Held()) eventDelegation_->UnsubscribeOnCanceled(action);
     }
 
     static void Describe(engine::TypeBuilder<EventDelegationContainer>& t) {
@@ -112,12 +112,12 @@ public:
 
 private:
     bool Held() const {
-        if (_eventDelegation != nullptr) return true;
+        if (eventDelegation_ != nullptr) return true;
         detail::LogMissingDelegation(this);
         return false;
     }
 
-    std::shared_ptr<EventDelegation<T1>> _eventDelegation;
+    std::shared_ptr<EventDelegation<T1>> eventDelegation_;
 };
 
 } // namespace kestrun

@@ -16,15 +16,15 @@ class EventDelegation;
 // An authored identity for an event.
 class MonoEventKey : public engine::DataAsset {
 public:
-    const std::string& ID() const { return _id; }
-    void SetID(std::string id) { _id = std::move(id); }
+    const std::string& ID() const { return id_; }
+    void SetID(std::string id) { id_ = std::move(id); }
 
     static void Describe(engine::TypeBuilder<MonoEventKey>& t) {
-        t.Base<engine::DataAsset>().Field<&MonoEventKey::_id>("_id");
+        t.Base<engine::DataAsset>().Field<&MonoEventKey::id_>("_id");
     }
 
 private:
-    std::string _id;
+    std::string id_;
 };
 
 class BaseBehaviourEventKey : public engine::DataAsset {

@@ -9,32 +9,32 @@ namespace kestrun {
 
 void EventSignal<>::Register(IEventSignalListener* listener, EventSignalRegisterArgs args) {
     if (listener == nullptr) throw engine::ArgumentNullError("Value cannot be null. (Parameter 'key')");
-    if (_listeners.Contains(listener))
+    if (listeners_.Contains(listener))
         throw engine::DuplicateKeyError("An item with the same key has already been added.");
     Entry entry{args, {}, false};
     if (auto* object = dynamic_cast<engine::Object*>(listener)) {
         entry.owner = object;
         entry.hasOwner = true;
     }
-    _listeners.Insert(listener, entry);
+    listeners_.Insert(listener, entry);
 }
 
 void EventSignal<>::Unregister(IEventSignalListener* listener) {
-    if (listener == nullptr || !_listeners.Contains(listener)) return;
-    _listeners.Erase(listener);
+    if (listener == nullptr || !listeners_.Contains(listener)) return;
+    listeners_.Erase(listener);
 }
 
 void EventSignal<>::ClearAllListeners() {
     std::vector<IEventSignalListener*> snapshot;
-    snapshot.reserve(_listeners.size());
-    for (const auto& [listener, entry] : _listeners) snapshot.push_back(listener);
+    snapshot.reserve(listeners_.size());
+    for (const auto& [listener, entry] : listeners_) snapshot.push_back(listener);
     for (IEventSignalListener* listener : snapshot)
-        if (!_listeners.Find(listener)->args.DoNotClear) _listeners.Erase(listener);
+        if (!listeners_.Find(listener)->args.DoNotClear) listeners_.Erase(listener);
 }
 
 void EventSignal<>::ClearForced() {
     onRaised.Clear();
-    _listeners.Clear();
+    listeners_.Clear();
 }
 
 void EventSignal<>::RaiseListeners() {
@@ -43,7 +43,7 @@ void EventSignal<>::RaiseListeners() {
     // one buffer, so steady raises allocate nothing.
     std::vector<Called> nested;
     std::vector<Called>& called = walkDepth_ == 0 ? walkBuffer_ : nested;
-    for (const auto& [listener, entry] : _listeners) called.push_back({listener, entry.owner, entry.hasOwner});
+    for (const auto& [listener, entry] : listeners_) called.push_back({listener, entry.owner, entry.hasOwner});
     struct WalkGuard {
         uint32_t& depth;
         std::vector<Called>& called;

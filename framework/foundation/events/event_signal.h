@@ -46,12 +46,12 @@ public:
     // walk of its actions only.
     void Raise() {
         onRaised.Invoke();
-        if (!_listeners.empty()) [[unlikely]]
+        if (!listeners_.empty()) [[unlikely]]
             RaiseListeners();
     }
 
-    size_t listenerCount() const { return _listeners.size(); }
-    bool HasListener(IEventSignalListener* listener) const { return _listeners.Contains(listener); }
+    size_t listenerCount() const { return listeners_.size(); }
+    bool HasListener(IEventSignalListener* listener) const { return listeners_.Contains(listener); }
 
 private:
     void RaiseListeners();
@@ -69,7 +69,7 @@ private:
         bool hasOwner;
     };
 
-    engine::OrderedMap<IEventSignalListener*, Entry> _listeners;
+    engine::OrderedMap<IEventSignalListener*, Entry> listeners_;
     std::vector<Called> walkBuffer_;
     uint32_t walkDepth_ = 0;
 };

@@ -4,8 +4,8 @@ namespace kestrun {
 
 void EventSignalContainer<>::SetEventSignal(std::shared_ptr<EventSignal<>> signal) {
     if (signal == nullptr) return LogNullSignal();
-    _eventSignal->ClearForced();
-    _eventSignal = std::move(signal);
+    eventSignal_->ClearForced();
+    eventSignal_ = std::move(signal);
 }
 
 } // namespace kestrun

@@ -41,30 +41,30 @@ class EventSignalContainer;
 template <>
 class EventSignalContainer<> : public BaseEventSignalContainer {
 public:
-    EventSignalContainer() : _eventSignal(std::make_shared<EventSignal<>>()) {}
+    EventSignalContainer() : eventSignal_(std::make_shared<EventSignal<>>()) {}
 
-    void ClearAllListeners() override { _eventSignal->ClearAllListeners(); }
+    void ClearAllListeners() override { eventSignal_->ClearAllListeners(); }
 
     // Clears the current signal first, so its subscribers are never called
     // through it again; the new signal may bring subscribers of its own.
     void SetEventSignal(std::shared_ptr<EventSignal<>> signal);
-    void Register(Action<> action) { _eventSignal->Register(std::move(action)); }
-    void Unregister(Action<> action) { _eventSignal->Unregister(std::move(action)); }
-    void Register(IEventSignalListener* listener, EventSignalRegisterArgs args) { _eventSignal->Register(listener, args); }
-    void Unregister(IEventSignalListener* listener) { _eventSignal->Unregister(listener); }
-    void ClearForced() { _eventSignal->ClearForced(); }
-    void Raise() { _eventSignal->Raise(); }
+    void Register(Action<> action) { eventSignal_->Register(std::move(action)); }
+    void Unregister(Action<> action) { eventSignal_->Unregister(std::move(action)); }
+    void Register(IEventSignalListener* listener, EventSignalRegisterArgs args) { eventSignal_->Register(listener, args); }
+    void Unregister(IEventSignalListener* listener) { eventSignal_->Unregister(listener); }
+    void ClearForced() { eventSignal_->ClearForced(); }
+    void Raise() { eventSignal_->Raise(); }
 
-    const std::shared_ptr<EventSignal<>>& signal() const { return _eventSignal; }
-    bool canDebug() const { return _canDebug; }
+    const std::shared_ptr<EventSignal<>>& signal() const { return eventSignal_; }
+    bool canDebug() const { return canDebug_; }
 
     static void Describe(engine::TypeBuilder<EventSignalContainer>& t) {
-        t.Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::_canDebug>("_canDebug");
+        t.Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::canDebug_>("_canDebug");
     }
 
 private:
-    bool _canDebug = false;
-    std::shared_ptr<EventSignal<>> _eventSignal;
+    bool canDebug_ = false;
+    std::shared_ptr<EventSignal<>> eventSignal_;
 };
 
 template <class T1, class TEventSignal>
@@ -76,31 +76,31 @@ public:
     using Payload = T1;
     using Signal = TEventSignal;
 
-    EventSignalContainer() : _eventSignal(std::make_shared<TEventSignal>()) {}
+    EventSignalContainer() : eventSignal_(std::make_shared<TEventSignal>()) {}
 
-    void ClearAllListeners() override { _eventSignal->ClearAll(); }
+    void ClearAllListeners() override { eventSignal_->ClearAll(); }
     // Derived assets may add to a raise (the panel assets log it).
-    virtual void Raise(const T1& arg) { _eventSignal->Raise(arg); }
+    virtual void Raise(const T1& arg) { eventSignal_->Raise(arg); }
 
     void SetEventSignal(std::shared_ptr<TEventSignal> signal) {
         if (signal == nullptr) return LogNullSignal();
-        _eventSignal->Clear();
-        _eventSignal = std::move(signal);
+        eventSignal_->Clear();
+        eventSignal_ = std::move(signal);
     }
-    void Register(Action<T1> action) { _eventSignal->Register(std::move(action)); }
-    void Unregister(Action<T1> action) { _eventSignal->Unregister(std::move(action)); }
-    void Clear() { _eventSignal->Clear(); }
+    void Register(Action<T1> action) { eventSignal_->Register(std::move(action)); }
+    void Unregister(Action<T1> action) { eventSignal_->Unregister(std::move(action)); }
+    void Clear() { eventSignal_->Clear(); }
 
-    const std::shared_ptr<TEventSignal>& signal() const { return _eventSignal; }
-    bool canDebug() const { return _canDebug; }
+    const std::shared_ptr<TEventSignal>& signal() const { return eventSignal_; }
+    bool canDebug() const { return canDebug_; }
 
     static void Describe(engine::TypeBuilder<EventSignalContainer>& t) {
-        t.template Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::_canDebug>("_canDebug");
+        t.template Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::canDebug_>("_canDebug");
     }
 
 private:
-    bool _canDebug = false;
-    std::shared_ptr<TEventSignal> _eventSignal;
+    bool canDebug_ = false;
+    std::shared_ptr<TEventSignal> eventSignal_;
 };
 
 template <class T1, class T2, class TEventSignal>
@@ -109,29 +109,29 @@ class EventSignalContainer<T1, T2, TEventSignal> : public BaseEventSignalContain
                   "the signal is an EventSignal<T1, T2> made without arguments");
 
 public:
-    EventSignalContainer() : _eventSignal(std::make_shared<TEventSignal>()) {}
+    EventSignalContainer() : eventSignal_(std::make_shared<TEventSignal>()) {}
 
-    void ClearAllListeners() override { _eventSignal->ClearAll(); }
+    void ClearAllListeners() override { eventSignal_->ClearAll(); }
 
     void SetEventSignal(std::shared_ptr<TEventSignal> signal) {
         if (signal == nullptr) return LogNullSignal();
-        _eventSignal->Clear();
-        _eventSignal = std::move(signal);
+        eventSignal_->Clear();
+        eventSignal_ = std::move(signal);
     }
-    void Register(Action<T1, T2> action) { _eventSignal->Register(std::move(action)); }
-    void Unregister(Action<T1, T2> action) { _eventSignal->Unregister(std::move(action)); }
-    void Clear() { _eventSignal->Clear(); }
-    void Raise(const T1& arg1, const T2& arg2) { _eventSignal->Raise(arg1, arg2); }
+    void Register(Action<T1, T2> action) { eventSignal_->Register(std::move(action)); }
+    void Unregister(Action<T1, T2> action) { eventSignal_->Unregister(std::move(action)); }
+    void Clear() { eventSignal_->Clear(); }
+    void Raise(const T1& arg1, const T2& arg2) { eventSignal_->Raise(arg1, arg2); }
 
-    const std::shared_ptr<TEventSignal>& signal() const { return _eventSignal; }
+    const std::shared_ptr<TEventSignal>& signal() const { return eventSignal_; }
 
     static void Describe(engine::TypeBuilder<EventSignalContainer>& t) {
-        t.template Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::_canDebug>("_canDebug");
+        t.template Base<BaseEventSignalContainer>().template Field<&EventSignalContainer::canDebug_>("_canDebug");
     }
 
 private:
-    bool _canDebug = false;
-    std::shared_ptr<TEventSignal> _eventSignal;
+    bool canDebug_ = false;
+    std::shared_ptr<TEventSignal> eventSignal_;
 };
 
 } // namespace kestrun

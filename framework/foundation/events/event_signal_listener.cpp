@@ -4,25 +4,25 @@ namespace kestrun {
 
 EventSignalListener<>& EventSignalListener<>::operator=(const EventSignalListener& other) {
     if (this == &other) return *this;
-    const bool wasRegistered = _wasRegistered;
+    const bool wasRegistered = wasRegistered_;
     Unregister();
-    _event = other._event;
+    event_ = other.event_;
     if (wasRegistered) Register();
     return *this;
 }
 
 void EventSignalListener<>::Register() {
-    if (_wasRegistered) return;
-    EventSignalContainer<>* event = _event.get();
+    if (wasRegistered_) return;
+    EventSignalContainer<>* event = event_.get();
     if (event == nullptr) return;
     event->Register(Action<>(this, &EventSignalListener::OnInvoke));
-    _wasRegistered = true;
+    wasRegistered_ = true;
 }
 
 void EventSignalListener<>::Unregister() {
-    if (!_wasRegistered) return;
-    if (EventSignalContainer<>* event = _event.get()) event->Unregister(Action<>(this, &EventSignalListener::OnInvoke));
-    _wasRegistered = false;
+    if (!wasRegistered_) return;
+    if (EventSignalContainer<>* event = event_.get()) event->Unregister(Action<>(this, &EventSignalListener::OnInvoke));
+    wasRegistered_ = false;
 }
 
 } // namespace kestrun

@@ -27,9 +27,9 @@ public:
     Action<> onInvoked;
 
     EventSignalListener() = default;
-    explicit EventSignalListener(EventSignalContainer<>* event) : _event(event) {}
+    explicit EventSignalListener(EventSignalContainer<>* event) : event_(event) {}
     // A copy keeps the authored asset but is not subscribed.
-    EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), _event(other._event) {}
+    EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), event_(other.event_) {}
     // Takes the authored asset (content and Instantiate assign it) and keeps
     // this holder's own callback; a subscribed holder moves to the new asset.
     EventSignalListener& operator=(const EventSignalListener& other);
@@ -39,17 +39,17 @@ public:
     void Unregister();
     void OnInvoke() const { onInvoked(); }
 
-    bool wasRegistered() const { return _wasRegistered; }
-    EventSignalContainer<>* event() const { return _event.get(); }
-    void SetEvent(EventSignalContainer<>* event) { _event = event; }
+    bool wasRegistered() const { return wasRegistered_; }
+    EventSignalContainer<>* event() const { return event_.get(); }
+    void SetEvent(EventSignalContainer<>* event) { event_ = event; }
 
     static void Describe(engine::TypeBuilder<EventSignalListener>& t) {
-        t.Field<&EventSignalListener::_event>("_event");
+        t.Field<&EventSignalListener::event_>("_event");
     }
 
 private:
-    bool _wasRegistered = false;
-    engine::Ref<EventSignalContainer<>> _event;
+    bool wasRegistered_ = false;
+    engine::Ref<EventSignalContainer<>> event_;
 };
 
 inline constexpr const char* kEventSignalListenerNullEvent =
@@ -63,51 +63,51 @@ public:
     Action<T1> onInvoked;
 
     EventSignalListener() = default;
-    explicit EventSignalListener(TEventSignalContainer* event) : _event(event) {}
-    EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), _event(other._event) {}
+    explicit EventSignalListener(TEventSignalContainer* event) : event_(event) {}
+    EventSignalListener(const EventSignalListener& other) : onInvoked(other.onInvoked), event_(other.event_) {}
     // As the plain holder: the asset is taken, the callback and the
     // subscription stay this holder's.
     EventSignalListener& operator=(const EventSignalListener& other) {
         if (this == &other) return *this;
-        const bool wasRegistered = _wasRegistered;
+        const bool wasRegistered = wasRegistered_;
         UnregisterTry();
-        _event = other._event;
+        event_ = other.event_;
         if (wasRegistered) RegisterTry();
         return *this;
     }
 
     void RegisterTry() {
-        if (_wasRegistered) return;
-        TEventSignalContainer* event = _event.get();
+        if (wasRegistered_) return;
+        TEventSignalContainer* event = event_.get();
         if (event == nullptr) {
             engine::Debug::LogError(kEventSignalListenerNullEvent);
             return;
         }
         event->Register(Callback());
-        _wasRegistered = true;
+        wasRegistered_ = true;
     }
 
     void UnregisterTry() {
-        if (!_wasRegistered) return;
-        if (TEventSignalContainer* event = _event.get()) event->Unregister(Callback());
-        _wasRegistered = false;
+        if (!wasRegistered_) return;
+        if (TEventSignalContainer* event = event_.get()) event->Unregister(Callback());
+        wasRegistered_ = false;
     }
 
     void OnInvoke(T1 arg) const { onInvoked(arg); }
 
-    bool wasRegistered() const { return _wasRegistered; }
-    TEventSignalContainer* event() const { return _event.get(); }
-    void SetEvent(TEventSignalContainer* event) { _event = event; }
+    bool wasRegistered() const { return wasRegistered_; }
+    TEventSignalContainer* event() const { return event_.get(); }
+    void SetEvent(TEventSignalContainer* event) { event_ = event; }
 
     static void Describe(engine::TypeBuilder<EventSignalListener>& t) {
-        t.template Field<&EventSignalListener::_event>("_event");
+        t.template Field<&EventSignalListener::event_>("_event");
     }
 
 private:
     Action<T1> Callback() { return Action<T1>(this, &EventSignalListener::OnInvoke); }
 
-    bool _wasRegistered = false;
-    engine::Ref<TEventSignalContainer> _event;
+    bool wasRegistered_ = false;
+    engine::Ref<TEventSignalContainer> event_;
 };
 
 } // namespace kestrun

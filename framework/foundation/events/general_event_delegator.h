@@ -35,16 +35,16 @@ public:
         if (Asset* asset = Checked()) asset->UpdateDelegation(self(), value);
     }
 
-    Asset* asset() const { return _eventDelegation.get(); }
-    void SetAsset(Asset* asset) { _eventDelegation = asset; }
+    Asset* asset() const { return eventDelegation_.get(); }
+    void SetAsset(Asset* asset) { eventDelegation_ = asset; }
 
     static void Describe(engine::TypeBuilder<GeneralEventDelegatorAsset>& t) {
-        t.template Field<&GeneralEventDelegatorAsset::_eventDelegation>("_eventDelegation");
+        t.template Field<&GeneralEventDelegatorAsset::eventDelegation_>("_eventDelegation");
     }
 
 protected:
     GeneralEventDelegatorAsset() = default;
-    explicit GeneralEventDelegatorAsset(Asset* asset) : _eventDelegation(asset) {}
+    explicit GeneralEventDelegatorAsset(Asset* asset) : eventDelegation_(asset) {}
     // A copy keeps the authored asset, not the registration.
     GeneralEventDelegatorAsset(const GeneralEventDelegatorAsset&) = default;
     GeneralEventDelegatorAsset& operator=(const GeneralEventDelegatorAsset&) = delete;
@@ -52,12 +52,12 @@ protected:
 private:
     Self* self() { return static_cast<Self*>(this); }
     Asset* Checked() const {
-        if (Asset* asset = _eventDelegation.get()) return asset;
+        if (Asset* asset = eventDelegation_.get()) return asset;
         detail::LogDelegatorWithoutAsset();
         return nullptr;
     }
 
-    engine::Ref<Asset> _eventDelegation;
+    engine::Ref<Asset> eventDelegation_;
 };
 
 template <>

@@ -29,28 +29,28 @@ void ResetLocalEventTables() {
 
 void LocalEventKeeper<>::Register(EventSignalContainer<>* key, Action<> action) {
     if (!RequireKey(key)) return;
-    _eventDictionary[EventKeyOf(key)].Subscribe(std::move(action));
+    eventDictionary_[EventKeyOf(key)].Subscribe(std::move(action));
 }
 
 void LocalEventKeeper<>::Unregister(EventSignalContainer<>* key, const Action<>& action) {
     if (!RequireKey(key)) return;
-    if (MulticastAction<>* entry = _eventDictionary.Find(EventKeyOf(key))) entry->Unsubscribe(action);
+    if (MulticastAction<>* entry = eventDictionary_.Find(EventKeyOf(key))) entry->Unsubscribe(action);
 }
 
 bool LocalEventKeeper<>::HasEntry(EventSignalContainer<>* key) const {
-    return engine::Ref<EventSignalContainer<>>(key) && _eventDictionary.Contains(EventKeyOf(key));
+    return engine::Ref<EventSignalContainer<>>(key) && eventDictionary_.Contains(EventKeyOf(key));
 }
 
 void LocalEventKeeper<>::Raise(EventSignalContainer<>* key) {
     if (!engine::Ref<EventSignalContainer<>>(key)) return;
     // A copy shares the list: an action may change or destroy this keeper.
-    if (const MulticastAction<>* entry = _eventDictionary.Find(EventKeyOf(key))) MulticastAction<>(*entry).Invoke();
+    if (const MulticastAction<>* entry = eventDictionary_.Find(EventKeyOf(key))) MulticastAction<>(*entry).Invoke();
 }
 
 void LocalEventKeeper<>::RaiseAll(EventSignalContainer<>* key) {
     engine::Ref<EventSignalContainer<>> alive(key);
     if (!alive) return;
-    const MulticastAction<>* entry = _eventDictionary.Find(EventKeyOf(key));
+    const MulticastAction<>* entry = eventDictionary_.Find(EventKeyOf(key));
     if (entry == nullptr) return;
     MulticastAction<>(*entry).Invoke();
     if (EventSignalContainer<>* asset = alive.get()) asset->Raise();

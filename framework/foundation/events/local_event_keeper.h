@@ -129,7 +129,7 @@ private:
         return false;
     }
 
-    engine::OrderedMap<uint64_t, MulticastAction<>> _eventDictionary;
+    engine::OrderedMap<uint64_t, MulticastAction<>> eventDictionary_;
 };
 
 template <class Tag, class Key, class TArg>

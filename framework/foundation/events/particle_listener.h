@@ -14,18 +14,18 @@ class ParticleListener : public engine::Component {
 public:
     MulticastAction<ParticleListener*> onParticleStopped;
 
-    engine::Component* Particle() const { return _particle.get(); }
-    void SetParticle(engine::Component* particle) { _particle = particle; }
+    engine::Component* Particle() const { return particle_.get(); }
+    void SetParticle(engine::Component* particle) { particle_ = particle; }
 
     // The engine's particle-system-stopped notification.
     void OnParticleSystemStopped() { onParticleStopped.Invoke(this); }
 
     static void Describe(engine::TypeBuilder<ParticleListener>& t) {
-        t.Base<engine::Component>().Field<&ParticleListener::_particle>("_particle");
+        t.Base<engine::Component>().Field<&ParticleListener::particle_>("_particle");
     }
 
 private:
-    engine::Ref<engine::Component> _particle;
+    engine::Ref<engine::Component> particle_;
 };
 
 } // namespace kestrun

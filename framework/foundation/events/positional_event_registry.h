@@ -32,28 +32,28 @@ public:
     MulticastAction<PositionalEventRegistry*, std::string, PositionalEventArgs> onRegisterFloatEvent;
 
     // The authored owner, when it is a main.
-    IMainBehaviour* OwnerMain() const { return dynamic_cast<IMainBehaviour*>(_ownerMain.get()); }
+    IMainBehaviour* OwnerMain() const { return dynamic_cast<IMainBehaviour*>(ownerMain_.get()); }
     // Until the actor layer brings MainBehaviour, any component may own it.
-    void SetOwnerMain(engine::Component* owner) { _ownerMain = owner; }
+    void SetOwnerMain(engine::Component* owner) { ownerMain_ = owner; }
 
     // Replaces the record of tag, then tells the subscribers.
     void NotifyPositionalEvent(const std::string& tag, const PositionalEventArgs& source) {
-        if (PositionalEventArgs* held = _attackEvents.Find(tag))
+        if (PositionalEventArgs* held = attackEvents_.Find(tag))
             *held = source;
         else
-            _attackEvents.Insert(tag, source);
+            attackEvents_.Insert(tag, source);
         onRegisterFloatEvent.Invoke(this, tag, source);
     }
 
-    const engine::OrderedMap<std::string, PositionalEventArgs>& attackEvents() const { return _attackEvents; }
+    const engine::OrderedMap<std::string, PositionalEventArgs>& attackEvents() const { return attackEvents_; }
 
     static void Describe(engine::TypeBuilder<PositionalEventRegistry>& t) {
-        t.Base<engine::Component>().Field<&PositionalEventRegistry::_ownerMain>("_ownerMain");
+        t.Base<engine::Component>().Field<&PositionalEventRegistry::ownerMain_>("_ownerMain");
     }
 
 private:
-    engine::Ref<engine::Component> _ownerMain;
-    engine::OrderedMap<std::string, PositionalEventArgs> _attackEvents;
+    engine::Ref<engine::Component> ownerMain_;
+    engine::OrderedMap<std::string, PositionalEventArgs> attackEvents_;
 };
 
 } // namespace kestrun

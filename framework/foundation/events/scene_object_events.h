@@ -24,17 +24,17 @@ public:
 
     static void Describe(engine::TypeBuilder<SceneObjectEvents>& t) {
         t.Base<engine::Component>()
-            .Field<&SceneObjectEvents::_sendDestroy>("_sendDestroy")
-            .Field<&SceneObjectEvents::_sendStart>("_sendStart")
-            .Field<&SceneObjectEvents::_sendEnable>("_sendEnable")
-            .Field<&SceneObjectEvents::_sendDisable>("_sendDisable");
+            .Field<&SceneObjectEvents::sendDestroy_>("_sendDestroy")
+            .Field<&SceneObjectEvents::sendStart_>("_sendStart")
+            .Field<&SceneObjectEvents::sendEnable_>("_sendEnable")
+            .Field<&SceneObjectEvents::sendDisable_>("_sendDisable");
     }
 
 private:
-    bool _sendDestroy = true;
-    bool _sendStart = true;
-    bool _sendEnable = true;
-    bool _sendDisable = true;
+    bool sendDestroy_ = true;
+    bool sendStart_ = true;
+    bool sendEnable_ = true;
+    bool sendDisable_ = true;
 };
 
 } // namespace kestrun

@@ -20,22 +20,22 @@ class LocalEventKeeper<TValue, TEventSignal, TContainer> : public BaseLocalEvent
 public:
     void Register(TContainer* key, Action<TValue> action) {
         if (!RequireKey(key)) return;
-        _eventDictionary[EventKeyOf(key)].Subscribe(std::move(action));
+        eventDictionary_[EventKeyOf(key)].Subscribe(std::move(action));
     }
     void Unregister(TContainer* key, const Action<TValue>& action) {
         if (!RequireKey(key)) return;
-        if (MulticastAction<TValue>* entry = _eventDictionary.Find(EventKeyOf(key))) entry->Unsubscribe(action);
+        if (MulticastAction<TValue>* entry = eventDictionary_.Find(EventKeyOf(key))) entry->Unsubscribe(action);
     }
     void Raise(TContainer* key, const TValue& value) {
         if (key == nullptr) return;
-        if (const MulticastAction<TValue>* entry = _eventDictionary.Find(EventKeyOf(key)))
+        if (const MulticastAction<TValue>* entry = eventDictionary_.Find(EventKeyOf(key)))
             MulticastAction<TValue>(*entry).Invoke(value);
     }
     // Nothing at all without an entry; otherwise local actions, then the asset.
     void RaiseAll(TContainer* key, const TValue& value) {
         engine::Ref<TContainer> alive(key);
         if (!alive) return;
-        const MulticastAction<TValue>* entry = _eventDictionary.Find(EventKeyOf(key));
+        const MulticastAction<TValue>* entry = eventDictionary_.Find(EventKeyOf(key));
         if (entry == nullptr) return;
         MulticastAction<TValue>(*entry).Invoke(value);
         if (TContainer* asset = alive.get()) asset->Raise(value);
@@ -51,7 +51,7 @@ private:
         return false;
     }
 
-    engine::OrderedMap<uint64_t, MulticastAction<TValue>> _eventDictionary;
+    engine::OrderedMap<uint64_t, MulticastAction<TValue>> eventDictionary_;
 };
 
 class SceneObjectLocalEventKeeper

@@ -9,14 +9,14 @@ namespace kestrun {
 
 class UIPanelKey : public engine::DataAsset {
 public:
-    bool canDebug() const { return _canDebug; }
+    bool canDebug() const { return canDebug_; }
 
     static void Describe(engine::TypeBuilder<UIPanelKey>& t) {
-        t.Base<engine::DataAsset>().Field<&UIPanelKey::_canDebug>("_canDebug");
+        t.Base<engine::DataAsset>().Field<&UIPanelKey::canDebug_>("_canDebug");
     }
 
 private:
-    bool _canDebug = false;
+    bool canDebug_ = false;
 };
 
 } // namespace kestrun

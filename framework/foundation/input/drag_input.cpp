@@ -6,30 +6,30 @@
 namespace kestrun {
 
 engine::Vector2 DragInput::DeltaVector() const {
-    return _deltaVector * _totalReferencePixels /
+    return deltaVector_ * totalReferencePixels_ /
            static_cast<float>(engine::Screen::height() + engine::Screen::width());
 }
 
-engine::Vector3 DragInput::InputPosition() { return PointerReading::Position(_lastInputPosition); }
+engine::Vector3 DragInput::InputPosition() { return PointerReading::Position(lastInputPosition_); }
 
 void DragInput::CheckForTouch() {
-    _hasInput = PointerReading::IsTouching();
-    if (_hasInput && !_wasTouching) {
-        _inputDelta.Reset(InputPosition());
-        _wasTouching = true;
+    hasInput_ = PointerReading::IsTouching();
+    if (hasInput_ && !wasTouching_) {
+        inputDelta_.Reset(InputPosition());
+        wasTouching_ = true;
     }
-    if (!_hasInput) _wasTouching = false;
+    if (!hasInput_) wasTouching_ = false;
 }
 
 void DragInput::UpdateDrag() {
-    if (!_hasInput) {
-        _deltaVector = engine::Vector2::Zero();
+    if (!hasInput_) {
+        deltaVector_ = engine::Vector2::Zero();
         return;
     }
-    _inputDelta.SetCurrent(InputPosition());
-    const engine::Vector3 moved = _inputDelta.Difference();
-    _deltaVector = {moved.x, moved.y};
-    _inputDelta.UpdatePast();
+    inputDelta_.SetCurrent(InputPosition());
+    const engine::Vector3 moved = inputDelta_.Difference();
+    deltaVector_ = {moved.x, moved.y};
+    inputDelta_.UpdatePast();
 }
 
 } // namespace kestrun

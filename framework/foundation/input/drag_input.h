@@ -18,7 +18,7 @@ class DragInput final : public engine::Component {
 public:
     engine::Vector2 DeltaVector() const;
     engine::Vector3 InputPosition();
-    bool HasInput() const { return _hasInput; }
+    bool HasInput() const { return hasInput_; }
 
     void CheckForTouch();
     void UpdateDrag();
@@ -27,19 +27,19 @@ public:
         UpdateDrag();
     }
 
-    float _totalReferencePixels = 1000.0f;
+    float totalReferencePixels_ = 1000.0f;
 
     static void Describe(engine::TypeBuilder<DragInput>& t) {
-        t.Base<engine::Component>().Field<&DragInput::_totalReferencePixels>("_totalReferencePixels",
+        t.Base<engine::Component>().Field<&DragInput::totalReferencePixels_>("_totalReferencePixels",
                                                                             engine::FieldAccess::Private);
     }
 
 private:
-    engine::Vector2 _deltaVector{};
-    bool _hasInput = false;
-    Vector3Delta _inputDelta;
-    engine::Vector3 _lastInputPosition{};
-    bool _wasTouching = false;
+    engine::Vector2 deltaVector_{};
+    bool hasInput_ = false;
+    Vector3Delta inputDelta_;
+    engine::Vector3 lastInputPosition_{};
+    bool wasTouching_ = false;
 };
 
 } // namespace kestrun

@@ -15,22 +15,22 @@ class MobileJoystickArea final : public engine::Component,
                                  public engine::IPointerEnterHandler,
                                  public engine::IPointerExitHandler {
 public:
-    void SetJoystick(MobileJoystick* joystick) { _mobileJoystick = joystick; }
+    void SetJoystick(MobileJoystick* joystick) { mobileJoystick_ = joystick; }
 
     void OnPointerEnter(const engine::PointerEventData&) override {
-        if (_mobileJoystick) _mobileJoystick->SetEnabled(true);
+        if (mobileJoystick_) mobileJoystick_->SetEnabled(true);
     }
     void OnPointerExit(const engine::PointerEventData&) override {
-        if (_mobileJoystick) _mobileJoystick->SetEnabled(false);
+        if (mobileJoystick_) mobileJoystick_->SetEnabled(false);
     }
 
     static void Describe(engine::TypeBuilder<MobileJoystickArea>& t) {
-        t.Base<engine::Component>().Field<&MobileJoystickArea::_mobileJoystick>("_mobileJoystick",
+        t.Base<engine::Component>().Field<&MobileJoystickArea::mobileJoystick_>("_mobileJoystick",
                                                                               engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<MobileJoystick> _mobileJoystick;
+    engine::Ref<MobileJoystick> mobileJoystick_;
 };
 
 } // namespace kestrun

@@ -7,51 +7,51 @@
 namespace kestrun {
 
 float SwipeInput::ScreenScale() const {
-    return _referencePixels / static_cast<float>(engine::Screen::height() + engine::Screen::width());
+    return referencePixels_ / static_cast<float>(engine::Screen::height() + engine::Screen::width());
 }
 
-engine::Vector3 SwipeInput::InputPosition() { return PointerReading::Position(_lastInputPosition); }
+engine::Vector3 SwipeInput::InputPosition() { return PointerReading::Position(lastInputPosition_); }
 
 bool SwipeInput::IsTouching() const { return PointerReading::IsTouching(); }
 
 void SwipeInput::UpdateSwipe() {
     const bool touching = IsTouching();
-    if (touching && !_wasTouching) {
+    if (touching && !wasTouching_) {
         OnTouchDown();
-        _wasTouching = true;
+        wasTouching_ = true;
     }
     if (touching) {
         const engine::Vector3 position = InputPosition();
         const engine::Vector2 point{position.x, position.y};
-        if (_points.empty() || engine::Vector2::Distance(point, _points.back()) > _perPointDistance * ScreenScale())
-            _points.push_back(point);
-        _swipeElapsed += engine::Time::deltaTime();
+        if (points_.empty() || engine::Vector2::Distance(point, points_.back()) > perPointDistance_ * ScreenScale())
+            points_.push_back(point);
+        swipeElapsed_ += engine::Time::deltaTime();
     }
-    if (!touching && _wasTouching) {
+    if (!touching && wasTouching_) {
         OnTouchUp();
-        _wasTouching = false;
+        wasTouching_ = false;
     }
 }
 
 void SwipeInput::OnTouchDown() {
     onTouchDown.Invoke();
-    _points.clear();
+    points_.clear();
     const engine::Vector3 position = InputPosition();
-    _current.Origin = {position.x, position.y};
-    _swipeElapsed = 0.0f;
+    current_.Origin = {position.x, position.y};
+    swipeElapsed_ = 0.0f;
 }
 
 void SwipeInput::OnTouchUp() {
     const engine::Vector3 position = InputPosition();
-    _current.End = {position.x, position.y};
-    _current.Points = _points;
-    _current.SwipeDuration = _swipeElapsed;
-    _current.SwipeApproxDistance = _perPointDistance * static_cast<float>(_points.size()) * ScreenScale();
-    _current.OriginToEndDirection = (_current.End - _current.Origin).Normalized();
-    _current.OriginToEndDistance = engine::Vector2::Distance(_current.Origin, _current.End);
-    _hasSwipedAtLeastOnce = true;
-    onSwipeEnd.Invoke(_current);
-    _pastSwipe = _current;
+    current_.End = {position.x, position.y};
+    current_.Points = points_;
+    current_.SwipeDuration = swipeElapsed_;
+    current_.SwipeApproxDistance = perPointDistance_ * static_cast<float>(points_.size()) * ScreenScale();
+    current_.OriginToEndDirection = (current_.End - current_.Origin).Normalized();
+    current_.OriginToEndDistance = engine::Vector2::Distance(current_.Origin, current_.End);
+    hasSwipedAtLeastOnce_ = true;
+    onSwipeEnd.Invoke(current_);
+    pastSwipe_ = current_;
 }
 
 } // namespace kestrun

@@ -33,9 +33,9 @@ public:
     MulticastAction<> onTouchDown;
     MulticastAction<Data> onSwipeEnd;
 
-    const Data& Current() const { return _current; }
-    const Data& PastSwipe() const { return _pastSwipe; }
-    bool HasSwipedAtLeastOnce() const { return _hasSwipedAtLeastOnce; }
+    const Data& Current() const { return current_; }
+    const Data& PastSwipe() const { return pastSwipe_; }
+    bool HasSwipedAtLeastOnce() const { return hasSwipedAtLeastOnce_; }
     // The pointer while touching, else where it last was.
     engine::Vector3 InputPosition();
     bool IsTouching() const;
@@ -44,26 +44,26 @@ public:
     void OnTouchDown();
     void OnTouchUp();
 
-    float _perPointDistance = 0.1f;
-    float _referencePixels = 300.0f;
+    float perPointDistance_ = 0.1f;
+    float referencePixels_ = 300.0f;
 
     static void Describe(engine::TypeBuilder<SwipeInput>& t) {
         t.Base<engine::Component>()
-            .Field<&SwipeInput::_perPointDistance>("_perPointDistance", engine::FieldAccess::Private)
-            .Field<&SwipeInput::_referencePixels>("_referencePixels", engine::FieldAccess::Private);
+            .Field<&SwipeInput::perPointDistance_>("_perPointDistance", engine::FieldAccess::Private)
+            .Field<&SwipeInput::referencePixels_>("_referencePixels", engine::FieldAccess::Private);
     }
 
 private:
     float ScreenScale() const;
 
-    bool _hasSwipedAtLeastOnce = false;
-    float _swipeElapsed = 0.0f;
-    engine::Vector3 _lastInputPosition{};
-    bool _wasTouching = false;
-    Data _current;
-    Data _pastSwipe;
-    std::vector<engine::Vector2> _points;
-    engine::Vector2 _deltaVector{};
+    bool hasSwipedAtLeastOnce_ = false;
+    float swipeElapsed_ = 0.0f;
+    engine::Vector3 lastInputPosition_{};
+    bool wasTouching_ = false;
+    Data current_;
+    Data pastSwipe_;
+    std::vector<engine::Vector2> points_;
+    engine::Vector2 deltaVector_{};
 };
 
 } // namespace kestrun

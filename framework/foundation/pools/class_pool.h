@@ -35,32 +35,32 @@ public:
     virtual ~ClassPool() = default;
 
     void Initialize(const TKey& key, const std::vector<Value>& alreadyInstantiatedObjects, int initialCloneCount) {
-        _key = key;
-        _activeObjectList.clear();
-        _activeObjectSet.Clear();
-        _inactiveObjectList.clear();
-        _inactiveObjectSet.Clear();
+        key_ = key;
+        activeObjectList_.clear();
+        activeObjectSet_.Clear();
+        inactiveObjectList_.clear();
+        inactiveObjectSet_.Clear();
         for (const Value& value : alreadyInstantiatedObjects) {
-            if (_inactiveObjectSet.Contains(value.get())) continue;
-            _inactiveObjectList.push_back(value);
-            _inactiveObjectSet.Insert(value.get());
+            if (inactiveObjectSet_.Contains(value.get())) continue;
+            inactiveObjectList_.push_back(value);
+            inactiveObjectSet_.Insert(value.get());
         }
         for (int i = 0; i < initialCloneCount; ++i) Clone();
         OnInitializePool();
-        _isInitialized = true;
+        isInitialized_ = true;
     }
 
     Value Retrieve() {
-        if (_inactiveObjectList.empty()) Clone();
-        for (int dropped = 0; _inactiveObjectList.front() == nullptr && dropped < kMaxDroppedHeads; ++dropped) {
-            _inactiveObjectList.erase(_inactiveObjectList.begin());
-            if (_inactiveObjectList.empty()) Clone();
+        if (inactiveObjectList_.empty()) Clone();
+        for (int dropped = 0; inactiveObjectList_.front() == nullptr && dropped < kMaxDroppedHeads; ++dropped) {
+            inactiveObjectList_.erase(inactiveObjectList_.begin());
+            if (inactiveObjectList_.empty()) Clone();
         }
-        Value value = _inactiveObjectList.front();
-        _inactiveObjectList.erase(_inactiveObjectList.begin());
-        _inactiveObjectSet.Erase(value.get());
-        _activeObjectList.push_back(value);
-        _activeObjectSet.Insert(value.get());
+        Value value = inactiveObjectList_.front();
+        inactiveObjectList_.erase(inactiveObjectList_.begin());
+        inactiveObjectSet_.Erase(value.get());
+        activeObjectList_.push_back(value);
+        activeObjectSet_.Insert(value.get());
         return value;
     }
 
@@ -71,10 +71,10 @@ public:
     }
     void ReturnForDestroy(const Value& value) { MoveToInactive(value); }
 
-    const TKey& Key() const { return _key; }
-    bool IsInitialized() const { return _isInitialized; }
-    int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
-    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
+    const TKey& Key() const { return key_; }
+    bool IsInitialized() const { return isInitialized_; }
+    int ActiveCount() const { return static_cast<int>(activeObjectList_.size()); }
+    int InactiveCount() const { return static_cast<int>(inactiveObjectList_.size()); }
 
 protected:
     virtual void OnInitializePool() {}
@@ -85,19 +85,19 @@ private:
 
     void Clone() {
         Value made = CloneOperation();
-        _inactiveObjectList.push_back(made);
-        if (made) _inactiveObjectSet.Insert(made.get());
+        inactiveObjectList_.push_back(made);
+        if (made) inactiveObjectSet_.Insert(made.get());
     }
 
     bool MoveToInactive(const Value& value) {
-        if (!value || !_activeObjectSet.Erase(value.get())) return false;
-        for (auto it = _activeObjectList.begin(); it != _activeObjectList.end(); ++it)
+        if (!value || !activeObjectSet_.Erase(value.get())) return false;
+        for (auto it = activeObjectList_.begin(); it != activeObjectList_.end(); ++it)
             if (*it == value) {
-                _activeObjectList.erase(it);
+                activeObjectList_.erase(it);
                 break;
             }
-        _inactiveObjectList.push_back(value);
-        _inactiveObjectSet.Insert(value.get());
+        inactiveObjectList_.push_back(value);
+        inactiveObjectSet_.Insert(value.get());
         return true;
     }
 
@@ -110,12 +110,12 @@ private:
         }
     }
 
-    std::vector<Value> _activeObjectList;
-    engine::OrderedSet<T*> _activeObjectSet;
-    std::vector<Value> _inactiveObjectList;
-    engine::OrderedSet<T*> _inactiveObjectSet;
-    bool _isInitialized = false;
-    TKey _key{};
+    std::vector<Value> activeObjectList_;
+    engine::OrderedSet<T*> activeObjectSet_;
+    std::vector<Value> inactiveObjectList_;
+    engine::OrderedSet<T*> inactiveObjectSet_;
+    bool isInitialized_ = false;
+    TKey key_{};
 };
 
 template <class TKey, class T, class TPool = ClassPool<TKey, T>>

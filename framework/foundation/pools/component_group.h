@@ -30,33 +30,33 @@ public:
     MulticastAction<ISceneObjectBeing*, T*> onComponentRemoved;
     MulticastAction<> onComponentCountChanged;
 
-    bool ConnectSceneObjectGroup() const { return _connectSceneObjectGroup; }
+    bool ConnectSceneObjectGroup() const { return connectSceneObjectGroup_; }
     void SetConnectedSceneObjectGroup(SceneObjectGroup* group) {
-        _connectSceneObjectGroup = group != nullptr;
-        _connectedSceneObjectGroup = group;
+        connectSceneObjectGroup_ = group != nullptr;
+        connectedSceneObjectGroup_ = group;
     }
-    std::vector<engine::Ref<SceneObjectBeing>>& InitialComponentBeings() { return _initialComponentBeings; }
+    std::vector<engine::Ref<SceneObjectBeing>>& InitialComponentBeings() { return initialComponentBeings_; }
 
-    int Count() const { return static_cast<int>(_componentDictionary.size()); }
+    int Count() const { return static_cast<int>(componentDictionary_.size()); }
     const std::vector<T*>& ComponentList() {
         EnsureInitialized();
-        return _componentList;
+        return componentList_;
     }
     bool ContainsComponent(T* component) {
         EnsureInitialized();
-        return _componentDictionary.Contains(component);
+        return componentDictionary_.Contains(component);
     }
 
     void EnsureInitialized() {
-        if (_isInitialized) return;
-        _isInitialized = true;
+        if (isInitialized_) return;
+        isInitialized_ = true;
         if (SceneObjectGroup* group = ConnectedGroup()) {
             group->onSceneObjectAdded.Subscribe({this, &ComponentGroup::OnGroupAdded});
             group->onSceneObjectRemoved.Subscribe({this, &ComponentGroup::OnGroupRemoved});
             for (engine::SceneObject* object : group->SceneObjectList())
                 if (auto* being = object->GetComponent<ISceneObjectBeing>()) Join(being, false);
         }
-        for (const engine::Ref<SceneObjectBeing>& being : _initialComponentBeings)
+        for (const engine::Ref<SceneObjectBeing>& being : initialComponentBeings_)
             if (being) Join(being.get(), false);
     }
 
@@ -76,30 +76,30 @@ public:
         if (being == nullptr) return;
         EnsureInitialized();
         T* component = being->template GetComponent<T>();
-        if (component == nullptr || !_componentDictionary.Erase(component)) {
+        if (component == nullptr || !componentDictionary_.Erase(component)) {
             engine::Debug::LogError("SceneObject doesn't exists!", this);
             return;
         }
-        auto found = std::find(_componentList.begin(), _componentList.end(), component);
-        if (found != _componentList.end()) _componentList.erase(found);
+        auto found = std::find(componentList_.begin(), componentList_.end(), component);
+        if (found != componentList_.end()) componentList_.erase(found);
         onComponentRemoved.Invoke(being, component);
         onComponentCountChanged.Invoke();
         being->onAnyDispose.Unsubscribe(DisposalHandler());
     }
 
     void FillListByChildren() {
-        if (_clearFirst) _initialComponentBeings.clear();
-        TaggedChildren::FillComponentListByTags<SceneObjectBeing>(_parent ? _parent->transform() : nullptr, _tag,
-                                                                  _initialComponentBeings);
+        if (clearFirst_) initialComponentBeings_.clear();
+        TaggedChildren::FillComponentListByTags<SceneObjectBeing>(parent_ ? parent_->transform() : nullptr, tag_,
+                                                                  initialComponentBeings_);
     }
     void SetFill(engine::SceneObject* parent, std::string tag, bool clearFirst) {
-        _parent = parent;
-        _tag = std::move(tag);
-        _clearFirst = clearFirst;
+        parent_ = parent;
+        tag_ = std::move(tag);
+        clearFirst_ = clearFirst;
     }
 
     void OnDestroy(bool) override {
-        if (!_isInitialized) return;
+        if (!isInitialized_) return;
         if (SceneObjectGroup* group = ConnectedGroup()) {
             group->onSceneObjectAdded.Unsubscribe({this, &ComponentGroup::OnGroupAdded});
             group->onSceneObjectRemoved.Unsubscribe({this, &ComponentGroup::OnGroupRemoved});
@@ -110,29 +110,29 @@ public:
         t.info().fullName = GenericFullName<T>("ComponentGroup");
         using engine::FieldAccess;
         t.template Base<engine::Component>()
-            .template Field<&ComponentGroup::_connectSceneObjectGroup>("_connectSceneObjectGroup", FieldAccess::Private)
-            .template Field<&ComponentGroup::_connectedSceneObjectGroup>("_connectedSceneObjectGroup",
+            .template Field<&ComponentGroup::connectSceneObjectGroup_>("_connectSceneObjectGroup", FieldAccess::Private)
+            .template Field<&ComponentGroup::connectedSceneObjectGroup_>("_connectedSceneObjectGroup",
                                                                          FieldAccess::Private)
-            .template Field<&ComponentGroup::_initialComponentBeings>("_initialComponentBeings", FieldAccess::Private)
-            .template Field<&ComponentGroup::_parent>("_parent", FieldAccess::Private)
-            .template Field<&ComponentGroup::_tag>("_tag", FieldAccess::Private)
-            .template Field<&ComponentGroup::_clearFirst>("_clearFirst", FieldAccess::Private);
+            .template Field<&ComponentGroup::initialComponentBeings_>("_initialComponentBeings", FieldAccess::Private)
+            .template Field<&ComponentGroup::parent_>("_parent", FieldAccess::Private)
+            .template Field<&ComponentGroup::tag_>("_tag", FieldAccess::Private)
+            .template Field<&ComponentGroup::clearFirst_>("_clearFirst", FieldAccess::Private);
     }
 
 private:
     SceneObjectGroup* ConnectedGroup() const {
-        return _connectSceneObjectGroup ? _connectedSceneObjectGroup.get() : nullptr;
+        return connectSceneObjectGroup_ ? connectedSceneObjectGroup_.get() : nullptr;
     }
 
     // Silent joins at initialisation; announced ones afterwards.
     void Join(ISceneObjectBeing* being, bool announce) {
         T* component = being->template GetComponent<T>();
         if (component == nullptr) return;
-        if (!_componentDictionary.Insert(component, being)) {
+        if (!componentDictionary_.Insert(component, being)) {
             engine::Debug::LogError("Component already exists!", this);
             return;
         }
-        _componentList.push_back(component);
+        componentList_.push_back(component);
         being->onAnyDispose.Subscribe(DisposalHandler());
         if (!announce) return;
         onComponentAdded.Invoke(being, component);
@@ -144,22 +144,22 @@ private:
     }
     void OnGroupRemoved(ISceneObjectBeing* being) {
         T* component = being == nullptr ? nullptr : being->template GetComponent<T>();
-        if (component != nullptr && _componentDictionary.Contains(component)) RemoveActor(being);
+        if (component != nullptr && componentDictionary_.Contains(component)) RemoveActor(being);
     }
     // A member that another road already took out (the mirrored group) is
     // not reported again.
     void OnMemberDisposed(ISceneObjectBeing* being) { OnGroupRemoved(being); }
     Action<ISceneObjectBeing*> DisposalHandler() { return {this, &ComponentGroup::OnMemberDisposed}; }
 
-    bool _connectSceneObjectGroup = false;
-    engine::Ref<SceneObjectGroup> _connectedSceneObjectGroup;
-    std::vector<engine::Ref<SceneObjectBeing>> _initialComponentBeings;
-    std::vector<T*> _componentList;
-    engine::OrderedMap<T*, ISceneObjectBeing*> _componentDictionary;
-    bool _isInitialized = false;
-    engine::Ref<engine::SceneObject> _parent;
-    std::string _tag;
-    bool _clearFirst = false;
+    bool connectSceneObjectGroup_ = false;
+    engine::Ref<SceneObjectGroup> connectedSceneObjectGroup_;
+    std::vector<engine::Ref<SceneObjectBeing>> initialComponentBeings_;
+    std::vector<T*> componentList_;
+    engine::OrderedMap<T*, ISceneObjectBeing*> componentDictionary_;
+    bool isInitialized_ = false;
+    engine::Ref<engine::SceneObject> parent_;
+    std::string tag_;
+    bool clearFirst_ = false;
 };
 
 } // namespace kestrun

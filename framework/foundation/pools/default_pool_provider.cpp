@@ -6,15 +6,15 @@
 namespace kestrun {
 
 void DefaultPoolProvider::ResolveFields() {
-    if (_soPool) _soPool->GetGlobal();
-    if (_goPool) _goPool->GetGlobal();
+    if (soPool_) soPool_->GetGlobal();
+    if (goPool_) goPool_->GetGlobal();
 }
 
 void DefaultPoolProvider::OnInitializeInjected() {
     InjectionPersistentSingleton<DefaultPoolProvider>::OnInitializeInjected();
     ResolveFields();
     if (ApplicationInjected()) ResolveFields();
-    _isReady = true;
+    isReady_ = true;
 }
 
 template <class T>
@@ -22,7 +22,7 @@ T* DefaultPoolProvider::Answer(std::shared_ptr<IGlobalPoolField<T>> DefaultPoolP
     if (!engine::Application::isPlaying()) return nullptr;
     DefaultPoolProvider* provider = instance();
     if (provider == nullptr) return nullptr; // quitting, and there is none
-    if (!provider->_isReady) {
+    if (!provider->isReady_) {
         engine::Debug::LogError("Instance not ready!, returning null", provider);
         return nullptr;
     }
@@ -34,7 +34,7 @@ T* DefaultPoolProvider::Answer(std::shared_ptr<IGlobalPoolField<T>> DefaultPoolP
     return source ? source->Value() : nullptr;
 }
 
-IScriptableObjectPool* DefaultPoolProvider::GetSOPool() { return Answer(&DefaultPoolProvider::_soPool); }
-ISceneObjectPoolKeeper* DefaultPoolProvider::GetGOPool() { return Answer(&DefaultPoolProvider::_goPool); }
+IScriptableObjectPool* DefaultPoolProvider::GetSOPool() { return Answer(&DefaultPoolProvider::soPool_); }
+ISceneObjectPoolKeeper* DefaultPoolProvider::GetGOPool() { return Answer(&DefaultPoolProvider::goPool_); }
 
 } // namespace kestrun

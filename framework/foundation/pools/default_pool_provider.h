@@ -33,11 +33,11 @@ public:
     static IScriptableObjectPool* GetSOPool();
     static ISceneObjectPoolKeeper* GetGOPool();
 
-    bool IsReady() const { return _isReady; }
+    bool IsReady() const { return isReady_; }
     void SetPoolFields(std::shared_ptr<IGlobalPoolField<IScriptableObjectPool>> soPool,
                        std::shared_ptr<IGlobalPoolField<ISceneObjectPoolKeeper>> goPool) {
-        _soPool = std::move(soPool);
-        _goPool = std::move(goPool);
+        soPool_ = std::move(soPool);
+        goPool_ = std::move(goPool);
     }
     // The flag the base reads, kept here too: the answers test it.
     void UseApplicationInjectedFlag(std::shared_ptr<IApplicationInjectedFlag> flag) {
@@ -58,9 +58,9 @@ private:
     bool ApplicationInjected() const { return injectedFlag_ != nullptr && injectedFlag_->Value(); }
     void ResolveFields();
 
-    std::shared_ptr<IGlobalPoolField<IScriptableObjectPool>> _soPool;
-    std::shared_ptr<IGlobalPoolField<ISceneObjectPoolKeeper>> _goPool;
-    bool _isReady = false;
+    std::shared_ptr<IGlobalPoolField<IScriptableObjectPool>> soPool_;
+    std::shared_ptr<IGlobalPoolField<ISceneObjectPoolKeeper>> goPool_;
+    bool isReady_ = false;
     std::shared_ptr<IApplicationInjectedFlag> injectedFlag_;
 };
 

@@ -6,48 +6,48 @@
 namespace kestrun {
 
 SceneObjectPoolMembership* GOPoolMember::PoolMembership() {
-    if (!_poolMembership) {
-        auto activation = std::make_shared<SceneObjectActivationOperator>(_deactivateOnReturn, _activateOnRetrieve);
-        _poolMembership = std::make_unique<SceneObjectPoolMembership>(
-            sceneObject(), _startsActive, std::vector<std::shared_ptr<GOPMembershipOperator>>{activation});
-        _poolMembership->onRegister.Subscribe({this, &GOPoolMember::OnRegistered});
+    if (!poolMembership_) {
+        auto activation = std::make_shared<SceneObjectActivationOperator>(deactivateOnReturn_, activateOnRetrieve_);
+        poolMembership_ = std::make_unique<SceneObjectPoolMembership>(
+            sceneObject(), startsActive_, std::vector<std::shared_ptr<GOPMembershipOperator>>{activation});
+        poolMembership_->onRegister.Subscribe({this, &GOPoolMember::OnRegistered});
     }
-    return _poolMembership.get();
+    return poolMembership_.get();
 }
 
 void GOPoolMember::ReturnPool() {
-    if (_isReturning) return;
+    if (isReturning_) return;
     SceneObjectPoolMembership* membership = PoolMembership();
     if (membership->IsRegistered() && membership->IsActive()) {
-        _isReturning = true;
+        isReturning_ = true;
         membership->Return();
         return;
     }
-    if (_destroyIfNotRegistered) KSceneObjectExtension::Destroy(sceneObject());
+    if (destroyIfNotRegistered_) KSceneObjectExtension::Destroy(sceneObject());
 }
 
 void GOPoolMember::OnReturnedToSceneObjectPool() {
-    _isReturning = false;
+    isReturning_ = false;
     onReturnPool.Invoke();
 }
 
 void GOPoolMember::OnDestroy(bool) {
-    if (!_poolMembership || !_poolMembership->IsRegistered()) return;
-    if (_poolMembership->IsActive()) _poolMembership->ReturnForDestroy();
-    _poolMembership->CheckoutUnregister();
+    if (!poolMembership_ || !poolMembership_->IsRegistered()) return;
+    if (poolMembership_->IsActive()) poolMembership_->ReturnForDestroy();
+    poolMembership_->CheckoutUnregister();
 }
 
 void GOPoolMember::Describe(engine::TypeBuilder<GOPoolMember>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&GOPoolMember::_identifierSize>("_identifierSize", FieldAccess::Private)
-        .Field<&GOPoolMember::_identifierColor>("_identifierColor", FieldAccess::Private)
-        .Field<&GOPoolMember::_identifierScale>("_identifierScale", FieldAccess::Private)
-        .Field<&GOPoolMember::_defaultInitialCount>("_defaultInitialCount", FieldAccess::Private)
-        .Field<&GOPoolMember::_deactivateOnReturn>("_deactivateOnReturn", FieldAccess::Private)
-        .Field<&GOPoolMember::_activateOnRetrieve>("_activateOnRetrieve", FieldAccess::Private)
-        .Field<&GOPoolMember::_destroyIfNotRegistered>("_destroyIfNotRegistered", FieldAccess::Private)
-        .Field<&GOPoolMember::_startsActive>("_startsActive", FieldAccess::Private);
+        .Field<&GOPoolMember::identifierSize_>("_identifierSize", FieldAccess::Private)
+        .Field<&GOPoolMember::identifierColor_>("_identifierColor", FieldAccess::Private)
+        .Field<&GOPoolMember::identifierScale_>("_identifierScale", FieldAccess::Private)
+        .Field<&GOPoolMember::defaultInitialCount_>("_defaultInitialCount", FieldAccess::Private)
+        .Field<&GOPoolMember::deactivateOnReturn_>("_deactivateOnReturn", FieldAccess::Private)
+        .Field<&GOPoolMember::activateOnRetrieve_>("_activateOnRetrieve", FieldAccess::Private)
+        .Field<&GOPoolMember::destroyIfNotRegistered_>("_destroyIfNotRegistered", FieldAccess::Private)
+        .Field<&GOPoolMember::startsActive_>("_startsActive", FieldAccess::Private);
 }
 
 } // namespace kestrun

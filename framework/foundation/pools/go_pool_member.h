@@ -28,22 +28,22 @@ public:
     MulticastAction<> onReturnPool;
 
     // Authored identification values; nothing in the framework reads them.
-    float IdentifierSize() const { return _identifierSize; }
-    const engine::Color& IdentifierColor() const { return _identifierColor; }
-    const engine::Vector3& IdentifierScale() const { return _identifierScale; }
+    float IdentifierSize() const { return identifierSize_; }
+    const engine::Color& IdentifierColor() const { return identifierColor_; }
+    const engine::Vector3& IdentifierScale() const { return identifierScale_; }
 
     SceneObjectPoolMembership* PoolMembership() override;
-    int DefaultInitialCount() const override { return _defaultInitialCount; }
+    int DefaultInitialCount() const override { return defaultInitialCount_; }
     void ReturnPool() override;
     void OnReturnedToSceneObjectPool() override;
 
     void Configure(bool deactivateOnReturn, bool activateOnRetrieve, bool destroyIfNotRegistered, bool startsActive) {
-        _deactivateOnReturn = deactivateOnReturn;
-        _activateOnRetrieve = activateOnRetrieve;
-        _destroyIfNotRegistered = destroyIfNotRegistered;
-        _startsActive = startsActive;
+        deactivateOnReturn_ = deactivateOnReturn;
+        activateOnRetrieve_ = activateOnRetrieve;
+        destroyIfNotRegistered_ = destroyIfNotRegistered;
+        startsActive_ = startsActive;
     }
-    bool IsReturning() const { return _isReturning; }
+    bool IsReturning() const { return isReturning_; }
 
     void OnDestroy(bool applicationQuitting) override;
 
@@ -52,16 +52,16 @@ public:
 private:
     void OnRegistered(engine::SceneObject*) {}
 
-    float _identifierSize = 0.0f;
-    engine::Color _identifierColor{};
-    engine::Vector3 _identifierScale{1.0f, 1.0f, 1.0f};
-    int _defaultInitialCount = 0;
-    bool _deactivateOnReturn = true;
-    bool _activateOnRetrieve = true;
-    bool _destroyIfNotRegistered = true;
-    bool _startsActive = false;
-    bool _isReturning = false;
-    std::unique_ptr<SceneObjectPoolMembership> _poolMembership;
+    float identifierSize_ = 0.0f;
+    engine::Color identifierColor_{};
+    engine::Vector3 identifierScale_{1.0f, 1.0f, 1.0f};
+    int defaultInitialCount_ = 0;
+    bool deactivateOnReturn_ = true;
+    bool activateOnRetrieve_ = true;
+    bool destroyIfNotRegistered_ = true;
+    bool startsActive_ = false;
+    bool isReturning_ = false;
+    std::unique_ptr<SceneObjectPoolMembership> poolMembership_;
 };
 
 } // namespace kestrun

@@ -18,12 +18,12 @@ public:
 
 class InjectableScriptableObject : public engine::DataAsset, public IInjectableScriptableObject {
 public:
-    bool IsInjected() const override { return _isInjected; }
+    bool IsInjected() const override { return isInjected_; }
     // The hook runs on the first call only.
     void CheckoutInjection() override {
-        if (_isInjected) return;
+        if (isInjected_) return;
         OnInjected();
-        _isInjected = true;
+        isInjected_ = true;
     }
     static void Describe(engine::TypeBuilder<InjectableScriptableObject>& t) { t.Base<engine::DataAsset>(); }
 
@@ -31,7 +31,7 @@ protected:
     virtual void OnInjected() {}
 
 private:
-    bool _isInjected = false;
+    bool isInjected_ = false;
 };
 
 // The same on the serialization package's asset base, which here is the
@@ -66,14 +66,14 @@ public:
 
 class ProvidedInjectableScriptableObject : public engine::DataAsset {
 public:
-    bool IsInstance() const { return _isInstance; }
-    ProvidedInjectableScriptableObject* Original() const { return _original.get(); }
-    IInstanceSOProvider* AssignedProvider() const { return _assignedProvider; }
+    bool IsInstance() const { return isInstance_; }
+    ProvidedInjectableScriptableObject* Original() const { return original_.get(); }
+    IInstanceSOProvider* AssignedProvider() const { return assignedProvider_; }
 
     void CheckoutClone(IInstanceSOProvider* provider, ProvidedInjectableScriptableObject* original) {
-        _assignedProvider = provider;
-        _original = original;
-        _isInstance = true;
+        assignedProvider_ = provider;
+        original_ = original;
+        isInstance_ = true;
     }
     void CheckoutGet() {}
     void CheckoutReturn() {}
@@ -86,9 +86,9 @@ protected:
     virtual void OnReturn() {}
 
 private:
-    IInstanceSOProvider* _assignedProvider = nullptr;
-    bool _isInstance = false;
-    engine::Ref<ProvidedInjectableScriptableObject> _original;
+    IInstanceSOProvider* assignedProvider_ = nullptr;
+    bool isInstance_ = false;
+    engine::Ref<ProvidedInjectableScriptableObject> original_;
 };
 
 template <class T>

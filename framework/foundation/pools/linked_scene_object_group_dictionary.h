@@ -21,47 +21,47 @@ public:
     LinkedSceneObjectGroupDictionary& operator=(const LinkedSceneObjectGroupDictionary&) = delete;
     ~LinkedSceneObjectGroupDictionary() { UnlinkIfLinked(); }
 
-    const engine::OrderedMap<engine::SceneObject*, T*>& Dictionary() const { return _dictionary; }
-    bool IsLinked() const { return _isLinked; }
-    int Count() const { return static_cast<int>(_dictionary.size()); }
+    const engine::OrderedMap<engine::SceneObject*, T*>& Dictionary() const { return dictionary_; }
+    bool IsLinked() const { return isLinked_; }
+    int Count() const { return static_cast<int>(dictionary_.size()); }
 
     void LinkIfNotLinked(SceneObjectGroup* group) {
-        if (_isLinked || group == nullptr) return;
-        _dictionary.Clear();
-        _sceneObjectGroup = group;
+        if (isLinked_ || group == nullptr) return;
+        dictionary_.Clear();
+        sceneObjectGroup_ = group;
         group->onSceneObjectAdded.Subscribe({this, &LinkedSceneObjectGroupDictionary::OnAdded});
         group->onSceneObjectRemoved.Subscribe({this, &LinkedSceneObjectGroupDictionary::OnRemoved});
-        for (engine::SceneObject* object : group->SceneObjectList()) _dictionary[object] = object->GetComponent<T>();
-        _isLinked = true;
+        for (engine::SceneObject* object : group->SceneObjectList()) dictionary_[object] = object->GetComponent<T>();
+        isLinked_ = true;
     }
 
     void UnlinkIfLinked() {
-        if (!_isLinked) return;
-        if (SceneObjectGroup* group = _sceneObjectGroup.get()) {
+        if (!isLinked_) return;
+        if (SceneObjectGroup* group = sceneObjectGroup_.get()) {
             group->onSceneObjectAdded.Unsubscribe({this, &LinkedSceneObjectGroupDictionary::OnAdded});
             group->onSceneObjectRemoved.Unsubscribe({this, &LinkedSceneObjectGroupDictionary::OnRemoved});
         }
-        _isLinked = false;
+        isLinked_ = false;
     }
 
 private:
     void OnAdded(ISceneObjectBeing* being) {
         engine::SceneObject* object = being->sceneObject();
         T* component = being->template GetComponent<T>();
-        _dictionary[object] = component;
+        dictionary_[object] = component;
         onAdded.Invoke(object, component);
     }
     void OnRemoved(ISceneObjectBeing* being) {
         engine::SceneObject* object = being->sceneObject();
-        T* const* stored = _dictionary.Find(object);
+        T* const* stored = dictionary_.Find(object);
         T* component = stored == nullptr ? nullptr : *stored;
-        _dictionary.Erase(object);
+        dictionary_.Erase(object);
         onRemoved.Invoke(object, component);
     }
 
-    engine::Ref<SceneObjectGroup> _sceneObjectGroup;
-    engine::OrderedMap<engine::SceneObject*, T*> _dictionary;
-    bool _isLinked = false;
+    engine::Ref<SceneObjectGroup> sceneObjectGroup_;
+    engine::OrderedMap<engine::SceneObject*, T*> dictionary_;
+    bool isLinked_ = false;
 };
 
 } // namespace kestrun

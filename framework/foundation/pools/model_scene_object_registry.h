@@ -33,12 +33,12 @@ public:
     MulticastAction<SceneObjectKey*, engine::SceneObject*> onUnregister;
 
     void Register(SceneObjectKey* key, engine::SceneObject* sceneObject) override {
-        KDictionaryExtension::AddOrCreate(_dictionary, key, sceneObject);
+        KDictionaryExtension::AddOrCreate(dictionary_, key, sceneObject);
         onRegister.Invoke(key, sceneObject);
     }
     // Raised also when nothing was removed.
     void Unregister(SceneObjectKey* key, engine::SceneObject* sceneObject) override {
-        KDictionaryExtension::DecreaseOrRemove(_dictionary, key, sceneObject);
+        KDictionaryExtension::DecreaseOrRemove(dictionary_, key, sceneObject);
         onUnregister.Invoke(key, sceneObject);
     }
     void SubscribeOnRegister(Handler handler) override { onRegister.Subscribe(std::move(handler)); }
@@ -46,14 +46,14 @@ public:
     void SubscribeOnUnregister(Handler handler) override { onUnregister.Subscribe(std::move(handler)); }
     void UnsubscribeOnUnregister(const Handler& handler) override { onUnregister.Unsubscribe(handler); }
     std::vector<engine::SceneObject*>& GetSceneObjects(SceneObjectKey* key) override {
-        std::vector<engine::SceneObject*>* list = _dictionary.Find(key);
+        std::vector<engine::SceneObject*>* list = dictionary_.Find(key);
         if (list == nullptr) throw engine::KeyNotFoundError("The given key was not present in the dictionary");
         return *list;
     }
-    bool Contains(SceneObjectKey* key) const override { return _dictionary.Contains(key); }
+    bool Contains(SceneObjectKey* key) const override { return dictionary_.Contains(key); }
 
 private:
-    engine::OrderedMap<SceneObjectKey*, std::vector<engine::SceneObject*>> _dictionary;
+    engine::OrderedMap<SceneObjectKey*, std::vector<engine::SceneObject*>> dictionary_;
 };
 
 } // namespace kestrun

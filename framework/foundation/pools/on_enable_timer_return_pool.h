@@ -11,28 +11,28 @@ namespace kestrun {
 class OnEnableTimerReturnPool : public engine::Component {
 public:
     void Configure(float duration, GOPoolMember* poolMember) {
-        _timer = Timer(duration, false);
-        _poolMember = poolMember;
+        timer_ = Timer(duration, false);
+        poolMember_ = poolMember;
     }
 
-    void OnEnable() override { _timer.Reset(); }
+    void OnEnable() override { timer_.Reset(); }
     void Update() override {
-        if (_timer.IsFinished()) return;
-        _timer.Tick(1.0f);
-        if (_timer.IsFinished())
-            if (GOPoolMember* member = _poolMember.get()) member->ReturnPool();
+        if (timer_.IsFinished()) return;
+        timer_.Tick(1.0f);
+        if (timer_.IsFinished())
+            if (GOPoolMember* member = poolMember_.get()) member->ReturnPool();
     }
 
     static void Describe(engine::TypeBuilder<OnEnableTimerReturnPool>& t) {
         using engine::FieldAccess;
         t.Base<engine::Component>()
-            .Field<&OnEnableTimerReturnPool::_timer>("_timer", FieldAccess::Private)
-            .Field<&OnEnableTimerReturnPool::_poolMember>("_poolMember", FieldAccess::Private);
+            .Field<&OnEnableTimerReturnPool::timer_>("_timer", FieldAccess::Private)
+            .Field<&OnEnableTimerReturnPool::poolMember_>("_poolMember", FieldAccess::Private);
     }
 
 private:
-    Timer _timer;
-    engine::Ref<GOPoolMember> _poolMember;
+    Timer timer_;
+    engine::Ref<GOPoolMember> poolMember_;
 };
 
 } // namespace kestrun

@@ -7,68 +7,68 @@ namespace kestrun {
 
 SceneObjectPoolMembership::SceneObjectPoolMembership(engine::SceneObject* memberSceneObject, bool startsActive,
                                                      std::vector<std::shared_ptr<GOPMembershipOperator>> operators)
-    : _startsActive(startsActive), _memberSceneObject(memberSceneObject), _membershipOperators(std::move(operators)) {}
+    : startsActive_(startsActive), memberSceneObject_(memberSceneObject), membershipOperators_(std::move(operators)) {}
 
 template <class Step>
 void SceneObjectPoolMembership::ForEachOperator(Step step) {
-    engine::SceneObject* member = _memberSceneObject.get();
-    for (const std::shared_ptr<GOPMembershipOperator>& op : _membershipOperators)
+    engine::SceneObject* member = memberSceneObject_.get();
+    for (const std::shared_ptr<GOPMembershipOperator>& op : membershipOperators_)
         if (op) step(*op, member);
 }
 
 void SceneObjectPoolMembership::CheckoutRegister(SceneObjectPool* pool) {
-    _registeredPool = pool;
+    registeredPool_ = pool;
     poolAlive_ = pool != nullptr ? pool->Lifetime() : std::weak_ptr<void>();
-    _isRegistered = true;
+    isRegistered_ = true;
     ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnRegister(member); });
-    onRegister.Invoke(_memberSceneObject.get());
-    if (_startsActive) {
-        _isActive = true;
+    onRegister.Invoke(memberSceneObject_.get());
+    if (startsActive_) {
+        isActive_ = true;
         ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnStartActive(member); });
     } else {
         ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnStartInactive(member); });
-        _isActive = false;
+        isActive_ = false;
     }
 }
 
 void SceneObjectPoolMembership::CheckoutUnregister() {
-    if (!_isRegistered) {
+    if (!isRegistered_) {
         engine::Debug::Log("Something is fishy you tried to unregister an object that wasn't registered with a pool",
-                           _memberSceneObject.get());
+                           memberSceneObject_.get());
         return;
     }
-    if (_isActive) {
+    if (isActive_) {
         engine::Debug::LogError("Something is very very fishy, you are unregistering pool object that is in-use!",
-                                _memberSceneObject.get());
+                                memberSceneObject_.get());
         return;
     }
-    _registeredPool = nullptr;
+    registeredPool_ = nullptr;
     poolAlive_.reset();
-    _isRegistered = false;
+    isRegistered_ = false;
     ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnUnregister(member); });
 }
 
 void SceneObjectPoolMembership::CheckoutRetrieve() {
-    _isActive = true;
+    isActive_ = true;
     ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnRetrieve(member); });
 }
 
 void SceneObjectPoolMembership::CheckoutReturn() {
-    _isActive = false;
+    isActive_ = false;
     ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnReturn(member); });
-    onReturnPool.Invoke(_memberSceneObject.get());
+    onReturnPool.Invoke(memberSceneObject_.get());
 }
 
 bool SceneObjectPoolMembership::Return() {
-    if (!_isActive) return false;
-    if (SceneObjectPool* pool = RegisteredPool()) pool->Return(_memberSceneObject.get());
+    if (!isActive_) return false;
+    if (SceneObjectPool* pool = RegisteredPool()) pool->Return(memberSceneObject_.get());
     return true;
 }
 
 bool SceneObjectPoolMembership::ReturnForDestroy() {
-    if (!_isActive) return false;
-    _isActive = false;
-    if (SceneObjectPool* pool = RegisteredPool()) pool->ReturnForDestroy(_memberSceneObject.get());
+    if (!isActive_) return false;
+    isActive_ = false;
+    if (SceneObjectPool* pool = RegisteredPool()) pool->ReturnForDestroy(memberSceneObject_.get());
     ForEachOperator([](GOPMembershipOperator& op, engine::SceneObject* member) { op.OnReturn(member); });
     return true;
 }

@@ -29,7 +29,7 @@ public:
 class SceneObjectActivationOperator final : public GOPMembershipOperator {
 public:
     SceneObjectActivationOperator(bool deactivateOnReturn, bool activateOnRetrieve)
-        : _deactivateOnReturn(deactivateOnReturn), _activateOnRetrieve(activateOnRetrieve) {}
+        : deactivateOnReturn_(deactivateOnReturn), activateOnRetrieve_(activateOnRetrieve) {}
 
     void OnStartActive(engine::SceneObject* sceneObject) override { Activate(sceneObject); }
     void OnStartInactive(engine::SceneObject* sceneObject) override { Deactivate(sceneObject); }
@@ -38,14 +38,14 @@ public:
 
 private:
     void Activate(engine::SceneObject* sceneObject) const {
-        if (_activateOnRetrieve && sceneObject != nullptr) sceneObject->SetActive(true);
+        if (activateOnRetrieve_ && sceneObject != nullptr) sceneObject->SetActive(true);
     }
     void Deactivate(engine::SceneObject* sceneObject) const {
-        if (_deactivateOnReturn && sceneObject != nullptr) sceneObject->SetActive(false);
+        if (deactivateOnReturn_ && sceneObject != nullptr) sceneObject->SetActive(false);
     }
 
-    bool _deactivateOnReturn;
-    bool _activateOnRetrieve;
+    bool deactivateOnReturn_;
+    bool activateOnRetrieve_;
 };
 
 class ISceneObjectPoolMembership {
@@ -87,25 +87,25 @@ public:
     bool Return() override;
     bool ReturnForDestroy() override;
 
-    bool IsRegistered() const override { return _isRegistered; }
-    bool IsActive() const override { return _isActive; }
-    bool StartsActive() const override { return _startsActive; }
+    bool IsRegistered() const override { return isRegistered_; }
+    bool IsActive() const override { return isActive_; }
+    bool StartsActive() const override { return startsActive_; }
     // Null once the pool itself is gone.
-    SceneObjectPool* RegisteredPool() const { return poolAlive_.expired() ? nullptr : _registeredPool; }
+    SceneObjectPool* RegisteredPool() const { return poolAlive_.expired() ? nullptr : registeredPool_; }
 
 private:
     template <class Step>
     void ForEachOperator(Step step);
 
-    bool _startsActive;
-    engine::Ref<engine::SceneObject> _memberSceneObject;
-    std::vector<std::shared_ptr<GOPMembershipOperator>> _membershipOperators;
-    bool _isRegistered = false;
-    SceneObjectPool* _registeredPool = nullptr;
+    bool startsActive_;
+    engine::Ref<engine::SceneObject> memberSceneObject_;
+    std::vector<std::shared_ptr<GOPMembershipOperator>> membershipOperators_;
+    bool isRegistered_ = false;
+    SceneObjectPool* registeredPool_ = nullptr;
     // Pools are plain objects that a keeper may drop while their clones still
     // wait for their deferred destroy: the membership must not reach a dead one.
     std::weak_ptr<void> poolAlive_;
-    bool _isActive = false;
+    bool isActive_ = false;
 };
 
 // The component every pooled object carries.

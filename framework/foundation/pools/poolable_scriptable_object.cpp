@@ -7,48 +7,48 @@ namespace kestrun {
 
 // A pool that is an engine object reads null once destroyed.
 IScriptableObjectPool* PoolableScriptableObject::OwnerPool() const {
-    if (_ownerPoolObject.key() != 0 && _ownerPoolObject.get() == nullptr) return nullptr;
-    return _ownerPool;
+    if (ownerPoolObject_.key() != 0 && ownerPoolObject_.get() == nullptr) return nullptr;
+    return ownerPool_;
 }
 
 IPoolableScriptableObject* PoolableScriptableObject::Original() const {
-    if (engine::Object* original = _original.get()) return dynamic_cast<IPoolableScriptableObject*>(original);
-    return _originalPlain;
+    if (engine::Object* original = original_.get()) return dynamic_cast<IPoolableScriptableObject*>(original);
+    return originalPlain_;
 }
 
 void PoolableScriptableObject::Initialize(IScriptableObjectPool* ownerPool, IPoolableScriptableObject* original,
                                           bool isOriginal) {
-    if (_isInitialized) engine::Debug::LogError("Reinitialization!", this);
-    _isActive = false;
-    _ownerPool = ownerPool;
-    _ownerPoolObject = dynamic_cast<engine::Object*>(ownerPool);
+    if (isInitialized_) engine::Debug::LogError("Reinitialization!", this);
+    isActive_ = false;
+    ownerPool_ = ownerPool;
+    ownerPoolObject_ = dynamic_cast<engine::Object*>(ownerPool);
     auto* originalObject = dynamic_cast<engine::Object*>(original);
-    _original = originalObject;
-    _originalPlain = originalObject == nullptr ? original : nullptr;
-    _isOriginal = isOriginal;
-    _isClone = !isOriginal;
+    original_ = originalObject;
+    originalPlain_ = originalObject == nullptr ? original : nullptr;
+    isOriginal_ = isOriginal;
+    isClone_ = !isOriginal;
 }
 
 void PoolableScriptableObject::InitializeAsOriginal(IScriptableObjectPool* ownerPool) {
     Initialize(ownerPool, this, true);
     OnInitializeAsOriginal();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void PoolableScriptableObject::InitializeAsClone(IScriptableObjectPool* ownerPool, IPoolableScriptableObject* original) {
     Initialize(ownerPool, original, false);
     OnInitializeAsClone();
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void PoolableScriptableObject::CheckoutRetrieval() {
-    _isActive = true;
+    isActive_ = true;
     OnCheckoutRetrieval();
 }
 
 void PoolableScriptableObject::CheckoutReturn() {
     OnCheckoutReturn();
-    _isActive = false;
+    isActive_ = false;
 }
 
 } // namespace kestrun

@@ -36,10 +36,10 @@ public:
     IScriptableObjectPool* OwnerPool() const override;
     IPoolableScriptableObject* Original() const override;
     engine::DataAsset* SelfSO() override { return this; }
-    bool IsInitialized() const override { return _isInitialized; }
-    bool IsClone() const override { return _isClone; }
-    bool IsActive() const override { return _isActive; }
-    bool IsOriginal() const override { return _isOriginal; }
+    bool IsInitialized() const override { return isInitialized_; }
+    bool IsClone() const override { return isClone_; }
+    bool IsActive() const override { return isActive_; }
+    bool IsOriginal() const override { return isOriginal_; }
     void InitializeAsOriginal(IScriptableObjectPool* ownerPool) override;
     void InitializeAsClone(IScriptableObjectPool* ownerPool, IPoolableScriptableObject* original) override;
     void CheckoutRetrieval() override;
@@ -59,14 +59,14 @@ private:
     void Initialize(IScriptableObjectPool* ownerPool, IPoolableScriptableObject* original, bool isOriginal);
 
     // Run-time state only: a copy starts uninitialised.
-    engine::Ref<engine::Object> _original;
-    IPoolableScriptableObject* _originalPlain = nullptr; // an original that is no engine object
-    bool _isInitialized = false;
-    engine::Ref<engine::Object> _ownerPoolObject;
-    IScriptableObjectPool* _ownerPool = nullptr;
-    bool _isOriginal = false;
-    bool _isClone = false;
-    bool _isActive = false;
+    engine::Ref<engine::Object> original_;
+    IPoolableScriptableObject* originalPlain_ = nullptr; // an original that is no engine object
+    bool isInitialized_ = false;
+    engine::Ref<engine::Object> ownerPoolObject_;
+    IScriptableObjectPool* ownerPool_ = nullptr;
+    bool isOriginal_ = false;
+    bool isClone_ = false;
+    bool isActive_ = false;
 };
 
 } // namespace kestrun

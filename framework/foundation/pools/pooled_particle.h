@@ -11,17 +11,17 @@ namespace kestrun {
 
 class PooledParticle : public engine::Component {
 public:
-    void SetPoolMember(GOPoolMember* poolMember) { _poolMember = poolMember; }
+    void SetPoolMember(GOPoolMember* poolMember) { poolMember_ = poolMember; }
     void OnParticleSystemStopped() {
-        if (GOPoolMember* member = _poolMember.get()) member->ReturnPool();
+        if (GOPoolMember* member = poolMember_.get()) member->ReturnPool();
     }
 
     static void Describe(engine::TypeBuilder<PooledParticle>& t) {
-        t.Base<engine::Component>().Field<&PooledParticle::_poolMember>("_poolMember", engine::FieldAccess::Private);
+        t.Base<engine::Component>().Field<&PooledParticle::poolMember_>("_poolMember", engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<GOPoolMember> _poolMember;
+    engine::Ref<GOPoolMember> poolMember_;
 };
 
 } // namespace kestrun

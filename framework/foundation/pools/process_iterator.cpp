@@ -16,30 +16,30 @@ void ProcessIterator::ProcessAll() {
     }
     ++depth_;
     // A process may change the list; walk it as it stood.
-    std::vector<IteratedProcessEntry> processes = _iteratedProcesses;
+    std::vector<IteratedProcessEntry> processes = iteratedProcesses_;
     for (const IteratedProcessEntry& entry : processes)
         if (IIteratedProcess* process = entry.get()) process->OnIteratedProcess();
     --depth_;
 }
 
 void ProcessIterator::OnBeforeSerialize() {
-    KSerialization::SerializeWithReferences(_iteratedProcesses, _serializedObject_iteratedProcesses,
-                                            _serializedJson_iteratedProcesses);
+    KSerialization::SerializeWithReferences(iteratedProcesses_, serializedObject_iteratedProcesses_,
+                                            serializedJson_iteratedProcesses_);
 }
 
 void ProcessIterator::OnAfterDeserialize() {
-    if (_serializedJson_iteratedProcesses.empty()) return;
-    KSerialization::DeserializeWithReferences(_iteratedProcesses, _serializedObject_iteratedProcesses,
-                                              _serializedJson_iteratedProcesses);
+    if (serializedJson_iteratedProcesses_.empty()) return;
+    KSerialization::DeserializeWithReferences(iteratedProcesses_, serializedObject_iteratedProcesses_,
+                                              serializedJson_iteratedProcesses_);
 }
 
 void ProcessIterator::Describe(engine::TypeBuilder<ProcessIterator>& t) {
     t.Base<engine::DataAsset>()
         .Implements<IIteratedProcess>()
-        .RuntimeField<&ProcessIterator::_iteratedProcesses>("_iteratedProcesses")
-        .Field<&ProcessIterator::_serializedJson_iteratedProcesses>("_serializedJson_iteratedProcesses",
+        .RuntimeField<&ProcessIterator::iteratedProcesses_>("_iteratedProcesses")
+        .Field<&ProcessIterator::serializedJson_iteratedProcesses_>("_serializedJson_iteratedProcesses",
                                                                    engine::FieldAccess::Private)
-        .Field<&ProcessIterator::_serializedObject_iteratedProcesses>("_serializedObject_iteratedProcesses",
+        .Field<&ProcessIterator::serializedObject_iteratedProcesses_>("_serializedObject_iteratedProcesses",
                                                                      engine::FieldAccess::Private);
 }
 

@@ -18,7 +18,7 @@ class ProcessIterator : public engine::DataAsset,
                         public engine::ISerializationCallbackReceiver,
                         public IIteratedProcess {
 public:
-    std::vector<IteratedProcessEntry>& IteratedProcesses() { return _iteratedProcesses; }
+    std::vector<IteratedProcessEntry>& IteratedProcesses() { return iteratedProcesses_; }
 
     void ProcessAll();
     void OnIteratedProcess() override { ProcessAll(); }
@@ -29,9 +29,9 @@ public:
     static void Describe(engine::TypeBuilder<ProcessIterator>& t);
 
 private:
-    std::vector<IteratedProcessEntry> _iteratedProcesses;
-    std::string _serializedJson_iteratedProcesses;
-    std::vector<engine::Ref<engine::Object>> _serializedObject_iteratedProcesses;
+    std::vector<IteratedProcessEntry> iteratedProcesses_;
+    std::string serializedJson_iteratedProcesses_;
+    std::vector<engine::Ref<engine::Object>> serializedObject_iteratedProcesses_;
     int depth_ = 0; // an iterator that reaches itself again stops there
 };
 

@@ -9,19 +9,19 @@ namespace kestrun {
 
 const std::vector<engine::SceneObject*>& SceneObjectGroup::SceneObjectList() {
     EnsureInitialized();
-    return _sceneObjectList;
+    return sceneObjectList_;
 }
 
 bool SceneObjectGroup::ContainsSceneObject(engine::SceneObject* sceneObject) {
     EnsureInitialized();
-    return _sceneObjectDictionary.Contains(sceneObject);
+    return sceneObjectDictionary_.Contains(sceneObject);
 }
 
 // An authored member without a being, or named twice, is reported and left out.
 void SceneObjectGroup::EnsureInitialized() {
-    if (_isInitialized) return;
-    _isInitialized = true;
-    for (const engine::Ref<engine::SceneObject>& ref : _initialSceneObjects) {
+    if (isInitialized_) return;
+    isInitialized_ = true;
+    for (const engine::Ref<engine::SceneObject>& ref : initialSceneObjects_) {
         engine::SceneObject* object = ref.get();
         if (object == nullptr) continue;
         auto* being = object->GetComponent<ISceneObjectBeing>();
@@ -29,12 +29,12 @@ void SceneObjectGroup::EnsureInitialized() {
             engine::Debug::LogError("SceneObjectGroup: " + object->name() + " has no being; it is not a member", this);
             continue;
         }
-        if (!_sceneObjectDictionary.Insert(object, being)) {
+        if (!sceneObjectDictionary_.Insert(object, being)) {
             engine::Debug::LogError("SceneObject already exists!", this);
             continue;
         }
         being->onAnyDispose.Subscribe(DisposalHandler());
-        _sceneObjectList.push_back(object);
+        sceneObjectList_.push_back(object);
     }
 }
 
@@ -42,12 +42,12 @@ void SceneObjectGroup::AddActor(ISceneObjectBeing* being) {
     if (being == nullptr) return;
     engine::SceneObject* object = being->sceneObject();
     EnsureInitialized();
-    if (_sceneObjectDictionary.Contains(object)) {
+    if (sceneObjectDictionary_.Contains(object)) {
         engine::Debug::LogError("SceneObject already exists!", this);
         return;
     }
-    _sceneObjectDictionary.Insert(object, being);
-    _sceneObjectList.push_back(object);
+    sceneObjectDictionary_.Insert(object, being);
+    sceneObjectList_.push_back(object);
     being->onAnyDispose.Subscribe(DisposalHandler());
     onSceneObjectAdded.Invoke(being);
     onSceneObjectCountChanged.Invoke();
@@ -57,46 +57,46 @@ void SceneObjectGroup::RemoveActor(ISceneObjectBeing* being) {
     if (being == nullptr) return;
     engine::SceneObject* object = being->sceneObject();
     EnsureInitialized();
-    if (!_sceneObjectDictionary.Erase(object)) {
+    if (!sceneObjectDictionary_.Erase(object)) {
         engine::Debug::LogError("SceneObject doesn't exists!", this);
         return;
     }
-    auto found = std::find(_sceneObjectList.begin(), _sceneObjectList.end(), object);
-    if (found != _sceneObjectList.end()) _sceneObjectList.erase(found);
+    auto found = std::find(sceneObjectList_.begin(), sceneObjectList_.end(), object);
+    if (found != sceneObjectList_.end()) sceneObjectList_.erase(found);
     onSceneObjectRemoved.Invoke(being);
     onSceneObjectCountChanged.Invoke();
     being->onAnyDispose.Unsubscribe(DisposalHandler());
 }
 
 void SceneObjectGroup::RemoveAll() {
-    while (!_sceneObjectList.empty()) {
-        size_t before = _sceneObjectList.size();
-        ISceneObjectBeing** being = _sceneObjectDictionary.Find(_sceneObjectList.front());
+    while (!sceneObjectList_.empty()) {
+        size_t before = sceneObjectList_.size();
+        ISceneObjectBeing** being = sceneObjectDictionary_.Find(sceneObjectList_.front());
         if (being != nullptr) RemoveActor(*being);
-        if (_sceneObjectList.size() >= before) _sceneObjectList.erase(_sceneObjectList.begin());
+        if (sceneObjectList_.size() >= before) sceneObjectList_.erase(sceneObjectList_.begin());
     }
 }
 
 void SceneObjectGroup::FillListByChildren() {
-    if (_clearFirst) _initialSceneObjects.clear();
+    if (clearFirst_) initialSceneObjects_.clear();
     std::vector<engine::SceneObject*> found;
-    TaggedChildren::FillSceneObjectListByTags(_parent ? _parent->transform() : nullptr, _tag, found);
-    for (engine::SceneObject* object : found) _initialSceneObjects.emplace_back(object);
+    TaggedChildren::FillSceneObjectListByTags(parent_ ? parent_->transform() : nullptr, tag_, found);
+    for (engine::SceneObject* object : found) initialSceneObjects_.emplace_back(object);
 }
 
 void SceneObjectGroup::SetFill(engine::SceneObject* parent, std::string tag, bool clearFirst) {
-    _parent = parent;
-    _tag = std::move(tag);
-    _clearFirst = clearFirst;
+    parent_ = parent;
+    tag_ = std::move(tag);
+    clearFirst_ = clearFirst;
 }
 
 void SceneObjectGroup::Describe(engine::TypeBuilder<SceneObjectGroup>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&SceneObjectGroup::_initialSceneObjects>("_initialSceneObjects", FieldAccess::Private)
-        .Field<&SceneObjectGroup::_parent>("_parent", FieldAccess::Private)
-        .Field<&SceneObjectGroup::_tag>("_tag", FieldAccess::Private)
-        .Field<&SceneObjectGroup::_clearFirst>("_clearFirst", FieldAccess::Private);
+        .Field<&SceneObjectGroup::initialSceneObjects_>("_initialSceneObjects", FieldAccess::Private)
+        .Field<&SceneObjectGroup::parent_>("_parent", FieldAccess::Private)
+        .Field<&SceneObjectGroup::tag_>("_tag", FieldAccess::Private)
+        .Field<&SceneObjectGroup::clearFirst_>("_clearFirst", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -26,7 +26,7 @@ public:
     MulticastAction<ISceneObjectBeing*> onSceneObjectRemoved;
     MulticastAction<> onSceneObjectCountChanged;
 
-    int Count() const { return static_cast<int>(_sceneObjectDictionary.size()); }
+    int Count() const { return static_cast<int>(sceneObjectDictionary_.size()); }
     const std::vector<engine::SceneObject*>& SceneObjectList();
     bool ContainsSceneObject(engine::SceneObject* sceneObject);
 
@@ -40,24 +40,24 @@ public:
     // authored members.
     void FillListByChildren();
 
-    std::vector<engine::Ref<engine::SceneObject>>& InitialSceneObjects() { return _initialSceneObjects; }
+    std::vector<engine::Ref<engine::SceneObject>>& InitialSceneObjects() { return initialSceneObjects_; }
     void SetFill(engine::SceneObject* parent, std::string tag, bool clearFirst);
 
     static void Describe(engine::TypeBuilder<SceneObjectGroup>& t);
 
 private:
     void OnMemberDisposed(ISceneObjectBeing* being) {
-        if (being != nullptr && _sceneObjectDictionary.Contains(being->sceneObject())) RemoveActor(being);
+        if (being != nullptr && sceneObjectDictionary_.Contains(being->sceneObject())) RemoveActor(being);
     }
     Action<ISceneObjectBeing*> DisposalHandler() { return {this, &SceneObjectGroup::OnMemberDisposed}; }
 
-    std::vector<engine::Ref<engine::SceneObject>> _initialSceneObjects;
-    std::vector<engine::SceneObject*> _sceneObjectList;
-    engine::OrderedMap<engine::SceneObject*, ISceneObjectBeing*> _sceneObjectDictionary;
-    bool _isInitialized = false;
-    engine::Ref<engine::SceneObject> _parent;
-    std::string _tag;
-    bool _clearFirst = false;
+    std::vector<engine::Ref<engine::SceneObject>> initialSceneObjects_;
+    std::vector<engine::SceneObject*> sceneObjectList_;
+    engine::OrderedMap<engine::SceneObject*, ISceneObjectBeing*> sceneObjectDictionary_;
+    bool isInitialized_ = false;
+    engine::Ref<engine::SceneObject> parent_;
+    std::string tag_;
+    bool clearFirst_ = false;
 };
 
 } // namespace kestrun

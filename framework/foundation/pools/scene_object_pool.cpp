@@ -42,8 +42,8 @@ void NamePooledClone(engine::SceneObject& clone, int number) {
 
 SceneObjectPool::Entry* SceneObjectPool::EntryOf(engine::SceneObject* sceneObject) {
     if (sceneObject == nullptr) return nullptr;
-    auto found = _objectSides.find(KeyOf(sceneObject));
-    return found == _objectSides.end() ? nullptr : &found->second;
+    auto found = objectSides_.find(KeyOf(sceneObject));
+    return found == objectSides_.end() ? nullptr : &found->second;
 }
 
 const SceneObjectPool::Entry* SceneObjectPool::EntryOf(engine::SceneObject* sceneObject) const {
@@ -51,7 +51,7 @@ const SceneObjectPool::Entry* SceneObjectPool::EntryOf(engine::SceneObject* scen
 }
 
 SceneObjectPool::Entry& SceneObjectPool::PlaceOn(engine::SceneObject* sceneObject, Side side) {
-    Entry& entry = _objectSides[KeyOf(sceneObject)];
+    Entry& entry = objectSides_[KeyOf(sceneObject)];
     entry.side = side;
     return entry;
 }
@@ -83,30 +83,30 @@ bool SceneObjectPool::IsInactiveInPool(engine::SceneObject* sceneObject) const {
 }
 
 void SceneObjectPool::AddActive(const Handle& object, Entry& entry) {
-    entry.activeSlot = static_cast<uint32_t>(_activeObjectList.size());
-    _activeObjectList.push_back({object, &entry});
+    entry.activeSlot = static_cast<uint32_t>(activeObjectList_.size());
+    activeObjectList_.push_back({object, &entry});
     ++activeCount_;
 }
 
 void SceneObjectPool::EraseActive(Entry& entry) {
-    ActiveSlot& slot = _activeObjectList[entry.activeSlot];
+    ActiveSlot& slot = activeObjectList_[entry.activeSlot];
     slot.object = nullptr;
     slot.entry = nullptr;
     --activeCount_;
-    const size_t empty = _activeObjectList.size() - activeCount_;
-    if (activeCount_ == 0) _activeObjectList.clear();
-    else if (empty > 16 && empty * 2 > _activeObjectList.size()) CompactActive();
+    const size_t empty = activeObjectList_.size() - activeCount_;
+    if (activeCount_ == 0) activeObjectList_.clear();
+    else if (empty > 16 && empty * 2 > activeObjectList_.size()) CompactActive();
 }
 
 // Moves the filled slots together, in order, and tells their entries.
 void SceneObjectPool::CompactActive() {
     size_t to = 0;
-    for (ActiveSlot& slot : _activeObjectList) {
+    for (ActiveSlot& slot : activeObjectList_) {
         if (slot.entry == nullptr) continue;
         slot.entry->activeSlot = static_cast<uint32_t>(to);
-        _activeObjectList[to++] = slot;
+        activeObjectList_[to++] = slot;
     }
-    _activeObjectList.resize(to);
+    activeObjectList_.resize(to);
 }
 
 // The same walk as TellListeners over what an earlier walk found, while the
@@ -146,18 +146,18 @@ void SceneObjectPool::TellCachedListeners(engine::SceneObject* sceneObject, List
 }
 
 void SceneObjectPool::ForgetEntry(uint64_t key) {
-    _objectSides.erase(key);
+    objectSides_.erase(key);
     ++sidesEpoch_;
 }
 
 void SceneObjectPool::PopInactive() {
-    _inactiveObjectList[inactiveHead_++] = Idle{};
-    if (inactiveHead_ == _inactiveObjectList.size()) {
-        _inactiveObjectList.clear();
+    inactiveObjectList_[inactiveHead_++] = Idle{};
+    if (inactiveHead_ == inactiveObjectList_.size()) {
+        inactiveObjectList_.clear();
         inactiveHead_ = 0;
-    } else if (inactiveHead_ > 16 && inactiveHead_ * 2 > _inactiveObjectList.size()) {
-        _inactiveObjectList.erase(_inactiveObjectList.begin(),
-                                  _inactiveObjectList.begin() + static_cast<std::ptrdiff_t>(inactiveHead_));
+    } else if (inactiveHead_ > 16 && inactiveHead_ * 2 > inactiveObjectList_.size()) {
+        inactiveObjectList_.erase(inactiveObjectList_.begin(),
+                                  inactiveObjectList_.begin() + static_cast<std::ptrdiff_t>(inactiveHead_));
         inactiveHead_ = 0;
     }
 }
@@ -165,14 +165,14 @@ void SceneObjectPool::PopInactive() {
 void SceneObjectPool::Initialize(engine::Transform* poolObjectParent, engine::SceneObject* clonedObject,
                                  const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects,
                                  int initialCloneCount) {
-    _activeObjectList.clear();
+    activeObjectList_.clear();
     activeCount_ = 0;
-    _inactiveObjectList.clear();
+    inactiveObjectList_.clear();
     inactiveHead_ = 0;
-    _objectSides.clear();
+    objectSides_.clear();
     ++sidesEpoch_;
-    _poolObjectParent = poolObjectParent;
-    _clonedSceneObject = clonedObject;
+    poolObjectParent_ = poolObjectParent;
+    clonedSceneObject_ = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);
     if (initialCloneCount > kMaxInitialClones) {
         const engine::SceneObject* cloned = clonedObject;
@@ -184,8 +184,8 @@ void SceneObjectPool::Initialize(engine::Transform* poolObjectParent, engine::Sc
         initialCloneCount = kMaxInitialClones;
     }
     for (int i = 0; i < initialCloneCount; ++i) Clone();
-    _usageCalculator.SetInitial();
-    _isInitialized = true;
+    usageCalculator_.SetInitial();
+    isInitialized_ = true;
 }
 
 void SceneObjectPool::RegisterInstantiatedObjects(const std::vector<engine::SceneObject*>& alreadyInstantiatedObjects) {
@@ -196,7 +196,7 @@ void SceneObjectPool::RegisterInstantiatedObjects(const std::vector<engine::Scen
         if (Entry* known = EntryOf(object); known != nullptr && known->side == Side::Active) EraseActive(*known);
         Entry& entry = PlaceOn(object, startsActive ? Side::Active : Side::Inactive);
         if (startsActive) AddActive(Handle(object), entry);
-        else _inactiveObjectList.push_back({Handle(object), &entry});
+        else inactiveObjectList_.push_back({Handle(object), &entry});
         if (membership != nullptr) membership->CheckoutRegister(this);
         TellListeners<ISceneObjectPoolRegisterListener>(
             object, [&](ISceneObjectPoolRegisterListener& l) { l.OnRegisteredToSceneObjectPool(startsActive); });
@@ -204,13 +204,13 @@ void SceneObjectPool::RegisterInstantiatedObjects(const std::vector<engine::Scen
 }
 
 void SceneObjectPool::Clone() {
-    engine::SceneObject* source = _clonedSceneObject.get();
+    engine::SceneObject* source = clonedSceneObject_.get();
     if (source == nullptr) {
         engine::Debug::LogError("Somethings really fishy, the template of this pool is gone; nothing is cloned");
         return;
     }
     const int number = InactiveCount() + ActiveCount();
-    engine::SceneObject* clone = engine::SceneObject::Instantiate(*source, _poolObjectParent.get());
+    engine::SceneObject* clone = engine::SceneObject::Instantiate(*source, poolObjectParent_.get());
     SceneObjectPoolMembership* membership = MembershipOf(clone);
     if (membership == nullptr) {
         engine::Debug::LogError("Somethings really fishy, " + clone->name() + " carries no pool member", clone);
@@ -223,7 +223,7 @@ void SceneObjectPool::Clone() {
     TellListeners<ISceneObjectPoolRegisterListener>(
         clone, [&](ISceneObjectPoolRegisterListener& l) { l.OnRegisteredToSceneObjectPool(active); });
     NamePooledClone(*clone, number);
-    _inactiveObjectList.push_back({Handle(clone), &PlaceOn(clone, Side::Inactive)});
+    inactiveObjectList_.push_back({Handle(clone), &PlaceOn(clone, Side::Inactive)});
 }
 
 engine::SceneObject* SceneObjectPool::Retrieve() {
@@ -261,14 +261,14 @@ bool SceneObjectPool::MoveToInactive(engine::SceneObject* sceneObject, bool repo
         return false;
     }
     EraseActive(*entry);
-    _inactiveObjectList.push_back({Handle(sceneObject), entry});
+    inactiveObjectList_.push_back({Handle(sceneObject), entry});
     entry->side = Side::Inactive;
     const uint64_t epoch = sidesEpoch_;
     if (SceneObjectPoolMembership* membership = MembershipOf(sceneObject, entry)) membership->CheckoutReturn();
     TellCachedListeners<ISceneObjectPoolReturnedListener>(
         sceneObject, sidesEpoch_ == epoch ? &entry->returnedListeners : nullptr,
         [](ISceneObjectPoolReturnedListener& l) { l.OnReturnedToSceneObjectPool(); });
-    if (reparent) sceneObject->transform()->SetParent(_poolObjectParent.get(), true);
+    if (reparent) sceneObject->transform()->SetParent(poolObjectParent_.get(), true);
     return true;
 }
 
@@ -303,19 +303,19 @@ void SceneObjectPool::DeleteAllInactive() {
 void SceneObjectPool::EvaluateUsage() { SampleUsage(1.0f); }
 
 void SceneObjectPool::SampleUsage(float idleWeight) {
-    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) -
+    usageCalculator_.EvaluateUsage(static_cast<float>(ActiveCount()) -
                                    idleWeight * static_cast<float>(InactiveCount()));
 }
 
 void SceneObjectPool::Remove() {
     // Taken out first, so that a destroy hook that returns to the pool finds it empty.
-    std::vector<ActiveSlot> active = std::move(_activeObjectList);
-    std::vector<Idle> inactive = std::move(_inactiveObjectList);
+    std::vector<ActiveSlot> active = std::move(activeObjectList_);
+    std::vector<Idle> inactive = std::move(inactiveObjectList_);
     const size_t inactiveHead = std::exchange(inactiveHead_, 0);
-    _activeObjectList.clear();
+    activeObjectList_.clear();
     activeCount_ = 0;
-    _inactiveObjectList.clear();
-    _objectSides.clear();
+    inactiveObjectList_.clear();
+    objectSides_.clear();
     ++sidesEpoch_;
     for (const ActiveSlot& slot : active)
         if (slot.entry != nullptr) KSceneObjectExtension::Destroy(slot.object.get());

@@ -44,12 +44,12 @@ public:
 
 class SceneObjectPool final : public ISceneObjectPool {
 public:
-    float AverageInactiveCountPerRetrieve() const override { return _usageCalculator.AverageUsageCount(); }
-    engine::Transform* PoolObjectParent() const override { return _poolObjectParent.get(); }
-    void SetPoolObjectParent(engine::Transform* parent) { _poolObjectParent = parent; }
-    engine::SceneObject* ClonedSceneObject() const override { return _clonedSceneObject.get(); }
-    void SetClonedSceneObject(engine::SceneObject* clonedObject) { _clonedSceneObject = clonedObject; }
-    UsageCalculator& Usage() { return _usageCalculator; }
+    float AverageInactiveCountPerRetrieve() const override { return usageCalculator_.AverageUsageCount(); }
+    engine::Transform* PoolObjectParent() const override { return poolObjectParent_.get(); }
+    void SetPoolObjectParent(engine::Transform* parent) { poolObjectParent_ = parent; }
+    engine::SceneObject* ClonedSceneObject() const override { return clonedSceneObject_.get(); }
+    void SetClonedSceneObject(engine::SceneObject* clonedObject) { clonedSceneObject_ = clonedObject; }
+    UsageCalculator& Usage() { return usageCalculator_; }
 
     // The most clones a pool makes up front: an authored count past it is
     // logged and clamped, so a typo cannot fill the memory at load.
@@ -67,11 +67,11 @@ public:
     void EvaluateUsage() override;
     void Remove() override;
 
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const { return isInitialized_; }
     // Expires when the pool is destroyed; memberships hold it weakly.
     std::weak_ptr<void> Lifetime() const { return lifetime_; }
     int ActiveCount() const { return static_cast<int>(activeCount_); }
-    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size() - inactiveHead_); }
+    int InactiveCount() const { return static_cast<int>(inactiveObjectList_.size() - inactiveHead_); }
     bool IsActiveInPool(engine::SceneObject* sceneObject) const;
     bool IsInactiveInPool(engine::SceneObject* sceneObject) const;
 
@@ -127,14 +127,14 @@ private:
     void AddActive(const Handle& object, Entry& entry);
     void EraseActive(Entry& entry);
     void CompactActive();
-    const Idle& FrontInactive() const { return _inactiveObjectList[inactiveHead_]; }
+    const Idle& FrontInactive() const { return inactiveObjectList_[inactiveHead_]; }
     void PopInactive();
     void ForgetEntry(uint64_t key);
     template <class Listener, class Call>
     void TellCachedListeners(engine::SceneObject* sceneObject, ListenerCache* cache, Call call);
 
-    Handle _clonedSceneObject;
-    engine::Ref<engine::Transform> _poolObjectParent;
+    Handle clonedSceneObject_;
+    engine::Ref<engine::Transform> poolObjectParent_;
     // The two sides' sets are one table from handle key (a dead object's key
     // stays distinct) to entry: moving an object between sides then changes
     // one entry in place. It is never walked, so its order does not matter.
@@ -142,16 +142,16 @@ private:
     // a return empties it in O(1); the slots are compacted once half are empty.
     // Idle ones in a vector read from inactiveHead_, oldest first: the vector
     // keeps its storage, so a steady retrieve and return allocates nothing.
-    std::vector<ActiveSlot> _activeObjectList;
+    std::vector<ActiveSlot> activeObjectList_;
     size_t activeCount_ = 0;
-    std::vector<Idle> _inactiveObjectList;
+    std::vector<Idle> inactiveObjectList_;
     size_t inactiveHead_ = 0;
-    std::unordered_map<uint64_t, Entry> _objectSides;
+    std::unordered_map<uint64_t, Entry> objectSides_;
     // Counts erasures from _objectSides: a walk that called out checks it
     // before it trusts an entry it held.
     uint64_t sidesEpoch_ = 0;
-    bool _isInitialized = false;
-    UsageCalculator _usageCalculator;
+    bool isInitialized_ = false;
+    UsageCalculator usageCalculator_;
     std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);
 };
 

@@ -8,53 +8,53 @@ void SceneObjectPoolAdder::Configure(engine::SceneObject* poolTemplate,
                                      std::vector<engine::Ref<engine::SceneObject>> initiallyAdded,
                                      int initiallyGeneratedCount, EventSignalContainer<>* registerEvent,
                                      std::shared_ptr<ISceneObjectPoolKeeperField> sceneObjectPool) {
-    _template = poolTemplate;
-    _initiallyAdded = std::move(initiallyAdded);
-    _initiallyGeneratedCount = initiallyGeneratedCount;
-    _registerEvent = registerEvent;
-    _sceneObjectPool = std::move(sceneObjectPool);
-    if (!registered_ && _registerEvent && hasAwoken()) {
-        _registerEvent->Register(GenerateAction());
+    template_ = poolTemplate;
+    initiallyAdded_ = std::move(initiallyAdded);
+    initiallyGeneratedCount_ = initiallyGeneratedCount;
+    registerEvent_ = registerEvent;
+    sceneObjectPool_ = std::move(sceneObjectPool);
+    if (!registered_ && registerEvent_ && hasAwoken()) {
+        registerEvent_->Register(GenerateAction());
         registered_ = true;
     }
 }
 
 void SceneObjectPoolAdder::Awake() {
-    if (!_registerEvent || registered_) return;
-    _registerEvent->Register(GenerateAction());
+    if (!registerEvent_ || registered_) return;
+    registerEvent_->Register(GenerateAction());
     registered_ = true;
 }
 
 void SceneObjectPoolAdder::OnGenerate() {
-    if (_isGenerated)
-        if (ISceneObjectPoolKeeper* keeper = Keeper()) keeper->TryRemovePool(_template.get());
-    if (_sceneObjectPool) _sceneObjectPool->Get();
+    if (isGenerated_)
+        if (ISceneObjectPoolKeeper* keeper = Keeper()) keeper->TryRemovePool(template_.get());
+    if (sceneObjectPool_) sceneObjectPool_->Get();
     ISceneObjectPoolKeeper* keeper = Keeper();
     if (keeper == nullptr) {
         engine::Debug::LogError("SceneObjectPoolAdder: no scene-object pool keeper to add the pool to", this);
         return;
     }
     std::vector<engine::SceneObject*> added;
-    for (const auto& ref : _initiallyAdded)
+    for (const auto& ref : initiallyAdded_)
         if (ref) added.push_back(ref.get());
-    keeper->TryAddPool(transform(), _template.get(), added, _initiallyGeneratedCount);
-    _isGenerated = true;
+    keeper->TryAddPool(transform(), template_.get(), added, initiallyGeneratedCount_);
+    isGenerated_ = true;
 }
 
 void SceneObjectPoolAdder::OnDestroy(bool) {
-    if (_isGenerated)
-        if (ISceneObjectPoolKeeper* keeper = Keeper()) keeper->TryRemovePool(_template.get());
-    if (registered_ && _registerEvent) _registerEvent->Unregister(GenerateAction());
+    if (isGenerated_)
+        if (ISceneObjectPoolKeeper* keeper = Keeper()) keeper->TryRemovePool(template_.get());
+    if (registered_ && registerEvent_) registerEvent_->Unregister(GenerateAction());
     registered_ = false;
 }
 
 void SceneObjectPoolAdder::Describe(engine::TypeBuilder<SceneObjectPoolAdder>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&SceneObjectPoolAdder::_template>("_template", FieldAccess::Private)
-        .Field<&SceneObjectPoolAdder::_initiallyAdded>("_initiallyAdded", FieldAccess::Private)
-        .Field<&SceneObjectPoolAdder::_initiallyGeneratedCount>("_initiallyGeneratedCount", FieldAccess::Private)
-        .Field<&SceneObjectPoolAdder::_registerEvent>("_registerEvent", FieldAccess::Private);
+        .Field<&SceneObjectPoolAdder::template_>("_template", FieldAccess::Private)
+        .Field<&SceneObjectPoolAdder::initiallyAdded_>("_initiallyAdded", FieldAccess::Private)
+        .Field<&SceneObjectPoolAdder::initiallyGeneratedCount_>("_initiallyGeneratedCount", FieldAccess::Private)
+        .Field<&SceneObjectPoolAdder::registerEvent_>("_registerEvent", FieldAccess::Private);
 }
 
 void SceneObjectPoolOverrider::OnGameModeGreet(bool) {
@@ -62,7 +62,7 @@ void SceneObjectPoolOverrider::OnGameModeGreet(bool) {
         engine::Debug::LogError("SceneObjectPoolOverrider: no scene-object pool keeper was configured", this);
         return;
     }
-    goPool_->OverridePools(_poolSetupList);
+    goPool_->OverridePools(poolSetupList_);
     engine::Debug::Log("Initialize Pool Overrider", this);
 }
 

@@ -31,7 +31,7 @@ public:
                    std::shared_ptr<ISceneObjectPoolKeeperField> sceneObjectPool);
 
     void OnGenerate();
-    bool IsGenerated() const { return _isGenerated; }
+    bool IsGenerated() const { return isGenerated_; }
 
     void Awake() override;
     void OnDestroy(bool applicationQuitting) override;
@@ -40,14 +40,14 @@ public:
 
 private:
     Action<> GenerateAction() { return {this, &SceneObjectPoolAdder::OnGenerate}; }
-    ISceneObjectPoolKeeper* Keeper() const { return _sceneObjectPool ? _sceneObjectPool->Value() : nullptr; }
+    ISceneObjectPoolKeeper* Keeper() const { return sceneObjectPool_ ? sceneObjectPool_->Value() : nullptr; }
 
-    engine::Ref<engine::SceneObject> _template;
-    std::vector<engine::Ref<engine::SceneObject>> _initiallyAdded;
-    int _initiallyGeneratedCount = 0;
-    engine::Ref<EventSignalContainer<>> _registerEvent;
-    std::shared_ptr<ISceneObjectPoolKeeperField> _sceneObjectPool;
-    bool _isGenerated = false;
+    engine::Ref<engine::SceneObject> template_;
+    std::vector<engine::Ref<engine::SceneObject>> initiallyAdded_;
+    int initiallyGeneratedCount_ = 0;
+    engine::Ref<EventSignalContainer<>> registerEvent_;
+    std::shared_ptr<ISceneObjectPoolKeeperField> sceneObjectPool_;
+    bool isGenerated_ = false;
     bool registered_ = false;
 };
 
@@ -57,17 +57,17 @@ private:
 // OnGameModeGreet.
 class SceneObjectPoolOverrider : public engine::Component {
 public:
-    std::vector<PoolInfo>& PoolSetupList() { return _poolSetupList; }
+    std::vector<PoolInfo>& PoolSetupList() { return poolSetupList_; }
     void Configure(ISceneObjectPoolKeeper* goPool) { goPool_ = goPool; }
     void OnGameModeGreet(bool wasGreet);
 
     static void Describe(engine::TypeBuilder<SceneObjectPoolOverrider>& t) {
-        t.Base<engine::Component>().Field<&SceneObjectPoolOverrider::_poolSetupList>("_poolSetupList",
+        t.Base<engine::Component>().Field<&SceneObjectPoolOverrider::poolSetupList_>("_poolSetupList",
                                                                                      engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<PoolInfo> _poolSetupList;
+    std::vector<PoolInfo> poolSetupList_;
     ISceneObjectPoolKeeper* goPool_ = nullptr;
 };
 

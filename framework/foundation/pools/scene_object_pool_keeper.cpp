@@ -32,23 +32,23 @@ std::shared_ptr<ISceneObjectPool> DefaultSceneObjectPoolFactory::CreateSceneObje
 }
 
 ISceneObjectPoolKeeper* PointerModelSceneObjectPool::MainInstance() {
-    if (PointerModelSceneObjectPool* main = _mainInstance.get()) return main;
+    if (PointerModelSceneObjectPool* main = mainInstance_.get()) return main;
     engine::SceneObject* holder = engine::SceneObject::Create("[Runtime Initialized Pool]");
     auto* keeper = holder->AddComponent<PMDefaultHandledSceneObjectPool>();
     keeper->Initialize(true);
     return keeper;
 }
 
-void PointerModelSceneObjectPool::ResetMainInstance() { _mainInstance = nullptr; }
+void PointerModelSceneObjectPool::ResetMainInstance() { mainInstance_ = nullptr; }
 
 void PointerModelSceneObjectPool::Initialize(bool isMainInstance) {
-    _sceneObjectPools.Clear();
-    if (isMainInstance) _mainInstance = this;
-    _isInitialized = true;
+    sceneObjectPools_.Clear();
+    if (isMainInstance) mainInstance_ = this;
+    isInitialized_ = true;
 }
 
 ISceneObjectPool* PointerModelSceneObjectPool::PoolFor(engine::SceneObject* sceneObject) const {
-    const std::shared_ptr<ISceneObjectPool>* pool = _sceneObjectPools.Find(sceneObject);
+    const std::shared_ptr<ISceneObjectPool>* pool = sceneObjectPools_.Find(sceneObject);
     return pool == nullptr ? nullptr : pool->get();
 }
 
@@ -68,13 +68,13 @@ engine::SceneObject* PointerModelSceneObjectPool::Retrieve(engine::SceneObject* 
             return nullptr;
         }
         pool = made.get();
-        _sceneObjectPools.Insert(sceneObject, std::move(made));
+        sceneObjectPools_.Insert(sceneObject, std::move(made));
     }
     return pool->Retrieve();
 }
 
 bool PointerModelSceneObjectPool::ContainsPool(engine::SceneObject* sceneObject) const {
-    return _sceneObjectPools.Contains(sceneObject);
+    return sceneObjectPools_.Contains(sceneObject);
 }
 
 // A template listed twice keeps its first set-up.
@@ -87,19 +87,19 @@ void PointerModelSceneObjectPool::OverridePools(const std::vector<PoolInfo>& poo
                                       this);
 
     std::vector<engine::SceneObject*> templates;
-    for (const auto& entry : _sceneObjectPools) templates.push_back(entry.first);
+    for (const auto& entry : sceneObjectPools_) templates.push_back(entry.first);
     for (engine::SceneObject* pooled : templates) {
         ISceneObjectPool* pool = PoolFor(pooled);
         if (pool->PoolObjectParent() != nullptr && wanted.Contains(pooled)) continue;
         pool->Remove();
-        _sceneObjectPools.Erase(pooled);
+        sceneObjectPools_.Erase(pooled);
     }
 
     for (const auto& [pooled, info] : wanted) {
-        if (_sceneObjectPools.Contains(pooled)) continue;
+        if (sceneObjectPools_.Contains(pooled)) continue;
         engine::Transform* parent = info->Parent.get();
         if (parent == nullptr) parent = engine::SceneObject::Create(sceneObject()->name() + "[PoolParent]")->transform();
-        _sceneObjectPools.Insert(pooled, NewPool(parent, pooled, Live(info->AlreadyInstantiatedObjects),
+        sceneObjectPools_.Insert(pooled, NewPool(parent, pooled, Live(info->AlreadyInstantiatedObjects),
                                                  info->InitialCount));
     }
 }
@@ -107,8 +107,8 @@ void PointerModelSceneObjectPool::OverridePools(const std::vector<PoolInfo>& poo
 void PointerModelSceneObjectPool::TryAddPool(engine::Transform* parent, engine::SceneObject* sceneObject,
                                              const std::vector<engine::SceneObject*>& instantiated, int initialCount) {
     InitializeIfNot();
-    if (sceneObject == nullptr || _sceneObjectPools.Contains(sceneObject)) return;
-    _sceneObjectPools.Insert(sceneObject, NewPool(parent, sceneObject, instantiated, initialCount));
+    if (sceneObject == nullptr || sceneObjectPools_.Contains(sceneObject)) return;
+    sceneObjectPools_.Insert(sceneObject, NewPool(parent, sceneObject, instantiated, initialCount));
 }
 
 void PointerModelSceneObjectPool::TryRemovePool(engine::SceneObject* sceneObject) {
@@ -116,17 +116,17 @@ void PointerModelSceneObjectPool::TryRemovePool(engine::SceneObject* sceneObject
     ISceneObjectPool* pool = PoolFor(sceneObject);
     if (pool == nullptr) return;
     pool->Remove();
-    _sceneObjectPools.Erase(sceneObject);
+    sceneObjectPools_.Erase(sceneObject);
 }
 
 std::shared_ptr<ISceneObjectPool> PointerModelSceneObjectPool::AddPool(engine::SceneObject* sceneObject,
                                                                        std::shared_ptr<ISceneObjectPool> pool) {
-    if (const std::shared_ptr<ISceneObjectPool>* existing = _sceneObjectPools.Find(sceneObject)) {
+    if (const std::shared_ptr<ISceneObjectPool>* existing = sceneObjectPools_.Find(sceneObject)) {
         engine::Debug::Log("Already contains pool for " + (sceneObject ? sceneObject->name() : std::string()),
                            sceneObject);
         return *existing;
     }
-    _sceneObjectPools.Insert(sceneObject, pool);
+    sceneObjectPools_.Insert(sceneObject, pool);
     return pool;
 }
 
@@ -134,7 +134,7 @@ template <class Each>
 void PointerModelSceneObjectPool::ForEachPool(Each each) {
     // A pool step may add or drop pools through listeners: walk a snapshot.
     std::vector<std::shared_ptr<ISceneObjectPool>> pools;
-    for (const auto& entry : _sceneObjectPools) pools.push_back(entry.second);
+    for (const auto& entry : sceneObjectPools_) pools.push_back(entry.second);
     for (const auto& pool : pools) each(*pool);
 }
 

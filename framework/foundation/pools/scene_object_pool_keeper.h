@@ -85,7 +85,7 @@ public:
     // Adds pool unless the template has one (logged); gives the pool kept.
     std::shared_ptr<ISceneObjectPool> AddPool(engine::SceneObject* sceneObject, std::shared_ptr<ISceneObjectPool> pool);
     ISceneObjectPool* PoolFor(engine::SceneObject* sceneObject) const;
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const { return isInitialized_; }
 
     static void Describe(engine::TypeBuilder<PointerModelSceneObjectPool>& t) { t.Base<engine::Component>(); }
 
@@ -94,14 +94,14 @@ protected:
 
 private:
     void InitializeIfNot() {
-        if (!_isInitialized) Initialize(false);
+        if (!isInitialized_) Initialize(false);
     }
     template <class Each>
     void ForEachPool(Each each);
 
-    static inline engine::Ref<PointerModelSceneObjectPool> _mainInstance;
-    engine::OrderedMap<engine::SceneObject*, std::shared_ptr<ISceneObjectPool>> _sceneObjectPools;
-    bool _isInitialized = false;
+    static inline engine::Ref<PointerModelSceneObjectPool> mainInstance_;
+    engine::OrderedMap<engine::SceneObject*, std::shared_ptr<ISceneObjectPool>> sceneObjectPools_;
+    bool isInitialized_ = false;
 };
 
 // A keeper that makes a pool for an unknown template through its factory.
@@ -121,10 +121,10 @@ protected:
 template <class TKey, class TValue>
 class PointerModelInscription {
 public:
-    engine::OrderedMap<TKey, TValue>& Dictionary() { return _dictionary; }
+    engine::OrderedMap<TKey, TValue>& Dictionary() { return dictionary_; }
 
 private:
-    engine::OrderedMap<TKey, TValue> _dictionary;
+    engine::OrderedMap<TKey, TValue> dictionary_;
 };
 
 } // namespace kestrun

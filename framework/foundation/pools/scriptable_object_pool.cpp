@@ -24,12 +24,12 @@ bool EraseFrom(std::vector<IPoolableScriptableObject*>& list, IPoolableScriptabl
 } // namespace
 
 bool GeneralScriptableObjectPool::ContainsRegistry(IPoolableScriptableObject* original) const {
-    return _dictionary.Contains(original);
+    return dictionary_.Contains(original);
 }
 
 bool GeneralScriptableObjectPool::ContainsPoolFor(IPoolableScriptableObject* originalOrClone) const {
     if (originalOrClone == nullptr || !originalOrClone->IsInitialized()) return false;
-    return _dictionary.Contains(originalOrClone->Original());
+    return dictionary_.Contains(originalOrClone->Original());
 }
 
 void GeneralScriptableObjectPool::Register(IPoolableScriptableObject* original, int initialCount) {
@@ -38,14 +38,14 @@ void GeneralScriptableObjectPool::Register(IPoolableScriptableObject* original, 
         engine::Debug::LogError("This object is already initialized in another pool!", original->SelfSO());
         return;
     }
-    if (_dictionary.Contains(original)) return;
+    if (dictionary_.Contains(original)) return;
     original->InitializeAsOriginal(this);
-    _dictionary.Insert(original, {});
+    dictionary_.Insert(original, {});
     for (int i = 0; i < initialCount; ++i) CloneAndInsert(original);
 }
 
 void GeneralScriptableObjectPool::CloneAndInsert(IPoolableScriptableObject* original) {
-    PoolRegistry<IPoolableScriptableObject*>* registry = _dictionary.Find(original);
+    PoolRegistry<IPoolableScriptableObject*>* registry = dictionary_.Find(original);
     engine::DataAsset* source = original == nullptr ? nullptr : original->SelfSO();
     if (registry == nullptr || source == nullptr) return;
     auto* clone = dynamic_cast<IPoolableScriptableObject*>(engine::DataAsset::Instantiate(*source));
@@ -62,7 +62,7 @@ IPoolableScriptableObject* GeneralScriptableObjectPool::Retrieve(IPoolableScript
         engine::Debug::LogError("Owner is not this pool for " + TextOf(original), original->SelfSO());
         return nullptr;
     }
-    PoolRegistry<IPoolableScriptableObject*>* registry = _dictionary.Find(original);
+    PoolRegistry<IPoolableScriptableObject*>* registry = dictionary_.Find(original);
     if (registry == nullptr) {
         engine::Debug::LogError("Somethings really fishy, " + TextOf(original) +
                                     " is not an original of this pool, returning null",
@@ -80,7 +80,7 @@ IPoolableScriptableObject* GeneralScriptableObjectPool::Retrieve(IPoolableScript
 
 void GeneralScriptableObjectPool::Return(IPoolableScriptableObject* clone) {
     if (clone == nullptr) return;
-    PoolRegistry<IPoolableScriptableObject*>* registry = _dictionary.Find(clone->Original());
+    PoolRegistry<IPoolableScriptableObject*>* registry = dictionary_.Find(clone->Original());
     if (registry == nullptr || !clone->IsClone() || !EraseFrom(registry->ActiveObjects, clone)) {
         engine::Debug::LogError("Somethings really fishy, " + TextOf(clone) + " wasn't considered as active by this pool",
                                 clone->SelfSO());
@@ -101,11 +101,11 @@ IPoolableScriptableObject* GeneralScriptableObjectPool::Unregister(IPoolableScri
         return nullptr;
     }
     if (originalOrClone->IsClone()) {
-        if (PoolRegistry<IPoolableScriptableObject*>* registry = _dictionary.Find(originalOrClone->Original()))
+        if (PoolRegistry<IPoolableScriptableObject*>* registry = dictionary_.Find(originalOrClone->Original()))
             EraseFrom(originalOrClone->IsActive() ? registry->ActiveObjects : registry->InActiveObjects, originalOrClone);
         return originalOrClone;
     }
-    if (PoolRegistry<IPoolableScriptableObject*>* registry = _dictionary.Find(originalOrClone)) {
+    if (PoolRegistry<IPoolableScriptableObject*>* registry = dictionary_.Find(originalOrClone)) {
         std::vector<IPoolableScriptableObject*> clones = registry->ActiveObjects;
         clones.insert(clones.end(), registry->InActiveObjects.begin(), registry->InActiveObjects.end());
         registry->ActiveObjects.clear();

@@ -52,13 +52,13 @@ public:
     bool ContainsPoolFor(IPoolableScriptableObject* originalOrClone) const;
     void CloneAndInsert(IPoolableScriptableObject* original);
     const PoolRegistry<IPoolableScriptableObject*>* RegistryOf(IPoolableScriptableObject* original) const {
-        return _dictionary.Find(original);
+        return dictionary_.Find(original);
     }
 
     static void Describe(engine::TypeBuilder<GeneralScriptableObjectPool>& t) { t.Base<engine::Component>(); }
 
 private:
-    engine::OrderedMap<IPoolableScriptableObject*, PoolRegistry<IPoolableScriptableObject*>> _dictionary;
+    engine::OrderedMap<IPoolableScriptableObject*, PoolRegistry<IPoolableScriptableObject*>> dictionary_;
 };
 
 } // namespace kestrun

@@ -4,21 +4,21 @@
 
 namespace kestrun {
 
-void UsageCalculator::SetInitial() { _lastCalculationTime = engine::Time::time(); }
+void UsageCalculator::SetInitial() { lastCalculationTime_ = engine::Time::time(); }
 
 void UsageCalculator::EvaluateUsage(float value) {
     const float now = engine::Time::time();
-    const float dt = now - _lastCalculationTime;
+    const float dt = now - lastCalculationTime_;
     if (!(dt > 1.0f)) return;
-    _usageBuffer.push_back({value, dt});
-    _totalIntervalTime += dt;
-    _lastCalculationTime = now;
-    if (!(_totalIntervalTime > AverageCalculateInterval)) return;
+    usageBuffer_.push_back({value, dt});
+    totalIntervalTime_ += dt;
+    lastCalculationTime_ = now;
+    if (!(totalIntervalTime_ > AverageCalculateInterval)) return;
     float weighted = 0.0f;
-    for (const UsagePair& sample : _usageBuffer) weighted += sample.UsageValue * sample.DeltaTime;
-    _averageUsageCount = weighted / _totalIntervalTime;
-    _usageBuffer.clear();
-    _totalIntervalTime = 0.0f;
+    for (const UsagePair& sample : usageBuffer_) weighted += sample.UsageValue * sample.DeltaTime;
+    averageUsageCount_ = weighted / totalIntervalTime_;
+    usageBuffer_.clear();
+    totalIntervalTime_ = 0.0f;
 }
 
 } // namespace kestrun

@@ -18,15 +18,15 @@ class UsageCalculator {
 public:
     float AverageCalculateInterval = 15.0f;
 
-    float AverageUsageCount() const { return _averageUsageCount; }
+    float AverageUsageCount() const { return averageUsageCount_; }
     void SetInitial();
     void EvaluateUsage(float value);
 
 private:
-    float _lastCalculationTime = 0.0f;
-    float _totalIntervalTime = 0.0f;
-    std::vector<UsagePair> _usageBuffer;
-    float _averageUsageCount = 0.0f;
+    float lastCalculationTime_ = 0.0f;
+    float totalIntervalTime_ = 0.0f;
+    std::vector<UsagePair> usageBuffer_;
+    float averageUsageCount_ = 0.0f;
 };
 
 } // namespace kestrun

@@ -33,10 +33,10 @@ public:
     void SendLevelCompleted() {}
     void SendLevelFail() {}
 
-    std::vector<engine::Ref<AnalyticEventFormat>>& Formats() { return _formats; }
+    std::vector<engine::Ref<AnalyticEventFormat>>& Formats() { return formats_; }
 
     static void Describe(engine::TypeBuilder<AnalyticEventHandler>& t) {
-        t.Base<InjectionPersistentSingleton<AnalyticEventHandler>>().Field<&AnalyticEventHandler::_formats>(
+        t.Base<InjectionPersistentSingleton<AnalyticEventHandler>>().Field<&AnalyticEventHandler::formats_>(
             "_formats", engine::FieldAccess::Private);
     }
 
@@ -47,12 +47,12 @@ private:
     template <class... Args>
     void Forward(const Args&... args) {
         // A format may change the list while told.
-        const std::vector<engine::Ref<AnalyticEventFormat>> formats = _formats;
+        const std::vector<engine::Ref<AnalyticEventFormat>> formats = formats_;
         for (const engine::Ref<AnalyticEventFormat>& format : formats)
             if (format) format->SendSpecialEvent(args...);
     }
 
-    std::vector<engine::Ref<AnalyticEventFormat>> _formats;
+    std::vector<engine::Ref<AnalyticEventFormat>> formats_;
 };
 
 } // namespace kestrun

@@ -10,15 +10,15 @@ namespace kestrun {
 
 class AnimationEventKey final : public engine::DataAsset {
 public:
-    const std::string& EventName() const { return _eventName; }
-    void SetEventName(std::string name) { _eventName = std::move(name); }
+    const std::string& EventName() const { return eventName_; }
+    void SetEventName(std::string name) { eventName_ = std::move(name); }
 
     static void Describe(engine::TypeBuilder<AnimationEventKey>& t) {
-        t.Base<engine::DataAsset>().Field<&AnimationEventKey::_eventName>("_eventName", engine::FieldAccess::Private);
+        t.Base<engine::DataAsset>().Field<&AnimationEventKey::eventName_>("_eventName", engine::FieldAccess::Private);
     }
 
 private:
-    std::string _eventName;
+    std::string eventName_;
 };
 
 } // namespace kestrun

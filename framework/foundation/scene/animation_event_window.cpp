@@ -6,89 +6,89 @@
 namespace kestrun {
 
 void AnimationEventWindow::Initialize() {
-    for (const std::string& tag : _eventTags) _eventTagSet.Insert(tag);
+    for (const std::string& tag : eventTags_) eventTagSet_.Insert(tag);
 }
 
 std::shared_ptr<AnimationEventWindow> AnimationEventWindow::GetInstanceCopy() const {
     auto copy = std::make_shared<AnimationEventWindow>();
-    copy->_animationEventKey = _animationEventKey;
-    copy->_eventTags = _eventTags;
-    copy->_blackboard = _blackboard;
-    copy->_eventWindow = _eventWindow;
+    copy->animationEventKey_ = animationEventKey_;
+    copy->eventTags_ = eventTags_;
+    copy->blackboard_ = blackboard_;
+    copy->eventWindow_ = eventWindow_;
     return copy;
 }
 
 void AnimationEventWindow::NotifyEventStart() {
-    _isAtEvent = true;
+    isAtEvent_ = true;
     onEventStart.Invoke(this);
 }
 
 void AnimationEventWindow::NotifyEventEnd() {
-    _isAtEvent = false;
+    isAtEvent_ = false;
     onEventEnd.Invoke(this);
 }
 
 void AnimationEventWindow::UpdateTracking(float normalizedTime) {
-    _normalizedTime = normalizedTime;
-    _percentage = KMath::GetPercentage(Start(), End(), normalizedTime);
+    normalizedTime_ = normalizedTime;
+    percentage_ = KMath::GetPercentage(Start(), End(), normalizedTime);
     float time = normalizedTime;
-    if (normalizedTime < _previousNormalizedTime) {
+    if (normalizedTime < previousNormalizedTime_) {
         time = 1.0f;
-        _normalizedTime = 1.0f;
+        normalizedTime_ = 1.0f;
     }
     // The raw time, even when the wrap stands in for it.
-    _previousNormalizedTime = normalizedTime;
+    previousNormalizedTime_ = normalizedTime;
 
     if (Start() <= time && time <= End()) {
-        _isEventStartFrame = false;
-        if (!_isAtEvent) {
-            _isAtEvent = true;
-            _isEventStartFrame = true;
+        isEventStartFrame_ = false;
+        if (!isAtEvent_) {
+            isAtEvent_ = true;
+            isEventStartFrame_ = true;
             NotifyEventStart();
         }
-        time = _normalizedTime;
+        time = normalizedTime_;
     }
     if (time >= End()) {
-        if (_isEventFinishFrame) {
-            _isEventFinishFrame = false;
-            _isAtEvent = false;
-        } else if (_isAtEvent) {
-            _isEventFinishFrame = true;
+        if (isEventFinishFrame_) {
+            isEventFinishFrame_ = false;
+            isAtEvent_ = false;
+        } else if (isAtEvent_) {
+            isEventFinishFrame_ = true;
             NotifyEventEnd();
         }
     }
 }
 
 void AnimationEventWindow::Reset() {
-    _normalizedTime = 0.0f;
-    _percentage = 0.0f;
-    _previousNormalizedTime = 0.0f;
-    _isAtEvent = false;
-    _isEventStartFrame = false;
-    _isEventFinishFrame = false;
+    normalizedTime_ = 0.0f;
+    percentage_ = 0.0f;
+    previousNormalizedTime_ = 0.0f;
+    isAtEvent_ = false;
+    isEventStartFrame_ = false;
+    isEventFinishFrame_ = false;
 }
 
 engine::Color AnimationEventWindow::GetEventWindowStateColor() const {
     if (!engine::Application::isPlaying()) return engine::Color::White();
-    return _isAtEvent ? engine::Color::Green() : engine::Color::Red();
+    return isAtEvent_ ? engine::Color::Green() : engine::Color::Red();
 }
 
 void AnimationEventWindow::Describe(engine::TypeBuilder<AnimationEventWindow>& t) {
     using engine::FieldAccess;
-    t.Field<&AnimationEventWindow::_animationEventKey>("_animationEventKey", FieldAccess::Private)
-        .Field<&AnimationEventWindow::_eventTags>("_eventTags", FieldAccess::Private)
-        .RuntimeField<&AnimationEventWindow::_eventTagSet>("_eventTagSet")
-        .Field<&AnimationEventWindow::_assignedIndex>("_assignedIndex", FieldAccess::Private)
-        .Field<&AnimationEventWindow::_blackboard>("_blackboard", FieldAccess::Private)
-        .Field<&AnimationEventWindow::_eventWindow>("_eventWindow", FieldAccess::Private)
+    t.Field<&AnimationEventWindow::animationEventKey_>("_animationEventKey", FieldAccess::Private)
+        .Field<&AnimationEventWindow::eventTags_>("_eventTags", FieldAccess::Private)
+        .RuntimeField<&AnimationEventWindow::eventTagSet_>("_eventTagSet")
+        .Field<&AnimationEventWindow::assignedIndex_>("_assignedIndex", FieldAccess::Private)
+        .Field<&AnimationEventWindow::blackboard_>("_blackboard", FieldAccess::Private)
+        .Field<&AnimationEventWindow::eventWindow_>("_eventWindow", FieldAccess::Private)
         .Field<&AnimationEventWindow::onEventStart>("onEventStart")
         .Field<&AnimationEventWindow::onEventEnd>("onEventEnd")
-        .RuntimeField<&AnimationEventWindow::_isAtEvent>("_isAtEvent")
-        .RuntimeField<&AnimationEventWindow::_isEventStartFrame>("_isEventStartFrame")
-        .RuntimeField<&AnimationEventWindow::_isEventFinishFrame>("_isEventFinishFrame")
-        .RuntimeField<&AnimationEventWindow::_previousNormalizedTime>("_previousNormalizedTime")
-        .RuntimeField<&AnimationEventWindow::_normalizedTime>("_normalizedTime")
-        .RuntimeField<&AnimationEventWindow::_percentage>("_percentage");
+        .RuntimeField<&AnimationEventWindow::isAtEvent_>("_isAtEvent")
+        .RuntimeField<&AnimationEventWindow::isEventStartFrame_>("_isEventStartFrame")
+        .RuntimeField<&AnimationEventWindow::isEventFinishFrame_>("_isEventFinishFrame")
+        .RuntimeField<&AnimationEventWindow::previousNormalizedTime_>("_previousNormalizedTime")
+        .RuntimeField<&AnimationEventWindow::normalizedTime_>("_normalizedTime")
+        .RuntimeField<&AnimationEventWindow::percentage_>("_percentage");
 }
 
 } // namespace kestrun

@@ -67,28 +67,28 @@ public:
     // For the editor: white outside play, green at the event, red otherwise.
     engine::Color GetEventWindowStateColor() const;
 
-    GenericKey* AnimationEventKey() const { return _animationEventKey.get(); }
-    void SetAnimationEventKey(GenericKey* key) { _animationEventKey = key; }
-    const std::vector<std::string>& EventTags() const { return _eventTags; }
-    void SetEventTags(std::vector<std::string> tags) { _eventTags = std::move(tags); }
-    const engine::OrderedSet<std::string>& EventTagSet() const { return _eventTagSet; }
-    int AssignedIndex() const { return _assignedIndex; }
-    void SetAssignedIndex(int index) { _assignedIndex = index; }
+    GenericKey* AnimationEventKey() const { return animationEventKey_.get(); }
+    void SetAnimationEventKey(GenericKey* key) { animationEventKey_ = key; }
+    const std::vector<std::string>& EventTags() const { return eventTags_; }
+    void SetEventTags(std::vector<std::string> tags) { eventTags_ = std::move(tags); }
+    const engine::OrderedSet<std::string>& EventTagSet() const { return eventTagSet_; }
+    int AssignedIndex() const { return assignedIndex_; }
+    void SetAssignedIndex(int index) { assignedIndex_ = index; }
     // The scriptable blackboard asset offered to listeners. Typed as the
     // blackboard interface once the blackboards exist.
-    engine::DataAsset* EventBlackboard() const { return _blackboard.get(); }
-    void SetEventBlackboard(engine::DataAsset* blackboard) { _blackboard = blackboard; }
+    engine::DataAsset* EventBlackboard() const { return blackboard_.get(); }
+    void SetEventBlackboard(engine::DataAsset* blackboard) { blackboard_ = blackboard; }
 
-    engine::Vector2 EventWindow() const { return _eventWindow; }
-    void SetEventWindow(float start, float end) { _eventWindow = {start, end}; }
-    float Start() const { return _eventWindow.x; }
-    float End() const { return _eventWindow.y; }
+    engine::Vector2 EventWindow() const { return eventWindow_; }
+    void SetEventWindow(float start, float end) { eventWindow_ = {start, end}; }
+    float Start() const { return eventWindow_.x; }
+    float End() const { return eventWindow_.y; }
 
-    bool IsAtEvent() const { return _isAtEvent; }
-    bool IsEventStartFrame() const { return _isEventStartFrame; }
-    bool IsEventFinishFrame() const { return _isEventFinishFrame; }
-    float NormalizedTime() const { return _normalizedTime; }
-    float Percentage() const { return _percentage; }
+    bool IsAtEvent() const { return isAtEvent_; }
+    bool IsEventStartFrame() const { return isEventStartFrame_; }
+    bool IsEventFinishFrame() const { return isEventFinishFrame_; }
+    float NormalizedTime() const { return normalizedTime_; }
+    float Percentage() const { return percentage_; }
 
     AnimationEventWindowEvent onEventStart;
     AnimationEventWindowEvent onEventEnd;
@@ -96,18 +96,18 @@ public:
     static void Describe(engine::TypeBuilder<AnimationEventWindow>& t);
 
 private:
-    engine::Ref<GenericKey> _animationEventKey;
-    std::vector<std::string> _eventTags;
-    engine::OrderedSet<std::string> _eventTagSet;
-    int _assignedIndex = 0;
-    engine::Ref<engine::DataAsset> _blackboard;
-    engine::Vector2 _eventWindow{};
-    bool _isAtEvent = false;
-    bool _isEventStartFrame = false;
-    bool _isEventFinishFrame = false;
-    float _previousNormalizedTime = 0.0f;
-    float _normalizedTime = 0.0f;
-    float _percentage = 0.0f;
+    engine::Ref<GenericKey> animationEventKey_;
+    std::vector<std::string> eventTags_;
+    engine::OrderedSet<std::string> eventTagSet_;
+    int assignedIndex_ = 0;
+    engine::Ref<engine::DataAsset> blackboard_;
+    engine::Vector2 eventWindow_{};
+    bool isAtEvent_ = false;
+    bool isEventStartFrame_ = false;
+    bool isEventFinishFrame_ = false;
+    float previousNormalizedTime_ = 0.0f;
+    float normalizedTime_ = 0.0f;
+    float percentage_ = 0.0f;
 };
 
 } // namespace kestrun

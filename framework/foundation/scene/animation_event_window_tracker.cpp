@@ -5,37 +5,37 @@
 namespace kestrun {
 
 void AnimationEventWindowTracker::UpdateTracking(float normalizedTime, AnimationEventWindow& eventWindow) {
-    _animationEventWindow = &eventWindow;
-    _normalizedTime = normalizedTime;
+    animationEventWindow_ = &eventWindow;
+    normalizedTime_ = normalizedTime;
     if (eventWindow.Start() <= normalizedTime && normalizedTime < eventWindow.End()) {
-        _isEventStartFrame = false;
-        if (!_isAtEvent) {
-            _isAtEvent = true;
-            _isEventStartFrame = true;
+        isEventStartFrame_ = false;
+        if (!isAtEvent_) {
+            isAtEvent_ = true;
+            isEventStartFrame_ = true;
             eventWindow.NotifyEventStart();
         }
     }
     if (normalizedTime >= eventWindow.End()) {
-        if (_isEventFinishFrame) {
-            _isEventFinishFrame = false;
-            _isAtEvent = false;
-        } else if (_isAtEvent) {
-            _isEventFinishFrame = true;
+        if (isEventFinishFrame_) {
+            isEventFinishFrame_ = false;
+            isAtEvent_ = false;
+        } else if (isAtEvent_) {
+            isEventFinishFrame_ = true;
             eventWindow.NotifyEventEnd();
         }
     }
 }
 
 void AnimationEventWindowTracker::Reset() {
-    _normalizedTime = 0.0f;
-    _isAtEvent = false;
-    _isEventStartFrame = false;
-    _isEventFinishFrame = false;
+    normalizedTime_ = 0.0f;
+    isAtEvent_ = false;
+    isEventStartFrame_ = false;
+    isEventFinishFrame_ = false;
 }
 
 engine::Color AnimationEventWindowTracker::GetEventWindowStateColor() const {
     if (!engine::Application::isPlaying()) return engine::Color::White();
-    return _isAtEvent ? engine::Color::Green() : engine::Color::Red();
+    return isAtEvent_ ? engine::Color::Green() : engine::Color::Red();
 }
 
 } // namespace kestrun

@@ -11,11 +11,11 @@ namespace kestrun {
 
 struct AnimationEventWindowTracker {
     // The owner keeps the window alive while it is tracked.
-    AnimationEventWindow* _animationEventWindow = nullptr;
-    bool _isAtEvent = false;
-    bool _isEventStartFrame = false;
-    bool _isEventFinishFrame = false;
-    float _normalizedTime = 0.0f;
+    AnimationEventWindow* animationEventWindow_ = nullptr;
+    bool isAtEvent_ = false;
+    bool isEventStartFrame_ = false;
+    bool isEventFinishFrame_ = false;
+    float normalizedTime_ = 0.0f;
 
     void UpdateTracking(float normalizedTime, AnimationEventWindow& eventWindow);
     // Flags and time cleared; the window reference stays.

@@ -28,7 +28,7 @@ Vector3 CameraHeightBoundHandler::GetPointAtHeight(const engine::Ray& ray, float
 
 void CameraHeightBoundHandler::Awake() {
     CreateColliders();
-    if (_parentedSelfMovement) {
+    if (parentedSelfMovement_) {
         CreateColliderParent();
     } else {
         SetEnabled(false);
@@ -37,41 +37,41 @@ void CameraHeightBoundHandler::Awake() {
 
 engine::BoxCollider* CameraHeightBoundHandler::CreateCollider(const char* name) const {
     engine::SceneObject* object = engine::SceneObject::Create(name);
-    const int layer = engine::LayerMask::NameToLayer(_layer);
+    const int layer = engine::LayerMask::NameToLayer(layer_);
     if (layer >= 0) {
         object->SetLayer(layer);
     } else {
-        engine::Debug::LogError("CameraHeightBoundHandler: no physics layer is named \"" + _layer + "\"", this);
+        engine::Debug::LogError("CameraHeightBoundHandler: no physics layer is named \"" + layer_ + "\"", this);
     }
     return object->AddComponent<engine::BoxCollider>();
 }
 
 void CameraHeightBoundHandler::CreateColliders() {
-    _rightCollider = CreateCollider("RightCollider");
-    _leftCollider = CreateCollider("LeftCollider");
-    _topCollider = CreateCollider("TopCollider");
-    _bottomCollider = CreateCollider("BottomCollider");
+    rightCollider_ = CreateCollider("RightCollider");
+    leftCollider_ = CreateCollider("LeftCollider");
+    topCollider_ = CreateCollider("TopCollider");
+    bottomCollider_ = CreateCollider("BottomCollider");
 }
 
 void CameraHeightBoundHandler::UpdateBounds() {
-    if (!_rightCollider) CreateColliders();
-    if (!_camera || !_leftCollider || !_topCollider || !_bottomCollider) {
+    if (!rightCollider_) CreateColliders();
+    if (!camera_ || !leftCollider_ || !topCollider_ || !bottomCollider_) {
         engine::Debug::LogError("CameraHeightBoundHandler needs a camera and its four walls to place them", this);
         return;
     }
-    const engine::Camera& camera = *_camera;
-    const Vector3 bl = GetPointAtHeight(camera.ViewportPointToRay({0.0f, 0.0f, 0.0f}), _height);
-    const Vector3 tl = GetPointAtHeight(camera.ViewportPointToRay({0.0f, 1.0f, 0.0f}), _height);
-    const Vector3 tr = GetPointAtHeight(camera.ViewportPointToRay({1.0f, 1.0f, 0.0f}), _height);
-    const Vector3 br = GetPointAtHeight(camera.ViewportPointToRay({1.0f, 0.0f, 0.0f}), _height);
-    const float offset = _colliderFactor * 0.5f + _extraSize;
+    const engine::Camera& camera = *camera_;
+    const Vector3 bl = GetPointAtHeight(camera.ViewportPointToRay({0.0f, 0.0f, 0.0f}), height_);
+    const Vector3 tl = GetPointAtHeight(camera.ViewportPointToRay({0.0f, 1.0f, 0.0f}), height_);
+    const Vector3 tr = GetPointAtHeight(camera.ViewportPointToRay({1.0f, 1.0f, 0.0f}), height_);
+    const Vector3 br = GetPointAtHeight(camera.ViewportPointToRay({1.0f, 0.0f, 0.0f}), height_);
+    const float offset = colliderFactor_ * 0.5f + extraSize_;
     const Vector3 right = camera.transform()->right();
     const Vector3 forward{0.0f, 0.0f, 1.0f};
     // Along each edge the size is the edge's extent on the world axis named.
-    PlaceWall(*_rightCollider, br, tr, right, offset, (tr - br).z, _colliderFactor, br - tr);
-    PlaceWall(*_leftCollider, bl, tl, right * -1.0f, offset, (tl - bl).z, _colliderFactor, bl - tl);
-    PlaceWall(*_topCollider, tl, tr, forward, offset, (tr - tl).x, _colliderFactor, tr - tl);
-    PlaceWall(*_bottomCollider, bl, br, forward * -1.0f, offset, (br - bl).x, _colliderFactor, br - bl);
+    PlaceWall(*rightCollider_, br, tr, right, offset, (tr - br).z, colliderFactor_, br - tr);
+    PlaceWall(*leftCollider_, bl, tl, right * -1.0f, offset, (tl - bl).z, colliderFactor_, bl - tl);
+    PlaceWall(*topCollider_, tl, tr, forward, offset, (tr - tl).x, colliderFactor_, tr - tl);
+    PlaceWall(*bottomCollider_, bl, br, forward * -1.0f, offset, (br - bl).x, colliderFactor_, br - bl);
 }
 
 void CameraHeightBoundHandler::CreateColliderParent() {
@@ -82,48 +82,48 @@ void CameraHeightBoundHandler::CreateColliderParent() {
     body->useGravity = false;
     body->drag = kParentDrag;
     body->angularDrag = kParentDrag;
-    _parentRigidbody = body;
-    _colliderParent = parent->transform();
-    for (engine::BoxCollider* wall : {_bottomCollider.get(), _topCollider.get(), _rightCollider.get(),
-                                      _leftCollider.get()})
+    parentRigidbody_ = body;
+    colliderParent_ = parent->transform();
+    for (engine::BoxCollider* wall : {bottomCollider_.get(), topCollider_.get(), rightCollider_.get(),
+                                      leftCollider_.get()})
         if (wall != nullptr) wall->transform()->SetParent(parent->transform(), true);
 }
 
 void CameraHeightBoundHandler::Update() {
-    if (_parentedSelfMovement) UpdateParentFollow();
+    if (parentedSelfMovement_) UpdateParentFollow();
 }
 
 void CameraHeightBoundHandler::UpdateParentFollow() {
-    if (!_parentRigidbody) return;
-    if (_followTarget) _parentRigidbody->MovePosition(_followTarget->position());
-    if (_camera) {
-        Vector3 look = _camera->transform()->forward();
+    if (!parentRigidbody_) return;
+    if (followTarget_) parentRigidbody_->MovePosition(followTarget_->position());
+    if (camera_) {
+        Vector3 look = camera_->transform()->forward();
         look.y = 0.0f;
-        _parentRigidbody->MoveRotation(engine::Quaternion::LookRotation(look));
+        parentRigidbody_->MoveRotation(engine::Quaternion::LookRotation(look));
     }
 }
 
 void CameraHeightBoundHandler::OnDestroy(bool applicationQuitting) {
     (void)applicationQuitting;
-    if (_colliderParent) engine::Object::Destroy(_colliderParent->sceneObject());
+    if (colliderParent_) engine::Object::Destroy(colliderParent_->sceneObject());
 }
 
 void CameraHeightBoundHandler::Describe(engine::TypeBuilder<CameraHeightBoundHandler>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&CameraHeightBoundHandler::_height>("_height", FieldAccess::Private)
-        .RuntimeField<&CameraHeightBoundHandler::_rightCollider>("_rightCollider")
-        .RuntimeField<&CameraHeightBoundHandler::_leftCollider>("_leftCollider")
-        .RuntimeField<&CameraHeightBoundHandler::_topCollider>("_topCollider")
-        .RuntimeField<&CameraHeightBoundHandler::_bottomCollider>("_bottomCollider")
-        .Field<&CameraHeightBoundHandler::_layer>("_layer", FieldAccess::Private)
-        .Field<&CameraHeightBoundHandler::_colliderFactor>("_colliderFactor", FieldAccess::Private)
-        .Field<&CameraHeightBoundHandler::_extraSize>("_extraSize", FieldAccess::Private)
-        .Field<&CameraHeightBoundHandler::_camera>("_camera", FieldAccess::Private)
-        .Field<&CameraHeightBoundHandler::_parentedSelfMovement>("_parentedSelfMovement", FieldAccess::Private)
-        .Field<&CameraHeightBoundHandler::_followTarget>("_followTarget", FieldAccess::Private)
-        .RuntimeField<&CameraHeightBoundHandler::_colliderParent>("_colliderParent")
-        .RuntimeField<&CameraHeightBoundHandler::_parentRigidbody>("_parentRigidbody");
+        .Field<&CameraHeightBoundHandler::height_>("_height", FieldAccess::Private)
+        .RuntimeField<&CameraHeightBoundHandler::rightCollider_>("_rightCollider")
+        .RuntimeField<&CameraHeightBoundHandler::leftCollider_>("_leftCollider")
+        .RuntimeField<&CameraHeightBoundHandler::topCollider_>("_topCollider")
+        .RuntimeField<&CameraHeightBoundHandler::bottomCollider_>("_bottomCollider")
+        .Field<&CameraHeightBoundHandler::layer_>("_layer", FieldAccess::Private)
+        .Field<&CameraHeightBoundHandler::colliderFactor_>("_colliderFactor", FieldAccess::Private)
+        .Field<&CameraHeightBoundHandler::extraSize_>("_extraSize", FieldAccess::Private)
+        .Field<&CameraHeightBoundHandler::camera_>("_camera", FieldAccess::Private)
+        .Field<&CameraHeightBoundHandler::parentedSelfMovement_>("_parentedSelfMovement", FieldAccess::Private)
+        .Field<&CameraHeightBoundHandler::followTarget_>("_followTarget", FieldAccess::Private)
+        .RuntimeField<&CameraHeightBoundHandler::colliderParent_>("_colliderParent")
+        .RuntimeField<&CameraHeightBoundHandler::parentRigidbody_>("_parentRigidbody");
 }
 
 } // namespace kestrun

@@ -31,21 +31,21 @@ public:
     void UpdateBounds();
     void CreateColliderParent();
 
-    engine::Transform* FollowTarget() const { return _followTarget.get(); }
-    void SetFollowTarget(engine::Transform* target) { _followTarget = target; }
-    engine::BoxCollider* RightCollider() const { return _rightCollider.get(); }
-    engine::BoxCollider* LeftCollider() const { return _leftCollider.get(); }
-    engine::BoxCollider* TopCollider() const { return _topCollider.get(); }
-    engine::BoxCollider* BottomCollider() const { return _bottomCollider.get(); }
-    engine::Transform* ColliderParent() const { return _colliderParent.get(); }
-    engine::Rigidbody* ParentRigidbody() const { return _parentRigidbody.get(); }
+    engine::Transform* FollowTarget() const { return followTarget_.get(); }
+    void SetFollowTarget(engine::Transform* target) { followTarget_ = target; }
+    engine::BoxCollider* RightCollider() const { return rightCollider_.get(); }
+    engine::BoxCollider* LeftCollider() const { return leftCollider_.get(); }
+    engine::BoxCollider* TopCollider() const { return topCollider_.get(); }
+    engine::BoxCollider* BottomCollider() const { return bottomCollider_.get(); }
+    engine::Transform* ColliderParent() const { return colliderParent_.get(); }
+    engine::Rigidbody* ParentRigidbody() const { return parentRigidbody_.get(); }
 
-    float _height = 0.0f;
-    std::string _layer;
-    float _colliderFactor = 1.2f;
-    float _extraSize = 0.0f;
-    engine::Ref<engine::Camera> _camera;
-    bool _parentedSelfMovement = false;
+    float height_ = 0.0f;
+    std::string layer_;
+    float colliderFactor_ = 1.2f;
+    float extraSize_ = 0.0f;
+    engine::Ref<engine::Camera> camera_;
+    bool parentedSelfMovement_ = false;
 
     static void Describe(engine::TypeBuilder<CameraHeightBoundHandler>& t);
 
@@ -58,13 +58,13 @@ private:
     engine::BoxCollider* CreateCollider(const char* name) const;
     void UpdateParentFollow();
 
-    engine::Ref<engine::BoxCollider> _rightCollider;
-    engine::Ref<engine::BoxCollider> _leftCollider;
-    engine::Ref<engine::BoxCollider> _topCollider;
-    engine::Ref<engine::BoxCollider> _bottomCollider;
-    engine::Ref<engine::Transform> _followTarget;
-    engine::Ref<engine::Transform> _colliderParent;
-    engine::Ref<engine::Rigidbody> _parentRigidbody;
+    engine::Ref<engine::BoxCollider> rightCollider_;
+    engine::Ref<engine::BoxCollider> leftCollider_;
+    engine::Ref<engine::BoxCollider> topCollider_;
+    engine::Ref<engine::BoxCollider> bottomCollider_;
+    engine::Ref<engine::Transform> followTarget_;
+    engine::Ref<engine::Transform> colliderParent_;
+    engine::Ref<engine::Rigidbody> parentRigidbody_;
 };
 
 } // namespace kestrun

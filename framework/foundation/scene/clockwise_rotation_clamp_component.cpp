@@ -23,25 +23,25 @@ void ClockwiseRotationClampComponent::Clamp(float& angleYaw, float& anglePitch, 
                                 this);
     };
     if (ClampYaw) {
-        if (AllSet(_yawRotate, _fromYaw, _toYaw, _yawRotate)) {
-            angleYaw = K::GetClampedRotationAngle(_yawRotate->forward(), angleYaw, _fromYaw->forward(),
-                                                  _toYaw->forward(), _yawRotate->up());
+        if (AllSet(yawRotate_, fromYaw_, toYaw_, yawRotate_)) {
+            angleYaw = K::GetClampedRotationAngle(yawRotate_->forward(), angleYaw, fromYaw_->forward(),
+                                                  toYaw_->forward(), yawRotate_->up());
         } else {
             missing("yaw");
         }
     }
     if (ClampPitch) {
-        if (AllSet(_pitchRotate, _fromPitch, _toPitch, _yawRotate)) {
-            anglePitch = K::GetClampedRotationAngle(_pitchRotate->forward(), anglePitch, _fromPitch->forward(),
-                                                    _toPitch->forward(), _yawRotate->right());
+        if (AllSet(pitchRotate_, fromPitch_, toPitch_, yawRotate_)) {
+            anglePitch = K::GetClampedRotationAngle(pitchRotate_->forward(), anglePitch, fromPitch_->forward(),
+                                                    toPitch_->forward(), yawRotate_->right());
         } else {
             missing("pitch");
         }
     }
     if (ClampRoll) {
-        if (AllSet(_rollRotate, _fromRoll, _toRoll, _pitchRotate)) {
-            angleRoll = K::GetClampedRotationAngle(_rollRotate->forward(), angleRoll, _fromRoll->forward(),
-                                                   _toRoll->forward(), _pitchRotate->forward());
+        if (AllSet(rollRotate_, fromRoll_, toRoll_, pitchRotate_)) {
+            angleRoll = K::GetClampedRotationAngle(rollRotate_->forward(), angleRoll, fromRoll_->forward(),
+                                                   toRoll_->forward(), pitchRotate_->forward());
         } else {
             missing("roll");
         }
@@ -52,19 +52,19 @@ void ClockwiseRotationClampComponent::Describe(engine::TypeBuilder<ClockwiseRota
     using C = ClockwiseRotationClampComponent;
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&C::_gizmosEnabled>("_gizmosEnabled", FieldAccess::Private)
+        .Field<&C::gizmosEnabled_>("_gizmosEnabled", FieldAccess::Private)
         .Field<&C::ClampYaw>("ClampYaw")
-        .Field<&C::_fromYaw>("_fromYaw", FieldAccess::Private)
-        .Field<&C::_toYaw>("_toYaw", FieldAccess::Private)
-        .Field<&C::_yawRotate>("_yawRotate", FieldAccess::Private)
+        .Field<&C::fromYaw_>("_fromYaw", FieldAccess::Private)
+        .Field<&C::toYaw_>("_toYaw", FieldAccess::Private)
+        .Field<&C::yawRotate_>("_yawRotate", FieldAccess::Private)
         .Field<&C::ClampPitch>("ClampPitch")
-        .Field<&C::_fromPitch>("_fromPitch", FieldAccess::Private)
-        .Field<&C::_toPitch>("_toPitch", FieldAccess::Private)
-        .Field<&C::_pitchRotate>("_pitchRotate", FieldAccess::Private)
+        .Field<&C::fromPitch_>("_fromPitch", FieldAccess::Private)
+        .Field<&C::toPitch_>("_toPitch", FieldAccess::Private)
+        .Field<&C::pitchRotate_>("_pitchRotate", FieldAccess::Private)
         .Field<&C::ClampRoll>("ClampRoll")
-        .Field<&C::_fromRoll>("_fromRoll", FieldAccess::Private)
-        .Field<&C::_toRoll>("_toRoll", FieldAccess::Private)
-        .Field<&C::_rollRotate>("_rollRotate", FieldAccess::Private);
+        .Field<&C::fromRoll_>("_fromRoll", FieldAccess::Private)
+        .Field<&C::toRoll_>("_toRoll", FieldAccess::Private)
+        .Field<&C::rollRotate_>("_rollRotate", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -16,13 +16,13 @@ public:
     // Replaces the angle of each clamped axis by the allowed one (degrees).
     void Clamp(float& angleYaw, float& anglePitch, float& angleRoll) const;
 
-    bool _gizmosEnabled = true;
+    bool gizmosEnabled_ = true;
     bool ClampYaw = true;
-    engine::Ref<engine::Transform> _fromYaw, _toYaw, _yawRotate;
+    engine::Ref<engine::Transform> fromYaw_, toYaw_, yawRotate_;
     bool ClampPitch = true;
-    engine::Ref<engine::Transform> _fromPitch, _toPitch, _pitchRotate;
+    engine::Ref<engine::Transform> fromPitch_, toPitch_, pitchRotate_;
     bool ClampRoll = true;
-    engine::Ref<engine::Transform> _fromRoll, _toRoll, _rollRotate;
+    engine::Ref<engine::Transform> fromRoll_, toRoll_, rollRotate_;
 
     static void Describe(engine::TypeBuilder<ClockwiseRotationClampComponent>& t);
 };

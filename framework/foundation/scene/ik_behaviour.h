@@ -9,14 +9,14 @@ namespace kestrun {
 
 class IKBehaviour : public engine::Component {
 public:
-    float Weight() const { return _weight; }
-    void SetWeight(float value) { _weight = value; }
-    float VerticalWeight() const { return _verticalWeight; }
-    void SetVerticalWeight(float value) { _verticalWeight = value; }
-    float HorizontalWeight() const { return _horizontalWeight; }
-    void SetHorizontalWeight(float value) { _horizontalWeight = value; }
-    bool SelfLateUpdate() const { return _selfLateUpdate; }
-    void SetSelfLateUpdate(bool value) { _selfLateUpdate = value; }
+    float Weight() const { return weight_; }
+    void SetWeight(float value) { weight_ = value; }
+    float VerticalWeight() const { return verticalWeight_; }
+    void SetVerticalWeight(float value) { verticalWeight_ = value; }
+    float HorizontalWeight() const { return horizontalWeight_; }
+    void SetHorizontalWeight(float value) { horizontalWeight_ = value; }
+    bool SelfLateUpdate() const { return selfLateUpdate_; }
+    void SetSelfLateUpdate(bool value) { selfLateUpdate_ = value; }
 
     // For owners that drive the step themselves.
     void UpdateBehaviour() { OnUpdate(); }
@@ -24,23 +24,23 @@ public:
     static void Describe(engine::TypeBuilder<IKBehaviour>& t) {
         using engine::FieldAccess;
         t.Base<engine::Component>()
-            .Field<&IKBehaviour::_weight>("_weight", FieldAccess::Private)
-            .Field<&IKBehaviour::_verticalWeight>("_verticalWeight", FieldAccess::Private)
-            .Field<&IKBehaviour::_horizontalWeight>("_horizontalWeight", FieldAccess::Private)
-            .Field<&IKBehaviour::_selfLateUpdate>("_selfLateUpdate", FieldAccess::Private);
+            .Field<&IKBehaviour::weight_>("_weight", FieldAccess::Private)
+            .Field<&IKBehaviour::verticalWeight_>("_verticalWeight", FieldAccess::Private)
+            .Field<&IKBehaviour::horizontalWeight_>("_horizontalWeight", FieldAccess::Private)
+            .Field<&IKBehaviour::selfLateUpdate_>("_selfLateUpdate", FieldAccess::Private);
     }
 
 protected:
     virtual void OnUpdate() = 0;
     void LateUpdate() override {
-        if (_selfLateUpdate) OnUpdate();
+        if (selfLateUpdate_) OnUpdate();
     }
 
 private:
-    float _weight = 1.0f;
-    float _verticalWeight = 1.0f;
-    float _horizontalWeight = 1.0f;
-    bool _selfLateUpdate = false;
+    float weight_ = 1.0f;
+    float verticalWeight_ = 1.0f;
+    float horizontalWeight_ = 1.0f;
+    bool selfLateUpdate_ = false;
 };
 
 } // namespace kestrun

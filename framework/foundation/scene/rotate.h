@@ -11,19 +11,19 @@ namespace kestrun {
 
 class Rotate final : public engine::Component {
 public:
-    engine::Ref<engine::Transform> _rotatedTransform;
-    float _rotateSpeed = 0.0f; // degrees per second
+    engine::Ref<engine::Transform> rotatedTransform_;
+    float rotateSpeed_ = 0.0f; // degrees per second
 
     static void Describe(engine::TypeBuilder<Rotate>& t) {
         t.Base<engine::Component>()
-            .Field<&Rotate::_rotatedTransform>("_rotatedTransform", engine::FieldAccess::Private)
-            .Field<&Rotate::_rotateSpeed>("_rotateSpeed", engine::FieldAccess::Private);
+            .Field<&Rotate::rotatedTransform_>("_rotatedTransform", engine::FieldAccess::Private)
+            .Field<&Rotate::rotateSpeed_>("_rotateSpeed", engine::FieldAccess::Private);
     }
 
 protected:
     void Update() override {
-        if (!_rotatedTransform) return;
-        _rotatedTransform->Rotate(transform()->up() * (_rotateSpeed * engine::Time::deltaTime()), engine::Space::Self);
+        if (!rotatedTransform_) return;
+        rotatedTransform_->Rotate(transform()->up() * (rotateSpeed_ * engine::Time::deltaTime()), engine::Space::Self);
     }
 };
 

@@ -11,17 +11,17 @@
 namespace kestrun {
 
 struct SceneDependency {
-    std::string _dependencyID;
+    std::string dependencyID_;
     // The scene that must be loaded.
     std::string RealScene;
     // The scene loaded in its place.
     std::string MockScene;
 
-    const std::string& DependencyID() const { return _dependencyID; }
+    const std::string& DependencyID() const { return dependencyID_; }
 
     static void Describe(engine::TypeBuilder<SceneDependency>& t) {
         t.ValueType()
-            .Field<&SceneDependency::_dependencyID>("_dependencyID", engine::FieldAccess::Private)
+            .Field<&SceneDependency::dependencyID_>("_dependencyID", engine::FieldAccess::Private)
             .Field<&SceneDependency::RealScene>("RealScene")
             .Field<&SceneDependency::MockScene>("MockScene");
     }
@@ -29,16 +29,16 @@ struct SceneDependency {
 
 class SceneDependencyList final : public engine::DataAsset {
 public:
-    const std::vector<SceneDependency>& SceneDependencies() const { return _sceneDependencies; }
-    std::vector<SceneDependency>& SceneDependencies() { return _sceneDependencies; }
+    const std::vector<SceneDependency>& SceneDependencies() const { return sceneDependencies_; }
+    std::vector<SceneDependency>& SceneDependencies() { return sceneDependencies_; }
 
     static void Describe(engine::TypeBuilder<SceneDependencyList>& t) {
-        t.Base<engine::DataAsset>().Field<&SceneDependencyList::_sceneDependencies>("_sceneDependencies",
+        t.Base<engine::DataAsset>().Field<&SceneDependencyList::sceneDependencies_>("_sceneDependencies",
                                                                                   engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<SceneDependency> _sceneDependencies;
+    std::vector<SceneDependency> sceneDependencies_;
 };
 
 } // namespace kestrun

@@ -9,17 +9,17 @@
 namespace kestrun {
 
 void SceneDependencyHandler::ResetState() {
-    _MockLoadList.clear();
-    _ReloadedScene.clear();
+    MockLoadList_.clear();
+    ReloadedScene_.clear();
     pendingReload_.clear();
 }
 
 void SceneDependencyHandler::Awake() {
     AddResetHookOnce<&SceneDependencyHandler::ResetState>();
-    if (!_sceneDependencyList) return;
+    if (!sceneDependencyList_) return;
     const engine::Scene* scene = sceneObject()->scene();
     const std::string sceneName = scene != nullptr ? scene->name() : std::string();
-    const std::vector<SceneDependency>& dependencies = _sceneDependencyList->SceneDependencies();
+    const std::vector<SceneDependency>& dependencies = sceneDependencyList_->SceneDependencies();
     for (const SceneDependency& dependency : dependencies) {
         if (!SceneRegistry::ContainsScene(dependency.RealScene)) {
             if (pendingReload_ == sceneName) {
@@ -31,24 +31,24 @@ void SceneDependencyHandler::Awake() {
                 pendingReload_.clear();
                 return;
             }
-            _ReloadedScene = sceneName;
-            _MockLoadList.insert(_MockLoadList.end(), dependencies.begin(), dependencies.end());
+            ReloadedScene_ = sceneName;
+            MockLoadList_.insert(MockLoadList_.end(), dependencies.begin(), dependencies.end());
             MockSceneDependencies();
             return;
         }
-        if (_showCheckoutLogs) engine::Debug::Log("Checkout " + dependency.RealScene, this);
+        if (showCheckoutLogs_) engine::Debug::Log("Checkout " + dependency.RealScene, this);
     }
     if (pendingReload_ == sceneName) pendingReload_.clear();
 }
 
 void SceneDependencyHandler::MockSceneDependencies() {
-    if (_MockLoadList.empty()) return;
-    engine::SceneManager::LoadSceneAsync(_MockLoadList.front().MockScene, engine::LoadSceneMode::Single);
-    for (size_t i = 1; i < _MockLoadList.size(); ++i)
-        engine::SceneManager::LoadSceneAsync(_MockLoadList[i].MockScene, engine::LoadSceneMode::Additive);
-    _MockLoadList.clear();
-    engine::SceneManager::LoadSceneAsync(_ReloadedScene, engine::LoadSceneMode::Additive);
-    pendingReload_ = _ReloadedScene;
+    if (MockLoadList_.empty()) return;
+    engine::SceneManager::LoadSceneAsync(MockLoadList_.front().MockScene, engine::LoadSceneMode::Single);
+    for (size_t i = 1; i < MockLoadList_.size(); ++i)
+        engine::SceneManager::LoadSceneAsync(MockLoadList_[i].MockScene, engine::LoadSceneMode::Additive);
+    MockLoadList_.clear();
+    engine::SceneManager::LoadSceneAsync(ReloadedScene_, engine::LoadSceneMode::Additive);
+    pendingReload_ = ReloadedScene_;
 }
 
 } // namespace kestrun

@@ -25,30 +25,30 @@ public:
     // Asks the engine for the pending mock scenes, then the reloaded scene.
     static void MockSceneDependencies();
 
-    void SetSceneDependencyList(SceneDependencyList* list) { _sceneDependencyList = list; }
-    bool ShowCheckoutLogs() const { return _showCheckoutLogs; }
-    void SetShowCheckoutLogs(bool show) { _showCheckoutLogs = show; }
+    void SetSceneDependencyList(SceneDependencyList* list) { sceneDependencyList_ = list; }
+    bool ShowCheckoutLogs() const { return showCheckoutLogs_; }
+    void SetShowCheckoutLogs(bool show) { showCheckoutLogs_ = show; }
 
     static void ResetState();
 
     static void Describe(engine::TypeBuilder<SceneDependencyHandler>& t) {
         t.Base<engine::Component>()
-            .Field<&SceneDependencyHandler::_sceneDependencyList>("_sceneDependencyList",
+            .Field<&SceneDependencyHandler::sceneDependencyList_>("_sceneDependencyList",
                                                                   engine::FieldAccess::Private)
-            .Field<&SceneDependencyHandler::_showCheckoutLogs>("_showCheckoutLogs", engine::FieldAccess::Private);
+            .Field<&SceneDependencyHandler::showCheckoutLogs_>("_showCheckoutLogs", engine::FieldAccess::Private);
     }
 
 protected:
     void Awake() override;
 
 private:
-    static inline std::vector<SceneDependency> _MockLoadList;
-    static inline std::string _ReloadedScene;
+    static inline std::vector<SceneDependency> MockLoadList_;
+    static inline std::string ReloadedScene_;
     // The scene whose mock round was asked for and has not come back yet.
     static inline std::string pendingReload_;
 
-    engine::Ref<SceneDependencyList> _sceneDependencyList;
-    bool _showCheckoutLogs = true;
+    engine::Ref<SceneDependencyList> sceneDependencyList_;
+    bool showCheckoutLogs_ = true;
 };
 
 } // namespace kestrun

@@ -18,14 +18,14 @@ bool SceneRegistry::ContainsScene(std::string_view sceneName) {
 }
 
 std::string SceneRegistry::RegisteredName() const {
-    if (_isMockScene) return _realSceneName;
+    if (isMockScene_) return realSceneName_;
     const engine::Scene* scene = sceneObject() != nullptr ? sceneObject()->scene() : nullptr;
     return scene != nullptr ? scene->name() : std::string();
 }
 
 void SceneRegistry::ResetState() {
     Registries().Clear();
-    _clearedOnQuit = false;
+    clearedOnQuit_ = false;
 }
 
 void SceneRegistry::Awake() {
@@ -58,10 +58,10 @@ void SceneRegistry::OnDestroy(bool applicationQuitting) {
 }
 
 void SceneRegistry::OnApplicationQuit() {
-    if (_clearedOnQuit) return;
+    if (clearedOnQuit_) return;
     engine::Debug::Log(kClearingLog);
     Registries().Clear();
-    _clearedOnQuit = true;
+    clearedOnQuit_ = true;
 }
 
 } // namespace kestrun

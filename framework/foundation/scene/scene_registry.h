@@ -20,10 +20,10 @@ public:
 
     static bool ContainsScene(std::string_view sceneName);
 
-    bool IsMockScene() const { return _isMockScene; }
+    bool IsMockScene() const { return isMockScene_; }
     void SetMockScene(bool isMock, std::string realSceneName) {
-        _isMockScene = isMock;
-        _realSceneName = std::move(realSceneName);
+        isMockScene_ = isMock;
+        realSceneName_ = std::move(realSceneName);
     }
     // The name this registry registers under.
     std::string RegisteredName() const;
@@ -33,8 +33,8 @@ public:
 
     static void Describe(engine::TypeBuilder<SceneRegistry>& t) {
         t.Base<engine::Component>()
-            .Field<&SceneRegistry::_isMockScene>("_isMockScene", engine::FieldAccess::Private)
-            .Field<&SceneRegistry::_realSceneName>("_realSceneName", engine::FieldAccess::Private);
+            .Field<&SceneRegistry::isMockScene_>("_isMockScene", engine::FieldAccess::Private)
+            .Field<&SceneRegistry::realSceneName_>("_realSceneName", engine::FieldAccess::Private);
     }
 
 protected:
@@ -48,11 +48,11 @@ protected:
 private:
     static engine::OrderedMap<std::string, engine::Ref<SceneRegistry>>& Registries();
 
-    bool _isMockScene = false;
-    std::string _realSceneName;
+    bool isMockScene_ = false;
+    std::string realSceneName_;
     std::string registeredKey_;
     bool registered_ = false;
-    static inline bool _clearedOnQuit = false;
+    static inline bool clearedOnQuit_ = false;
 };
 
 } // namespace kestrun

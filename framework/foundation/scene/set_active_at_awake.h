@@ -9,14 +9,14 @@ namespace kestrun {
 
 class SetActiveAtAwake final : public engine::Component {
 public:
-    bool _isActive = true;
+    bool isActive_ = true;
 
     static void Describe(engine::TypeBuilder<SetActiveAtAwake>& t) {
-        t.Base<engine::Component>().Field<&SetActiveAtAwake::_isActive>("_isActive", engine::FieldAccess::Private);
+        t.Base<engine::Component>().Field<&SetActiveAtAwake::isActive_>("_isActive", engine::FieldAccess::Private);
     }
 
 protected:
-    void Awake() override { sceneObject()->SetActive(_isActive); }
+    void Awake() override { sceneObject()->SetActive(isActive_); }
 };
 
 } // namespace kestrun

@@ -12,30 +12,30 @@ engine::SkinnedMeshRenderer* SkinnedMeshBinder::BindFromTemplate() {
         engine::Debug::LogWarning("SkinnedMeshBinder binds only while the game plays", this);
         return nullptr;
     }
-    if (!_boundMesh || !_skinnedMeshObject || !_hipsTransform || !_rigSceneObject) {
+    if (!boundMesh_ || !skinnedMeshObject_ || !hipsTransform_ || !rigSceneObject_) {
         engine::Debug::LogError("SkinnedMeshBinder needs its bound mesh, template, hips and rig to bind", this);
         return nullptr;
     }
-    const auto* templateRenderer = _skinnedMeshObject->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    const auto* templateRenderer = skinnedMeshObject_->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
     const engine::Mesh* mesh = templateRenderer != nullptr ? templateRenderer->sharedMesh() : nullptr;
-    const engine::Transform* referenceObject = mesh != nullptr ? _boundMesh->transform()->Find(mesh->name()) : nullptr;
+    const engine::Transform* referenceObject = mesh != nullptr ? boundMesh_->transform()->Find(mesh->name()) : nullptr;
     const auto* reference = referenceObject != nullptr
                                 ? referenceObject->sceneObject()->GetComponent<engine::SkinnedMeshRenderer>()
                                 : nullptr;
     if (reference == nullptr) {
         engine::Debug::LogError("SkinnedMeshBinder finds no reference renderer for the template's mesh under " +
-                                    _boundMesh->name(),
+                                    boundMesh_->name(),
                                 this);
         return nullptr;
     }
 
-    engine::SceneObject* clone = engine::SceneObject::Instantiate(*_skinnedMeshObject, _rigSceneObject->transform());
+    engine::SceneObject* clone = engine::SceneObject::Instantiate(*skinnedMeshObject_, rigSceneObject_->transform());
     auto* bound = clone->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
     const engine::Transform* referenceRoot = reference->rootBone();
     bound->SetRootBone(referenceRoot != nullptr
-                           ? KTransformExtension::FindNamedTransformInChildren(*_hipsTransform, referenceRoot->name())
+                           ? KTransformExtension::FindNamedTransformInChildren(*hipsTransform_, referenceRoot->name())
                            : nullptr);
-    bound->SetBones(SkinnedMeshUtility::FindBones(*_hipsTransform, reference->bones()));
+    bound->SetBones(SkinnedMeshUtility::FindBones(*hipsTransform_, reference->bones()));
     clone->SetActive(true);
     return bound;
 }

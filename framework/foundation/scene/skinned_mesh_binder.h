@@ -18,18 +18,18 @@ public:
     // Returns the bound clone's renderer, or null.
     engine::SkinnedMeshRenderer* BindFromTemplate();
 
-    engine::Ref<engine::SceneObject> _boundMesh;
-    engine::Ref<engine::SceneObject> _skinnedMeshObject;
-    engine::Ref<engine::Transform> _hipsTransform;
-    engine::Ref<engine::SceneObject> _rigSceneObject;
+    engine::Ref<engine::SceneObject> boundMesh_;
+    engine::Ref<engine::SceneObject> skinnedMeshObject_;
+    engine::Ref<engine::Transform> hipsTransform_;
+    engine::Ref<engine::SceneObject> rigSceneObject_;
 
     static void Describe(engine::TypeBuilder<SkinnedMeshBinder>& t) {
         using engine::FieldAccess;
         t.Base<engine::Component>()
-            .Field<&SkinnedMeshBinder::_boundMesh>("_boundMesh", FieldAccess::Private)
-            .Field<&SkinnedMeshBinder::_skinnedMeshObject>("_skinnedMeshObject", FieldAccess::Private)
-            .Field<&SkinnedMeshBinder::_hipsTransform>("_hipsTransform", FieldAccess::Private)
-            .Field<&SkinnedMeshBinder::_rigSceneObject>("_rigSceneObject", FieldAccess::Private);
+            .Field<&SkinnedMeshBinder::boundMesh_>("_boundMesh", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::skinnedMeshObject_>("_skinnedMeshObject", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::hipsTransform_>("_hipsTransform", FieldAccess::Private)
+            .Field<&SkinnedMeshBinder::rigSceneObject_>("_rigSceneObject", FieldAccess::Private);
     }
 };
 

@@ -10,16 +10,16 @@ namespace kestrun {
 
 void SnapshotTaker::TakeSnapshotSprite(const engine::SceneObject& templateObject, engine::Color background,
                                        int width, int height, engine::Sprite*& sprite, engine::Texture2D*& texture) {
-    engine::SceneObject* clone = engine::SceneObject::Instantiate(templateObject, _snapshotPoint.get());
+    engine::SceneObject* clone = engine::SceneObject::Instantiate(templateObject, snapshotPoint_.get());
     clone->transform()->SetLocalPosition(engine::Vector3::Zero());
     clone->transform()->SetLocalRotation(engine::Quaternion::Identity());
 
     const engine::Renderer* renderer = clone->GetComponent<engine::Renderer>();
-    if (renderer != nullptr && _camera) {
+    if (renderer != nullptr && camera_) {
         const engine::Bounds& bounds = renderer->bounds();
         const float size = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
         // Half the size plus the size again: the object fills the view.
-        engine::Transform* view = _camera->transform();
+        engine::Transform* view = camera_->transform();
         view->SetPosition(bounds.center - view->forward() * (size * 0.5f + size));
     }
     texture = TakeSnapshot(background, width, height);
@@ -32,11 +32,11 @@ void SnapshotTaker::TakeSnapshotSprite(const engine::SceneObject& templateObject
 }
 
 engine::Texture2D* SnapshotTaker::TakeSnapshot(engine::Color backgroundColor, int width, int height) {
-    if (!_camera) {
+    if (!camera_) {
         engine::Debug::LogError("SnapshotTaker needs a camera to take a snapshot", this);
         return nullptr;
     }
-    engine::Camera& camera = *_camera;
+    engine::Camera& camera = *camera_;
     camera.backgroundColor = {backgroundColor.r, backgroundColor.g, backgroundColor.b, 0.0f};
     engine::RenderTexture* target = engine::RenderTexture::GetTemporary(width, height, 24);
     if (target == nullptr) return nullptr;

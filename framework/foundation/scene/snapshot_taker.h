@@ -23,13 +23,13 @@ public:
     // A width x height texture of what the camera sees; null without a camera.
     engine::Texture2D* TakeSnapshot(engine::Color backgroundColor, int width, int height);
 
-    engine::Ref<engine::Camera> _camera;
-    engine::Ref<engine::Transform> _snapshotPoint;
+    engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::Transform> snapshotPoint_;
 
     static void Describe(engine::TypeBuilder<SnapshotTaker>& t) {
         t.Base<engine::Component>()
-            .Field<&SnapshotTaker::_camera>("_camera", engine::FieldAccess::Private)
-            .Field<&SnapshotTaker::_snapshotPoint>("_snapshotPoint", engine::FieldAccess::Private);
+            .Field<&SnapshotTaker::camera_>("_camera", engine::FieldAccess::Private)
+            .Field<&SnapshotTaker::snapshotPoint_>("_snapshotPoint", engine::FieldAccess::Private);
     }
 };
 

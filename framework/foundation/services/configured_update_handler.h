@@ -39,32 +39,32 @@ public:
     void ApplyFromConfig(const UpdateHandlerConfig& config);
     void SaveToConfig(UpdateHandlerConfig& config) const;
 
-    UpdateTagList& updateConfiguration() { return _updateConfiguration; }
-    UpdateTagList& fixedUpdateConfiguration() { return _fixedUpdateConfiguration; }
-    UpdateTagList& lateUpdateConfiguration() { return _lateUpdateConfiguration; }
-    bool isInitialized() const { return _isInitialized; }
+    UpdateTagList& updateConfiguration() { return updateConfiguration_; }
+    UpdateTagList& fixedUpdateConfiguration() { return fixedUpdateConfiguration_; }
+    UpdateTagList& lateUpdateConfiguration() { return lateUpdateConfiguration_; }
+    bool isInitialized() const { return isInitialized_; }
 
     static void Describe(engine::TypeBuilder<ConfiguredUpdateHandler>& t);
 
 protected:
-    void Update() override { RunPhase(_updateDictionary); }
-    void FixedUpdate() override { RunPhase(_fixedUpdateDictionary); }
-    void LateUpdate() override { RunPhase(_lateUpdateDictionary); }
+    void Update() override { RunPhase(updateDictionary_); }
+    void FixedUpdate() override { RunPhase(fixedUpdateDictionary_); }
+    void LateUpdate() override { RunPhase(lateUpdateDictionary_); }
 
 private:
     static TagActions BuildTags(const UpdateTagList& configuration);
     void ApplyRemovals();
     void RunPhase(TagActions& phase);
 
-    UpdateTagList _fixedUpdateConfiguration;
-    UpdateTagList _updateConfiguration;
-    UpdateTagList _lateUpdateConfiguration;
-    TagActions _updateDictionary;
-    TagActions _fixedUpdateDictionary;
-    TagActions _lateUpdateDictionary;
-    std::vector<size_t> _phaseCounts;
-    std::vector<RemovalPair> _removalPairs;
-    bool _isInitialized = false;
+    UpdateTagList fixedUpdateConfiguration_;
+    UpdateTagList updateConfiguration_;
+    UpdateTagList lateUpdateConfiguration_;
+    TagActions updateDictionary_;
+    TagActions fixedUpdateDictionary_;
+    TagActions lateUpdateDictionary_;
+    std::vector<size_t> phaseCounts_;
+    std::vector<RemovalPair> removalPairs_;
+    bool isInitialized_ = false;
 };
 
 } // namespace kestrun

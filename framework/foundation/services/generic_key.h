@@ -16,29 +16,29 @@ namespace kestrun {
 
 class GenericKey : public engine::DataAsset {
 public:
-    const std::string& ID() const { return _id; }
-    void SetID(std::string id) { _id = std::move(id); }
+    const std::string& ID() const { return id_; }
+    void SetID(std::string id) { id_ = std::move(id); }
 
     static void Describe(engine::TypeBuilder<GenericKey>& t) {
-        t.Base<engine::DataAsset>().Field<&GenericKey::_id>("_id", engine::FieldAccess::Private);
+        t.Base<engine::DataAsset>().Field<&GenericKey::id_>("_id", engine::FieldAccess::Private);
     }
 
 private:
-    std::string _id;
+    std::string id_;
 };
 
 class GenericKeyList : public engine::DataAsset {
 public:
-    std::vector<engine::Ref<GenericKey>>& GenericKeys() { return _genericKeys; }
-    const std::vector<engine::Ref<GenericKey>>& GenericKeys() const { return _genericKeys; }
+    std::vector<engine::Ref<GenericKey>>& GenericKeys() { return genericKeys_; }
+    const std::vector<engine::Ref<GenericKey>>& GenericKeys() const { return genericKeys_; }
 
     static void Describe(engine::TypeBuilder<GenericKeyList>& t) {
-        t.Base<engine::DataAsset>().Field<&GenericKeyList::_genericKeys>("_genericKeys",
+        t.Base<engine::DataAsset>().Field<&GenericKeyList::genericKeys_>("_genericKeys",
                                                                          engine::FieldAccess::Private);
     }
 
 private:
-    std::vector<engine::Ref<GenericKey>> _genericKeys;
+    std::vector<engine::Ref<GenericKey>> genericKeys_;
 };
 
 // Names a kind of scene object; the asset itself is the key.

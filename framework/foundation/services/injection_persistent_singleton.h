@@ -31,19 +31,19 @@ public:
 template <class T>
 class InjectionPersistentSingleton : public PersistentSingleton<T> {
 public:
-    bool IsInjected() const { return _isInjected; }
+    bool IsInjected() const { return isInjected_; }
 
     void SetApplicationInjectedFlag(std::shared_ptr<IApplicationInjectedFlag> flag) {
-        _isApplicationInjected = std::move(flag);
+        isApplicationInjected_ = std::move(flag);
     }
-    void SetApplicationInjectedEvent(EventSignalContainer<>* event) { _applicationInjected = event; }
+    void SetApplicationInjectedEvent(EventSignalContainer<>* event) { applicationInjected_ = event; }
 
     static void Describe(engine::TypeBuilder<InjectionPersistentSingleton>& t) {
         using engine::FieldAccess;
         t.template Base<PersistentSingleton<T>>()
-            .template Field<&InjectionPersistentSingleton::_isApplicationInjected>("_isApplicationInjected",
+            .template Field<&InjectionPersistentSingleton::isApplicationInjected_>("_isApplicationInjected",
                                                                                    FieldAccess::Private)
-            .template Field<&InjectionPersistentSingleton::_applicationInjected>("_applicationInjected",
+            .template Field<&InjectionPersistentSingleton::applicationInjected_>("_applicationInjected",
                                                                                  FieldAccess::Private);
     }
 
@@ -55,9 +55,9 @@ protected:
 
     void OnInitialize() override {
         PersistentSingleton<T>::OnInitialize();
-        if (_applicationInjected) _applicationInjected->Register(InjectedAction());
-        if (_isApplicationInjected != nullptr && _isApplicationInjected->IsAvailable() &&
-            _isApplicationInjected->Value()) {
+        if (applicationInjected_) applicationInjected_->Register(InjectedAction());
+        if (isApplicationInjected_ != nullptr && isApplicationInjected_->IsAvailable() &&
+            isApplicationInjected_->Value()) {
             OnApplicationInjected();
             return;
         }
@@ -66,7 +66,7 @@ protected:
 
     void OnInstanceDestroyed() override {
         PersistentSingleton<T>::OnInstanceDestroyed();
-        if (_applicationInjected) _applicationInjected->Unregister(InjectedAction());
+        if (applicationInjected_) applicationInjected_->Unregister(InjectedAction());
         if (FlagValue()) {
             OnInstanceDestroyedInjected();
         } else {
@@ -77,15 +77,15 @@ protected:
 private:
     void OnApplicationInjected() {
         (void)FlagValue();
-        _isInjected = true;
+        isInjected_ = true;
         OnInitializeInjected();
     }
     Action<> InjectedAction() { return Action<>(this, &InjectionPersistentSingleton::OnApplicationInjected); }
-    bool FlagValue() const { return _isApplicationInjected != nullptr && _isApplicationInjected->Value(); }
+    bool FlagValue() const { return isApplicationInjected_ != nullptr && isApplicationInjected_->Value(); }
 
-    std::shared_ptr<IApplicationInjectedFlag> _isApplicationInjected;
-    engine::Ref<EventSignalContainer<>> _applicationInjected;
-    bool _isInjected = false;
+    std::shared_ptr<IApplicationInjectedFlag> isApplicationInjected_;
+    engine::Ref<EventSignalContainer<>> applicationInjected_;
+    bool isInjected_ = false;
 };
 
 } // namespace kestrun

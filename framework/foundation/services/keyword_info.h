@@ -12,22 +12,22 @@ namespace kestrun {
 
 struct KeywordInfo {
     engine::Ref<GenericKey> Key;
-    bool _useKeyForValue = false;
+    bool useKeyForValue_ = false;
     std::string StringValue;
     engine::Ref<GenericKey> ObjectValue;
 
-    bool UseKeyForValue() const { return _useKeyForValue; }
-    void SetUseKeyForValue(bool use) { _useKeyForValue = use; }
+    bool UseKeyForValue() const { return useKeyForValue_; }
+    void SetUseKeyForValue(bool use) { useKeyForValue_ = use; }
 
     // The id of Key; empty when it is missing.
     std::string Name() const { return IdOf(Key); }
     // The id of ObjectValue (empty when missing) or StringValue.
-    std::string ValueText() const { return _useKeyForValue ? IdOf(ObjectValue) : StringValue; }
+    std::string ValueText() const { return useKeyForValue_ ? IdOf(ObjectValue) : StringValue; }
 
     static void Describe(engine::TypeBuilder<KeywordInfo>& t) {
         t.ValueType()
             .Field<&KeywordInfo::Key>("Key")
-            .Field<&KeywordInfo::_useKeyForValue>("_useKeyForValue", engine::FieldAccess::Private)
+            .Field<&KeywordInfo::useKeyForValue_>("_useKeyForValue", engine::FieldAccess::Private)
             .Field<&KeywordInfo::StringValue>("StringValue")
             .Field<&KeywordInfo::ObjectValue>("ObjectValue");
     }

@@ -53,17 +53,17 @@ public:
         if (rejected) engine::Object::Destroy(this);
     }
 
-    virtual const std::string& TemplateLocation() const { return _templateLocation; }
+    virtual const std::string& TemplateLocation() const { return templateLocation_; }
 
     bool IsInitialized() const { return isInitialized; }
-    void SetInitializeASAP(bool value) { _initializeASAP = value; }
-    void SetInitializeOnEnable(bool value) { _initializeOnEnable = value; }
+    void SetInitializeASAP(bool value) { initializeASAP_ = value; }
+    void SetInitializeOnEnable(bool value) { initializeOnEnable_ = value; }
 
     static void Describe(engine::TypeBuilder<NonPersistentSingleton>& t) {
         using engine::FieldAccess;
         t.template Base<SingletonBase>()
-            .template Field<&NonPersistentSingleton::_initializeASAP>("_initializeASAP", FieldAccess::Private)
-            .template Field<&NonPersistentSingleton::_initializeOnEnable>("_initializeOnEnable", FieldAccess::Private);
+            .template Field<&NonPersistentSingleton::initializeASAP_>("_initializeASAP", FieldAccess::Private)
+            .template Field<&NonPersistentSingleton::initializeOnEnable_>("_initializeOnEnable", FieldAccess::Private);
     }
 
 protected:
@@ -72,13 +72,13 @@ protected:
 
     void Awake() override {
         HookReset();
-        if (_initializeASAP) Initialize();
+        if (initializeASAP_) Initialize();
     }
     void OnEnable() override {
-        if (!isInitialized && _initializeOnEnable) Initialize();
+        if (!isInitialized && initializeOnEnable_) Initialize();
     }
     void Start() override {
-        if (!isInitialized && _initializeASAP) Initialize();
+        if (!isInitialized && initializeASAP_) Initialize();
     }
     void OnDestroy(bool applicationQuitting) override {
         (void)applicationQuitting;
@@ -96,10 +96,10 @@ private:
     static inline engine::Ref<T> instance;
     static inline bool hooked_ = false;
 
-    std::string _templateLocation;
+    std::string templateLocation_;
     bool isInitialized = false;
-    bool _initializeASAP = false;
-    bool _initializeOnEnable = false;
+    bool initializeASAP_ = false;
+    bool initializeOnEnable_ = false;
 };
 
 } // namespace kestrun

@@ -13,8 +13,8 @@ template <class T>
 class NonPersistentSingletonSAB : public NonPersistentSingleton<T>, public IZidazizApplicationBehaviour {
 public:
     void Configure(IScriptableObjectPool* soPool, ISceneObjectPoolKeeper* goPool) override {
-        _soPool = soPool;
-        _goPool = goPool;
+        soPool_ = soPool;
+        goPool_ = goPool;
     }
     void OnApplicationFirstTimeRun() override { OnReceiveApplicationFirstTimeRun(); }
     void OnApplicationPrepare(bool wasPrepared) override {
@@ -23,8 +23,8 @@ public:
     }
     void OnApplicationInjected(bool wasInjected) override { (void)wasInjected; }
 
-    IScriptableObjectPool* soPool() const { return _soPool; }
-    ISceneObjectPoolKeeper* goPool() const { return _goPool; }
+    IScriptableObjectPool* soPool() const { return soPool_; }
+    ISceneObjectPoolKeeper* goPool() const { return goPool_; }
 
     static void Describe(engine::TypeBuilder<NonPersistentSingletonSAB>& t) {
         t.template Base<NonPersistentSingleton<T>>();
@@ -35,8 +35,8 @@ protected:
     virtual void OnReceiveApplicationPrepare() {}
 
 private:
-    IScriptableObjectPool* _soPool = nullptr;
-    ISceneObjectPoolKeeper* _goPool = nullptr;
+    IScriptableObjectPool* soPool_ = nullptr;
+    ISceneObjectPoolKeeper* goPool_ = nullptr;
 };
 
 } // namespace kestrun

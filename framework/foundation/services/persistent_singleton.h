@@ -91,14 +91,14 @@ class PersistentSingleton : public PersistentSingleton<void> {
 public:
     // The instance, created when missing unless the application quits.
     static T* instance() {
-        if (!_instance && !isQuiting) CreatePersistentSingleton();
-        return _instance.get();
+        if (!instance_ && !isQuiting) CreatePersistentSingleton();
+        return instance_.get();
     }
     // The instance if there is one; never creates.
-    static T* existingInstance() { return _instance.get(); }
+    static T* existingInstance() { return instance_.get(); }
     // Creates when missing, quitting or not.
     static void CreateIfNotExists() {
-        if (!_instance) CreatePersistentSingleton();
+        if (!instance_) CreatePersistentSingleton();
     }
 
     static std::string ShortName() { return std::string(engine::TypeNames::Of(typeid(T))); }
@@ -110,11 +110,11 @@ protected:
     void Awake() final {
         HookReset();
         sceneObject()->SetName("[" + ShortName() + "]");
-        if (_instance && _instance.get() != this) {
+        if (instance_ && instance_.get() != this) {
             RemoveDuplicateObject();
             return;
         }
-        _instance = static_cast<T*>(this);
+        instance_ = static_cast<T*>(this);
         InitializeAsInstance();
     }
 
@@ -132,37 +132,37 @@ private:
         engine::AddResetHook(&ResetTypeState);
     }
     static void ResetTypeState() {
-        _instance = nullptr;
-        _SingletonInfos.Clear();
-        _SingletonSetups.clear();
-        _IsTriedLoadingSingletonSetup = false;
-        _HasSingletonSetup = false;
+        instance_ = nullptr;
+        SingletonInfos_.Clear();
+        SingletonSetups_.clear();
+        IsTriedLoadingSingletonSetup_ = false;
+        HasSingletonSetup_ = false;
     }
 
-    static inline engine::Ref<T> _instance;
-    static inline engine::OrderedMap<std::string, SingletonInfo> _SingletonInfos;
-    static inline std::vector<engine::Ref<SingletonSetup>> _SingletonSetups;
-    static inline bool _IsTriedLoadingSingletonSetup = false;
-    static inline bool _HasSingletonSetup = false;
+    static inline engine::Ref<T> instance_;
+    static inline engine::OrderedMap<std::string, SingletonInfo> SingletonInfos_;
+    static inline std::vector<engine::Ref<SingletonSetup>> SingletonSetups_;
+    static inline bool IsTriedLoadingSingletonSetup_ = false;
+    static inline bool HasSingletonSetup_ = false;
     static inline bool hooked_ = false;
 };
 
 template <class T>
 void PersistentSingleton<T>::CreatePersistentSingleton() {
     HookReset();
-    _instance = engine::FindFirstObjectOfType<T>();
-    if (_instance) return;
+    instance_ = engine::FindFirstObjectOfType<T>();
+    if (instance_) return;
 
     ValidateSingletonSetups();
     const std::string name = ShortName();
-    const SingletonInfo* found = _HasSingletonSetup ? _SingletonInfos.Find(name) : nullptr;
+    const SingletonInfo* found = HasSingletonSetup_ ? SingletonInfos_.Find(name) : nullptr;
     const SingletonInfo info = found != nullptr ? *found : SingletonInfo{};
     engine::Debug::Log("CREATING SINGLETON = " + name + " - Info = " + info.ToString());
     createdByRequirement = true;
 
     if (found != nullptr && info.InstanceTypeIsTemplate() && CreateFromTemplate(info)) return;
     engine::SceneObject* object = engine::SceneObject::Create("");
-    _instance = object->AddComponent<T>();
+    instance_ = object->AddComponent<T>();
 }
 
 template <class T>
@@ -175,8 +175,8 @@ bool PersistentSingleton<T>::CreateFromTemplate(const SingletonInfo& info) {
     }
     // The clone's creation hooks run inside Instantiate, before this line.
     engine::SceneObject* clone = engine::SceneObject::Instantiate(*info.Template);
-    _instance = clone->GetComponent<T>();
-    if (!_instance) {
+    instance_ = clone->GetComponent<T>();
+    if (!instance_) {
         engine::Debug::LogError("The singleton template of " + name + " (" + clone->name() + ") has no " + name +
                                     " on its root object; creating it as a component.",
                                 info.Template.get());
@@ -189,23 +189,23 @@ bool PersistentSingleton<T>::CreateFromTemplate(const SingletonInfo& info) {
 
 template <class T>
 void PersistentSingleton<T>::ValidateSingletonSetups() {
-    if (_IsTriedLoadingSingletonSetup) return;
+    if (IsTriedLoadingSingletonSetup_) return;
     for (SingletonSetup* setup : engine::Resources::LoadAll<SingletonSetup>(SingletonSetup::kResourcesLocation))
-        _SingletonSetups.push_back(setup);
-    _HasSingletonSetup = !_SingletonSetups.empty();
-    for (const engine::Ref<SingletonSetup>& setup : _SingletonSetups) {
+        SingletonSetups_.push_back(setup);
+    HasSingletonSetup_ = !SingletonSetups_.empty();
+    for (const engine::Ref<SingletonSetup>& setup : SingletonSetups_) {
         if (!setup) continue;
         for (const SingletonInfo& info : setup->Infos) {
-            if (SingletonInfo* existing = _SingletonInfos.Find(info.Type)) {
+            if (SingletonInfo* existing = SingletonInfos_.Find(info.Type)) {
                 engine::Debug::Log("Singleton info of type = " + info.Type +
                                    " was already existing but replacing with one in " + setup->name());
                 *existing = info;
             } else {
-                _SingletonInfos.Insert(info.Type, info);
+                SingletonInfos_.Insert(info.Type, info);
             }
         }
     }
-    _IsTriedLoadingSingletonSetup = true;
+    IsTriedLoadingSingletonSetup_ = true;
 }
 
 } // namespace kestrun

@@ -9,31 +9,31 @@
 namespace kestrun {
 
 const engine::OrderedSet<std::string>& TagContainer::Tags() {
-    if (!_createdSet) {
-        for (const std::string& tag : _tagList) _tagSet.Insert(tag);
-        _createdSet = true;
+    if (!createdSet_) {
+        for (const std::string& tag : tagList_) tagSet_.Insert(tag);
+        createdSet_ = true;
     }
     // A stored true means the definers' tags are already in the list.
-    if (_alsoUseTagDefiners && !_retrievedTagDefiners) {
-        for (const TagDefiner* definer : sceneObject()->GetComponents<TagDefiner>()) _tagSet.Insert(definer->Tag());
-        _retrievedTagDefiners = true;
+    if (alsoUseTagDefiners_ && !retrievedTagDefiners_) {
+        for (const TagDefiner* definer : sceneObject()->GetComponents<TagDefiner>()) tagSet_.Insert(definer->Tag());
+        retrievedTagDefiners_ = true;
     }
-    return _tagSet;
+    return tagSet_;
 }
 
 bool TagContainer::Contains(const std::string& tagValue) {
     if (engine::Application::isPlaying()) return Tags().Contains(tagValue);
-    return std::find(_tagList.begin(), _tagList.end(), tagValue) != _tagList.end();
+    return std::find(tagList_.begin(), tagList_.end(), tagValue) != tagList_.end();
 }
 
 void TagContainer::Describe(engine::TypeBuilder<TagContainer>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
-        .Field<&TagContainer::_alsoUseTagDefiners>("_alsoUseTagDefiners", FieldAccess::Private)
-        .RuntimeField<&TagContainer::_tagSet>("_tagSet")
-        .Field<&TagContainer::_tagList>("_tagList", FieldAccess::Private)
-        .RuntimeField<&TagContainer::_createdSet>("_createdSet")
-        .Field<&TagContainer::_retrievedTagDefiners>("_retrievedTagDefiners", FieldAccess::Private);
+        .Field<&TagContainer::alsoUseTagDefiners_>("_alsoUseTagDefiners", FieldAccess::Private)
+        .RuntimeField<&TagContainer::tagSet_>("_tagSet")
+        .Field<&TagContainer::tagList_>("_tagList", FieldAccess::Private)
+        .RuntimeField<&TagContainer::createdSet_>("_createdSet")
+        .Field<&TagContainer::retrievedTagDefiners_>("_retrievedTagDefiners", FieldAccess::Private);
 }
 
 } // namespace kestrun

@@ -26,18 +26,18 @@ public:
     // While playing, membership in Tags; in the editor the authored list only.
     bool Contains(const std::string& tagValue);
 
-    std::vector<std::string>& tagList() { return _tagList; }
-    bool alsoUseTagDefiners() const { return _alsoUseTagDefiners; }
-    void SetAlsoUseTagDefiners(bool use) { _alsoUseTagDefiners = use; }
+    std::vector<std::string>& tagList() { return tagList_; }
+    bool alsoUseTagDefiners() const { return alsoUseTagDefiners_; }
+    void SetAlsoUseTagDefiners(bool use) { alsoUseTagDefiners_ = use; }
 
     static void Describe(engine::TypeBuilder<TagContainer>& t);
 
 private:
-    bool _alsoUseTagDefiners = false;
-    engine::OrderedSet<std::string> _tagSet;
-    std::vector<std::string> _tagList;
-    bool _createdSet = false;
-    bool _retrievedTagDefiners = false;
+    bool alsoUseTagDefiners_ = false;
+    engine::OrderedSet<std::string> tagSet_;
+    std::vector<std::string> tagList_;
+    bool createdSet_ = false;
+    bool retrievedTagDefiners_ = false;
 };
 
 } // namespace kestrun

@@ -18,15 +18,15 @@ public:
 
 class TagDefiner : public engine::Component, public ITagDefiner {
 public:
-    const std::string& Tag() const override { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const override { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     static void Describe(engine::TypeBuilder<TagDefiner>& t) {
-        t.Base<engine::Component>().Field<&TagDefiner::_tag>("_tag", engine::FieldAccess::Private);
+        t.Base<engine::Component>().Field<&TagDefiner::tag_>("_tag", engine::FieldAccess::Private);
     }
 
 private:
-    std::string _tag;
+    std::string tag_;
 };
 
 } // namespace kestrun

@@ -11,19 +11,19 @@ namespace kestrun {
 
 class TrackingPointer : public engine::Component {
 public:
-    engine::Transform* PointedTransform() const { return _transform.get(); }
-    void SetPointedTransform(engine::Transform* transform) { _transform = transform; }
+    engine::Transform* PointedTransform() const { return transform_.get(); }
+    void SetPointedTransform(engine::Transform* transform) { transform_ = transform; }
 
     // While the pointed object carries another tracking pointer, continue
     // from it; the last one's transform. Null (logged) when the chain loops.
     engine::Transform* GetFinal() const;
 
     static void Describe(engine::TypeBuilder<TrackingPointer>& t) {
-        t.Base<engine::Component>().Field<&TrackingPointer::_transform>("_transform", engine::FieldAccess::Private);
+        t.Base<engine::Component>().Field<&TrackingPointer::transform_>("_transform", engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<engine::Transform> _transform;
+    engine::Ref<engine::Transform> transform_;
 };
 
 } // namespace kestrun

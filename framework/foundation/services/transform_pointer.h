@@ -16,20 +16,20 @@ class TransformPointer : public InterfaceComponent<IComponentInterface>,
                          public IReferencePointer<engine::Transform>,
                          public ICastableInterface {
 public:
-    engine::Transform* PointedTransform() const { return _pointedTransform.get(); }
-    void SetPointedTransform(engine::Transform* transform) { _pointedTransform = transform; }
+    engine::Transform* PointedTransform() const { return pointedTransform_.get(); }
+    void SetPointedTransform(engine::Transform* transform) { pointedTransform_ = transform; }
 
-    engine::Transform* Pointed() const override { return _pointedTransform.get(); }
+    engine::Transform* Pointed() const override { return pointedTransform_.get(); }
     // The last pointer's transform; null (logged) when the chain loops.
     engine::Transform* GetFinal() const override;
 
     static void Describe(engine::TypeBuilder<TransformPointer>& t) {
-        t.Base<engine::Component>().Field<&TransformPointer::_pointedTransform>("_pointedTransform",
+        t.Base<engine::Component>().Field<&TransformPointer::pointedTransform_>("_pointedTransform",
                                                                                 engine::FieldAccess::Private);
     }
 
 private:
-    engine::Ref<engine::Transform> _pointedTransform;
+    engine::Ref<engine::Transform> pointedTransform_;
 };
 
 } // namespace kestrun

@@ -15,28 +15,28 @@ using UpdateTagList = std::vector<engine::Ref<GenericKey>>;
 
 class UpdateHandlerConfig : public engine::DataAsset {
 public:
-    UpdateTagList& UpdateConfiguration() { return _updateConfiguration; }
-    const UpdateTagList& UpdateConfiguration() const { return _updateConfiguration; }
-    void SetUpdateConfiguration(UpdateTagList list) { _updateConfiguration = std::move(list); }
-    UpdateTagList& FixedUpdateConfiguration() { return _fixedUpdateConfiguration; }
-    const UpdateTagList& FixedUpdateConfiguration() const { return _fixedUpdateConfiguration; }
-    void SetFixedUpdateConfiguration(UpdateTagList list) { _fixedUpdateConfiguration = std::move(list); }
-    UpdateTagList& LateUpdateConfiguration() { return _lateUpdateConfiguration; }
-    const UpdateTagList& LateUpdateConfiguration() const { return _lateUpdateConfiguration; }
-    void SetLateUpdateConfiguration(UpdateTagList list) { _lateUpdateConfiguration = std::move(list); }
+    UpdateTagList& UpdateConfiguration() { return updateConfiguration_; }
+    const UpdateTagList& UpdateConfiguration() const { return updateConfiguration_; }
+    void SetUpdateConfiguration(UpdateTagList list) { updateConfiguration_ = std::move(list); }
+    UpdateTagList& FixedUpdateConfiguration() { return fixedUpdateConfiguration_; }
+    const UpdateTagList& FixedUpdateConfiguration() const { return fixedUpdateConfiguration_; }
+    void SetFixedUpdateConfiguration(UpdateTagList list) { fixedUpdateConfiguration_ = std::move(list); }
+    UpdateTagList& LateUpdateConfiguration() { return lateUpdateConfiguration_; }
+    const UpdateTagList& LateUpdateConfiguration() const { return lateUpdateConfiguration_; }
+    void SetLateUpdateConfiguration(UpdateTagList list) { lateUpdateConfiguration_ = std::move(list); }
 
     static void Describe(engine::TypeBuilder<UpdateHandlerConfig>& t) {
         using engine::FieldAccess;
         t.Base<engine::DataAsset>()
-            .Field<&UpdateHandlerConfig::_updateConfiguration>("_updateConfiguration", FieldAccess::Private)
-            .Field<&UpdateHandlerConfig::_fixedUpdateConfiguration>("_fixedUpdateConfiguration", FieldAccess::Private)
-            .Field<&UpdateHandlerConfig::_lateUpdateConfiguration>("_lateUpdateConfiguration", FieldAccess::Private);
+            .Field<&UpdateHandlerConfig::updateConfiguration_>("_updateConfiguration", FieldAccess::Private)
+            .Field<&UpdateHandlerConfig::fixedUpdateConfiguration_>("_fixedUpdateConfiguration", FieldAccess::Private)
+            .Field<&UpdateHandlerConfig::lateUpdateConfiguration_>("_lateUpdateConfiguration", FieldAccess::Private);
     }
 
 private:
-    UpdateTagList _updateConfiguration;
-    UpdateTagList _fixedUpdateConfiguration;
-    UpdateTagList _lateUpdateConfiguration;
+    UpdateTagList updateConfiguration_;
+    UpdateTagList fixedUpdateConfiguration_;
+    UpdateTagList lateUpdateConfiguration_;
 };
 
 } // namespace kestrun

@@ -7,54 +7,54 @@
 namespace kestrun {
 
 void UpdateListener::SetDefault(IConfiguredUpdateBehaviour* updateHandler, std::string updateName, GenericKey* key) {
-    _defaultUpdateHandler = updateHandler;
-    _defaultUpdateName = std::move(updateName);
-    _defaultUpdateKey = key;
+    defaultUpdateHandler_ = updateHandler;
+    defaultUpdateName_ = std::move(updateName);
+    defaultUpdateKey_ = key;
 }
 
 void UpdateListener::RegisterTryDefaults() {
-    RegisterTry(_defaultUpdateHandler.get(), _defaultUpdateName, _defaultUpdateKey.get());
+    RegisterTry(defaultUpdateHandler_.get(), defaultUpdateName_, defaultUpdateKey_.get());
 }
 
 void UpdateListener::RegisterTry(IConfiguredUpdateBehaviour* updateHandler, const std::string& updateName,
                                  GenericKey* key) {
-    if (_wasRegistered) return;
+    if (wasRegistered_) return;
     if (updateHandler == nullptr || key == nullptr) {
         engine::Debug::LogError("UpdateListener: registering needs an update handler and an update key.");
         return;
     }
-    _updateHandler = updateHandler;
-    _registeredUpdateID = key->ID();
-    updateHandler->RegisterConfiguredUpdate(_registeredUpdateID, UpdateArgs{updateName}, InvokeAction());
-    _wasRegistered = true;
-    _registeredWithUpdateHandler = true;
+    updateHandler_ = updateHandler;
+    registeredUpdateID_ = key->ID();
+    updateHandler->RegisterConfiguredUpdate(registeredUpdateID_, UpdateArgs{updateName}, InvokeAction());
+    wasRegistered_ = true;
+    registeredWithUpdateHandler_ = true;
 }
 
 void UpdateListener::RegisterTry(IUpdateBehaviour* updateBehaviour) {
-    if (_wasRegistered) return;
+    if (wasRegistered_) return;
     if (updateBehaviour == nullptr) {
         engine::Debug::LogError("UpdateListener: registering needs an update provider.");
         return;
     }
-    _behaviour = updateBehaviour;
+    behaviour_ = updateBehaviour;
     updateBehaviour->SubscribeOnUpdate(InvokeAction());
-    _wasRegistered = true;
-    _registeredWithUpdateHandler = false;
+    wasRegistered_ = true;
+    registeredWithUpdateHandler_ = false;
 }
 
 void UpdateListener::UnregisterTry() {
-    if (!_wasRegistered) return;
-    if (_registeredWithUpdateHandler) {
-        if (IConfiguredUpdateBehaviour* handler = _updateHandler.get())
-            handler->UnregisterConfiguredUpdate(_registeredUpdateID, InvokeAction());
-    } else if (IUpdateBehaviour* behaviour = _behaviour.get()) {
+    if (!wasRegistered_) return;
+    if (registeredWithUpdateHandler_) {
+        if (IConfiguredUpdateBehaviour* handler = updateHandler_.get())
+            handler->UnregisterConfiguredUpdate(registeredUpdateID_, InvokeAction());
+    } else if (IUpdateBehaviour* behaviour = behaviour_.get()) {
         behaviour->UnsubscribeOnUpdate(InvokeAction());
     }
-    _wasRegistered = false;
+    wasRegistered_ = false;
 }
 
 void UpdateListener::OnInvoke() {
-    if (_wasRegistered && onInvoked) onInvoked();
+    if (wasRegistered_ && onInvoked) onInvoked();
 }
 
 } // namespace kestrun

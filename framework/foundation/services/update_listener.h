@@ -41,7 +41,7 @@ public:
 
     Action<> onInvoked;
 
-    bool IsRegistered() const { return _wasRegistered; }
+    bool IsRegistered() const { return wasRegistered_; }
     // Stores a binding for RegisterTryDefaults; registers nothing.
     void SetDefault(IConfiguredUpdateBehaviour* updateHandler, std::string updateName, GenericKey* key);
     void RegisterTryDefaults();
@@ -54,14 +54,14 @@ public:
 private:
     Action<> InvokeAction() { return Action<>(this, &UpdateListener::OnInvoke); }
 
-    bool _wasRegistered = false;
-    ProviderHandle<IUpdateBehaviour> _behaviour;
-    ProviderHandle<IConfiguredUpdateBehaviour> _updateHandler;
-    bool _registeredWithUpdateHandler = false;
-    std::string _registeredUpdateID;
-    ProviderHandle<IConfiguredUpdateBehaviour> _defaultUpdateHandler;
-    std::string _defaultUpdateName;
-    engine::Ref<GenericKey> _defaultUpdateKey;
+    bool wasRegistered_ = false;
+    ProviderHandle<IUpdateBehaviour> behaviour_;
+    ProviderHandle<IConfiguredUpdateBehaviour> updateHandler_;
+    bool registeredWithUpdateHandler_ = false;
+    std::string registeredUpdateID_;
+    ProviderHandle<IConfiguredUpdateBehaviour> defaultUpdateHandler_;
+    std::string defaultUpdateName_;
+    engine::Ref<GenericKey> defaultUpdateKey_;
 };
 
 // A listener of one plain phase: onInvoked is whatever can be called with
@@ -77,27 +77,27 @@ public:
 
     Invoked onInvoked;
 
-    bool IsRegistered() const { return _wasRegistered; }
+    bool IsRegistered() const { return wasRegistered_; }
     void RegisterTry(I* behaviour) {
-        if (_wasRegistered || behaviour == nullptr) return;
-        _behaviour = behaviour;
+        if (wasRegistered_ || behaviour == nullptr) return;
+        behaviour_ = behaviour;
         (behaviour->*Subscribe)(InvokeAction());
-        _wasRegistered = true;
+        wasRegistered_ = true;
     }
     void UnregisterTry() {
-        if (!_wasRegistered) return;
-        if (I* behaviour = _behaviour.get()) (behaviour->*Unsubscribe)(InvokeAction());
-        _wasRegistered = false;
+        if (!wasRegistered_) return;
+        if (I* behaviour = behaviour_.get()) (behaviour->*Unsubscribe)(InvokeAction());
+        wasRegistered_ = false;
     }
     void OnInvoke() {
-        if (_wasRegistered) onInvoked();
+        if (wasRegistered_) onInvoked();
     }
 
 private:
     Action<> InvokeAction() { return Action<>(this, &PhaseListener::OnInvoke); }
 
-    bool _wasRegistered = false;
-    ProviderHandle<I> _behaviour;
+    bool wasRegistered_ = false;
+    ProviderHandle<I> behaviour_;
 };
 
 using FixedUpdateListener = PhaseListener<IFixedUpdateBehaviour, MulticastAction<>,

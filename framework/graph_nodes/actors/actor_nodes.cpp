@@ -17,8 +17,8 @@ void ActorGroupActorCount::RegisterPorts() {
 ActorGroupOnRemoveActor::~ActorGroupOnRemoveActor() { Unsubscribe(); }
 
 void ActorGroupOnRemoveActor::RegisterPorts() {
-    AddValueOutput<engine::InterfaceRef<IActor>>("Latest Removed IActor", [this] { return _latestRemoved; });
-    _outRemoved = AddFlowOutput("Out Removed");
+    AddValueOutput<engine::InterfaceRef<IActor>>("Latest Removed IActor", [this] { return latestRemoved_; });
+    outRemoved_ = AddFlowOutput("Out Removed");
 }
 
 void ActorGroupOnRemoveActor::OnGraphStarted() {
@@ -40,8 +40,8 @@ void ActorGroupOnRemoveActor::Unsubscribe() {
 }
 
 void ActorGroupOnRemoveActor::OnRemoved(IActor* actor) {
-    _latestRemoved = engine::InterfaceRef<IActor>(actor);
-    Guarded("Out Removed", [this] { StartFlow(_outRemoved); });
+    latestRemoved_ = engine::InterfaceRef<IActor>(actor);
+    Guarded("Out Removed", [this] { StartFlow(outRemoved_); });
 }
 
 void GetActor::RegisterPorts() {
@@ -57,7 +57,7 @@ void DetectActor::RegisterPorts() {
     factionKey_ = AddValueInputPort("FactionCVK", engine::TypeOf<engine::Ref<stringCVK>>());
     faction_ = AddValueInput<std::string>("Faction");
     requiredTag_ = AddValueInput<std::string>("Required Object Tag");
-    AddValueOutput<engine::InterfaceRef<IActor>>("Detected Actor", [this] { return _actor; });
+    AddValueOutput<engine::InterfaceRef<IActor>>("Detected Actor", [this] { return actor_; });
 }
 
 bool DetectActor::Passes(IActor* actor, const engine::SceneObject& object) const {
@@ -76,29 +76,29 @@ void DetectActor::In(engine::Flow& flow) {
     const engine::Ref<engine::SceneObject> object = object_.Value();
     IActor* actor = KActorExtension::GetActor(object.get());
     if (actor == nullptr || !Passes(actor, *object)) return;
-    _actor = engine::InterfaceRef<IActor>(actor);
+    actor_ = engine::InterfaceRef<IActor>(actor);
     out_.Call(flow);
 }
 
 void StartIActorState::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
-    _actorState = AddValueInput<engine::InterfaceRef<IActorState>>("IActorState");
-    _ownerActor = AddValueInput<engine::Ref<Actor>>("Owner");
+    actorState_ = AddValueInput<engine::InterfaceRef<IActorState>>("IActorState");
+    ownerActor_ = AddValueInput<engine::Ref<Actor>>("Owner");
 }
 
 void StartIActorState::In(engine::Flow& flow) {
-    const engine::InterfaceRef<IActorState> state = _actorState.Required();
-    state->CheckoutEnter(_ownerActor.Value().get());
+    const engine::InterfaceRef<IActorState> state = actorState_.Required();
+    state->CheckoutEnter(ownerActor_.Value().get());
     out_.Call(flow);
 }
 
 void StopIActorState::RegisterPorts() {
     InOutFlowNode::RegisterPorts();
-    _actorState = AddValueInput<engine::InterfaceRef<IActorState>>("IActorState");
+    actorState_ = AddValueInput<engine::InterfaceRef<IActorState>>("IActorState");
 }
 
 void StopIActorState::In(engine::Flow& flow) {
-    _actorState.Required()->CheckoutExit();
+    actorState_.Required()->CheckoutExit();
     out_.Call(flow);
 }
 

@@ -61,8 +61,8 @@ private:
     void OnRemoved(IActor* actor);
     void Unsubscribe();
 
-    engine::InterfaceRef<IActor> _latestRemoved;
-    engine::FlowOutput _outRemoved;
+    engine::InterfaceRef<IActor> latestRemoved_;
+    engine::FlowOutput outRemoved_;
     engine::Ref<ActorGroup> subscribed_;
 };
 
@@ -92,7 +92,7 @@ private:
     const engine::ValueInputPort* factionKey_ = nullptr;
     engine::ValueInput<std::string> faction_;
     engine::ValueInput<std::string> requiredTag_;
-    engine::InterfaceRef<IActor> _actor;
+    engine::InterfaceRef<IActor> actor_;
 };
 
 class StartIActorState : public InOutFlowNode {
@@ -102,8 +102,8 @@ public:
     static void Describe(engine::TypeBuilder<StartIActorState>& t) { t.Base<InOutFlowNode>(); }
 
 private:
-    engine::ValueInput<engine::InterfaceRef<IActorState>> _actorState;
-    engine::ValueInput<engine::Ref<Actor>> _ownerActor;
+    engine::ValueInput<engine::InterfaceRef<IActorState>> actorState_;
+    engine::ValueInput<engine::Ref<Actor>> ownerActor_;
 };
 
 class StopIActorState : public InOutFlowNode {
@@ -113,7 +113,7 @@ public:
     static void Describe(engine::TypeBuilder<StopIActorState>& t) { t.Base<InOutFlowNode>(); }
 
 private:
-    engine::ValueInput<engine::InterfaceRef<IActorState>> _actorState;
+    engine::ValueInput<engine::InterfaceRef<IActorState>> actorState_;
 };
 
 class CompareColliderTagNode : public engine::FlowNode {

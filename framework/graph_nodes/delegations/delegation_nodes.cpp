@@ -37,7 +37,7 @@ void StartDelegationNode::RegisterPorts() {
 }
 
 void StartDelegationNode::In(engine::Flow& flow) {
-    Required(_eventDelegation).Start();
+    Required(eventDelegation_).Start();
     out_.Call(flow);
 }
 
@@ -47,7 +47,7 @@ void CancelDelegationNode::RegisterPorts() {
 }
 
 void CancelDelegationNode::In(engine::Flow& flow) {
-    Required(_eventDelegation).Cancel();
+    Required(eventDelegation_).Cancel();
     out_.Call(flow);
 }
 
@@ -56,13 +56,13 @@ void CancelDelegationNode::In(engine::Flow& flow) {
 DelegationListenerNode::~DelegationListenerNode() { Unsubscribe(); }
 
 std::string DelegationListenerNode::Title() const {
-    return "On " + DelegationName(_eventDelegation) + (completed_ ? " Completed" : " Cancelled");
+    return "On " + DelegationName(eventDelegation_) + (completed_ ? " Completed" : " Cancelled");
 }
 
 void DelegationListenerNode::OnGraphStarted() {
     engine::EventNode::OnGraphStarted();
     Unsubscribe();
-    subscribed_ = BarrierOf(_eventDelegation);
+    subscribed_ = BarrierOf(eventDelegation_);
     if (subscribed_ != nullptr) Listen(*subscribed_, completed_, Action<>(this, &DelegationListenerNode::Invoked), true);
 }
 
@@ -99,7 +99,7 @@ void EventDelegatorNode::RegisterPorts() {
 
 void EventDelegatorNode::Join() {
     if (actuallyRegistered_ != nullptr) return;
-    std::shared_ptr<EventDelegation<>> barrier = BarrierOf(_eventDelegation);
+    std::shared_ptr<EventDelegation<>> barrier = BarrierOf(eventDelegation_);
     if (barrier == nullptr) throw engine::NodeFault("no event delegation");
     barrier->Register(this);
     actuallyRegistered_ = std::move(barrier);
@@ -157,12 +157,12 @@ void EventDelegatorNode::OnDelegationCancelled() {
 // --- tasks
 
 std::string StartEventDelegationAction::InfoText() const {
-    return _eventDelegation.IsNone() ? "Start Event Delegation" : "Start " + _eventDelegation.ParameterText();
+    return eventDelegation_.IsNone() ? "Start Event Delegation" : "Start " + eventDelegation_.ParameterText();
 }
 
 void StartEventDelegationAction::OnExecute() {
     engine::ActionTask::OnExecute();
-    Required(_eventDelegation).Start();
+    Required(eventDelegation_).Start();
     EndAction(true);
 }
 
@@ -170,8 +170,8 @@ DelegationCondition::~DelegationCondition() { Unsubscribe(); }
 
 std::string DelegationCondition::InfoText() const {
     if (completed_)
-        return _eventDelegation.IsNone() ? "Complete Event Delegation" : "Complete " + _eventDelegation.ParameterText();
-    EventDelegationContainer<>* container = _eventDelegation.Value().get();
+        return eventDelegation_.IsNone() ? "Complete Event Delegation" : "Complete " + eventDelegation_.ParameterText();
+    EventDelegationContainer<>* container = eventDelegation_.Value().get();
     return container == nullptr ? "Cancelled Event Delegation" : "Cancelled " + container->name();
 }
 
@@ -179,7 +179,7 @@ void DelegationCondition::OnEnable() {
     engine::ConditionTask::OnEnable();
     latched_ = false;
     Unsubscribe();
-    subscribed_ = BarrierOf(_eventDelegation);
+    subscribed_ = BarrierOf(eventDelegation_);
     if (subscribed_ != nullptr) Listen(*subscribed_, completed_, Action<>(this, &DelegationCondition::Latch), true);
 }
 

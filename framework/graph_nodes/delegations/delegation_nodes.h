@@ -38,11 +38,11 @@ std::string DelegationName(const DelegationParam& param);
 
 class StartDelegationNode : public engine::FlowNode {
 public:
-    std::string Title() const override { return "Start " + DelegationName(_eventDelegation); }
+    std::string Title() const override { return "Start " + DelegationName(eventDelegation_); }
     void RegisterPorts() override;
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<StartDelegationNode>& t) {
-        t.Base<engine::FlowNode>().Field<&StartDelegationNode::_eventDelegation>("_eventDelegation");
+        t.Base<engine::FlowNode>().Field<&StartDelegationNode::eventDelegation_>("_eventDelegation");
     }
 
 private:
@@ -52,11 +52,11 @@ private:
 
 class CancelDelegationNode : public engine::FlowNode {
 public:
-    std::string Title() const override { return "Cancel " + DelegationName(_eventDelegation); }
+    std::string Title() const override { return "Cancel " + DelegationName(eventDelegation_); }
     void RegisterPorts() override;
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<CancelDelegationNode>& t) {
-        t.Base<engine::FlowNode>().Field<&CancelDelegationNode::_eventDelegation>("_eventDelegation");
+        t.Base<engine::FlowNode>().Field<&CancelDelegationNode::eventDelegation_>("_eventDelegation");
     }
 
 private:
@@ -72,9 +72,9 @@ public:
     void OnGraphStarted() override;
     void OnGraphStopped() override;
     void RegisterPorts() override { out_ = AddFlowOutput("Invoked"); }
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<DelegationListenerNode>& t) {
-        t.Base<engine::EventNode>().Field<&DelegationListenerNode::_eventDelegation>("_eventDelegation");
+        t.Base<engine::EventNode>().Field<&DelegationListenerNode::eventDelegation_>("_eventDelegation");
     }
 
 protected:
@@ -103,7 +103,7 @@ public:
 class EventDelegatorNode : public engine::EventNode, public IEventDelegator<> {
 public:
     ~EventDelegatorNode() override;
-    std::string Title() const override { return DelegationName(_eventDelegation) + " Delegator"; }
+    std::string Title() const override { return DelegationName(eventDelegation_) + " Delegator"; }
     void OnGraphStarted() override;
     void OnGraphStopped() override;
     void RegisterPorts() override;
@@ -115,9 +115,9 @@ public:
     bool IsRegistered() const { return isRegistered_; }
     bool IsActuallyRegistered() const { return actuallyRegistered_ != nullptr; }
 
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<EventDelegatorNode>& t) {
-        t.Base<engine::EventNode>().Field<&EventDelegatorNode::_eventDelegation>("_eventDelegation");
+        t.Base<engine::EventNode>().Field<&EventDelegatorNode::eventDelegation_>("_eventDelegation");
     }
 
 private:
@@ -137,9 +137,9 @@ private:
 class StartEventDelegationAction : public engine::ActionTask {
 public:
     std::string InfoText() const override;
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<StartEventDelegationAction>& t) {
-        t.Base<engine::ActionTask>().Field<&StartEventDelegationAction::_eventDelegation>("_eventDelegation");
+        t.Base<engine::ActionTask>().Field<&StartEventDelegationAction::eventDelegation_>("_eventDelegation");
     }
 
 protected:
@@ -152,9 +152,9 @@ public:
     ~DelegationCondition() override;
     std::string InfoText() const override;
     bool latched() const { return latched_; }
-    DelegationParam _eventDelegation;
+    DelegationParam eventDelegation_;
     static void Describe(engine::TypeBuilder<DelegationCondition>& t) {
-        t.Base<engine::ConditionTask>().Field<&DelegationCondition::_eventDelegation>("_eventDelegation");
+        t.Base<engine::ConditionTask>().Field<&DelegationCondition::eventDelegation_>("_eventDelegation");
     }
 
 protected:

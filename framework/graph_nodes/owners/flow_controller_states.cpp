@@ -15,49 +15,49 @@ void Stop(engine::GraphOwner* owner) {
 } // namespace
 
 void FlowControllerState::Describe(engine::TypeBuilder<FlowControllerState>& t) {
-    t.Base<MonoStateComponent>().Field<&FlowControllerState::_flowScriptController>("_flowScriptController",
+    t.Base<MonoStateComponent>().Field<&FlowControllerState::flowScriptController_>("_flowScriptController",
                                                                                     engine::FieldAccess::Private);
 }
 
 void FlowControllerState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    InitializeAndStart(_flowScriptController.get(), true);
+    InitializeAndStart(flowScriptController_.get(), true);
 }
 
 void FlowControllerState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    Stop(_flowScriptController.get());
+    Stop(flowScriptController_.get());
 }
 
 void ActivationFlowScriptControllerState::Describe(engine::TypeBuilder<ActivationFlowScriptControllerState>& t) {
     using S = ActivationFlowScriptControllerState;
     t.Base<MonoStateComponent>()
-        .Field<&S::_useExact>("_useExact", engine::FieldAccess::Private)
-        .Field<&S::_exactFlow>("_exactFlow", engine::FieldAccess::Private)
-        .Field<&S::_flowScriptControllerCVK>("_flowScriptControllerCVK", engine::FieldAccess::Private);
+        .Field<&S::useExact_>("_useExact", engine::FieldAccess::Private)
+        .Field<&S::exactFlow_>("_exactFlow", engine::FieldAccess::Private)
+        .Field<&S::flowScriptControllerCVK_>("_flowScriptControllerCVK", engine::FieldAccess::Private);
 }
 
 void ActivationFlowScriptControllerState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    if (_useExact) return;
-    FlowScriptControllerCVK* key = _flowScriptControllerCVK.get();
-    _flowScriptController = key != nullptr ? key->Get(VariableBlackboard()) : nullptr;
-    if (_flowScriptController != nullptr) InitializeAndStart(_flowScriptController->Value().get(), false);
+    if (useExact_) return;
+    FlowScriptControllerCVK* key = flowScriptControllerCVK_.get();
+    flowScriptController_ = key != nullptr ? key->Get(VariableBlackboard()) : nullptr;
+    if (flowScriptController_ != nullptr) InitializeAndStart(flowScriptController_->Value().get(), false);
 }
 
 void ActivationFlowScriptControllerState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
-    if (_useExact) InitializeAndStart(_exactFlow.get(), false);
+    if (useExact_) InitializeAndStart(exactFlow_.get(), false);
 }
 
 void ActivationFlowScriptControllerState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (!_useExact && _flowScriptController != nullptr) Stop(_flowScriptController->Value().get());
+    if (!useExact_ && flowScriptController_ != nullptr) Stop(flowScriptController_->Value().get());
 }
 
 void ActivationFlowScriptControllerState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    if (_useExact) Stop(_exactFlow.get());
+    if (useExact_) Stop(exactFlow_.get());
 }
 
 } // namespace kestrun

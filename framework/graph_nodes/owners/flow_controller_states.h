@@ -25,7 +25,7 @@ namespace kestrun {
 
 class FlowControllerState : public MonoStateComponent {
 public:
-    void SetFlowScriptController(engine::GraphOwner* owner) { _flowScriptController = engine::Ref<engine::GraphOwner>(owner); }
+    void SetFlowScriptController(engine::GraphOwner* owner) { flowScriptController_ = engine::Ref<engine::GraphOwner>(owner); }
     static void Describe(engine::TypeBuilder<FlowControllerState>& t);
 
 protected:
@@ -33,16 +33,16 @@ protected:
     void OnActorExit() override;
 
 private:
-    engine::Ref<engine::GraphOwner> _flowScriptController;
+    engine::Ref<engine::GraphOwner> flowScriptController_;
 };
 
 class ActivationFlowScriptControllerState : public MonoStateComponent {
 public:
     void SetExact(bool exact, engine::GraphOwner* owner) {
-        _useExact = exact;
-        _exactFlow = engine::Ref<engine::GraphOwner>(owner);
+        useExact_ = exact;
+        exactFlow_ = engine::Ref<engine::GraphOwner>(owner);
     }
-    void SetKey(FlowScriptControllerCVK* key) { _flowScriptControllerCVK = engine::Ref<FlowScriptControllerCVK>(key); }
+    void SetKey(FlowScriptControllerCVK* key) { flowScriptControllerCVK_ = engine::Ref<FlowScriptControllerCVK>(key); }
     static void Describe(engine::TypeBuilder<ActivationFlowScriptControllerState>& t);
 
 protected:
@@ -52,11 +52,11 @@ protected:
     void OnAnyExit() override;
 
 private:
-    bool _useExact = false;
-    engine::Ref<engine::GraphOwner> _exactFlow;
-    engine::Ref<FlowScriptControllerCVK> _flowScriptControllerCVK;
+    bool useExact_ = false;
+    engine::Ref<engine::GraphOwner> exactFlow_;
+    engine::Ref<FlowScriptControllerCVK> flowScriptControllerCVK_;
     // The variable resolved at the last actor enter in variable mode.
-    std::shared_ptr<IVariable<engine::Ref<engine::GraphOwner>>> _flowScriptController;
+    std::shared_ptr<IVariable<engine::Ref<engine::GraphOwner>>> flowScriptController_;
 };
 
 } // namespace kestrun

@@ -10,11 +10,11 @@ void FlowScriptControllerVBOList::Info::Describe(engine::TypeBuilder<Info>& t) {
 }
 
 void FlowScriptControllerVBOList::Describe(engine::TypeBuilder<FlowScriptControllerVBOList>& t) {
-    t.Base<VariableBlackboardOverrider>().Field<&FlowScriptControllerVBOList::_variables>("_variables", engine::FieldAccess::Private);
+    t.Base<VariableBlackboardOverrider>().Field<&FlowScriptControllerVBOList::variables_>("_variables", engine::FieldAccess::Private);
 }
 
 void FlowScriptControllerVBOList::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    for (const Info& info : _variables) {
+    for (const Info& info : variables_) {
         FlowScriptControllerCVK* key = info.Key.get();
         // An entry without a key names no variable.
         if (key == nullptr) continue;

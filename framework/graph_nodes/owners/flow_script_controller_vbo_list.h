@@ -28,12 +28,12 @@ public:
     };
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
-    std::vector<Info>& Variables() { return _variables; }
+    std::vector<Info>& Variables() { return variables_; }
 
     static void Describe(engine::TypeBuilder<FlowScriptControllerVBOList>& t);
 
 private:
-    std::vector<Info> _variables;
+    std::vector<Info> variables_;
 };
 
 } // namespace kestrun

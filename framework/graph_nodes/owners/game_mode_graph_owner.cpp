@@ -10,16 +10,16 @@ namespace kestrun {
 
 void GameModeGraphOwner::Describe(engine::TypeBuilder<GameModeGraphOwner>& t) {
     t.Base<ZidazizGameModeBehaviour>()
-        .Field<&GameModeGraphOwner::_graphOwner>("_graphOwner", engine::FieldAccess::Private)
-        .Field<&GameModeGraphOwner::_importedKeys>("_importedKeys", engine::FieldAccess::Private)
-        .Field<&GameModeGraphOwner::_blackboard>("_blackboard", engine::FieldAccess::Private);
+        .Field<&GameModeGraphOwner::graphOwner_>("_graphOwner", engine::FieldAccess::Private)
+        .Field<&GameModeGraphOwner::importedKeys_>("_importedKeys", engine::FieldAccess::Private)
+        .Field<&GameModeGraphOwner::blackboard_>("_blackboard", engine::FieldAccess::Private);
 }
 
 void GameModeGraphOwner::Assign(engine::GraphOwner* owner, WeaveBlackboard* blackboard,
                                    std::vector<engine::Ref<CustomVariableKey<>>> keys) {
-    _graphOwner = engine::Ref<engine::GraphOwner>(owner);
-    _blackboard = engine::Ref<WeaveBlackboard>(blackboard);
-    _importedKeys = std::move(keys);
+    graphOwner_ = engine::Ref<engine::GraphOwner>(owner);
+    blackboard_ = engine::Ref<WeaveBlackboard>(blackboard);
+    importedKeys_ = std::move(keys);
 }
 
 void GameModeGraphOwner::OnGameModeGreet(bool wasGreet) {
@@ -27,8 +27,8 @@ void GameModeGraphOwner::OnGameModeGreet(bool wasGreet) {
     // The graph file's variables join the graph blackboard when the owner
     // initialises (an existing one is kept), so initialising first gives the
     // imports their variables and leaves the same values as importing first.
-    if (engine::GraphOwner* owner = _graphOwner.get(); owner != nullptr && !owner->IsInitialized()) owner->Initialize();
-    for (const engine::Ref<CustomVariableKey<>>& key : _importedKeys)
+    if (engine::GraphOwner* owner = graphOwner_.get(); owner != nullptr && !owner->IsInitialized()) owner->Initialize();
+    for (const engine::Ref<CustomVariableKey<>>& key : importedKeys_)
         if (key.get() != nullptr) Import(*key);
 }
 
@@ -36,7 +36,7 @@ void GameModeGraphOwner::Import(const CustomVariableKey<>& key) {
     for (const std::string& id : key.ImportableBlackboardIDs()) {
         if (!GlobalBlackboardKeeper::Contains(id)) continue;
         std::shared_ptr<IVariable<>> global = GlobalBlackboardKeeper::GetVariableBoxed(id, key);
-        std::shared_ptr<IVariable<>> local = _blackboard.get() != nullptr ? _blackboard->GetBoxed(key) : nullptr;
+        std::shared_ptr<IVariable<>> local = blackboard_.get() != nullptr ? blackboard_->GetBoxed(key) : nullptr;
         // Nothing to read or write: say so, and leave the graph variable alone.
         if (global == nullptr || local == nullptr) {
             engine::Debug::LogError("Couldn't import " + key.ToString() + (global == nullptr ? " from " + id : " into the graph blackboard"), this);
@@ -50,12 +50,12 @@ void GameModeGraphOwner::Import(const CustomVariableKey<>& key) {
 
 void GameModeGraphOwner::OnGameModeStart(bool wasRunning) {
     ZidazizGameModeBehaviour::OnGameModeStart(wasRunning);
-    if (engine::GraphOwner* owner = _graphOwner.get(); owner != nullptr && !owner->IsRunning()) owner->StartGraph();
+    if (engine::GraphOwner* owner = graphOwner_.get(); owner != nullptr && !owner->IsRunning()) owner->StartGraph();
 }
 
 void GameModeGraphOwner::OnGameModeFinalize(bool wasFinalized) {
     ZidazizGameModeBehaviour::OnGameModeFinalize(wasFinalized);
-    if (engine::GraphOwner* owner = _graphOwner.get(); owner != nullptr && owner->IsRunning()) owner->StopGraph(true);
+    if (engine::GraphOwner* owner = graphOwner_.get(); owner != nullptr && owner->IsRunning()) owner->StopGraph(true);
 }
 
 } // namespace kestrun

@@ -29,7 +29,7 @@ public:
     void OnGameModeStart(bool wasRunning) override;
     void OnGameModeFinalize(bool wasFinalized) override;
 
-    engine::GraphOwner* graphOwner() const { return _graphOwner.get(); }
+    engine::GraphOwner* graphOwner() const { return graphOwner_.get(); }
     void Assign(engine::GraphOwner* owner, WeaveBlackboard* blackboard, std::vector<engine::Ref<CustomVariableKey<>>> keys);
 
     static void Describe(engine::TypeBuilder<GameModeGraphOwner>& t);
@@ -37,9 +37,9 @@ public:
 private:
     void Import(const CustomVariableKey<>& key);
 
-    engine::Ref<engine::GraphOwner> _graphOwner;
-    std::vector<engine::Ref<CustomVariableKey<>>> _importedKeys;
-    engine::Ref<WeaveBlackboard> _blackboard;
+    engine::Ref<engine::GraphOwner> graphOwner_;
+    std::vector<engine::Ref<CustomVariableKey<>>> importedKeys_;
+    engine::Ref<WeaveBlackboard> blackboard_;
 };
 
 } // namespace kestrun

@@ -13,7 +13,7 @@ EventSignalListenerNode::~EventSignalListenerNode() { Unsubscribe(); }
 void EventSignalListenerNode::OnGraphStarted() {
     engine::EventNode::OnGraphStarted();
     Unsubscribe();
-    subscribed_ = _eventSignal.Value();
+    subscribed_ = eventSignal_.Value();
     if (subscribed_.get() != nullptr) subscribed_->Register(Action<>(this, &EventSignalListenerNode::Invoked));
 }
 
@@ -32,14 +32,14 @@ void EventSignalListenerNode::Invoked() {
 }
 
 void RaiseEventSignalNode::In(engine::Flow& flow) {
-    EventSignalContainer<>* asset = _eventSignal.Value().get();
+    EventSignalContainer<>* asset = eventSignal_.Value().get();
     if (asset == nullptr) throw engine::NodeFault("no event asset");
     asset->Raise();
     out_.Call(flow);
 }
 
 void ClearEventSignalNode::In(engine::Flow& flow) {
-    BaseEventSignalContainer* asset = _eventSignal.Value().get();
+    BaseEventSignalContainer* asset = eventSignal_.Value().get();
     if (asset == nullptr) throw engine::NodeFault("no event asset");
     asset->ClearAllListeners();
     out_.Call(flow);

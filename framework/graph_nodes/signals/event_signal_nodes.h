@@ -51,14 +51,14 @@ struct PayloadPort<T*> {
 class EventSignalListenerNode : public engine::EventNode {
 public:
     ~EventSignalListenerNode() override;
-    std::string Title() const override { return "On " + _eventSignal.ParameterText() + " Raised"; }
+    std::string Title() const override { return "On " + eventSignal_.ParameterText() + " Raised"; }
     void OnGraphStarted() override;
     void OnGraphStopped() override;
     void RegisterPorts() override { out_ = AddFlowOutput("Invoked"); }
 
-    EventSignalParam _eventSignal;
+    EventSignalParam eventSignal_;
     static void Describe(engine::TypeBuilder<EventSignalListenerNode>& t) {
-        t.Base<engine::EventNode>().Field<&EventSignalListenerNode::_eventSignal>("_eventSignal");
+        t.Base<engine::EventNode>().Field<&EventSignalListenerNode::eventSignal_>("_eventSignal");
     }
 
 private:
@@ -84,11 +84,11 @@ public:
     ~EventSignalListenerNodeOf() override { Unsubscribe(); }
 
     std::string Title() const override {
-        return _eventSignal.IsNone() ? "On [NULL] Raised" : "On " + _eventSignal.ParameterText() + " Raised";
+        return eventSignal_.IsNone() ? "On [NULL] Raised" : "On " + eventSignal_.ParameterText() + " Raised";
     }
     void OnGraphStarted() override {
         TypedListenerCore::OnGraphStarted();
-        subscribed_ = _eventSignal.Value();
+        subscribed_ = eventSignal_.Value();
         if (subscribed_.get() != nullptr) subscribed_->Register(Action<T1>(this, &EventSignalListenerNodeOf::Invoked));
     }
     void OnGraphStopped() override {
@@ -100,9 +100,9 @@ public:
         AddValueOutput<typename Port::Type>("Arg1", [this] { return arg1_; });
     }
 
-    engine::BlackboardParam<engine::Ref<TEventSignalContainer>> _eventSignal;
+    engine::BlackboardParam<engine::Ref<TEventSignalContainer>> eventSignal_;
     static void Describe(engine::TypeBuilder<EventSignalListenerNodeOf>& t) {
-        t.template Base<TypedListenerCore>().template Field<&EventSignalListenerNodeOf::_eventSignal>("_eventSignal");
+        t.template Base<TypedListenerCore>().template Field<&EventSignalListenerNodeOf::eventSignal_>("_eventSignal");
     }
 
 private:
@@ -127,13 +127,13 @@ using UIPanelEventSignalListenerNode =
 class RaiseEventSignalNode : public InOutFlowNode {
 public:
     std::string Title() const override {
-        return _eventSignal.IsNone() ? "Raise [NULL]" : "Raise " + _eventSignal.ParameterText();
+        return eventSignal_.IsNone() ? "Raise [NULL]" : "Raise " + eventSignal_.ParameterText();
     }
     void In(engine::Flow& flow) override;
 
-    EventSignalParam _eventSignal;
+    EventSignalParam eventSignal_;
     static void Describe(engine::TypeBuilder<RaiseEventSignalNode>& t) {
-        t.Base<InOutFlowNode>().Field<&RaiseEventSignalNode::_eventSignal>("_eventSignal");
+        t.Base<InOutFlowNode>().Field<&RaiseEventSignalNode::eventSignal_>("_eventSignal");
     }
 };
 
@@ -144,8 +144,8 @@ public:
     using Port = PayloadPort<T1>;
 
     std::string Title() const override {
-        if (_eventSignal.IsNone()) return "Raise [NULL]";
-        return "Raise " + _eventSignal.BoundName() + "\n" + PayloadText(arg1_.Value());
+        if (eventSignal_.IsNone()) return "Raise [NULL]";
+        return "Raise " + eventSignal_.BoundName() + "\n" + PayloadText(arg1_.Value());
     }
     void RegisterPorts() override {
         arg1_ = AddValueInput<typename Port::Type>("Arg1");
@@ -153,15 +153,15 @@ public:
         AddFlowInput<&RaiseEventSignalNodeOf::In>("In");
     }
     void In(engine::Flow& flow) {
-        TEventSignalContainer* asset = _eventSignal.Value().get();
+        TEventSignalContainer* asset = eventSignal_.Value().get();
         if (asset == nullptr) throw engine::NodeFault("no event asset");
         asset->Raise(Port::FromPort(arg1_.Value()));
         out_.Call(flow);
     }
 
-    engine::BlackboardParam<engine::Ref<TEventSignalContainer>> _eventSignal;
+    engine::BlackboardParam<engine::Ref<TEventSignalContainer>> eventSignal_;
     static void Describe(engine::TypeBuilder<RaiseEventSignalNodeOf>& t) {
-        t.template Base<engine::FlowNode>().template Field<&RaiseEventSignalNodeOf::_eventSignal>("_eventSignal");
+        t.template Base<engine::FlowNode>().template Field<&RaiseEventSignalNodeOf::eventSignal_>("_eventSignal");
     }
 
 private:
@@ -182,13 +182,13 @@ using RaiseUIPanelEventSignalNode = RaiseEventSignalNodeOf<UIPanelKey*, UIPanelE
 class ClearEventSignalNode : public InOutFlowNode {
 public:
     std::string Title() const override {
-        return _eventSignal.IsNone() ? "Clear [NULL]" : "Clear " + _eventSignal.ParameterText();
+        return eventSignal_.IsNone() ? "Clear [NULL]" : "Clear " + eventSignal_.ParameterText();
     }
     void In(engine::Flow& flow) override;
 
-    engine::BlackboardParam<engine::Ref<BaseEventSignalContainer>> _eventSignal;
+    engine::BlackboardParam<engine::Ref<BaseEventSignalContainer>> eventSignal_;
     static void Describe(engine::TypeBuilder<ClearEventSignalNode>& t) {
-        t.Base<InOutFlowNode>().Field<&ClearEventSignalNode::_eventSignal>("_eventSignal");
+        t.Base<InOutFlowNode>().Field<&ClearEventSignalNode::eventSignal_>("_eventSignal");
     }
 };
 

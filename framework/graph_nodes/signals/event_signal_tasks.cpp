@@ -10,11 +10,11 @@ std::string RaiseText(const EventSignalParam& param) {
 }
 } // namespace
 
-std::string RaiseEventSignalAction::InfoText() const { return RaiseText(_eventSignal); }
+std::string RaiseEventSignalAction::InfoText() const { return RaiseText(eventSignal_); }
 
 void RaiseEventSignalAction::OnExecute() {
     engine::ActionTask::OnExecute();
-    EventSignalContainer<>* asset = _eventSignal.Value().get();
+    EventSignalContainer<>* asset = eventSignal_.Value().get();
     if (asset == nullptr) throw engine::NodeFault("no event asset");
     asset->Raise();
     EndAction(true);
@@ -22,13 +22,13 @@ void RaiseEventSignalAction::OnExecute() {
 
 EventSignalCondition::~EventSignalCondition() { Unsubscribe(); }
 
-std::string EventSignalCondition::InfoText() const { return RaiseText(_eventSignal); }
+std::string EventSignalCondition::InfoText() const { return RaiseText(eventSignal_); }
 
 void EventSignalCondition::OnEnable() {
     engine::ConditionTask::OnEnable();
     completed_ = false;
     Unsubscribe();
-    subscribed_ = _eventSignal.Value();
+    subscribed_ = eventSignal_.Value();
     if (subscribed_.get() != nullptr) subscribed_->Register(Action<>(this, &EventSignalCondition::Raised));
 }
 

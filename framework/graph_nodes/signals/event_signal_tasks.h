@@ -23,9 +23,9 @@ class RaiseEventSignalAction : public engine::ActionTask {
 public:
     std::string InfoText() const override;
 
-    EventSignalParam _eventSignal;
+    EventSignalParam eventSignal_;
     static void Describe(engine::TypeBuilder<RaiseEventSignalAction>& t) {
-        t.Base<engine::ActionTask>().Field<&RaiseEventSignalAction::_eventSignal>("_eventSignal");
+        t.Base<engine::ActionTask>().Field<&RaiseEventSignalAction::eventSignal_>("_eventSignal");
     }
 
 protected:
@@ -38,9 +38,9 @@ public:
     std::string InfoText() const override;
     bool completed() const { return completed_; }
 
-    EventSignalParam _eventSignal;
+    EventSignalParam eventSignal_;
     static void Describe(engine::TypeBuilder<EventSignalCondition>& t) {
-        t.Base<engine::ConditionTask>().Field<&EventSignalCondition::_eventSignal>("_eventSignal");
+        t.Base<engine::ConditionTask>().Field<&EventSignalCondition::eventSignal_>("_eventSignal");
     }
 
 protected:

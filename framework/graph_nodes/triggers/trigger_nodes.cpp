@@ -22,7 +22,7 @@ TriggerDetectorNode::~TriggerDetectorNode() { Listen(false); }
 
 void TriggerDetectorNode::RegisterPorts() {
     outInvoked_ = AddFlowOutput("Out Invoked");
-    AddValueOutput<engine::Ref<engine::Collider>>("Detected Objects", [this] { return _collider; });
+    AddValueOutput<engine::Ref<engine::Collider>>("Detected Objects", [this] { return collider_; });
 }
 
 void TriggerDetectorNode::OnGraphStarted() {
@@ -50,7 +50,7 @@ void TriggerDetectorNode::Listen(bool on) {
 }
 
 void TriggerDetectorNode::OnTrigger(engine::Collider* collider) {
-    _collider = collider;
+    collider_ = collider;
     Guarded("Out Invoked", [this] { StartFlow(outInvoked_); });
 }
 

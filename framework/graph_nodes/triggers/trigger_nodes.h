@@ -51,7 +51,7 @@ private:
 
     bool enter_;
     engine::FlowOutput outInvoked_;
-    engine::Ref<engine::Collider> _collider;
+    engine::Ref<engine::Collider> collider_;
     engine::Ref<kestrun::TriggerDetector> subscribed_;
 };
 

@@ -65,7 +65,7 @@ void TagMaterialObject::OnDestroy(bool applicationQuitting) {
 
 void TagMaterialObject::Describe(engine::TypeBuilder<TagMaterialObject>& t) {
     t.Base<engine::Component>()
-        .Field<&TagMaterialObject::_tag>("_tag", engine::FieldAccess::Private)
+        .Field<&TagMaterialObject::tag_>("_tag", engine::FieldAccess::Private)
         .Field<&TagMaterialObject::_editorOnly>("_editorOnly", engine::FieldAccess::Private);
 }
 

@@ -49,8 +49,8 @@ public:
 
 class TagMaterialObject : public engine::Component {
 public:
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool editorOnly() const { return _editorOnly; }
     void SetEditorOnly(bool value) { _editorOnly = value; }
 
@@ -65,7 +65,7 @@ public:
     static void Describe(engine::TypeBuilder<TagMaterialObject>& t);
 
 private:
-    std::string _tag;
+    std::string tag_;
     bool _editorOnly = false;
     bool registered_ = false;
 };

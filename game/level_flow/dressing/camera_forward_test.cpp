@@ -6,16 +6,16 @@
 
 namespace game {
 
-void CameraForwardTest::Start() { _camera = engine::Camera::main(); }
+void CameraForwardTest::Start() { camera_ = engine::Camera::main(); }
 
 void CameraForwardTest::Update() {
-    const engine::Camera* camera = _camera.get();
+    const engine::Camera* camera = camera_.get();
     if (camera == nullptr) return;
     engine::Shader::SetGlobalVector("_CameraForward", engine::Vector4(camera->transform()->forward(), 0.0f));
 }
 
 void CameraForwardTest::Describe(engine::TypeBuilder<CameraForwardTest>& t) {
-    t.Base<engine::Component>().Field<&CameraForwardTest::_camera>("_camera");
+    t.Base<engine::Component>().Field<&CameraForwardTest::camera_>("_camera");
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ namespace game {
 
 class CameraForwardTest : public engine::Component {
 public:
-    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::Camera> camera_;
 
     void Start() override;
     void Update() override;

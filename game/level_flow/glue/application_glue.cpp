@@ -8,12 +8,12 @@ namespace game {
 
 void StateSAB::OnApplicationPrepare(bool wasPrepared) {
     ZidazizApplicationBehaviour::OnApplicationPrepare(wasPrepared);
-    if (kestrun::MonoStateComponent* state = _monoState.get()) state->CheckoutEnter(nullptr);
+    if (kestrun::MonoStateComponent* state = monoState_.get()) state->CheckoutEnter(nullptr);
     else engine::Debug::LogError("StateSAB " + name() + ": _monoState is not set.", this);
 }
 
 void StateSAB::Describe(engine::TypeBuilder<StateSAB>& t) {
-    t.Base<kestrun::ZidazizApplicationBehaviour>().Field<&StateSAB::_monoState>("_monoState");
+    t.Base<kestrun::ZidazizApplicationBehaviour>().Field<&StateSAB::monoState_>("_monoState");
 }
 
 // --- WaitForBooleansDelegate

@@ -28,7 +28,7 @@ namespace game {
 
 class StateSAB : public kestrun::ZidazizApplicationBehaviour {
 public:
-    engine::Ref<kestrun::MonoStateComponent> _monoState;
+    engine::Ref<kestrun::MonoStateComponent> monoState_;
 
     void OnApplicationPrepare(bool wasPrepared) override;
 

@@ -10,7 +10,7 @@ void BlackboardEqualizerState::OnAnyEnter() { Equalize(); }
 
 void BlackboardEqualizerState::Equalize() {
     kestrun::WeaveBlackboard* weave = _weaveBlackboard.get();
-    kestrun::IVariableBlackboard* framework = _kestrunBlackboard.get();
+    kestrun::IVariableBlackboard* framework = kestrunBlackboard_.get();
     if (weave == nullptr || framework == nullptr) {
         engine::Debug::LogError("BlackboardEqualizerState " + name() +
                                     ": _weaveBlackboard and _kestrunBlackboard must both be set; nothing is bound.",
@@ -86,7 +86,7 @@ void BlackboardEqualizerState::LogMissing(const std::string& id, const std::stri
 void BlackboardEqualizerState::Describe(engine::TypeBuilder<BlackboardEqualizerState>& t) {
     t.Base<kestrun::MonoStateComponent>()
         .Field<&BlackboardEqualizerState::_weaveBlackboard>("_weaveBlackboard")
-        .Field<&BlackboardEqualizerState::_kestrunBlackboard>("_kestrunBlackboard")
+        .Field<&BlackboardEqualizerState::kestrunBlackboard_>("_kestrunBlackboard")
         .Field<&BlackboardEqualizerState::_equalizedFromWeaveToKestrun>("_equalizedFromWeaveToKestrun")
         .Field<&BlackboardEqualizerState::_allVariablesFromKestrun>("_allVariablesFromKestrun")
         .Field<&BlackboardEqualizerState::_equalizedFromKestrunToWeave>("_equalizedFromKestrunToWeave");

@@ -30,7 +30,7 @@ public:
     using KeyList = std::vector<engine::Ref<kestrun::CustomVariableKey<>>>;
 
     engine::Ref<kestrun::WeaveBlackboard> _weaveBlackboard;
-    engine::InterfaceRef<kestrun::IVariableBlackboard> _kestrunBlackboard;
+    engine::InterfaceRef<kestrun::IVariableBlackboard> kestrunBlackboard_;
     KeyList _equalizedFromWeaveToKestrun;
     bool _allVariablesFromKestrun = false;
     KeyList _equalizedFromKestrunToWeave;

@@ -28,9 +28,9 @@ void InitializeProcess::Describe(engine::TypeBuilder<InitializeProcess>& t) {
 
 void EventProcess::OnProcess() {
     StopListening();
-    if (kestrun::EventSignalContainer<>* signal = _event.get()) {
+    if (kestrun::EventSignalContainer<>* signal = event_.get()) {
         signal->Register(kestrun::Action<>(this, &EventProcess::OnEvent));
-        listening_ = _event;
+        listening_ = event_;
     } else {
         engine::Debug::LogError("EventProcess " + name() + ": _event is not set; _process never runs.", this);
     }
@@ -60,7 +60,7 @@ void EventProcess::OnDestroy() {
 }
 
 void EventProcess::Describe(engine::TypeBuilder<EventProcess>& t) {
-    t.Base<InitializeProcess>().Field<&EventProcess::_event>("_event").Field<&EventProcess::_process>("_process");
+    t.Base<InitializeProcess>().Field<&EventProcess::event_>("_event").Field<&EventProcess::_process>("_process");
 }
 
 } // namespace game

@@ -45,7 +45,7 @@ private:
 
 class EventProcess : public InitializeProcess {
 public:
-    engine::Ref<kestrun::EventSignalContainer<>> _event;
+    engine::Ref<kestrun::EventSignalContainer<>> event_;
     engine::Ref<InitializeProcess> _process;
 
     bool IsWaiting() const { return listening_.get() != nullptr; }

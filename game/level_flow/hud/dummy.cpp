@@ -6,7 +6,7 @@ namespace game {
 
 void Dummy::OnGameModeStart(bool wasRunning) {
     ZidazizGameModeBehaviour::OnGameModeStart(wasRunning);
-    if (_isGameModeRunningCVK) isGameModeRunning_ = _isGameModeRunningCVK->GetGlobal(_blackboardKey.get());
+    if (_isGameModeRunningCVK) isGameModeRunning_ = _isGameModeRunningCVK->GetGlobal(blackboardKey_.get());
     velmor::SceneBehaviourExtensions::StartCleanRoutine(*this, EndAfterDelay(), endRoutine_);
 }
 
@@ -18,7 +18,7 @@ engine::Routine Dummy::EndAfterDelay() {
 void Dummy::Describe(engine::TypeBuilder<Dummy>& t) {
     t.Base<kestrun::ZidazizGameModeBehaviour>()
         .Field<&Dummy::_endGameEvent>("_endGameEvent")
-        .Field<&Dummy::_blackboardKey>("_blackboardKey")
+        .Field<&Dummy::blackboardKey_>("_blackboardKey")
         .Field<&Dummy::_isGameModeRunningCVK>("_isGameModeRunningCVK");
 }
 

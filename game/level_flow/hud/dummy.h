@@ -22,7 +22,7 @@ public:
     static constexpr float kEndDelay = 3.0f;
 
     engine::Ref<kestrun::EventSignalContainer<>> _endGameEvent;
-    engine::Ref<kestrun::BlackboardKey> _blackboardKey;
+    engine::Ref<kestrun::BlackboardKey> blackboardKey_;
     engine::Ref<kestrun::boolCVK> _isGameModeRunningCVK;
 
     void OnGameModeStart(bool wasRunning) override;

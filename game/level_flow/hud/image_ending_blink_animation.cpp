@@ -6,7 +6,7 @@ namespace game {
 
 void ImageEndingBlinkAnimation::OnGameModeEnding(bool wasEnding) {
     ZidazizGameModeBehaviour::OnGameModeEnding(wasEnding);
-    engine::Image* image = _image.get();
+    engine::Image* image = image_.get();
     if (image == nullptr) return;
     tween_.Kill();
     tween_ = engine::UiTweens::Tint(image, _toColor, _blinkDuration);
@@ -26,7 +26,7 @@ void ImageEndingBlinkAnimation::OnValidDestroy() {
 void ImageEndingBlinkAnimation::Describe(engine::TypeBuilder<ImageEndingBlinkAnimation>& t) {
     using S = ImageEndingBlinkAnimation;
     t.Base<kestrun::ZidazizGameModeBehaviour>()
-        .Field<&S::_image>("_image")
+        .Field<&S::image_>("_image")
         .Field<&S::_toColor>("_toColor")
         .Field<&S::_blinkDuration>("_blinkDuration");
 }

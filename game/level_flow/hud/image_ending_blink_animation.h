@@ -16,7 +16,7 @@ namespace game {
 
 class ImageEndingBlinkAnimation : public kestrun::ZidazizGameModeBehaviour {
 public:
-    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Image> image_;
     engine::Color _toColor = engine::Color::White();
     float _blinkDuration = 0.5f;
 

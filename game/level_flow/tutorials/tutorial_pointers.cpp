@@ -56,7 +56,7 @@ void InGameArrow::OnDestroy(bool applicationQuitting) {
 void InGameArrow::OnDisableEvent(engine::Boxed payload) {
     (void)payload;
     if (auto* event = _disableEvent.get()) event->RemoveInstantListener(this, &InGameArrow::OnDisableEvent);
-    if (engine::Animator* animator = _animator.get()) animator->SetEnabled(false);
+    if (engine::Animator* animator = animator_.get()) animator->SetEnabled(false);
     for (const engine::Ref<engine::SceneObject>& object : _sceneObjectsToDisable)
         if (engine::SceneObject* shown = object.get()) shown->SetActive(false);
 }
@@ -64,7 +64,7 @@ void InGameArrow::OnDisableEvent(engine::Boxed payload) {
 void InGameArrow::Describe(engine::TypeBuilder<InGameArrow>& t) {
     t.Base<engine::Component>()
         .Field<&InGameArrow::_sceneObjectsToDisable>("_sceneObjectsToDisable")
-        .Field<&InGameArrow::_animator>("_animator")
+        .Field<&InGameArrow::animator_>("_animator")
         .Field<&InGameArrow::_disableEvent>("_disableEvent");
 }
 

@@ -49,7 +49,7 @@ private:
 class InGameArrow : public engine::Component {
 public:
     std::vector<engine::Ref<engine::SceneObject>> _sceneObjectsToDisable;
-    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Animator> animator_;
     engine::Ref<velmor::GameEvent> _disableEvent;
 
     void Start() override;

@@ -47,19 +47,19 @@ void PlaceIKToTransform::Describe(engine::TypeBuilder<PlaceIKToTransform>& t) {
 }
 
 void SpineAimIKHorizontalAim::LateUpdate() {
-    if (!_aimTarget || !_aimIK || !_aimIK->aimTransform) return;
-    engine::Transform& aim = *_aimIK->aimTransform;
+    if (!_aimTarget || !aimIK_ || !aimIK_->aimTransform) return;
+    engine::Transform& aim = *aimIK_->aimTransform;
     engine::Vector3 level = _aimTarget->position() - aim.position();
     level.y = 0.0f;
     if (level.Magnitude() > 0.00001f) aim.SetRotation(engine::Quaternion::LookRotation(level, engine::Vector3::Up()));
-    _aimIK->IKPosition.y = _aimTarget->position().y;
+    aimIK_->IKPosition.y = _aimTarget->position().y;
 }
 
 void SpineAimIKHorizontalAim::Describe(engine::TypeBuilder<SpineAimIKHorizontalAim>& t) {
     using engine::FieldAccess;
     t.Base<engine::Component>()
         .Field<&SpineAimIKHorizontalAim::_aimTarget>("_aimTarget", FieldAccess::Private)
-        .Field<&SpineAimIKHorizontalAim::_aimIK>("_aimIK", FieldAccess::Private);
+        .Field<&SpineAimIKHorizontalAim::aimIK_>("_aimIK", FieldAccess::Private);
 }
 
 } // namespace game

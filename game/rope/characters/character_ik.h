@@ -67,14 +67,14 @@ class SpineAimIKHorizontalAim : public engine::Component {
 public:
     void SetAim(engine::Transform* target, engine::AimIK* aimIK) {
         _aimTarget = target;
-        _aimIK = aimIK;
+        aimIK_ = aimIK;
     }
     void LateUpdate() override;
     static void Describe(engine::TypeBuilder<SpineAimIKHorizontalAim>& t);
 
 private:
     engine::Ref<engine::Transform> _aimTarget;
-    engine::Ref<engine::AimIK> _aimIK;
+    engine::Ref<engine::AimIK> aimIK_;
 };
 
 } // namespace game

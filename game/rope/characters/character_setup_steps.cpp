@@ -77,10 +77,10 @@ void CharacterBundleHandler::OnRun() {
         engine::Debug::LogError("CharacterBundleHandler: _mainBundleRoot is not set; nothing was set up", this);
         return;
     }
-    if (!_created) {
+    if (!created_) {
         CreateFromScratch();
         RunAutomatablesUnderAnimator();
-        _created = true;
+        created_ = true;
     } else if (_isPuppetCharacter) {
         UpdateNonPuppetToCreatedWithPuppet();
         RunAutomatablesUnderAnimator();
@@ -193,7 +193,7 @@ void CharacterBundleHandler::Describe(engine::TypeBuilder<CharacterBundleHandler
         .Field<&H::_ragdollLayer>("_ragdollLayer", FieldAccess::Private)
         .Field<&H::_rigidbodyInterpolation>("_rigidbodyInterpolation", FieldAccess::Private)
         .Field<&H::_characterMovementSetup>("_characterMovementSetup", FieldAccess::Private)
-        .Field<&H::_created>("_created", FieldAccess::Private)
+        .Field<&H::created_>("_created", FieldAccess::Private)
         .Field<&H::_currentCharAnimator>("_currentCharAnimator", FieldAccess::Private);
 }
 

@@ -61,7 +61,7 @@ public:
         _ragdollLayer = std::move(ragdollLayer);
     }
     void SetEditorObjectContainer(kestrun::EditorObjectContainer* container) { _editorObjectContainer = container; }
-    bool Created() const { return _created; }
+    bool Created() const { return created_; }
     engine::Animator* CurrentAnimator() const { return _currentCharAnimator.get(); }
 
     void CreateFromScratch();
@@ -89,7 +89,7 @@ private:
     std::string _ragdollLayer;
     engine::RigidbodyInterpolation _rigidbodyInterpolation = engine::RigidbodyInterpolation::Interpolate;
     CharacterMovementSetup _characterMovementSetup;
-    bool _created = false;
+    bool created_ = false;
     engine::Ref<engine::Animator> _currentCharAnimator;
 };
 

@@ -14,36 +14,36 @@ void Install(const Field& field, kestrun::BaseVariableBlackboard& blackboard) {
 } // namespace
 
 void BaseHumanoidCharacterVBO::ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) {
-    Install(_height, blackboard);
+    Install(height_, blackboard);
     Install(_facingDefiner, blackboard);
-    Install(_animatorMotion, blackboard);
-    Install(_kinora, blackboard);
-    Install(_characterBodyParts, blackboard);
+    Install(animatorMotion_, blackboard);
+    Install(kinora_, blackboard);
+    Install(characterBodyParts_, blackboard);
     Install(_kinoraLayerPlayer, blackboard);
-    Install(_rigidbody, blackboard);
+    Install(rigidbody_, blackboard);
     Install(_chestRigidbody, blackboard);
     Install(_skinnedMeshRenderers, blackboard);
-    Install(_controllerCollider, blackboard);
+    Install(controllerCollider_, blackboard);
 }
 
 void BaseHumanoidCharacterVBO::Describe(engine::TypeBuilder<BaseHumanoidCharacterVBO>& t) {
     using V = BaseHumanoidCharacterVBO;
     using engine::FieldAccess;
     t.Base<kestrun::VariableBlackboardOverrider>()
-        .Field<&V::_height>("_height", FieldAccess::Private)
+        .Field<&V::height_>("_height", FieldAccess::Private)
         .Field<&V::_facingDefiner>("_facingDefiner", FieldAccess::Private)
-        .Field<&V::_animatorMotion>("_animatorMotion", FieldAccess::Private)
-        .Field<&V::_kinora>("_kinora", FieldAccess::Private)
+        .Field<&V::animatorMotion_>("_animatorMotion", FieldAccess::Private)
+        .Field<&V::kinora_>("_kinora", FieldAccess::Private)
         .Field<&V::_kinoraLayerPlayer>("_kinoraLayerPlayer", FieldAccess::Private)
-        .Field<&V::_rigidbody>("_rigidbody", FieldAccess::Private)
+        .Field<&V::rigidbody_>("_rigidbody", FieldAccess::Private)
         .Field<&V::_chestRigidbody>("_chestRigidbody", FieldAccess::Private)
         .Field<&V::_skinnedMeshRenderers>("_skinnedMeshRenderers", FieldAccess::Private)
-        .Field<&V::_characterBodyParts>("_characterBodyParts", FieldAccess::Private)
-        .Field<&V::_controllerCollider>("_controllerCollider", FieldAccess::Private);
+        .Field<&V::characterBodyParts_>("_characterBodyParts", FieldAccess::Private)
+        .Field<&V::controllerCollider_>("_controllerCollider", FieldAccess::Private);
 }
 
 void BaseHumanoidCharacterAutomatedExtraVBO::ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) {
-    Install(_height, blackboard);
+    Install(height_, blackboard);
     Install(_kinoraLayerPlayer, blackboard);
     Install(_upperBodyLayerPlayer, blackboard);
 }
@@ -52,22 +52,22 @@ void BaseHumanoidCharacterAutomatedExtraVBO::Describe(engine::TypeBuilder<BaseHu
     using V = BaseHumanoidCharacterAutomatedExtraVBO;
     using engine::FieldAccess;
     t.Base<kestrun::VariableBlackboardOverrider>()
-        .Field<&V::_height>("_height", FieldAccess::Private)
+        .Field<&V::height_>("_height", FieldAccess::Private)
         .Field<&V::_kinoraLayerPlayer>("_kinoraLayerPlayer", FieldAccess::Private)
         .Field<&V::_upperBodyLayerPlayer>("_upperBodyLayerPlayer", FieldAccess::Private);
 }
 
 void SimpleTargeterCharacterVBO::ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) {
-    Install(_mainTargetActor, blackboard);
-    Install(_hasMainTargetActor, blackboard);
+    Install(mainTargetActor_, blackboard);
+    Install(hasMainTargetActor_, blackboard);
 }
 
 void SimpleTargeterCharacterVBO::Describe(engine::TypeBuilder<SimpleTargeterCharacterVBO>& t) {
     using V = SimpleTargeterCharacterVBO;
     using engine::FieldAccess;
     t.Base<kestrun::VariableBlackboardOverrider>()
-        .Field<&V::_mainTargetActor>("_mainTargetActor", FieldAccess::Private)
-        .Field<&V::_hasMainTargetActor>("_hasMainTargetActor", FieldAccess::Private);
+        .Field<&V::mainTargetActor_>("_mainTargetActor", FieldAccess::Private)
+        .Field<&V::hasMainTargetActor_>("_hasMainTargetActor", FieldAccess::Private);
 }
 
 void RegisterHumanoidCharacterVBOs() {

@@ -40,30 +40,30 @@ public:
     using kestrun::VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
 
-    CreateFieldOf<kestrun::floatCVK>& Height() { return _height; }
+    CreateFieldOf<kestrun::floatCVK>& Height() { return height_; }
     CreateFieldOf<kestrun::TransformCVK>& FacingDefiner() { return _facingDefiner; }
-    CreateFieldOf<kestrun::AnimatorMotionCVK>& AnimatorMotion() { return _animatorMotion; }
-    CreateFieldOf<kestrun::KinoraComponentCVK>& Kinora() { return _kinora; }
+    CreateFieldOf<kestrun::AnimatorMotionCVK>& AnimatorMotion() { return animatorMotion_; }
+    CreateFieldOf<kestrun::KinoraComponentCVK>& Kinora() { return kinora_; }
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& KinoraLayerPlayer() { return _kinoraLayerPlayer; }
-    CreateFieldOf<kestrun::RigidbodyCVK>& Rigidbody() { return _rigidbody; }
+    CreateFieldOf<kestrun::RigidbodyCVK>& Rigidbody() { return rigidbody_; }
     CreateFieldOf<kestrun::RigidbodyCVK>& ChestRigidbody() { return _chestRigidbody; }
     CreateFieldOf<kestrun::ListSkinnedMeshRendererCVK>& SkinnedMeshRenderers() { return _skinnedMeshRenderers; }
-    CreateFieldOf<ListCharacterBodyPartCVK>& CharacterBodyParts() { return _characterBodyParts; }
-    CreateFieldOf<kestrun::ColliderCVK>& ControllerCollider() { return _controllerCollider; }
+    CreateFieldOf<ListCharacterBodyPartCVK>& CharacterBodyParts() { return characterBodyParts_; }
+    CreateFieldOf<kestrun::ColliderCVK>& ControllerCollider() { return controllerCollider_; }
 
     static void Describe(engine::TypeBuilder<BaseHumanoidCharacterVBO>& t);
 
 private:
-    CreateFieldOf<kestrun::floatCVK> _height;
+    CreateFieldOf<kestrun::floatCVK> height_;
     CreateFieldOf<kestrun::TransformCVK> _facingDefiner;
-    CreateFieldOf<kestrun::AnimatorMotionCVK> _animatorMotion;
-    CreateFieldOf<kestrun::KinoraComponentCVK> _kinora;
+    CreateFieldOf<kestrun::AnimatorMotionCVK> animatorMotion_;
+    CreateFieldOf<kestrun::KinoraComponentCVK> kinora_;
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _kinoraLayerPlayer;
-    CreateFieldOf<kestrun::RigidbodyCVK> _rigidbody;
+    CreateFieldOf<kestrun::RigidbodyCVK> rigidbody_;
     CreateFieldOf<kestrun::RigidbodyCVK> _chestRigidbody;
     CreateFieldOf<kestrun::ListSkinnedMeshRendererCVK> _skinnedMeshRenderers;
-    CreateFieldOf<ListCharacterBodyPartCVK> _characterBodyParts;
-    CreateFieldOf<kestrun::ColliderCVK> _controllerCollider;
+    CreateFieldOf<ListCharacterBodyPartCVK> characterBodyParts_;
+    CreateFieldOf<kestrun::ColliderCVK> controllerCollider_;
 };
 
 class BaseHumanoidCharacterAutomatedExtraVBO : public kestrun::VariableBlackboardOverrider {
@@ -71,14 +71,14 @@ public:
     using kestrun::VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
 
-    CreateFieldOf<kestrun::floatCVK>& Height() { return _height; }
+    CreateFieldOf<kestrun::floatCVK>& Height() { return height_; }
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& KinoraLayerPlayer() { return _kinoraLayerPlayer; }
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK>& UpperBodyLayerPlayer() { return _upperBodyLayerPlayer; }
 
     static void Describe(engine::TypeBuilder<BaseHumanoidCharacterAutomatedExtraVBO>& t);
 
 private:
-    CreateFieldOf<kestrun::floatCVK> _height;
+    CreateFieldOf<kestrun::floatCVK> height_;
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _kinoraLayerPlayer;
     CreateFieldOf<kestrun::KinoraLayerPlayerStateCVK> _upperBodyLayerPlayer;
 };
@@ -88,14 +88,14 @@ public:
     using kestrun::VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) override;
 
-    CreateFieldOf<kestrun::ActorCVK>& MainTargetActor() { return _mainTargetActor; }
-    CreateFieldOf<kestrun::boolCVK>& HasMainTargetActor() { return _hasMainTargetActor; }
+    CreateFieldOf<kestrun::ActorCVK>& MainTargetActor() { return mainTargetActor_; }
+    CreateFieldOf<kestrun::boolCVK>& HasMainTargetActor() { return hasMainTargetActor_; }
 
     static void Describe(engine::TypeBuilder<SimpleTargeterCharacterVBO>& t);
 
 private:
-    CreateFieldOf<kestrun::ActorCVK> _mainTargetActor;
-    CreateFieldOf<kestrun::boolCVK> _hasMainTargetActor;
+    CreateFieldOf<kestrun::ActorCVK> mainTargetActor_;
+    CreateFieldOf<kestrun::boolCVK> hasMainTargetActor_;
 };
 
 // Registers the presets and their key.

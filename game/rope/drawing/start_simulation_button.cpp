@@ -19,7 +19,7 @@ void StartSimulationButton::Awake() {
         event->AddInstantListener(this, &StartSimulationButton::OnTutorialStarted);
     if (auto* event = firstPinConnected_.get())
         event->AddInstantListener(this, &StartSimulationButton::OnFirstPinConnected);
-    _button = sceneObject()->GetComponent<engine::Button>();
+    button_ = sceneObject()->GetComponent<engine::Button>();
     Deactivate();
 }
 
@@ -76,7 +76,7 @@ void StartSimulationButton::OnButtonClicked() {
 }
 
 void StartSimulationButton::ListenToClicks(bool on) {
-    engine::Button* target = _button.get();
+    engine::Button* target = button_.get();
     if (target == nullptr || on == listeningToClicks_) return;
     if (on) target->onClick.AddListener(this, &StartSimulationButton::OnButtonClicked);
     else target->onClick.RemoveListener(this, &StartSimulationButton::OnButtonClicked);

@@ -50,7 +50,7 @@ public:
     void Deactivate();
     // Shown and taking presses.
     bool IsActivated() const { return activated_; }
-    engine::Button* button() const { return _button.get(); }
+    engine::Button* button() const { return button_.get(); }
     // The button's click: the accepted press starts the simulation.
     void OnButtonClicked();
 
@@ -67,7 +67,7 @@ private:
     void ListenToClicks(bool on);
     void SetShown(bool shown);
 
-    engine::Ref<engine::Button> _button;
+    engine::Ref<engine::Button> button_;
     engine::Ref<kestrun::EventSignalContainer<>> registeredSignal_;
     engine::Ref<velmor::GameEvent> tutorialStarted_, tutorialEnded_, firstPinConnected_;
     bool activated_ = false;

@@ -61,7 +61,7 @@ engine::Routine DrawingPostProcess::FadeInAfterDelay() {
     engine::Camera* main = _mainCamera.get();
     engine::Debug::Log("Camera : " + CameraName(main) + " main " + CameraName(engine::Camera::main()), this);
     if (main != nullptr) main->renderPostProcessing = true;
-    engine::PostProcessVolume* volume = _postProcess.get();
+    engine::PostProcessVolume* volume = postProcess_.get();
     if (volume == nullptr) {
         engine::Debug::LogError("DrawingPostProcess: no _postProcess volume on " + sceneObject()->name() +
                                     "; nothing darkens.",
@@ -70,8 +70,8 @@ engine::Routine DrawingPostProcess::FadeInAfterDelay() {
     }
     volume->SetWeight(0.0f);
     volume->SetEnabled(true);
-    velmor::SceneBehaviourExtensions::StartCleanRoutine(*this, SetPostProcessWeight(_postProcess, 1.0f, _duration, {}),
-                                                        _routine);
+    velmor::SceneBehaviourExtensions::StartCleanRoutine(*this, SetPostProcessWeight(postProcess_, 1.0f, duration_, {}),
+                                                        routine_);
 }
 
 void DrawingPostProcess::SetCameras(bool enable) {
@@ -132,11 +132,11 @@ void DrawingPostProcess::OnPrepareSimulation(engine::Boxed payload) {
         prepare->RemoveInstantListener(this, &DrawingPostProcess::OnPrepareSimulation);
     listenedPrepare_ = nullptr;
     velmor::SceneBehaviourExtensions::StartCleanRoutine(
-        *this, SetPostProcessWeight(_postProcess, 0.0f, _duration, [this] { Dis(); }), _routine);
+        *this, SetPostProcessWeight(postProcess_, 0.0f, duration_, [this] { Dis(); }), routine_);
 }
 
 void DrawingPostProcess::Dis() {
-    if (engine::PostProcessVolume* volume = _postProcess.get()) volume->SetEnabled(false);
+    if (engine::PostProcessVolume* volume = postProcess_.get()) volume->SetEnabled(false);
     if (engine::Camera* main = _mainCamera.get()) main->renderPostProcessing = false;
     SetCameras(false);
 }
@@ -147,9 +147,9 @@ void DrawingPostProcess::Describe(engine::TypeBuilder<DrawingPostProcess>& t) {
         .Field<&S::_gameModeStartedSignal>("_gameModeStartedSignal")
         .Field<&S::_prepareSimulationEvent>("_prepareSimulationEvent")
         .Field<&S::_activateDarkenTutorialEvent>("_activateDarkenTutorialEvent")
-        .Field<&S::_postProcess>("_postProcess")
+        .Field<&S::postProcess_>("_postProcess")
         .Field<&S::_delay>("_delay")
-        .Field<&S::_duration>("_duration")
+        .Field<&S::duration_>("_duration")
         .Field<&S::_mainCamera>("_mainCamera")
         .Field<&S::_imitationCamera>("_imitationCamera");
 }

@@ -31,9 +31,9 @@ public:
     engine::Ref<kestrun::EventSignalContainer<>> _gameModeStartedSignal; // authored, not used
     engine::Ref<velmor::GameEvent> _prepareSimulationEvent;
     engine::Ref<velmor::GameEvent> _activateDarkenTutorialEvent;
-    engine::Ref<engine::PostProcessVolume> _postProcess;
+    engine::Ref<engine::PostProcessVolume> postProcess_;
     float _delay = 0.0f;
-    float _duration = 0.5f;
+    float duration_ = 0.5f;
     engine::Ref<engine::Camera> _mainCamera;
     engine::Ref<engine::Camera> _imitationCamera;
 
@@ -57,7 +57,7 @@ private:
                                          float duration, std::function<void()> onEnded);
     void StopListening();
 
-    engine::RoutineHandle _routine;
+    engine::RoutineHandle routine_;
     engine::RoutineHandle _imitationCameraRoutine;
     engine::RoutineHandle delayRoutine_;
     int _cameraDefaultCullingLayer = -1;

@@ -49,14 +49,14 @@ void HumanSpinLevelStopTarget::Move() {
 engine::Routine HumanSpinLevelStopTarget::Walk() {
     _basicMotions.Play(BasicAnimType::SimulationStarted, kFade, _walkingPlaySpeed);
     while (engine::Rigidbody* body = rigidbody.get()) {
-        if (_isDead || _isGameEnded) {
+        if (isDead_ || _isGameEnded) {
             body->drag = 2.0f;
             body->angularDrag = 2.0f;
             co_return;
         }
         const engine::Transform* goal = _movementPosition.get();
         if (goal != nullptr && _speed > 0.0f && body->velocity().Magnitude() / _speed < 1.0f)
-            body->AddForce(engine::Vector3::Normalize(goal->position() - transform()->position()) * _force,
+            body->AddForce(engine::Vector3::Normalize(goal->position() - transform()->position()) * force_,
                            engine::ForceMode::Acceleration);
         FaceGoal();
         co_await engine::WaitForFixedUpdate{};
@@ -71,7 +71,7 @@ void HumanSpinLevelStopTarget::OnTriggerEntered(engine::Collider* other) {
 
 // Dying twice would switch the ragdoll again and start a second cut.
 void HumanSpinLevelStopTarget::OnCollided(engine::Collision collision) {
-    if (!_isDead) Die(collision.GetContact(0).point);
+    if (!isDead_) Die(collision.GetContact(0).point);
 }
 
 void HumanSpinLevelStopTarget::Die(engine::Vector3 point) {
@@ -83,7 +83,7 @@ void HumanSpinLevelStopTarget::Die(engine::Vector3 point) {
         if (auto* animator = player->sceneObject()->GetComponent<engine::Animator>()) animator->SetEnabled(false);
         player->SetEnabled(false);
     }
-    _isDead = true;
+    isDead_ = true;
     if (body != nullptr) body->isKinematic = true;
     if (auto* collider = sceneObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
     StartRoutine(CutLater(point));
@@ -116,7 +116,7 @@ void HumanSpinLevelStopTarget::OnLevelSucceed(engine::Boxed payload) {
 void HumanSpinLevelStopTarget::OnLevelFailed(engine::Boxed payload) {
     (void)payload;
     _isGameEnded = true;
-    if (!_isDead) _basicMotions.Play(BasicAnimType::LevelFailed, kFade);
+    if (!isDead_) _basicMotions.Play(BasicAnimType::LevelFailed, kFade);
 }
 
 float HumanSpinLevelStopTarget::GetKineticEnergy() {
@@ -144,14 +144,14 @@ void HumanSpinLevelStopTarget::Describe(engine::TypeBuilder<HumanSpinLevelStopTa
         .Field<&HumanSpinLevelStopTarget::_triggerController>("_triggerController")
         .Field<&HumanSpinLevelStopTarget::_collisionController>("_collisionController")
         .Field<&HumanSpinLevelStopTarget::_movementPosition>("_movementPosition")
-        .Field<&HumanSpinLevelStopTarget::_force>("_force")
+        .Field<&HumanSpinLevelStopTarget::force_>("_force")
         .Field<&HumanSpinLevelStopTarget::_speed>("_speed")
         .Field<&HumanSpinLevelStopTarget::_ragdollVelocityMultiplier>("_ragdollVelocityMultiplier")
         .Field<&HumanSpinLevelStopTarget::_ragdollController>("_ragdollController")
         .Field<&HumanSpinLevelStopTarget::_basicMotions>("_basicMotions")
         .Field<&HumanSpinLevelStopTarget::_targetReachedEvent>("_targetReachedEvent")
         .Field<&HumanSpinLevelStopTarget::_walkingPlaySpeed>("_walkingPlaySpeed")
-        .RuntimeField<&HumanSpinLevelStopTarget::_isDead>("_isDead")
+        .RuntimeField<&HumanSpinLevelStopTarget::isDead_>("_isDead")
         .RuntimeField<&HumanSpinLevelStopTarget::_isGameEnded>("_isGameEnded")
         .RuntimeField<&HumanSpinLevelStopTarget::_startPos>("_startPos");
 }

@@ -29,7 +29,7 @@ public:
     engine::Ref<velmor::TriggerController> _triggerController;
     engine::Ref<velmor::CollisionController> _collisionController;
     engine::Ref<engine::Transform> _movementPosition;
-    float _force = 0.0f;
+    float force_ = 0.0f;
     float _speed = 0.0f;
     float _ragdollVelocityMultiplier = 1.5f;
     engine::Ref<velmor::RagdollController> _ragdollController;
@@ -37,7 +37,7 @@ public:
     engine::Ref<velmor::GameEvent> _targetReachedEvent;
     float _walkingPlaySpeed = 1.0f;
 
-    bool IsDead() const override { return _isDead; }
+    bool IsDead() const override { return isDead_; }
     bool IsGameEnded() const { return _isGameEnded; }
     bool IsWalking() const { return movementRoutine_.IsRunning(); }
 
@@ -61,7 +61,7 @@ private:
     engine::Routine Walk();
     engine::Routine CutLater(engine::Vector3 point);
 
-    bool _isDead = false;
+    bool isDead_ = false;
     bool _isGameEnded = false;
     engine::Vector3 _startPos{};
     engine::RoutineHandle movementRoutine_;

@@ -13,8 +13,8 @@ constexpr int32_t kNoRopeFilter = 1;
 } // namespace
 
 void SlicableStopTarget::Awake() {
-    _rigidbody = sceneObject()->GetComponent<engine::Rigidbody>();
-    if (engine::Rigidbody* body = _rigidbody.get()) body->isKinematic = true;
+    rigidbody_ = sceneObject()->GetComponent<engine::Rigidbody>();
+    if (engine::Rigidbody* body = rigidbody_.get()) body->isKinematic = true;
     if (velmor::GameEvent* started = SimulationStartedEvent.get())
         started->AddInstantListener(this, &SlicableStopTarget::OnSimulationStarted);
 }
@@ -29,11 +29,11 @@ void SlicableStopTarget::OnSimulationStarted(engine::Boxed payload) {
     (void)payload;
     if (velmor::GameEvent* started = SimulationStartedEvent.get())
         started->RemoveInstantListener(this, &SlicableStopTarget::OnSimulationStarted);
-    if (engine::Rigidbody* body = _rigidbody.get()) body->isKinematic = false;
+    if (engine::Rigidbody* body = rigidbody_.get()) body->isKinematic = false;
 }
 
 void SlicableStopTarget::FixedUpdate() {
-    engine::Rigidbody* body = _rigidbody.get();
+    engine::Rigidbody* body = rigidbody_.get();
     if (body == nullptr || body->isKinematic) return;
     body->AddForce(engine::Vector3::Forward() * (moveBackToCenterForce * -transform()->position().z),
                    engine::ForceMode::Acceleration);

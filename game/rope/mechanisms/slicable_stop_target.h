@@ -52,7 +52,7 @@ private:
 
     int _sliceId = 0;
     float _lastSliceTime = std::numeric_limits<float>::lowest();
-    engine::Ref<engine::Rigidbody> _rigidbody;
+    engine::Ref<engine::Rigidbody> rigidbody_;
 };
 
 } // namespace game

@@ -16,7 +16,7 @@ void Spiner::OnGameModeInitialize(bool wasInitialized) {
     }
     ListenToEnd(false);
     ListenToEnd(true);
-    _rigidbody = sceneObject()->GetComponent<engine::Rigidbody>();
+    rigidbody_ = sceneObject()->GetComponent<engine::Rigidbody>();
 }
 
 void Spiner::ListenToEnd(bool on) {
@@ -35,9 +35,9 @@ void Spiner::OnSimulationStarted(engine::Boxed payload) {
 }
 
 engine::Routine Spiner::Spin() {
-    if (const engine::Rigidbody* body = _rigidbody.get())
+    if (const engine::Rigidbody* body = rigidbody_.get())
         engine::Debug::Log("max angular speed : " + engine::detail::FormatNumber(body->maxAngularVelocity), this);
-    while (engine::Rigidbody* body = _rigidbody.get()) {
+    while (engine::Rigidbody* body = rigidbody_.get()) {
         velmor::RigidbodyExtension::AddAngularVelocity(*body, _turnVelocity, _torque, engine::ForceMode::Acceleration);
         co_await engine::WaitForFixedUpdate{};
     }
@@ -62,7 +62,7 @@ void Spiner::Describe(engine::TypeBuilder<Spiner>& t) {
         .Field<&Spiner::_levelFailedEvent>("_levelFailedEvent")
         .Field<&Spiner::_turnVelocity>("_turnVelocity")
         .Field<&Spiner::_torque>("_torque")
-        .Field<&Spiner::_rigidbody>("_rigidbody");
+        .Field<&Spiner::rigidbody_>("_rigidbody");
 }
 
 } // namespace game

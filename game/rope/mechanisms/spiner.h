@@ -27,7 +27,7 @@ public:
     float _torque = 10.0f;
 
     bool IsSpinning() const { return spinRoutine_.IsRunning(); }
-    engine::Rigidbody* body() const { return _rigidbody.get(); }
+    engine::Rigidbody* body() const { return rigidbody_.get(); }
 
     void OnGameModeInitialize(bool wasInitialized) override;
     virtual void OnSimulationStarted(engine::Boxed payload);
@@ -42,7 +42,7 @@ private:
     engine::Routine Spin();
     void ListenToEnd(bool on);
 
-    engine::Ref<engine::Rigidbody> _rigidbody;
+    engine::Ref<engine::Rigidbody> rigidbody_;
     engine::RoutineHandle spinRoutine_;
 };
 

@@ -38,7 +38,7 @@ void PlaceObjectsOnTransforms::ClearLastCreated() {
 void PlaceObjectsOnTransforms::Describe(engine::TypeBuilder<PlaceObjectsOnTransforms>& t) {
     using P = PlaceObjectsOnTransforms;
     t.Base<engine::Component>()
-        .Field<&P::_mode>("_mode")
+        .Field<&P::mode_>("_mode")
         .Field<&P::_placedObject>("_placedObject")
         .Field<&P::_placedObjects>("_placedObjects")
         .Field<&P::_parentIsPerTransform>("_parentIsPerTransform")

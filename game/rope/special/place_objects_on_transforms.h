@@ -21,15 +21,15 @@ enum class ObjectMode : int { Single = 0, Multiple = 1 };
 
 class PlaceObjectsOnTransforms : public engine::Component {
 public:
-    ObjectMode _mode = ObjectMode::Single;
+    ObjectMode mode_ = ObjectMode::Single;
     engine::Ref<engine::SceneObject> _placedObject;
     std::vector<engine::Ref<engine::SceneObject>> _placedObjects;
     bool _parentIsPerTransform = false;
     engine::Ref<engine::Transform> _parentTransform;
     std::vector<engine::Ref<engine::Transform>> _transforms;
 
-    bool IsSingle() const { return _mode == ObjectMode::Single; }
-    bool IsMultiple() const { return _mode == ObjectMode::Multiple; }
+    bool IsSingle() const { return mode_ == ObjectMode::Single; }
+    bool IsMultiple() const { return mode_ == ObjectMode::Multiple; }
     const std::vector<engine::Ref<engine::SceneObject>>& lastCreated() const { return _lastCreated; }
 
     void GetTransformsInChildren(engine::Transform* tr);

@@ -19,7 +19,7 @@ void SyncPosition::Awake() {
 void SyncPosition::Start() { SetIsActive(_autoActivate); }
 
 void SyncPosition::SetIsActive(bool active) {
-    _isActive = active;
+    isActive_ = active;
     if (_follow) StopRoutine(_follow);
     _follow = {};
     if (active && _attachedTransform.get() != nullptr) _follow = StartRoutine(Follow());
@@ -30,7 +30,7 @@ engine::Vector3 SyncPosition::Target() const { return _attachedTransform->Transf
 engine::Routine SyncPosition::Follow() {
     engine::Rigidbody* body = _useRigidbody ? sceneObject()->GetComponent<engine::Rigidbody>() : nullptr;
     const engine::Ref<engine::Rigidbody> held(body);
-    while (_isActive && _attachedTransform.get() != nullptr) {
+    while (isActive_ && _attachedTransform.get() != nullptr) {
         if (body != nullptr) {
             if (held.get() == nullptr) co_return;
             held->MovePosition(Target());
@@ -47,7 +47,7 @@ void SyncPosition::Describe(engine::TypeBuilder<SyncPosition>& t) {
         .Field<&SyncPosition::_attachedTransform>("_attachedTransform")
         .Field<&SyncPosition::_autoActivate>("_autoActivate")
         .Field<&SyncPosition::_useRigidbody>("_useRigidbody")
-        .Field<&SyncPosition::_isActive>("_isActive");
+        .Field<&SyncPosition::isActive_>("_isActive");
 }
 
 } // namespace game

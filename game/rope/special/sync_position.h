@@ -21,7 +21,7 @@ public:
     bool _autoActivate = false;
     bool _useRigidbody = false;
 
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const { return isActive_; }
     void SetIsActive(bool active);
     engine::Vector3 localPos() const { return _localPos; }
 
@@ -35,7 +35,7 @@ private:
     // The followed place in world space.
     engine::Vector3 Target() const;
 
-    bool _isActive = false;
+    bool isActive_ = false;
     engine::Vector3 _localPos{};
     engine::RoutineHandle _follow;
 };

@@ -39,8 +39,8 @@ void WreckingBallLevelController::OnCubeEntered(engine::Collider* other) {
     engine::SceneObject* cube = other == nullptr ? nullptr : other->sceneObject();
     if (cube == nullptr) return;
     const engine::Ref<engine::SceneObject> handle(cube);
-    if (std::find(_triggered.begin(), _triggered.end(), handle) != _triggered.end()) return;
-    _triggered.push_back(handle);
+    if (std::find(triggered_.begin(), triggered_.end(), handle) != triggered_.end()) return;
+    triggered_.push_back(handle);
     ++_triggerCount;
     if (_numberOfCubes <= 0) {
         // No share exists: a level that names no cubes can never complete.

@@ -40,7 +40,7 @@ public:
     static void Describe(engine::TypeBuilder<WreckingBallLevelController>& t);
 
 private:
-    std::vector<engine::Ref<engine::SceneObject>> _triggered;
+    std::vector<engine::Ref<engine::SceneObject>> triggered_;
     int _triggerCount = 0;
     bool _completed = false;
 };

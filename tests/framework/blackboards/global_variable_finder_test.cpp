@@ -48,8 +48,8 @@ TEST(KeyListSetupTest, KeysFollowTheListFlags) {
         KeyListSetup setup;
         setup.FromCVKList = c.fromList;
         setup.MergeLists = c.merge;
-        setup._cvkList = list;
-        setup._selfKeys = {MakeKey<intCVK>("own")};
+        setup.cvkList_ = list;
+        setup.selfKeys_ = {MakeKey<intCVK>("own")};
         EXPECT_EQ(Ids(setup.Keys()), c.ids);
         EXPECT_EQ(Ids(setup.Keys()), c.ids); // a second read appends nothing
     }
@@ -79,7 +79,7 @@ protected:
     GlobalVariableFindSetup Listed(BlackboardKey* key, std::vector<KeyListSetup::KeyRef> keys) {
         GlobalVariableFindSetup setup;
         setup.BlackboardKey = key;
-        setup._selfKeys = std::move(keys);
+        setup.selfKeys_ = std::move(keys);
         return setup;
     }
     GlobalVariableFindSetup Anything(BlackboardKey* key) {
@@ -129,7 +129,7 @@ TEST_F(GlobalVariableFinderTest, ServesByTheSetupsInTheirOrder) {
         {"check-for-anything ignores its key list",
          {[&] {
              auto setup = Anything(firstKey);
-             setup._selfKeys = {coins};
+             setup.selfKeys_ = {coins};
              return setup;
          }()},
          true,

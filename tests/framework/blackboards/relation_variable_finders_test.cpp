@@ -43,7 +43,7 @@ protected:
         return [this, actorKey](ActorCVKVariableFinder& finder) {
             ActorCVKRelativeSetup setup;
             setup.ActorCVK = actorKey;
-            setup._selfKeys = {speed};
+            setup.selfKeys_ = {speed};
             finder.Setups() = {setup};
         };
     }
@@ -64,7 +64,7 @@ protected:
 RelativeSetup Listed(engine::Component* relation, std::vector<KeyListSetup::KeyRef> keys) {
     RelativeSetup setup;
     setup.RelationStack = relation;
-    setup._selfKeys = std::move(keys);
+    setup.selfKeys_ = std::move(keys);
     return setup;
 }
 
@@ -167,7 +167,7 @@ protected:
         IVariableBlackboardCVKRelativeSetup setup;
         setup.BlackboardCVK = key;
         setup.CheckForAnything = anything;
-        setup._selfKeys = std::move(keys);
+        setup.selfKeys_ = std::move(keys);
         return setup;
     }
 };

@@ -36,7 +36,7 @@ protected:
         LingeringEffectSetup setup;
         setup.EffectState = Field(effect);
         setup.LingerMode = mode;
-        setup._lingeringListIEffects = listKey;
+        setup.lingeringListIEffects_ = listKey;
         return setup;
     }
     DetectionEventArg HitOn(IMainBehaviour* owner, engine::Collider* collider) {
@@ -59,9 +59,9 @@ TEST_F(AppliersTest, AMainWithTwoCollidersInATriggerIsAffectedOnceUntilBothLeave
     detector->SetUseArgEvent(true);
     Frames(1, 0.02f); // the detector takes its collider at its start
     auto* applier = hero.object()->AddComponent<OnTriggerDetectorEnterApplyEffect>();
-    applier->_triggerDetector = detector;
+    applier->triggerDetector_ = detector;
     ProbeEffect* burn = Probe("burn");
-    applier->_instantEffects.push_back(Field(burn));
+    applier->instantEffects_.push_back(Field(burn));
     engine::SphereCollider* leg = orc.Part("Leg", {2, 0, 0});
     engine::SphereCollider* arm = orc.Part("Arm");
 
@@ -106,11 +106,11 @@ TEST_F(AppliersTest, ASweepHitOnADyingOwnerIsIgnoredByTheListApplierButNotByTheP
     list->Handler().InstantEffects().push_back(Field(Probe("listed")));
 
     auto* point = hero.object()->AddComponent<ApplyEffectStateOnPointHit>();
-    point->_state = sweep;
+    point->state_ = sweep;
     auto* self = hero.object()->AddComponent<RelationStackDefinition>();
     self->SetRelationObject(hero.object()->GetComponent<RelationObject>());
-    point->_sourceStack = self;
-    point->_instantEffects.push_back(Probe("pointed"));
+    point->sourceStack_ = self;
+    point->instantEffects_.push_back(Probe("pointed"));
 
     list->CheckoutEnter(hero.actor);
     point->CheckoutEnter(hero.actor);
@@ -139,13 +139,13 @@ TEST_F(AppliersTest, TheCollisionApplierRunsItsListsThenTheStacksAndTheSelfAppli
 
     auto* contacts = hero.object()->AddComponent<CollisionMainDetectionState>();
     auto* applier = hero.object()->AddComponent<ApplyEffectsOnMainCollisionDetectorHitState>();
-    applier->_mainCollisionState = contacts;
+    applier->mainCollisionState_ = contacts;
     applier->EffectStackField().Key = stackKey;
-    applier->_instantEffects.push_back(Field(Probe("instant")));
-    applier->_lingeringEffects.push_back(Lingering(Probe("lingering"), LingerMode::Target));
+    applier->instantEffects_.push_back(Field(Probe("instant")));
+    applier->lingeringEffects_.push_back(Lingering(Probe("lingering"), LingerMode::Target));
     auto* self = hero.object()->AddComponent<ApplySelfEffectsOnTriggerEnterState>();
-    self->_mainCollisionState = contacts;
-    self->_lingeringEffects.push_back(Lingering(Probe("selfLingering"), LingerMode::Source));
+    self->mainCollisionState_ = contacts;
+    self->lingeringEffects_.push_back(Lingering(Probe("selfLingering"), LingerMode::Source));
 
     applier->CheckoutEnter(hero.actor);
     self->CheckoutEnter(hero.actor);
@@ -157,7 +157,7 @@ TEST_F(AppliersTest, TheCollisionApplierRunsItsListsThenTheStacksAndTheSelfAppli
     args.CollidedMain = orc.actor;
     collision.contacts.push_back(engine::ContactPoint{{0, 1, 0}, {0, 0, -1}, 0.0f, {}, {}});
     contacts->onUniqueEnter.Invoke(args);
-    auto* instant = dynamic_cast<ProbeEffect*>(applier->_instantEffects[0].AssetEffectState.get());
+    auto* instant = dynamic_cast<ProbeEffect*>(applier->instantEffects_[0].AssetEffectState.get());
     EXPECT_EQ(instant->Point(), engine::Vector3(0, 1, 0)) << "the first contact";
     EXPECT_EQ(instant->EffectDirection(), engine::Vector3(0, 0, 1)) << "the relative velocity, normalised";
     EXPECT_EQ(Take(), (Lines{"instant enter Hero->Orc", "instant exit", "lingering(Clone) enter Hero->Orc",
@@ -174,11 +174,11 @@ TEST_F(AppliersTest, CollisionAndTriggerAppliersIgnoreADyingMainOrADisabledColli
     engine::SphereCollider* chest = orc.Part("Chest");
     auto* contacts = hero.object()->AddComponent<CollisionMainDetectionState>();
     auto* collisionApplier = hero.object()->AddComponent<ApplyEffectsOnMainCollisionDetectorHitState>();
-    collisionApplier->_mainCollisionState = contacts;
-    collisionApplier->_instantEffects.push_back(Field(Probe("collided")));
+    collisionApplier->mainCollisionState_ = contacts;
+    collisionApplier->instantEffects_.push_back(Field(Probe("collided")));
     auto* selfApplier = hero.object()->AddComponent<ApplySelfEffectsOnTriggerEnterState>();
-    selfApplier->_mainCollisionState = contacts;
-    selfApplier->_instantEffects.push_back(Field(Probe("self")));
+    selfApplier->mainCollisionState_ = contacts;
+    selfApplier->instantEffects_.push_back(Field(Probe("self")));
     collisionApplier->CheckoutEnter(hero.actor);
     selfApplier->CheckoutEnter(hero.actor);
 
@@ -187,8 +187,8 @@ TEST_F(AppliersTest, CollisionAndTriggerAppliersIgnoreADyingMainOrADisabledColli
     auto* detector = zone->sceneObject()->AddComponent<TriggerDetector>();
     detector->SetUseArgEvent(true);
     auto* triggerApplier = hero.object()->AddComponent<OnTriggerDetectorEnterApplyEffect>();
-    triggerApplier->_triggerDetector = detector;
-    triggerApplier->_instantEffects.push_back(Field(Probe("triggered")));
+    triggerApplier->triggerDetector_ = detector;
+    triggerApplier->instantEffects_.push_back(Field(Probe("triggered")));
     triggerApplier->CheckoutEnter(hero.actor);
 
     struct Row {
@@ -232,9 +232,9 @@ TEST_F(AppliersTest, FloatOperationsFollowTheBoolApplyingStoppingAndApplyingAgai
     burn->Type = FloatOperationType::Subtract;
     burn->ModifiedCVK = healthKey;
     auto* state = hero.object()->AddComponent<ApplyFloatEffectsOnBoolValueState>();
-    state->_effects.push_back(burn);
-    state->_floatOperatorCVK = operatorKey;
-    state->_boolValueCVK = burningKey;
+    state->effects_.push_back(burn);
+    state->floatOperatorCVK_ = operatorKey;
+    state->boolValueCVK_ = burningKey;
     auto applied = [&] { return floatOperator->HasFloatOperation(hero.object(), burn); };
 
     state->CheckoutEnter(hero.actor);

@@ -31,8 +31,8 @@ FixedCondition* Condition(const std::string& name, bool answer) {
 
 EffectConditionField ConditionSetup(const std::string& id, FixedCondition* condition) {
     EffectConditionField field;
-    field._conditionID = id;
-    field._condition.ConditionReference = condition;
+    field.conditionID_ = id;
+    field.condition_.ConditionReference = condition;
     return field;
 }
 
@@ -74,7 +74,7 @@ protected:
         LingeringEffectSetup setup;
         setup.EffectState = Field(effect);
         setup.LingerMode = mode;
-        setup._lingeringListIEffects = listKey;
+        setup.lingeringListIEffects_ = listKey;
         return setup;
     }
     void Apply(EffectApplyHandler& handler, IMainBehaviour* target) {

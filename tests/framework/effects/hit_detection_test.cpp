@@ -83,8 +83,8 @@ protected:
 
 TEST_F(SweepStatesTest, ASingleHitPerEnterReportsOnlyTheFirstSample) {
     auto* state = Made<ActivationContinuousHitDetectionState>([&](auto& s) {
-        s._workers.push_back(Worker());
-        s._singleHitPerEnter = true;
+        s.workers_.push_back(Worker());
+        s.singleHitPerEnter_ = true;
     });
     state->CheckoutEnter(knight.actor);
     EXPECT_EQ(Hits(), (Lines{"Orc"}));
@@ -97,7 +97,7 @@ TEST_F(SweepStatesTest, ASingleHitPerEnterReportsOnlyTheFirstSample) {
 }
 
 TEST_F(SweepStatesTest, AContinuousStateSweepsEveryFrameUntilItsExit) {
-    auto* state = Made<ActivationContinuousHitDetectionState>([&](auto& s) { s._workers.push_back(Worker()); });
+    auto* state = Made<ActivationContinuousHitDetectionState>([&](auto& s) { s.workers_.push_back(Worker()); });
     state->CheckoutEnter(knight.actor);
     EXPECT_EQ(Hits(), (Lines{"Orc"}));
     goblin.Part("GoblinArm", {-0.3f, 0, 0});
@@ -134,9 +134,9 @@ protected:
 
 TEST_F(WindowedSweepTest, SweepsOpenAndCloseWithTheWindowsAndTheFirstSampleIsNotReported) {
     auto* state = Made<AnimationContinuousHitDetectionState>([&](auto& s) {
-        s._workers.push_back(Worker());
-        s._playData.Key = playKey;
-        s._eventKey = swingKey;
+        s.workers_.push_back(Worker());
+        s.playData_.Key = playKey;
+        s.eventKey_ = swingKey;
     });
     state->CheckoutEnter(knight.actor);
     Frames(1, 0.02f);
@@ -165,11 +165,11 @@ TEST_F(WindowedSweepTest, SweepsOpenAndCloseWithTheWindowsAndTheFirstSampleIsNot
 
 TEST_F(WindowedSweepTest, APointBasedAttackSweepsPerWindowAndRefusesAnIndexWithoutASweep) {
     auto* state = Made<AnimationPointBasedAttackDetectionState>([&](auto& s) {
-        s._detectionPoint.Key = tipKey;
-        s._playData.Key = playKey;
-        s._attackKey = swingKey;
-        s._frameDetectionFactories.push_back(SphereSweep());
-        s._detectionRunners.resize(1);
+        s.detectionPoint_.Key = tipKey;
+        s.playData_.Key = playKey;
+        s.attackKey_ = swingKey;
+        s.frameDetectionFactories_.push_back(SphereSweep());
+        s.detectionRunners_.resize(1);
     });
     engine::LogCapture log;
     state->CheckoutEnter(knight.actor);
@@ -200,15 +200,15 @@ protected:
         guard.Set(hitKey, engine::RaycastHit{});
         filter = guard.object()->AddComponent<RefuseExitOf>();
         state = guard.object()->AddComponent<RaycastDetectorState>();
-        state->_rootFilter = filter;
-        state->_detectableTags.Add("Target");
-        state->_defaultMaxRayLength = 20.0f;
-        state->_isHittingAnyCVK = anyKey;
-        state->_isHittingTargetCVK = targetKey;
-        state->_detectedListCVK = listKey;
-        state->_currentTargetCVK = currentKey;
-        state->_raycastHitOutputCVK = hitKey;
-        state->_raycastDetector.RayMask = engine::Physics::kAllLayers;
+        state->rootFilter_ = filter;
+        state->detectableTags_.Add("Target");
+        state->defaultMaxRayLength_ = 20.0f;
+        state->isHittingAnyCVK_ = anyKey;
+        state->isHittingTargetCVK_ = targetKey;
+        state->detectedListCVK_ = listKey;
+        state->currentTargetCVK_ = currentKey;
+        state->raycastHitOutputCVK_ = hitKey;
+        state->raycastDetector_.RayMask = engine::Physics::kAllLayers;
         state->onEnter.Subscribe([this](const EnterExitDetectedInfo& i) { events.push_back("enter " + i.Detected->name()); });
         state->onExit.Subscribe([this](const EnterExitDetectedInfo& i) { events.push_back("exit " + i.Detected->name()); });
     }

@@ -42,14 +42,14 @@ protected:
         registry = victim.object()->AddComponent<PositionalEventRegistry>();
         victim.Set(registryKey, engine::Ref<PositionalEventRegistry>(registry));
         damage = engine::DataAsset::Create<InstantItemAttributeAbilityFloatEffectState>();
-        damage->_effectType = Tag("Slash");
+        damage->effectType_ = Tag("Slash");
         damage->Type = FloatOperationType::Subtract;
-        Bind(damage->_modifiedFloat, Who::Target, healthKey);
-        Bind(damage->_attributeValue, Who::Source, attributeKey);
-        Bind(damage->_itemValue, Who::Source, itemKey);
-        Bind(damage->_positionalEventRegistry, Who::Target, registryKey);
-        Bind(damage->_isDead, Who::Target, deadKey);
-        damage->_abilityMagnitude.Key = magnitudeKey;
+        Bind(damage->modifiedFloat_, Who::Target, healthKey);
+        Bind(damage->attributeValue_, Who::Source, attributeKey);
+        Bind(damage->itemValue_, Who::Source, itemKey);
+        Bind(damage->positionalEventRegistry_, Who::Target, registryKey);
+        Bind(damage->isDead_, Who::Target, deadKey);
+        damage->abilityMagnitude_.Key = magnitudeKey;
         health->onTaggedVariableChange().Subscribe(
             [this](IVariable<float>*, std::string tag, float, float) { heard.push_back("change " + tag); });
         registry->onRegisterFloatEvent.Subscribe(
@@ -106,9 +106,9 @@ TEST(InstantFloatEffect, PerSecondScalesByTheFrameAndOnlyAddAndSubtractChange) {
     auto value = self.Set(valueKey, 10.0f);
     self.Set(modifierKey, 4.0f);
     auto* effect = engine::DataAsset::Create<InstantFloatEffectState>();
-    Bind(effect->_modifiedFloat, Who::Executor, valueKey);
-    Bind(effect->_modifierFloat, Who::Executor, modifierKey);
-    effect->_magnitude = 2.0f;
+    Bind(effect->modifiedFloat_, Who::Executor, valueKey);
+    Bind(effect->modifierFloat_, Who::Executor, modifierKey);
+    effect->magnitude_ = 2.0f;
     struct Row {
         FloatOperationType type;
         bool perSecond;
@@ -120,7 +120,7 @@ TEST(InstantFloatEffect, PerSecondScalesByTheFrameAndOnlyAddAndSubtractChange) {
     for (const Row& row : rows) {
         value->SetValue(10.0f);
         effect->Type = row.type;
-        effect->_isPerSecond = row.perSecond;
+        effect->isPerSecond_ = row.perSecond;
         effect->CheckoutInstant(self.actor);
         EXPECT_FLOAT_EQ(value->Value(), row.expected) << static_cast<int>(row.type);
     }
@@ -135,10 +135,10 @@ protected:
         list = runner.Set(listKey, std::make_shared<EffectStateList>());
         Tracking(runner, listKey);
         boost = engine::DataAsset::Create<LingeringFloatAdditionEffect>();
-        Bind(boost->_modified, Who::Executor, speedKey);
-        Bind(boost->_modifier, Who::Executor, boostKey);
-        Bind(boost->_endingTriggerBool, Who::Executor, endKey);
-        boost->_maxDuration = 1.0f;
+        Bind(boost->modified_, Who::Executor, speedKey);
+        Bind(boost->modifier_, Who::Executor, boostKey);
+        Bind(boost->endingTriggerBool_, Who::Executor, endKey);
+        boost->maxDuration_ = 1.0f;
     }
     // A pooled instance handed to the tracking state, as an applier parks it.
     void Park() {
@@ -191,11 +191,11 @@ protected:
         patient.object()->AddComponent<TagContainer>()->tagList().push_back("Wounded");
         healer.Set(targetKey, engine::Ref<engine::Transform>(patient.object()->transform()));
         transfer = healer.object()->AddComponent<TransferFloatVariable>();
-        transfer->_transferRateCVK = rateKey;
-        transfer->_transferPoolCVK = poolKey;
-        transfer->_sourceMinimumPoolCVK = minimumKey;
-        transfer->_restoreTag = "Wounded";
-        transfer->_currentTargetCVK = targetKey;
+        transfer->transferRateCVK_ = rateKey;
+        transfer->transferPoolCVK_ = poolKey;
+        transfer->sourceMinimumPoolCVK_ = minimumKey;
+        transfer->restoreTag_ = "Wounded";
+        transfer->currentTargetCVK_ = targetKey;
     }
 
     floatCVK* poolKey = MakeKey<floatCVK>("mana");
@@ -226,10 +226,10 @@ TEST_F(TransferTest, DrainingStopsAtTheMaximumAndTheCriticalTagDoublesTheRate) {
     auto* maximumKey = MakeKey<floatCVK>("maximum");
     healer.Set(maximumKey, 9.0f);
     other->SetValue(10.0f);
-    transfer->_restoreTag.clear();
-    transfer->_leachingTag = "Wounded";
-    transfer->_criticalTag = "Wounded";
-    transfer->_sourceMaximumPoolCVK = maximumKey;
+    transfer->restoreTag_.clear();
+    transfer->leachingTag_ = "Wounded";
+    transfer->criticalTag_ = "Wounded";
+    transfer->sourceMaximumPoolCVK_ = maximumKey;
     transfer->CheckoutEnter(healer.actor);
     Frames(1);
     EXPECT_FLOAT_EQ(own->Value(), 9.0f) << "a doubled step of 6 from 5 stops at the maximum 9";
@@ -261,11 +261,11 @@ TEST(TriggerFloatModify, EachActorOncePerEnterAndNothingAfterExit) {
     zone->isTrigger = true;
     auto* detector = zone->sceneObject()->AddComponent<TriggerDetector>();
     auto* state = pad.object()->AddComponent<TriggerFloatModifyState>();
-    state->_modifiedValueCVK = speedKey;
-    state->_defaultModifierValue = 3.0f;
-    state->_operation = Operation::Multiply;
-    state->_triggerTag = "Feet";
-    state->_triggerDetector = detector;
+    state->modifiedValueCVK_ = speedKey;
+    state->defaultModifierValue_ = 3.0f;
+    state->operation_ = Operation::Multiply;
+    state->triggerTag_ = "Feet";
+    state->triggerDetector_ = detector;
 
     state->CheckoutEnter(pad.actor);
     detector->OnTriggerEnter(*foot);
@@ -286,10 +286,10 @@ TEST(InteractionEffects, AnInteractionSignalHandsTheParticipantsToAnotherMainsBu
     Fighter shield{"Shield"};
     auto* signal = engine::DataAsset::Create<MainToMainEventSignalContainer>();
     auto* handler = shield.object()->AddComponent<InteractionEventHandlerState>();
-    handler->_handledInteractionEvent = signal;
+    handler->handledInteractionEvent_ = signal;
     handler->Handler().InstantEffects().push_back(Field(Probe("reflected")));
     auto* forward = engine::DataAsset::Create<InteractionEventSignalInstantEffect>();
-    forward->_eventSignals.push_back(signal);
+    forward->eventSignals_.push_back(signal);
     EffectApplyHandler strike;
     strike.InstantEffects().push_back(Field(forward));
 
@@ -310,9 +310,9 @@ TEST(EnemyOvercharge, AHealthAtTheOverchargeValueMarksTheEnemyToDie) {
     enemy.Set(overchargeKey, 15.0f);
     auto die = enemy.Set(dieKey, false);
     auto* state = enemy.object()->AddComponent<EnemyOverchargeRequirementState>();
-    state->_healthDefinerCVK = healthKey;
-    state->_overchargeValueCVK = overchargeKey;
-    state->_shouldDieCVK = dieKey;
+    state->healthDefinerCVK_ = healthKey;
+    state->overchargeValueCVK_ = overchargeKey;
+    state->shouldDieCVK_ = dieKey;
     state->CheckoutEnter(enemy.actor);
     health->SetValue(14.0f);
     EXPECT_FALSE(die->Value());
@@ -340,10 +340,10 @@ protected:
     }
     template <class Effect>
     void Configure(Effect* effect) {
-        Bind(effect->_rigidbody, Who::Target, bodyKey);
-        Bind(effect->_force, Who::Target, forceKey);
-        Bind(effect->_radius, Who::Target, radiusKey);
-        Bind(effect->_isInvulnerable, Who::Target, shieldKey);
+        Bind(effect->rigidbody_, Who::Target, bodyKey);
+        Bind(effect->force_, Who::Target, forceKey);
+        Bind(effect->radius_, Who::Target, radiusKey);
+        Bind(effect->isInvulnerable_, Who::Target, shieldKey);
         effect->SetSource(source.actor);
         effect->SetTarget(target.actor);
     }
@@ -367,7 +367,7 @@ protected:
 TEST_F(ForceTest, AnExplosionPushesTheBodyAwayFromItsCentre) {
     auto* blast = engine::DataAsset::Create<ExplosionForceEffectState>();
     Configure(blast);
-    Bind(blast->_explosionPoint, Who::Source, pointKey);
+    Bind(blast->explosionPoint_, Who::Source, pointKey);
     blast->CheckoutInstant(source.actor);
     const engine::Vector3 velocity = VelocityAfterAStep();
     EXPECT_GT(velocity.x, 0.1f);
@@ -390,8 +390,8 @@ TEST_F(ForceTest, ADirectionalPushScalesOnlyTheVerticalPart) {
     bomb->SetPosition({0, -1, 0});
     auto* push = engine::DataAsset::Create<DirectionalActorBasedForceEffectState>();
     Configure(push);
-    Bind(push->_explosionPoint, Who::Source, pointKey);
-    Bind(push->_upwardsModifier, Who::Target, radiusKey); // 10: the upward part grows tenfold
+    Bind(push->explosionPoint_, Who::Source, pointKey);
+    Bind(push->upwardsModifier_, Who::Target, radiusKey); // 10: the upward part grows tenfold
     push->CheckoutInstant(source.actor);
     const engine::Vector3 velocity = VelocityAfterAStep();
     EXPECT_NEAR(velocity.y / velocity.x, 10.0f, 1e-3f);

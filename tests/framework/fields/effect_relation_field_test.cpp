@@ -84,10 +84,10 @@ TEST_F(EffectRelationFieldTest, GetStartsFromTheChosenParticipant) {
         field.SetByType(c.byType);
         field.SetUseDefault(c.useDefault);
         field.SetFromRelation(c.ownStack);
-        field.Relation()._relationStack = {ally};
+        field.Relation().relationStack_ = {ally};
         field.Variable = earlier;
         ExactRelationStackDefinitionSetup setup;
-        setup._relationStack.assign(c.callerAllies, ally);
+        setup.relationStack_.assign(c.callerAllies, ally);
         engine::LogCapture log;
         EXPECT_EQ(Named(field.Get(c.withEffect ? &effect : nullptr, c.askRelation, setup)), c.returned);
         EXPECT_EQ(Named(field.Variable), c.stored);
@@ -100,7 +100,7 @@ TEST_F(EffectRelationFieldTest, TheEffectFieldsRelationOperations) {
     field.Key = speed;
     EXPECT_EQ(Which(field.GetFromRelation(localHero, RelationStack{ally})), "Ally");
     ExactRelationStackDefinitionSetup setup;
-    setup._relationStack = {ally, ally};
+    setup.relationStack_ = {ally, ally};
     EXPECT_EQ(Which(field.GetFromRelation(localHero, setup)), "GlobalHero");
     EXPECT_EQ(Which(field.Variable), "GlobalHero");
 }
@@ -160,7 +160,7 @@ TEST_F(EffectRelationFieldTest, TheAssetFieldResolvesGloballyAlongItsStackOrLoca
         field.BlackboardKey = gameKey;
         field.SetFromRelation(c.fromRelation);
         field.SetUseDefault(c.useDefault);
-        field.RelationStackDefiner()._relationStack = {ally};
+        field.RelationStackDefiner().relationStack_ = {ally};
         field.Variable = earlier;
         engine::LogCapture log;
         EXPECT_EQ(Which(field.Get(c.withLocal ? own : nullptr, localHero)), c.returned);
@@ -186,7 +186,7 @@ TEST_F(EffectRelationFieldTest, TheAssetFieldsGlobalHintIsTestedAgainstTheRelati
 TEST_F(EffectRelationFieldTest, TheAssetFieldsRelationOperations) {
     AssetField field;
     field.Key = speed;
-    field.RelationStackDefiner()._relationStack = {ally, ally};
+    field.RelationStackDefiner().relationStack_ = {ally, ally};
     EXPECT_EQ(Which(field.GetFromRelation(localHero)), "GlobalHero");
     EXPECT_EQ(Which(field.GetFromRelation(globalHero, RelationStack{})), "GlobalHero");
     EXPECT_EQ(Which(field.GetFromRelation(globalHero, RelationStack{ally})), "LocalHero");

@@ -92,7 +92,7 @@ TEST_F(RelationStackTest, TheRelativeFinderServesFromTheBlackboardADefinitionLea
     RelationStackDefinition* definition = world.Definition(hero.actor, {petKey});
     RelativeSetup relative;
     relative.RelationStack = definition;
-    relative._selfKeys = {coins};
+    relative.selfKeys_ = {coins};
     auto* asking = test_support::MakeBoard("Asking", [&](test_support::ListedBlackboard& b) {
         auto* finder = b.sceneObject()->AddComponent<RelativeVariableFinder>();
         finder->Setups() = {relative};

@@ -174,7 +174,7 @@ TEST(AnimationEventWindowTrackerTest, TheEndIsExcluded) {
     tracker.UpdateTracking(0.1f, window);
     tracker.UpdateTracking(0.5f, window);
     EXPECT_TRUE(log.events.empty());
-    EXPECT_FALSE(tracker._isAtEvent);
+    EXPECT_FALSE(tracker.isAtEvent_);
 }
 
 TEST(AnimationEventWindowTrackerTest, TracksOutsideTheWindowsOwnState) {
@@ -193,7 +193,7 @@ TEST(AnimationEventWindowTrackerTest, TracksOutsideTheWindowsOwnState) {
     EXPECT_FALSE(window.IsAtEvent());
     // No wrap: going back does not end anything.
     tracker.Reset();
-    EXPECT_EQ(tracker._animationEventWindow, &window);
+    EXPECT_EQ(tracker.animationEventWindow_, &window);
     log.time = 0.3f;
     tracker.UpdateTracking(0.3f, window);
     log.time = 0.1f;

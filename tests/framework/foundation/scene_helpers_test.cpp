@@ -67,8 +67,8 @@ protected:
     }
     CameraHeightBoundHandler* MakeHandler(bool parented) {
         return AddConfigured<CameraHeightBoundHandler>("bounds", [&](CameraHeightBoundHandler& h) {
-            h._camera = camera;
-            h._parentedSelfMovement = parented;
+            h.camera_ = camera;
+            h.parentedSelfMovement_ = parented;
         });
     }
     engine::Camera* camera = nullptr;
@@ -110,10 +110,10 @@ TEST_F(CameraWallsTest, WallsStandOutsideTheFootprint) {
 
 TEST_F(CameraWallsTest, FactorAndExtraSizeWidenTheGap) {
     CameraHeightBoundHandler* handler = AddConfigured<CameraHeightBoundHandler>("bounds", [&](auto& h) {
-        h._camera = camera;
-        h._colliderFactor = 2.0f;
-        h._extraSize = 0.5f;
-        h._height = 5.0f;
+        h.camera_ = camera;
+        h.colliderFactor_ = 2.0f;
+        h.extraSize_ = 0.5f;
+        h.height_ = 5.0f;
     });
     handler->UpdateBounds();
     // At height 5 the footprint is half as wide: edges at +-5; offset 1.5.
@@ -150,10 +150,10 @@ TEST_F(CameraWallsTest, TheParentedFormFollowsItsTarget) {
 
 TEST(RotationClampTest, ClampsOnlyTheFlaggedAxes) {
     auto* clamp = engine::SceneObject::Create("clamp")->AddComponent<ClockwiseRotationClampComponent>();
-    clamp->_yawRotate = engine::SceneObject::Create("head")->transform();
-    clamp->_fromYaw = engine::SceneObject::Create("from")->transform();
-    clamp->_toYaw = engine::SceneObject::Create("to")->transform();
-    clamp->_toYaw->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    clamp->yawRotate_ = engine::SceneObject::Create("head")->transform();
+    clamp->fromYaw_ = engine::SceneObject::Create("from")->transform();
+    clamp->toYaw_ = engine::SceneObject::Create("to")->transform();
+    clamp->toYaw_->SetRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
     clamp->ClampPitch = false;
     clamp->ClampRoll = false;
     float yaw = 120.0f;
@@ -188,8 +188,8 @@ TEST(SceneHelperBehaviours, FollowerEasesTowardItsTarget) {
 TEST(SceneHelperBehaviours, RotateSpinsAboutItsUp) {
     engine::Transform* spun = engine::SceneObject::Create("spun")->transform();
     AddConfigured<Rotate>("rotator", [&](Rotate& r) {
-        r._rotatedTransform = spun;
-        r._rotateSpeed = 90.0f;
+        r.rotatedTransform_ = spun;
+        r.rotateSpeed_ = 90.0f;
     });
     engine::Application::Step(0.25f);
     engine::Application::Step(0.25f);
@@ -197,7 +197,7 @@ TEST(SceneHelperBehaviours, RotateSpinsAboutItsUp) {
 }
 
 TEST(SceneHelperBehaviours, SetActiveAtAwakeForcesTheState) {
-    auto* forcer = AddConfigured<SetActiveAtAwake>("hidden", [](SetActiveAtAwake& s) { s._isActive = false; });
+    auto* forcer = AddConfigured<SetActiveAtAwake>("hidden", [](SetActiveAtAwake& s) { s.isActive_ = false; });
     EXPECT_FALSE(forcer->sceneObject()->activeSelf());
 }
 
@@ -263,8 +263,8 @@ protected:
     void SetUp() override {
         camera = engine::SceneObject::Create("snapshot camera")->AddComponent<engine::Camera>();
         taker = engine::SceneObject::Create("taker")->AddComponent<SnapshotTaker>();
-        taker->_camera = camera;
-        taker->_snapshotPoint = engine::SceneObject::Create("point")->transform();
+        taker->camera_ = camera;
+        taker->snapshotPoint_ = engine::SceneObject::Create("point")->transform();
     }
     engine::Camera* camera = nullptr;
     SnapshotTaker* taker = nullptr;
@@ -297,7 +297,7 @@ TEST_F(SnapshotTest, FramesTheTemplateAndReadsATexture) {
     EXPECT_EQ(camera->targetTexture(), nullptr);
     EXPECT_EQ(engine::RenderTexture::temporaryCount(), 0);
     EXPECT_EQ(engine::RenderTexture::active(), nullptr);
-    EXPECT_EQ(taker->_snapshotPoint->childCount(), 0);
+    EXPECT_EQ(taker->snapshotPoint_->childCount(), 0);
 }
 
 TEST_F(SnapshotTest, ATemplateWithoutRendererLeavesTheCamera) {
@@ -370,10 +370,10 @@ TEST_F(SkinnedMeshTest, TheBinderTakesNamesFromTheReferenceMesh) {
 
     engine::Transform* hips = MakeRig("target");
     auto* binder = engine::SceneObject::Create("binder")->AddComponent<SkinnedMeshBinder>();
-    binder->_boundMesh = bound;
-    binder->_skinnedMeshObject = skin;
-    binder->_hipsTransform = hips;
-    binder->_rigSceneObject = engine::SceneObject::Create("rig");
+    binder->boundMesh_ = bound;
+    binder->skinnedMeshObject_ = skin;
+    binder->hipsTransform_ = hips;
+    binder->rigSceneObject_ = engine::SceneObject::Create("rig");
 
     engine::SkinnedMeshRenderer* result = binder->BindFromTemplate();
     ASSERT_NE(result, nullptr);

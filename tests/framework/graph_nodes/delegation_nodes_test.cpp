@@ -103,7 +103,7 @@ TEST(DelegationConditions, LatchOnTheirOwnEventFromEnableUntilDisable) {
     EventDelegationCompleteCondition complete;
     EventDelegationCancelledCondition cancelled;
     for (DelegationCondition* condition : {static_cast<DelegationCondition*>(&complete), static_cast<DelegationCondition*>(&cancelled)})
-        condition->_eventDelegation.SetValue(engine::Ref<EventDelegationContainer<>>(ending));
+        condition->eventDelegation_.SetValue(engine::Ref<EventDelegationContainer<>>(ending));
     ending->Start(); // before the enable: not seen
     complete.Enable();
     cancelled.Enable();

@@ -185,7 +185,7 @@ TEST_F(SignalNodesTest, TitlesNameTheAssetOrNull) {
 TEST(EventSignalCondition, LatchesFromTheFirstRaiseUntilDisabled) {
     engine::Resources::Initialize("tests/framework/graph_nodes/data");
     EventSignalCondition condition;
-    condition._eventSignal.SetValue(engine::Ref<EventSignalContainer<>>(Event("Win")));
+    condition.eventSignal_.SetValue(engine::Ref<EventSignalContainer<>>(Event("Win")));
     EXPECT_EQ(condition.InfoText(), "Raise Win");
     Event("Win")->Raise(); // before the enable: not seen
     condition.Enable();
@@ -204,7 +204,7 @@ TEST(RaiseEventSignalAction, RaisesAndEndsWithSuccessAtOnce) {
     Event("Win")->Register(Action<>([&wins] { ++wins; }));
     RaiseEventSignalAction action;
     EXPECT_EQ(action.InfoText(), "Raise Event Signal");
-    action._eventSignal.SetValue(engine::Ref<EventSignalContainer<>>(Event("Win")));
+    action.eventSignal_.SetValue(engine::Ref<EventSignalContainer<>>(Event("Win")));
     EXPECT_EQ(action.Execute(), engine::TaskStatus::Success);
     EXPECT_EQ(wins, 1);
 }

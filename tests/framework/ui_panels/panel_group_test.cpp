@@ -55,9 +55,9 @@ struct GroupFixture : ::testing::Test {
         board->AppearingPanelCVK = slotKeys[3];
         board->HidingPanelCVK = slotKeys[4];
         board->InitialPanelCVK = slotKeys[5];
-        board->_previousPanel.Key = previousKey;
-        board->_panelGroup.Key = groupKey;
-        board->_panelGroup.InitialValue = group;
+        board->previousPanel_.Key = previousKey;
+        board->panelGroup_.Key = groupKey;
+        board->panelGroup_.InitialValue = group;
         engine::SceneObject* stateObject = engine::SceneObject::Create("GroupState");
         stateObject->transform()->SetParent(object->transform(), false);
         state = stateObject->AddComponent<PanelGroupControlState>();
@@ -399,11 +399,11 @@ TEST(PanelGroupCompanions, LinkingStateInitializesLocalMainsAndAddsThemToTheTarg
     engine::SceneObject* object = engine::SceneObject::Create("Host");
     auto* host = object->AddComponent<StrippedActor>();
     auto* board = object->AddComponent<UIPanelGroupControlBlackboard>();
-    board->_panelGroup.Key = test_support::Key<MainBehaviourGroupCVK>("target");
-    board->_panelGroup.InitialValue = target;
+    board->panelGroup_.Key = test_support::Key<MainBehaviourGroupCVK>("target");
+    board->panelGroup_.InitialValue = target;
     host->SetBlackboard(board);
     auto* linking = engine::SceneObject::Create("Link")->AddComponent<PanelGroupLinkingState>();
-    linking->targetPanelGroup().Key = board->_panelGroup.Key;
+    linking->targetPanelGroup().Key = board->panelGroup_.Key;
     linking->localPanelGroup().Options = VariableFieldOptions::Direct;
     linking->localPanelGroup().SetDefaultValue(local);
     int added = 0;

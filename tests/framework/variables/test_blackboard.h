@@ -33,25 +33,25 @@ public:
     }
 
     void Put(const IVariableKeyProvider<>& key, std::shared_ptr<IVariable<>> variable) {
-        _variables[&key] = std::move(variable);
+        variables_[&key] = std::move(variable);
     }
     void AddFinder(Finder finder) { _finders.push_back(std::move(finder)); }
-    size_t size() const { return _variables.size(); }
+    size_t size() const { return variables_.size(); }
 
     bool HasKey(const IVariableKeyProvider<>& key, bool withFinders) override {
-        if (_variables.Contains(&key)) return true;
+        if (variables_.Contains(&key)) return true;
         if (!withFinders) return false;
         for (const Finder& finder : _finders)
             if (finder(key)) return true;
         return false;
     }
     std::shared_ptr<IVariable<>> GetBoxed(const IVariableKeyProvider<>& key) override {
-        if (auto* found = _variables.Find(&key)) return *found;
+        if (auto* found = variables_.Find(&key)) return *found;
         engine::Debug::LogError(key.VariableID());
         return nullptr;
     }
     void ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, std::shared_ptr<IVariable<>> variable) override {
-        _variables[&key] = std::move(variable);
+        variables_[&key] = std::move(variable);
     }
     const void* FindTyped(const TypedKey& key, bool) override {
         std::shared_ptr<IVariable<>> variable = Find(key.key);
@@ -80,7 +80,7 @@ public:
     void SaveBlackboardToFile() override {}
     void LoadBlackboardFromFile() override {}
     void OverrideBlackboard(IVariableBlackboard&) override {}
-    void Remove(const IVariableKeyProvider<>& key) override { _variables.Erase(&key); }
+    void Remove(const IVariableKeyProvider<>& key) override { variables_.Erase(&key); }
     const void* FindTyped(const std::string&, const VariableValueKind&) override { return nullptr; }
 
 private:
@@ -90,13 +90,13 @@ private:
     };
 
     std::shared_ptr<IVariable<>> Find(const IVariableKeyProvider<>& key) {
-        if (auto* found = _variables.Find(&key)) return *found;
+        if (auto* found = variables_.Find(&key)) return *found;
         for (const Finder& finder : _finders)
             if (auto variable = finder(key)) return variable;
         return nullptr;
     }
 
-    engine::OrderedMap<const IVariableKeyProvider<>*, std::shared_ptr<IVariable<>>> _variables;
+    engine::OrderedMap<const IVariableKeyProvider<>*, std::shared_ptr<IVariable<>>> variables_;
     std::vector<Finder> _finders;
     std::vector<Holder> _holders;
 };

@@ -199,16 +199,16 @@ TEST_F(ConditionWorld, NumericEntryComparisons) {
         board->SetValueOrCreateNewAndSet(*tested, engine::Boxed::Of(c.tested));
         auto* condition = engine::DataAsset::Create<NumericSOCondition>();
         NumericSOCondition::Entry entry;
-        entry._not = c.invert;
-        entry._tested.Key = tested;
-        entry._comparison = static_cast<NumberComparisonMode>(c.mode);
+        entry.not_ = c.invert;
+        entry.tested_.Key = tested;
+        entry.comparison_ = static_cast<NumberComparisonMode>(c.mode);
         if (c.against == static_cast<float>(static_cast<int>(c.against))) {
             board->SetValueOrCreateNewAndSet(*against, engine::Boxed::Of(static_cast<int>(c.against)));
-            entry._against.Key = against;
+            entry.against_.Key = against;
         } else {
             auto* fine = MakeKey<floatCVK>("fine");
             board->SetValueOrCreateNewAndSet(*fine, engine::Boxed::Of(c.against));
-            entry._against.Key = fine;
+            entry.against_.Key = fine;
         }
         condition->Entries().push_back(entry);
         condition->Begin(actor);
@@ -230,8 +230,8 @@ TEST_F(ConditionWorld, NumericConditionCombinesEntriesAndEmptyLists) {
     auto* condition = engine::DataAsset::Create<NumericSOCondition>();
     for (float against : {9.0f, 1.0f}) {
         NumericSOCondition::Entry entry;
-        entry._tested.Key = value;
-        entry._against.SetDefaultValue(against);
+        entry.tested_.Key = value;
+        entry.against_.SetDefaultValue(against);
         condition->Entries().push_back(entry);
     }
     condition->Begin(actor);
@@ -261,10 +261,10 @@ TEST_F(ConditionWorld, WithoutAMainTheFieldsResolveInTheGlobalBlackboard) {
 
     auto* late = engine::DataAsset::Create<NumericSOCondition>();
     NumericSOCondition::Entry entry;
-    entry._tested.Key = level;
-    entry._tested.IsGlobal = true;
-    entry._tested.BlackboardKey = gameKey;
-    entry._against.SetDefaultValue(3.0f);
+    entry.tested_.Key = level;
+    entry.tested_.IsGlobal = true;
+    entry.tested_.BlackboardKey = gameKey;
+    entry.against_.SetDefaultValue(3.0f);
     late->Entries().push_back(entry);
     late->Begin(nullptr);
     EXPECT_TRUE(late->Evaluate()) << "4 > 3";

@@ -127,17 +127,17 @@ TEST_F(PusherFixture, EntriesWithoutAKeyOfTheirOwnUseThePushersBlackboard) {
     ObjectPushInfo own;
     own.IsUniqueBlackboardKey = true;
     own.BlackboardKey = otherKey;
-    own._variableCVK = camera;
+    own.variableCVK_ = camera;
     own.ObjectValue = uiCamera;
     ObjectPushInfo shared;
     shared.BlackboardKey = otherKey; // overwritten: the entry has no key of its own
-    shared._variableCVK = camera;
+    shared.variableCVK_ = camera;
     shared.ObjectValue = mainCamera;
     ObjectPushInfo listed;
     listed.IsUniqueBlackboardKey = true;
     listed.BlackboardKey = otherKey;
     listed.IsListPush = true;
-    listed._variableCVK = targets;
+    listed.variableCVK_ = targets;
     listed.ObjectList = {mainCamera, uiCamera};
     ObjectPusher* pusher = Pusher();
     pusher->SetMultiple({own, shared, listed});
@@ -227,7 +227,7 @@ TEST(ObjectPushChecks, EachFieldReportsTheFirstRuleItBreaks) {
     };
     for (const CheckCase& c : cases) {
         ObjectPushInfo entry;
-        entry._variableCVK = c.key;
+        entry.variableCVK_ = c.key;
         entry.IsListPush = c.isListPush;
         entry.ObjectValue = c.value;
         for (engine::Object* item : c.list) entry.ObjectList.emplace_back(item);

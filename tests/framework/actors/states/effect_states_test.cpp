@@ -42,12 +42,12 @@ TEST(EffectStates, TagsAreOneSetBuiltOnFirstRequest) {
     auto* effect = engine::DataAsset::Create<EffectState>();
     GenericKey* fire = Tag("fire");
     GenericKey* ice = Tag("ice");
-    effect->Participants()._tags = {fire, ice, fire};
+    effect->Participants().tags_ = {fire, ice, fire};
     const EffectTagSet& tags = effect->Tags();
     EXPECT_EQ(&tags, &effect->Tags());
     EXPECT_EQ(tags.size(), 2u);
     EXPECT_TRUE(tags.Contains(ice));
-    effect->Participants()._tags.clear();
+    effect->Participants().tags_.clear();
     EXPECT_TRUE(effect->Tags().Contains(fire)) << "later changes to the list are not seen";
 }
 

@@ -180,12 +180,12 @@ TEST_F(SharingFixture, EqualizeMakesTwoKeysNameOneObjectAndTheLaterSetupWins) {
     auto walk = Put(Partners(), walkSpeed, 1.0f);
     HoldPartner();
     EqualizeVariablesSetup fromGlobal;
-    fromGlobal._importedBlackboardKey = globalKey;
+    fromGlobal.importedBlackboardKey_ = globalKey;
     fromGlobal.FromKey = runSpeed;
     fromGlobal.ToKey = speed;
     EqualizeVariablesSetup fromHeld;
     fromHeld.Type = SetupType::FromActorCVKInSelf;
-    fromHeld._actorCVK = partnerKey;
+    fromHeld.actorCVK_ = partnerKey;
     fromHeld.FromKey = walkSpeed;
     fromHeld.ToKey = speed;
     EqualizeVariablesSetup unknown = fromGlobal;

@@ -27,8 +27,8 @@ protected:
     }
     TransformFollowTransformState* Follow() {
         auto* state = owner.object()->AddComponent<TransformFollowTransformState>();
-        state->_follower.Key = followerKey;
-        state->_target.Key = targetKey;
+        state->follower_.Key = followerKey;
+        state->target_.Key = targetKey;
         return state;
     }
 
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(AttachmentTest, ALerpAtSpeedTenHalvesTheGapAtAFrameOfAFiftiethAndLandsAtATenth) {
     auto* state = Follow();
-    state->_lerpPosition = true;
-    state->_positionUpdateMode = TransformFollowTransformState::UpdateMode::Update;
-    state->_followRotation = false;
+    state->lerpPosition_ = true;
+    state->positionUpdateMode_ = TransformFollowTransformState::UpdateMode::Update;
+    state->followRotation_ = false;
     state->CheckoutEnter(owner.actor);
     Frames(1, 0.05f);
     EXPECT_NEAR(follower->transform()->position().z, 4.0f, 1e-4f);
@@ -59,8 +59,8 @@ TEST_F(AttachmentTest, ALerpAtSpeedTenHalvesTheGapAtAFrameOfAFiftiethAndLandsAtA
 
 TEST_F(AttachmentTest, PositionAndRotationFollowInTheirOwnPhases) {
     auto* state = Follow();
-    state->_positionUpdateMode = TransformFollowTransformState::UpdateMode::LateUpdate;
-    state->_rotationUpdateMode = TransformFollowTransformState::UpdateMode::FixedUpdate;
+    state->positionUpdateMode_ = TransformFollowTransformState::UpdateMode::LateUpdate;
+    state->rotationUpdateMode_ = TransformFollowTransformState::UpdateMode::FixedUpdate;
     state->CheckoutEnter(owner.actor);
     // A frame too short for a physics step: only the after-frame phase runs.
     Frames(1, engine::Time::fixedDeltaTime() * 0.5f);
@@ -72,8 +72,8 @@ TEST_F(AttachmentTest, PositionAndRotationFollowInTheirOwnPhases) {
 
 TEST_F(AttachmentTest, AFollowInThePhysicsStepLerpsByThePhysicsStepsDeltaWhateverTheFrame) {
     auto* state = Follow();
-    state->_lerpPosition = true;
-    state->_followRotation = false;
+    state->lerpPosition_ = true;
+    state->followRotation_ = false;
     state->CheckoutEnter(owner.actor);
     const float step = engine::Time::fixedDeltaTime();
     Frames(1, step * 2.0f); // two physics steps in one long frame
@@ -87,10 +87,10 @@ TEST_F(AttachmentTest, ReParentingKeepsTheLocalOffsetOnlyWhenAskedAndPutsItBackA
     follower->transform()->SetLocalPosition({1, 0, 0});
     for (bool keep : {true, false}) {
         auto* state = owner.object()->AddComponent<OnEnterParentTransformToTransformState>();
-        state->_follower.Key = followerKey;
-        state->_target.Key = targetKey;
-        state->_keepSameLocalValues = keep;
-        state->_onExitSetParentDefault = true;
+        state->follower_.Key = followerKey;
+        state->target_.Key = targetKey;
+        state->keepSameLocalValues_ = keep;
+        state->onExitSetParentDefault_ = true;
         state->CheckoutEnter(owner.actor);
         EXPECT_TRUE(state->IsFinished());
         EXPECT_EQ(follower->transform()->parent(), target->transform());
@@ -118,10 +118,10 @@ TEST_F(AttachmentTest, WeaponsGoIntoTheHandsAndStayWhereTheHandsLeftThemAtExit) 
     owner.Set(leftHandleKey, engine::Ref<engine::Transform>(handles[0]->transform()));
     owner.Set(rightHandleKey, engine::Ref<engine::Transform>(handles[1]->transform()));
     auto* state = owner.object()->AddComponent<MoveWeaponsOnHandState>();
-    state->_leftHandWeaponPoint.Key = leftHandKey;
-    state->_rightHandWeaponPoint.Key = rightHandKey;
-    state->_leftWeaponHandle.Key = leftHandleKey;
-    state->_rightWeaponHandle.Key = rightHandleKey;
+    state->leftHandWeaponPoint_.Key = leftHandKey;
+    state->rightHandWeaponPoint_.Key = rightHandKey;
+    state->leftWeaponHandle_.Key = leftHandleKey;
+    state->rightWeaponHandle_.Key = rightHandleKey;
     state->CheckoutEnter(owner.actor);
     EXPECT_EQ(handles[0]->transform()->parent(), hands[0]->transform());
     EXPECT_EQ(handles[1]->transform()->position(), engine::Vector3(1, 1, 0));
@@ -141,7 +141,7 @@ TEST(FollowRelation, TheActorSitsOnTheRelatedActorFromTheNextFrameOn) {
     definer->SetRelationObject(rider.object()->GetComponent<RelationObject>());
     definer->SetStack({mount});
     auto* state = rider.object()->AddComponent<FollowRelationState>();
-    state->_relationStack = definer;
+    state->relationStack_ = definer;
     state->CheckoutEnter(rider.actor);
     EXPECT_EQ(rider.object()->transform()->position(), engine::Vector3(0, 0, 0)) << "not at enter";
     Frames(1);

@@ -40,10 +40,10 @@ protected:
         holder->transform()->SetParent(bomb.object()->transform(), false);
         holder->transform()->SetLocalPosition({0, 2, 0});
         auto* state = holder->AddComponent<State>();
-        state->_modelSceneObjectPoolCVK = poolKey;
-        state->_explosionActorBlackboardKey = fromKey;
-        state->_explosionTemplate = templ;
-        state->_explosionScaleCVK = scaleKey;
+        state->modelSceneObjectPoolCVK_ = poolKey;
+        state->explosionActorBlackboardKey_ = fromKey;
+        state->explosionTemplate_ = templ;
+        state->explosionScaleCVK_ = scaleKey;
         return state;
     }
     int Running() const {
@@ -70,8 +70,8 @@ TEST_F(ExplosionTest, EveryChangeToTrueLaunchesOneBlastOnTheActorWithTheLauncher
     definer->transform()->SetLocalScale({2, 2, 2});
     bomb.Set(definerKey, engine::Ref<engine::Transform>(definer->transform()));
     auto* state = Launcher<OnBoolExplosionState>();
-    state->_shouldDieCVK = dieKey;
-    state->_scaleDefinerTransformOptCVK = definerKey;
+    state->shouldDieCVK_ = dieKey;
+    state->scaleDefinerTransformOptCVK_ = definerKey;
     state->CheckoutEnter(bomb.actor);
     EXPECT_EQ(Running(), 0);
     die->SetValue(true);
@@ -97,8 +97,8 @@ TEST_F(ExplosionTest, AFloatLaunchesAtEachChangeAtOrAboveTheDesiredValueAndLeave
     auto current = bomb.Set(currentKey, 0.0f);
     bomb.Set(desiredKey, 5.0f);
     auto* state = Launcher<OnFloatExplosionState>();
-    state->_currentValueCVK = currentKey;
-    state->_desiredValueCVK = desiredKey;
+    state->currentValueCVK_ = currentKey;
+    state->desiredValueCVK_ = desiredKey;
     state->CheckoutEnter(bomb.actor);
     for (float value : {3.0f, 4.9f, 5.0f, 7.0f}) current->SetValue(value);
     EXPECT_EQ(Running(), 2);
@@ -114,12 +114,12 @@ TEST_F(ExplosionTest, AtTheMinimumTheBlastIsPlacedButNotBegunAndTheActorCanBeSto
     bomb.Set(minKey, 0.0f);
     bomb.Set(maxKey, 10.0f);
     auto* state = bomb.object()->AddComponent<ExplodeOnFloatAtMinimumState>();
-    state->_current.Key = currentKey;
-    state->_min.Key = minKey;
-    state->_max.Key = maxKey;
-    state->_pool.Key = poolKey;
-    state->_explosionTemplate = templ;
-    state->_alsoStopActor = true;
+    state->current_.Key = currentKey;
+    state->min_.Key = minKey;
+    state->max_.Key = maxKey;
+    state->pool_.Key = poolKey;
+    state->explosionTemplate_ = templ;
+    state->alsoStopActor_ = true;
     state->CheckoutEnter(bomb.actor);
     current->SetValue(1.0f);
     EXPECT_FALSE(blasts[0]->object()->activeSelf() && blasts[0]->actor->IsRunning());
@@ -133,7 +133,7 @@ TEST_F(ExplosionTest, AtTheMinimumTheBlastIsPlacedButNotBegunAndTheActorCanBeSto
 TEST_F(ExplosionTest, AMissingTemplateIsAContentErrorAndLaunchesNothing) {
     engine::LogCapture log;
     auto* state = Launcher<OnEnterExplosionState>();
-    state->_explosionTemplate = nullptr;
+    state->explosionTemplate_ = nullptr;
     state->CheckoutEnter(bomb.actor);
     EXPECT_EQ(Running(), 0);
     EXPECT_TRUE(log.ContainsSubstring("OnEnterExplosionState on Fuse: no explosion template"));
@@ -147,11 +147,11 @@ TEST(ExplosionBlast, TheRadiusJumpsToTheCurveStartGrowsForTheTimerAndThenStopsTh
     sphere->isTrigger = true;
     sphere->SetEnabled(false);
     auto* state = blast.object()->AddComponent<ExplosionRadiusMoveState>();
-    state->_collider = sphere;
-    state->_explosionCurve = KeyedCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    state->_explosionTimer = Timer(1.0f, false);
-    state->_explosionRange = {2.0f, 6.0f};
-    state->_radiusCVK = radiusKey;
+    state->collider_ = sphere;
+    state->explosionCurve_ = KeyedCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    state->explosionTimer_ = Timer(1.0f, false);
+    state->explosionRange_ = {2.0f, 6.0f};
+    state->radiusCVK_ = radiusKey;
     blast.actor->runningStates().emplace_back();
     blast.actor->runningStates().back().SetMonoState(state);
     blast.actor->StopIfNot();
@@ -159,7 +159,7 @@ TEST(ExplosionBlast, TheRadiusJumpsToTheCurveStartGrowsForTheTimerAndThenStopsTh
     EXPECT_FLOAT_EQ(sphere->radius, 0.1f);
     EXPECT_TRUE(sphere->enabled());
     Frames(1, 0.25f);
-    const float expected = 2.0f + 4.0f * state->_explosionCurve.Evaluate(0.25f);
+    const float expected = 2.0f + 4.0f * state->explosionCurve_.Evaluate(0.25f);
     EXPECT_FLOAT_EQ(radius->Value(), expected);
     EXPECT_FLOAT_EQ(sphere->radius, expected);
     EXPECT_GE(expected, 2.0f) << "from 0.1 straight to the range's start and beyond";
@@ -182,9 +182,9 @@ TEST(ExplosionBlast, TheBeginningCopiesTheLauncherValuesAndTheStopWaitsForItsPar
     particle->duration = 0.25f;
     particle->startLifetime = 0.25f;
     auto* beginning = blast.object()->AddComponent<NonCharacterExplosionBeginning>();
-    beginning->_explodingActorBlackboardCVK = fromKey;
-    beginning->_releasedEnergyPoolCVK = energyKey;
-    beginning->_mainParticle = particle;
+    beginning->explodingActorBlackboardCVK_ = fromKey;
+    beginning->releasedEnergyPoolCVK_ = energyKey;
+    beginning->mainParticle_ = particle;
     beginning->CheckoutEnter(blast.actor);
     EXPECT_FLOAT_EQ(energy->Value(), 42.0f);
     EXPECT_TRUE(beginning->IsFinished());
@@ -192,8 +192,8 @@ TEST(ExplosionBlast, TheBeginningCopiesTheLauncherValuesAndTheStopWaitsForItsPar
 
     auto* member = blast.object()->AddComponent<GOPoolMember>();
     auto* stopping = blast.object()->AddComponent<ExplosionStoppingState>();
-    stopping->_waitedParticle = particle;
-    stopping->_memberBehaviour = member;
+    stopping->waitedParticle_ = particle;
+    stopping->memberBehaviour_ = member;
     stopping->CheckoutEnter(blast.actor);
     Frames(1, 0.125f);
     EXPECT_FALSE(stopping->IsFinished());

@@ -26,8 +26,8 @@ TEST(LifeStates, TheAfterlifeFollowsOneSecondAfterDeathEvenWhenTheStateHasBeenEx
     auto dead = hero.Set(deadKey, false);
     auto after = hero.Set(afterKey, false);
     auto* state = hero.object()->AddComponent<GeneralDeadState>();
-    state->_isDead.Key = deadKey;
-    state->_isAfterlife.Key = afterKey;
+    state->isDead_.Key = deadKey;
+    state->isAfterlife_.Key = afterKey;
     state->CheckoutEnter(hero.actor);
     EXPECT_TRUE(dead->Value());
     Frames(4); // 0.5 s
@@ -48,9 +48,9 @@ TEST(LifeStates, LivingStartsClearTheFlagsAndSetTheBodyAsTheyAreNamed) {
     auto* body = hero.object()->AddComponent<engine::Rigidbody>();
     hero.Set(bodyKey, engine::Ref<engine::Rigidbody>(body));
     auto configure = [&](GeneralLivingStartFromAfterlife* state) {
-        state->_isAfterlife.Key = afterKey;
-        state->_shouldDie.Key = dieKey;
-        state->_rigidbody.Key = bodyKey;
+        state->isAfterlife_.Key = afterKey;
+        state->shouldDie_.Key = dieKey;
+        state->rigidbody_.Key = bodyKey;
     };
     auto* dead = hero.object()->AddComponent<GeneralLivingStartFromAfterlifeDead>();
     configure(dead);
@@ -78,9 +78,9 @@ protected:
         busy = hero.Set(busyKey, false);
         busy->onVariableValueChanged().Subscribe([this](bool value) { seen.push_back(value); });
         state = hero.object()->AddComponent<InstantDyingType1>();
-        state->_characterColliderCVK = colliderKey;
-        state->_rendererCVK = rendererKey;
-        state->_isBusyDyingCVK = busyKey;
+        state->characterColliderCVK_ = colliderKey;
+        state->rendererCVK_ = rendererKey;
+        state->isBusyDyingCVK_ = busyKey;
     }
 
     ColliderCVK* colliderKey = MakeKey<ColliderCVK>("collider");
@@ -106,7 +106,7 @@ TEST_F(BodySwitchTest, WithoutOptionalKeysOnlyTheCharacterColliderAndMainRendere
 
 TEST_F(BodySwitchTest, AListedColliderWithAHandlerGoesOffThroughItsHandlerAndUsedActorsGoOffToo) {
     auto* listKey = MakeKey<ListColliderCVK>("colliders");
-    state->_allCollidersOptCVK = listKey;
+    state->allCollidersOptCVK_ = listKey;
     engine::Collider* handled = hero.Part("Handled");
     engine::Collider* sibling = hero.Part("Sibling");
     auto* handler = handled->sceneObject()->AddComponent<ColliderHandler>();
@@ -119,7 +119,7 @@ TEST_F(BodySwitchTest, AListedColliderWithAHandlerGoesOffThroughItsHandlerAndUse
     mount.Set(colliderKey, engine::Ref<engine::Collider>(mountCollider));
     auto* mountKey = MakeKey<ActorCVK>("mount");
     hero.Set(mountKey, ActorValue(mount.actor));
-    state->_usedActors.emplace_back(mountKey);
+    state->usedActors_.emplace_back(mountKey);
     state->CheckoutEnter(hero.actor);
     EXPECT_FALSE(sibling->enabled()) << "the handler's list";
     EXPECT_TRUE(handled->enabled()) << "only through its handler";
@@ -135,10 +135,10 @@ TEST_F(BodySwitchTest, RevivingSwitchesTheBodyBackOn) {
     auto* dieKey = MakeKey<boolCVK>("die");
     auto die = hero.Set(dieKey, true);
     auto* revive = hero.object()->AddComponent<InstantRevivingType1>();
-    revive->_controllerCollider.Key = colliderKey;
-    revive->_characterRenderers.Key = renderersKey;
-    revive->_shouldDie.Key = dieKey;
-    revive->_isBusyReviving.Key = busyKey;
+    revive->controllerCollider_.Key = colliderKey;
+    revive->characterRenderers_.Key = renderersKey;
+    revive->shouldDie_.Key = dieKey;
+    revive->isBusyReviving_.Key = busyKey;
     seen.clear();
     revive->CheckoutEnter(hero.actor);
     EXPECT_TRUE(character->enabled());
@@ -159,10 +159,10 @@ protected:
         busy = Holding(false);
         hero.board->ReplaceOrCreateAdd(*busyKey, busy);
         state = hero.object->AddComponent<AnimatedDyingType1>();
-        state->_layerPlayerState.Key = playerKey;
-        state->_playData.Key = playKey;
-        state->_isBusyDying.Key = busyKey;
-        state->_deathFinishedEventKey = deathEnd;
+        state->layerPlayerState_.Key = playerKey;
+        state->playData_.Key = playKey;
+        state->isBusyDying_.Key = busyKey;
+        state->deathFinishedEventKey_ = deathEnd;
     }
     void Play(bool withWindow) {
         KinoraPlayDataSetup* setup = test_support::MakeSetup(test_support::Transition(clip));
@@ -186,7 +186,7 @@ TEST_F(AnimatedDeathTest, TheDeathEndsWhenItsWindowOpens) {
     Play(true);
     state->CheckoutEnter(hero.actor);
     EXPECT_TRUE(busy->Value());
-    EXPECT_EQ(player->CurrentPlayData().get(), state->_playData.Value().get());
+    EXPECT_EQ(player->CurrentPlayData().get(), state->playData_.Value().get());
     test_support::Frames(3);
     EXPECT_FALSE(state->IsFinished());
     test_support::Frames(2); // past 0.5 of 1 s
@@ -211,8 +211,8 @@ TEST(GroupFinaliser, TheBarrierCompletesOneFrameAfterItBeganAndTheGroupIsStopped
         if (!empty) group->AddActor(member.actor);
         auto* delegation = engine::DataAsset::Create<EventDelegationContainer<>>();
         auto* finaliser = engine::SceneObject::Create("Finaliser")->AddComponent<FinalizeActorsInActorGroup>();
-        finaliser->_actorGroup = group;
-        finaliser->_delegation = delegation;
+        finaliser->actorGroup_ = group;
+        finaliser->delegation_ = delegation;
         Frames(1); // its first frame: it joins the barrier
         ASSERT_TRUE(delegation->Start());
         EXPECT_TRUE(delegation->IsDelegating()) << empty;

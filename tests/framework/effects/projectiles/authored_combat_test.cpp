@@ -55,17 +55,17 @@ protected:
 TEST_F(ArsenalTest, TheAuthoredFieldsReadAsWritten) {
     auto* bolt = State<SimpleProjectileActor>("Bolt");
     ASSERT_NE(bolt, nullptr);
-    EXPECT_EQ(bolt->_tagValidationMode, ListTagValidationMode::MustNotContainAll);
-    EXPECT_EQ(bolt->_requiredTags, (std::vector<std::string>{"Ally", "Ghost"}));
-    EXPECT_FLOAT_EQ(bolt->_baseMoveSpeed, 12.0f);
+    EXPECT_EQ(bolt->tagValidationMode_, ListTagValidationMode::MustNotContainAll);
+    EXPECT_EQ(bolt->requiredTags_, (std::vector<std::string>{"Ally", "Ghost"}));
+    EXPECT_FLOAT_EQ(bolt->baseMoveSpeed_, 12.0f);
     EXPECT_TRUE(bolt->UseDefaultStopBehaviour());
     auto* fuse = State<StopActorOnTimerFinishState>("Fuse");
     ASSERT_NE(fuse, nullptr);
-    EXPECT_EQ(fuse->_stopMode, StopMode::Finish);
-    EXPECT_FLOAT_EQ(fuse->_timer.Duration(), 0.25f);
+    EXPECT_EQ(fuse->stopMode_, StopMode::Finish);
+    EXPECT_FLOAT_EQ(fuse->timer_.Duration(), 0.25f);
     auto* follow = State<TransformFollowTransformState>("Follow");
     ASSERT_NE(follow, nullptr);
-    EXPECT_EQ(follow->_positionUpdateMode, TransformFollowTransformState::UpdateMode::Update);
+    EXPECT_EQ(follow->positionUpdateMode_, TransformFollowTransformState::UpdateMode::Update);
     ASSERT_NE(State<StaggerEnablerState>("Stagger"), nullptr);
 }
 

@@ -71,18 +71,18 @@ struct Bolt {
         board->ReplaceOrCreateAdd(*keys.launcher, Holding(ActorValue{}));
         board->ReplaceOrCreateAdd(*keys.owned, Holding(Colliders({sphere})));
         board->ReplaceOrCreateAdd(*keys.pool, Holding(engine::InterfaceRef<ISceneObjectPoolKeeper>(keeper)));
-        actor->_rigidbody = body;
-        actor->_triggerDetectorList = list;
-        actor->_anyTriggerDetector = detector;
-        actor->_launcherActorCVK = keys.launcher;
-        actor->_ownedCollidersCVK = keys.owned;
-        actor->_poolKeeperCVK = keys.pool;
-        actor->_operatorBlackboardKey = keys.operatorBoard;
-        actor->_floatOperatorCVK = keys.floatOperator;
-        actor->_maxTimeTraveled = 10.0f;
-        actor->_maxDistanceTraveled = 100.0f;
-        actor->_maxActorHitTraveled = 1;
-        actor->_maxAnyHitTraveled = 10;
+        actor->rigidbody_ = body;
+        actor->triggerDetectorList_ = list;
+        actor->anyTriggerDetector_ = detector;
+        actor->launcherActorCVK_ = keys.launcher;
+        actor->ownedCollidersCVK_ = keys.owned;
+        actor->poolKeeperCVK_ = keys.pool;
+        actor->operatorBlackboardKey_ = keys.operatorBoard;
+        actor->floatOperatorCVK_ = keys.floatOperator;
+        actor->maxTimeTraveled_ = 10.0f;
+        actor->maxDistanceTraveled_ = 100.0f;
+        actor->maxActorHitTraveled_ = 1;
+        actor->maxAnyHitTraveled_ = 10;
     }
 };
 

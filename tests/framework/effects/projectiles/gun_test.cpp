@@ -42,10 +42,10 @@ TEST(LaserGun, TheModeVariableSwitchesTheModeStateBesideTheAlwaysStates) {
     auto probe = [](const std::string& name) {
         return engine::SceneObject::Create(name)->AddComponent<ModeProbe>();
     };
-    gun->_gunModes = {{laser, probe("LaserMode")}, {burst, probe("BurstMode")}, {laser, probe("Twice")}};
-    gun->_alwaysStates.emplace_back();
-    gun->_alwaysStates.back().SetMonoState(probe("Cooling"));
-    gun->_shootingModeCVK = modeKey;
+    gun->gunModes_ = {{laser, probe("LaserMode")}, {burst, probe("BurstMode")}, {laser, probe("Twice")}};
+    gun->alwaysStates_.emplace_back();
+    gun->alwaysStates_.back().SetMonoState(probe("Cooling"));
+    gun->shootingModeCVK_ = modeKey;
     engine::LogCapture log;
     Take();
     gun->InitializeIfNot();
@@ -73,11 +73,11 @@ TEST(AutoShoot, AsATriggerEachShotWaitsForTheCanShootFlagAgain) {
     gun.Set(waitKey, 0.25f);
     auto canShoot = gun.Set(canShootKey, false);
     auto* shooter = gun.object()->AddComponent<AutoShootProjectileState>();
-    shooter->_ammoCVK = ammoKey;
-    shooter->_perShotWaitDurationCVK = waitKey;
-    shooter->_canShootCVK = canShootKey;
-    shooter->_useAsTrigger = true;
-    shooter->_ammoUsageRatePerShot = 1.0f;
+    shooter->ammoCVK_ = ammoKey;
+    shooter->perShotWaitDurationCVK_ = waitKey;
+    shooter->canShootCVK_ = canShootKey;
+    shooter->useAsTrigger_ = true;
+    shooter->ammoUsageRatePerShot_ = 1.0f;
     engine::LogCapture log;
     auto Shots = [&] {
         const auto lines = log.Texts(engine::LogLevel::Info);

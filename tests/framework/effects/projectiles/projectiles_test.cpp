@@ -46,7 +46,7 @@ protected:
     Bolt& Made(Author author = [](Bolt&) {}) {
         bolts.push_back(std::make_unique<Bolt>("Bolt", keys, gun.actor->objects));
         Bolt& bolt = *bolts.back();
-        bolt.actor->_floatEffects.push_back(burn);
+        bolt.actor->floatEffects_.push_back(burn);
         author(bolt);
         bolt.pooledAs = PoolOf(gun.actor->objects, "BoltTemplate" + std::to_string(bolts.size()), {bolt.object});
         return bolt;
@@ -79,8 +79,8 @@ TEST_F(ProjectileTest, AShotBoltFliesIntoATaggedActorAppliesItsEffectOnceAndGoes
     Tagged(orc, {"Enemy"});
     orc.Part("OrcBody", {0, 0, 3});
     Bolt& bolt = Made();
-    bolt.actor->_requiredTags = {"Enemy"};
-    bolt.actor->_baseMoveSpeed = 10.0f;
+    bolt.actor->requiredTags_ = {"Enemy"};
+    bolt.actor->baseMoveSpeed_ = 10.0f;
     engine::SceneObject* templ = bolt.pooledAs;
 
     auto* pointKey = MakeKey<TransformCVK>("point");
@@ -93,14 +93,14 @@ TEST_F(ProjectileTest, AShotBoltFliesIntoATaggedActorAppliesItsEffectOnceAndGoes
     gun.Set(templateKey, engine::Ref<engine::SceneObject>(templ));
     gun.Set(keys.pool, engine::InterfaceRef<ISceneObjectPoolKeeper>(gun.actor->objects));
     auto* shooter = gun.object()->AddComponent<AutoShootProjectileState>();
-    shooter->_launchPointCVK = pointKey;
-    shooter->_launcherActorCVK = keys.launcher;
-    shooter->_poolModelCVK = keys.pool;
-    shooter->_ammoCVK = ammoKey;
-    shooter->_ammoUsageRatePerShot = 2.0f;
-    shooter->_launchedTemplateCVK = templateKey;
-    shooter->_perShotWaitDurationCVK = waitKey;
-    shooter->_projectileOfRK = engine::DataAsset::Create<RelationKey>();
+    shooter->launchPointCVK_ = pointKey;
+    shooter->launcherActorCVK_ = keys.launcher;
+    shooter->poolModelCVK_ = keys.pool;
+    shooter->ammoCVK_ = ammoKey;
+    shooter->ammoUsageRatePerShot_ = 2.0f;
+    shooter->launchedTemplateCVK_ = templateKey;
+    shooter->perShotWaitDurationCVK_ = waitKey;
+    shooter->projectileOfRK_ = engine::DataAsset::Create<RelationKey>();
     shooter->CheckoutEnter(gun.actor);
 
     Frames(4, 0.125f); // the wait ends in the fourth frame: one shot
@@ -146,12 +146,12 @@ TEST_F(ProjectileTest, TheTagRuleDecidesWhichActorsAreHit) {
         {ListTagValidationMode::AnyContain, {"A", "B"}, {"B"}, true},
     };
     Bolt& bolt = Made();
-    bolt.actor->_maxActorHitTraveled = 100;
+    bolt.actor->maxActorHitTraveled_ = 100;
     Fire(bolt);
     int expected = 0;
     for (const Row& row : rows) {
-        bolt.actor->_tagValidationMode = row.mode;
-        bolt.actor->_requiredTags = row.required;
+        bolt.actor->tagValidationMode_ = row.mode;
+        bolt.actor->requiredTags_ = row.required;
         Fighter target{"Target"};
         Tagged(target, row.carried);
         bolt.actor->OnUniqueEnter(target.object());
@@ -166,8 +166,8 @@ TEST_F(ProjectileTest, TheTagRuleDecidesWhichActorsAreHit) {
 
 TEST_F(ProjectileTest, AnActorIsAffectedOncePerFlightAndAgainAfterItsDestroyNotice) {
     Bolt& bolt = Made();
-    bolt.actor->_maxActorHitTraveled = 100;
-    bolt.actor->_requiredTags = {"Enemy"};
+    bolt.actor->maxActorHitTraveled_ = 100;
+    bolt.actor->requiredTags_ = {"Enemy"};
     Fighter orc{"Orc"};
     Tagged(orc, {"Enemy"});
     Fire(bolt);
@@ -182,16 +182,16 @@ TEST_F(ProjectileTest, AnActorIsAffectedOncePerFlightAndAgainAfterItsDestroyNoti
 
 TEST_F(ProjectileTest, LimitsLeftAtZeroStopInTheFirstFrameAndAStoppedFlightIsNotStoppedTwice) {
     Bolt& bolt = Made();
-    bolt.actor->_maxTimeTraveled = 0.0f;
-    bolt.actor->_maxDistanceTraveled = 0.0f;
-    bolt.actor->_maxActorHitTraveled = 0;
-    bolt.actor->_maxAnyHitTraveled = 0;
+    bolt.actor->maxTimeTraveled_ = 0.0f;
+    bolt.actor->maxDistanceTraveled_ = 0.0f;
+    bolt.actor->maxActorHitTraveled_ = 0;
+    bolt.actor->maxAnyHitTraveled_ = 0;
     auto* stopTemplate = engine::SceneObject::CreateTemplate("Puff");
     stopTemplate->AddComponent<GOPoolMember>();
     engine::SceneObject* puff = engine::SceneObject::Create("PuffInstance");
     puff->AddComponent<GOPoolMember>();
     gun.actor->objects->TryAddPool(nullptr, stopTemplate, {puff}, 0);
-    bolt.actor->_onStopTemplate = stopTemplate;
+    bolt.actor->onStopTemplate_ = stopTemplate;
     Fire(bolt);
     ASSERT_TRUE(bolt.actor->IsRunning());
     Frames(1);
@@ -203,8 +203,8 @@ TEST_F(ProjectileTest, LimitsLeftAtZeroStopInTheFirstFrameAndAStoppedFlightIsNot
 
 TEST_F(ProjectileTest, ANewFlightClearsTheCountersAndTheHitActors) {
     Bolt& bolt = Made();
-    bolt.actor->_maxActorHitTraveled = 100;
-    bolt.actor->_requiredTags = {"Enemy"};
+    bolt.actor->maxActorHitTraveled_ = 100;
+    bolt.actor->requiredTags_ = {"Enemy"};
     Fighter orc{"Orc"};
     Tagged(orc, {"Enemy"});
     Fire(bolt);
@@ -223,8 +223,8 @@ TEST_F(ProjectileTest, ANewFlightClearsTheCountersAndTheHitActors) {
 TEST_F(ProjectileTest, WithoutARegisteredOperatorBoardTheFlightLogsAndAppliesNothing) {
     GlobalBlackboardKeeper::Remove(keys.operatorBoard);
     Bolt& bolt = Made();
-    bolt.actor->_maxActorHitTraveled = 100;
-    bolt.actor->_requiredTags = {"Enemy"};
+    bolt.actor->maxActorHitTraveled_ = 100;
+    bolt.actor->requiredTags_ = {"Enemy"};
     Fighter orc{"Orc"};
     Tagged(orc, {"Enemy"});
     Fire(bolt);
@@ -240,11 +240,11 @@ TEST_F(ProjectileTest, SubStatesRunWithTheFlightTheModifierScalesTheSpeedAndIsRe
     auto* modifierKey = MakeKey<floatCVK>("modifier");
     auto modifier = Holding(2.0f);
     Bolt& bolt = Made([&](Bolt& b) {
-        b.actor->_stateLocation = states->transform();
+        b.actor->stateLocation_ = states->transform();
         b.board->ReplaceOrCreateAdd(*modifierKey, modifier);
-        b.actor->_speedModifierCVK = modifierKey;
-        b.actor->_resetModifierOnStop = true;
-        b.actor->_applyVelocityOnlyAtLaunch = true;
+        b.actor->speedModifierCVK_ = modifierKey;
+        b.actor->resetModifierOnStop_ = true;
+        b.actor->applyVelocityOnlyAtLaunch_ = true;
     });
     Take();
     Fire(bolt);
@@ -261,14 +261,14 @@ TEST_F(ProjectileTest, SubStatesRunWithTheFlightTheModifierScalesTheSpeedAndIsRe
 
 TEST_F(ProjectileTest, EachActorHitSpawnsTheHitTemplateOneUnitBackAlongItsForward) {
     Bolt& bolt = Made();
-    bolt.actor->_maxActorHitTraveled = 100;
-    bolt.actor->_requiredTags = {"Enemy"};
+    bolt.actor->maxActorHitTraveled_ = 100;
+    bolt.actor->requiredTags_ = {"Enemy"};
     engine::SceneObject* sparkTemplate = engine::SceneObject::CreateTemplate("Spark");
     sparkTemplate->AddComponent<GOPoolMember>();
     engine::SceneObject* spark = engine::SceneObject::Create("SparkInstance");
     spark->AddComponent<GOPoolMember>();
     gun.actor->objects->TryAddPool(nullptr, sparkTemplate, {spark}, 0);
-    bolt.actor->_perActorHitTemplate = sparkTemplate;
+    bolt.actor->perActorHitTemplate_ = sparkTemplate;
     bolt.object->transform()->SetPosition({0, 0, 4});
     Fighter orc{"Orc"};
     Tagged(orc, {"Enemy"});
@@ -289,10 +289,10 @@ TEST_F(ProjectileTest, TheStopStateLaunchesAnExplosionWithTheProjectileBoardAndR
     engine::SceneObject* blastTemplate = PoolOf(gun.actor->objects, "BlastTemplate", {blast.object()});
     bolt.board->ReplaceOrCreateAdd(*templateKey, Holding(engine::Ref<engine::SceneObject>(blastTemplate)));
     auto* stopping = bolt.object->AddComponent<ProjectileStopping>();
-    stopping->_poolModelCVK = keys.pool;
-    stopping->_explosionTemplateCVK = templateKey;
-    stopping->_explosionActorBlackboardCVK = fromKey;
-    stopping->_poolMember = bolt.object->GetComponent<GOPoolMember>();
+    stopping->poolModelCVK_ = keys.pool;
+    stopping->explosionTemplateCVK_ = templateKey;
+    stopping->explosionActorBlackboardCVK_ = fromKey;
+    stopping->poolMember_ = bolt.object->GetComponent<GOPoolMember>();
     Fire(bolt);
     bolt.object->transform()->SetPosition({0, 0, 6});
     stopping->CheckoutEnter(bolt.actor);
@@ -315,9 +315,9 @@ TEST(ProjectileMovement, TheSteeringForceHasConstantSizeTowardTheDesiredVelocity
     bolt.Set(bodyKey, engine::Ref<engine::Rigidbody>(body));
     bolt.Set(speedKey, 4.0f);
     auto* state = bolt.object()->AddComponent<ProjectileMovementState>();
-    state->_rigidbodyCVK = bodyKey;
-    state->_moveSpeedCVK = speedKey;
-    state->_movementControlPower = 5.0f;
+    state->rigidbodyCVK_ = bodyKey;
+    state->moveSpeedCVK_ = speedKey;
+    state->movementControlPower_ = 5.0f;
     state->CheckoutEnter(bolt.actor);
     EXPECT_EQ(state->DesiredVelocity(), engine::Vector3(0, 0, 4)) << "forward times the speed";
     engine::Application::Step(engine::Time::fixedDeltaTime());

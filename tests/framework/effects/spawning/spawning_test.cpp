@@ -72,14 +72,14 @@ protected:
         join = camp.object()->AddComponent<JoinActiveList>();
         join->list = active;
         state = camp.object()->AddComponent<SpawnActorState>();
-        state->_activeActors.Key = activeKey;
-        state->_spawnTransforms.Key = pointsKey;
-        state->_spawnables.Key = templatesKey;
-        state->_spawnWaitDurationRange.Key = rangeKey;
-        state->_spawnWaitDuration.Key = waitKey;
-        state->_spawnWaitElapsed.Key = elapsedKey;
-        state->_maxActive.Key = maxKey;
-        state->_spawnOperations.emplace_back(join);
+        state->activeActors_.Key = activeKey;
+        state->spawnTransforms_.Key = pointsKey;
+        state->spawnables_.Key = templatesKey;
+        state->spawnWaitDurationRange_.Key = rangeKey;
+        state->spawnWaitDuration_.Key = waitKey;
+        state->spawnWaitElapsed_.Key = elapsedKey;
+        state->maxActive_.Key = maxKey;
+        state->spawnOperations_.emplace_back(join);
     }
     int Running() const {
         int running = 0;
@@ -107,7 +107,7 @@ protected:
 };
 
 TEST_F(SpawnActorTest, APassStopsAtTheLimitThatItsSpawnOperationFills) {
-    state->_trySpawnAtEnter = true;
+    state->trySpawnAtEnter_ = true;
     state->CheckoutEnter(camp.actor);
     EXPECT_EQ(Running(), 2) << "three points, a limit of 2";
     EXPECT_EQ(active->size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(SpawnActorTest, PassesFollowTheWaitDrawnAtEnterAndOneRunsAtEnterOnlyWhenA
 TEST_F(SpawnActorTest, NoTemplatesIsAContentError) {
     engine::LogCapture log;
     templates->clear();
-    state->_trySpawnAtEnter = true;
+    state->trySpawnAtEnter_ = true;
     state->CheckoutEnter(camp.actor);
     EXPECT_EQ(Running(), 0);
     EXPECT_TRUE(log.ContainsSubstring("SpawnActorState on Camp: no templates to spawn"));
@@ -157,16 +157,16 @@ TEST(ContinuousSpawn, TheProbabilityFollowsTheGroupFillAndSpawnedActorsJoinTheGr
     }
     auto* handler = camp.object()->AddComponent<ScriptedSpawner>();
     auto* state = camp.object()->AddComponent<ContinuousSpawnState>();
-    state->_spawnEvaluateWaitDurationCVK = evaluateKey;
-    state->_spawnWaitDurationCVK = spawnKey;
-    state->_hardActorLimitCVK = limitKey;
-    state->_actorGroupCVK = groupKey;
-    state->_spawnProbabilityCVK = probabilityKey;
-    state->_probabilityCurve = KeyedCurve({{0.0f, 1.0f, -1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
-    state->_spawnHandlers.emplace_back(handler);
+    state->spawnEvaluateWaitDurationCVK_ = evaluateKey;
+    state->spawnWaitDurationCVK_ = spawnKey;
+    state->hardActorLimitCVK_ = limitKey;
+    state->actorGroupCVK_ = groupKey;
+    state->spawnProbabilityCVK_ = probabilityKey;
+    state->probabilityCurve_ = KeyedCurve({{0.0f, 1.0f, -1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
+    state->spawnHandlers_.emplace_back(handler);
     state->CheckoutEnter(camp.actor);
     Frames(2, 0.125f);
-    EXPECT_FLOAT_EQ(probability->Value(), state->_probabilityCurve.Evaluate(0.75f));
+    EXPECT_FLOAT_EQ(probability->Value(), state->probabilityCurve_.Evaluate(0.75f));
 
     Fighter newcomer{"Newcomer"};
     newcomer.actor->StopIfNot();
@@ -193,8 +193,8 @@ TEST(StopStates, DistanceZeroStopsAtTheFirstMoveAndATimerFinishesOnce) {
 
     Fighter waiter{"Waiter"};
     auto* timer = waiter.object()->AddComponent<StopActorOnTimerFinishState>();
-    timer->_timer = Timer(0.25f, false);
-    timer->_stopMode = StopMode::Finish;
+    timer->timer_ = Timer(0.25f, false);
+    timer->stopMode_ = StopMode::Finish;
     int finishes = 0;
     timer->onStateFinish.Subscribe([&](IActorState*) { ++finishes; });
     timer->CheckoutEnter(waiter.actor);
@@ -208,9 +208,9 @@ TEST(StopStates, AHitStopsOnlyWithTheTagAndAWatchedStateOrParticleStopsTheActor)
     Fighter runner{"Runner"};
     auto* detector = runner.object()->AddComponent<TriggerDetector>();
     auto* hit = runner.object()->AddComponent<StopActorAfterHitState>();
-    hit->_triggerDetector = detector;
-    hit->_triggerTag = "Wall";
-    hit->_stopMode = StopMode::Finish;
+    hit->triggerDetector_ = detector;
+    hit->triggerTag_ = "Wall";
+    hit->stopMode_ = StopMode::Finish;
     hit->CheckoutEnter(runner.actor);
     engine::SceneObject* bush = engine::SceneObject::Create("Bush");
     auto* bushCollider = bush->AddComponent<engine::SphereCollider>();
@@ -224,7 +224,7 @@ TEST(StopStates, AHitStopsOnlyWithTheTagAndAWatchedStateOrParticleStopsTheActor)
 
     auto* watched = runner.object()->AddComponent<WaitAndFinishState>();
     auto* onFinish = runner.object()->AddComponent<StopActorOnStateFinishState>();
-    onFinish->_state = watched;
+    onFinish->state_ = watched;
     onFinish->CheckoutEnter(runner.actor);
     watched->CheckoutEnter(runner.actor);
     watched->FinishIfNot();
@@ -234,7 +234,7 @@ TEST(StopStates, AHitStopsOnlyWithTheTagAndAWatchedStateOrParticleStopsTheActor)
     Fighter burner{"Burner"};
     auto* listener = burner.object()->AddComponent<ParticleListener>();
     auto* onParticle = burner.object()->AddComponent<OnParticleStopStopActorState>();
-    onParticle->_particleListener = listener;
+    onParticle->particleListener_ = listener;
     onParticle->CheckoutEnter(burner.actor);
     listener->OnParticleSystemStopped();
     EXPECT_FALSE(burner.actor->IsRunning());
@@ -249,9 +249,9 @@ TEST(TriggerListStates, TheListStartsWithTheEnterStateAndStopsWithTheExitState) 
     list->SetTriggerDetector(sentry.object()->AddComponent<TriggerDetector>());
     sentry.Set(listKey, engine::Ref<TriggerDetectorList>(list));
     auto* start = sentry.object()->AddComponent<StartTriggerDetectorListOnEnterState>();
-    start->_detectorListCVK = listKey;
+    start->detectorListCVK_ = listKey;
     auto* stop = sentry.object()->AddComponent<StopTriggerDetectorListOnExitState>();
-    stop->_detectorListCVK = listKey;
+    stop->detectorListCVK_ = listKey;
     start->CheckoutEnter(sentry.actor);
     EXPECT_TRUE(list->IsInitialized());
     EXPECT_TRUE(list->IsRunning());
@@ -279,7 +279,7 @@ TEST(ReturnToPool, ADyingActorIsNotReturnedButTheStateFinishes) {
         actor->InitializeIfNot();
         actor->dying = dying;
         auto* state = engine::DataAsset::Create<ReturnToPoolState>();
-        state->_poolMemberCVK = memberKey;
+        state->poolMemberCVK_ = memberKey;
         int finishes = 0;
         state->onStateFinish.Subscribe([&](IActorState*) { ++finishes; });
         state->CheckoutEnter(actor);

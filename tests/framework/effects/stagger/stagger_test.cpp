@@ -39,22 +39,22 @@ protected:
         buildUp = victim.Set(buildUpKey, 0.0f);
         victim.Set(thresholdKey, 10.0f);
         damage = engine::DataAsset::Create<InstantItemAttributeAbilityFloatEffectState>();
-        damage->_effectType = Tag("Slash");
+        damage->effectType_ = Tag("Slash");
         damage->Type = FloatOperationType::Subtract;
-        Bind(damage->_modifiedFloat, EffectMainType::Target, healthKey);
-        Bind(damage->_attributeValue, EffectMainType::Source, attributeKey);
-        Bind(damage->_itemValue, EffectMainType::Source, itemKey);
-        Bind(damage->_positionalEventRegistry, EffectMainType::Target, registryKey);
-        damage->_abilityMagnitude.Key = magnitudeKey;
+        Bind(damage->modifiedFloat_, EffectMainType::Target, healthKey);
+        Bind(damage->attributeValue_, EffectMainType::Source, attributeKey);
+        Bind(damage->itemValue_, EffectMainType::Source, itemKey);
+        Bind(damage->positionalEventRegistry_, EffectMainType::Target, registryKey);
+        damage->abilityMagnitude_.Key = magnitudeKey;
         enabler = victim.object()->AddComponent<StaggerEnablerState>();
-        enabler->_staggerTarget.Key = healthKey;
-        enabler->_disableTrigger.Key = triggerKey;
-        enabler->_isBusyDisabled.Key = busyKey;
-        enabler->_positionalEventRegistry.Key = registryKey;
-        enabler->_staggerDirection.Key = directionKey;
-        enabler->_staggerPoint.Key = pointKey;
-        enabler->_buildUp.Key = buildUpKey;
-        enabler->_threshold.Key = thresholdKey;
+        enabler->staggerTarget_.Key = healthKey;
+        enabler->disableTrigger_.Key = triggerKey;
+        enabler->isBusyDisabled_.Key = busyKey;
+        enabler->positionalEventRegistry_.Key = registryKey;
+        enabler->staggerDirection_.Key = directionKey;
+        enabler->staggerPoint_.Key = pointKey;
+        enabler->buildUp_.Key = buildUpKey;
+        enabler->threshold_.Key = thresholdKey;
         enabler->CheckoutEnter(victim.actor);
     }
     void Hit(float amount, engine::Vector3 from) {
@@ -150,18 +150,18 @@ protected:
         hero.board->ReplaceOrCreateAdd(*triggerKey, trigger);
         hero.board->ReplaceOrCreateAdd(*directionKey, Holding(engine::Vector3(0.6f, 0.0f, -0.8f)));
         state = hero.object->AddComponent<StaggerAbilityState>();
-        state->_kinoraPlayerState.Key = playerKey;
+        state->kinoraPlayerState_.Key = playerKey;
         // The layer player is found through a relation: here the empty one, the hero itself.
         auto* relation = hero.object->AddComponent<RelationObject>();
         relation->SetMainObject(hero.actor);
         auto* definer = hero.object->AddComponent<RelationStackDefinition>();
         definer->SetRelationObject(relation);
-        state->_kinoraPlayerState.SetFromRelation(true);
-        state->_kinoraPlayerState.SetRelationStackDefiner(definer);
-        state->_playData.Key = playKey;
-        state->_staggerDirection.Key = directionKey;
-        state->_disableTrigger.Key = triggerKey;
-        state->_finishKey = finish;
+        state->kinoraPlayerState_.SetFromRelation(true);
+        state->kinoraPlayerState_.SetRelationStackDefiner(definer);
+        state->playData_.Key = playKey;
+        state->staggerDirection_.Key = directionKey;
+        state->disableTrigger_.Key = triggerKey;
+        state->finishKey_ = finish;
         hero.actor->InitializeIfNot();
         hero.actor->BeginIfNot();
     }

@@ -23,13 +23,13 @@ protected:
         near.object()->transform()->SetPosition({0, 0, 3});
         far.object()->transform()->SetPosition({0, 0, 5});
         state = hunter.object()->AddComponent<ActorListDirectionTargeterState>();
-        state->_targetList.Key = listKey;
-        state->_desiredVelocity.Key = velocityKey;
-        state->_targetDirection.Key = directionKey;
-        state->_mainTargetActor.Key = targetKey;
-        state->_hasMainTargetActor.Key = hasKey;
-        state->_angle = 30.0f;
-        state->_maxDistance = 10.0f;
+        state->targetList_.Key = listKey;
+        state->desiredVelocity_.Key = velocityKey;
+        state->targetDirection_.Key = directionKey;
+        state->mainTargetActor_.Key = targetKey;
+        state->hasMainTargetActor_.Key = hasKey;
+        state->angle_ = 30.0f;
+        state->maxDistance_ = 10.0f;
     }
     const engine::Component* Target() const { return target->Value().get(); }
 
@@ -107,10 +107,10 @@ TEST(ActorTargeter, AimsAtTheConfiguredActorAndADestroyedOneIsNoTarget) {
     hunter.Set(targetKey, ActorValue{});
     auto has = hunter.Set(hasKey, false);
     auto* state = hunter.object()->AddComponent<ActorDirectionTargeterState>();
-    state->_actor.Key = actorKey;
-    state->_targetDirection.Key = directionKey;
-    state->_mainTargetActor.Key = targetKey;
-    state->_hasMainTargetActor.Key = hasKey;
+    state->actor_.Key = actorKey;
+    state->targetDirection_.Key = directionKey;
+    state->mainTargetActor_.Key = targetKey;
+    state->hasMainTargetActor_.Key = hasKey;
     state->CheckoutEnter(hunter.actor);
     EXPECT_TRUE(has->Value());
     EXPECT_EQ(direction->Value(), engine::Vector3(0, 1, 0));

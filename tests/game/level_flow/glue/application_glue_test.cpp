@@ -114,7 +114,7 @@ TEST(StateSABTest, EntersItsStateAtPrepare) {
     auto* state = engine::SceneObject::Create("State")->AddComponent<SendEventSignalState>();
     state->EventSignal = signal;
     auto* listener = engine::SceneObject::Create("SAB")->AddComponent<StateSAB>();
-    listener->_monoState = state;
+    listener->monoState_ = state;
     listener->OnApplicationPrepare(false);
     EXPECT_EQ(raised, 1);
 }
@@ -136,7 +136,7 @@ TEST(EventProcessTest, FinishesAtOnceAndRunsItsProcessOnTheFirstRaise) {
     process->SetName("WaitForConsent");
     auto* blackboard = engine::DataAsset::Create<kestrun::ScriptableVariableBlackboard>();
     process->blackboard = blackboard;
-    process->_event = signal;
+    process->event_ = signal;
     process->_process = inner;
 
     engine::LogCapture log;
@@ -153,7 +153,7 @@ TEST(EventProcessTest, FinishesAtOnceAndRunsItsProcessOnTheFirstRaise) {
     process->enabled = false;
     auto* idle = engine::DataAsset::Create<EventProcess>();
     idle->enabled = false;
-    idle->_event = signal;
+    idle->event_ = signal;
     idle->Process();
     EXPECT_FALSE(idle->IsFinished()) << "a disabled process never finishes";
 }

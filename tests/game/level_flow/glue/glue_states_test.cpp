@@ -71,7 +71,7 @@ struct EqualizerWorld {
         framework->SetValueOrCreateNewAndSet(*fromFramework, engine::Boxed::Of(2));
         framework->SetValueOrCreateNewAndSet(*other, engine::Boxed::Of(3));
         state->_weaveBlackboard = graph;
-        state->_kestrunBlackboard = framework;
+        state->kestrunBlackboard_ = framework;
     }
     int GraphValue(const std::string& name) {
         auto variable = graph->GetBoxed(name);

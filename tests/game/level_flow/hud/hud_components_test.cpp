@@ -120,7 +120,7 @@ TEST(ImageEndingBlinkAnimation, BlinksFromTheEndingUntilTheEnd) {
     auto* image = engine::SceneObject::CreateUI("Timer")->AddComponent<engine::Image>();
     image->color = engine::Color::White();
     auto* blink = image->sceneObject()->AddComponent<ImageEndingBlinkAnimation>();
-    blink->_image = image;
+    blink->image_ = image;
     blink->_toColor = engine::Color::Red();
     blink->_blinkDuration = 0.2f;
 
@@ -194,7 +194,7 @@ TEST(Dummy, RaisesTheEndGameEventThreeSecondsAfterTheStart) {
     endGame->Register(kestrun::Action<>([&ends] { ++ends; }));
     auto* dummy = engine::SceneObject::Create("NoGameplay")->AddComponent<Dummy>();
     dummy->_endGameEvent = endGame;
-    dummy->_blackboardKey = gameModeKey;
+    dummy->blackboardKey_ = gameModeKey;
     dummy->_isGameModeRunningCVK = runningKey;
 
     dummy->OnGameModeStart(false);

@@ -61,7 +61,7 @@ TEST_F(Pointers, TheArrowSwitchesItselfOffOnItsEvent) {
     auto* animator = object->AddComponent<engine::Animator>();
     engine::SceneObject* shaft = engine::SceneObject::Create("Shaft");
     auto* arrow = object->AddComponent<InGameArrow>();
-    arrow->_animator = animator;
+    arrow->animator_ = animator;
     arrow->_sceneObjectsToDisable = {shaft};
     arrow->_disableEvent = event;
     engine::Application::Step(0.02f);

@@ -46,9 +46,9 @@ struct DarkenLevel {
         darkening = rig->AddComponent<DrawingPostProcess>();
         darkening->_prepareSimulationEvent = prepare;
         darkening->_activateDarkenTutorialEvent = darken;
-        darkening->_postProcess = volume;
+        darkening->postProcess_ = volume;
         darkening->_delay = 0.2f;
-        darkening->_duration = 0.5f;
+        darkening->duration_ = 0.5f;
         darkening->_mainCamera = main;
         darkening->_imitationCamera = imitation;
         rig->SetActive(true);

@@ -69,7 +69,7 @@ struct SpinPerson {
         person->_triggerController = trigger;
         person->_collisionController = collision;
         person->_movementPosition = goal;
-        person->_force = 3;
+        person->force_ = 3;
         person->_speed = 1;
         person->_ragdollController = ragdoll.controller;
         person->_basicMotions.SetKinoraComponent(player);

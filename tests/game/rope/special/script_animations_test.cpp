@@ -183,7 +183,7 @@ TEST(PlaceObjectsOnTransforms, MultipleModeCyclesTheObjectsAndTheLastPlacementCa
         point->transform()->SetLocalPosition({static_cast<float>(i), 0, 0});
     }
     auto* placer = engine::SceneObject::Create("Placer")->AddComponent<PlaceObjectsOnTransforms>();
-    placer->_mode = ObjectMode::Multiple;
+    placer->mode_ = ObjectMode::Multiple;
     for (const char* name : {"A", "B", "C"}) placer->_placedObjects.emplace_back(engine::SceneObject::Create(name));
     placer->_parentIsPerTransform = true;
     placer->GetTransformsInChildren(row->transform());
