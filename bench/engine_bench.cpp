@@ -4,6 +4,8 @@
 //   BM_RefDeref:      one Ref<T> read.
 //   BM_DestroyChildren/N: destroying N children of one parent one by one, first
 //                     made first, as a pool is emptied (items: children).
+//   BM_AddSceneRoots/N: making N root objects in one scene, as a large scene
+//                     file loads (items: roots); the per-root cost stays flat.
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,19 @@ void BM_DestroyChildren(benchmark::State& state) {
     engine::ResetEngineState();
 }
 BENCHMARK(BM_DestroyChildren)->Arg(100)->Arg(10000);
+
+void BM_AddSceneRoots(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::ResetEngineState();
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) engine::SceneObject::Create("root");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    engine::ResetEngineState();
+}
+BENCHMARK(BM_AddSceneRoots)->Arg(100)->Arg(100000);
 
 // The same components, updated by a bare loop of virtual calls.
 void BM_FrameFloor(benchmark::State& state) {

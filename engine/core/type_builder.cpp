@@ -49,6 +49,10 @@ void TypeBuilderBase::SetLastFieldRange(FieldRange range) {
     if (!info_.fields.empty()) info_.fields.back().range = range;
 }
 
+void TypeBuilderBase::SetLastFieldFinite() {
+    if (!info_.fields.empty()) info_.fields.back().finite = true;
+}
+
 namespace detail {
 
 std::shared_ptr<void> ShareValue(void* value, void (*destroy)(void*)) { return std::shared_ptr<void>(value, destroy); }

@@ -460,6 +460,7 @@ protected:
     void AddInterface(const TypeInfo& type, void* (*cast)(void*));
     void AddField(std::string_view name, const TypeInfo& fieldType, size_t offset, FieldAccess access, bool serialized);
     void SetLastFieldRange(FieldRange range);
+    void SetLastFieldFinite();
 
 private:
     TypeInfo& info_;
@@ -524,6 +525,12 @@ public:
     }
     TypeBuilder& Positive() {
         SetLastFieldRange(FieldRange::Positive);
+        return *this;
+    }
+    // The last described float or float vector field (a mass, a friction, a
+    // centre): NaN and infinity are refused where content is read.
+    TypeBuilder& Finite() {
+        SetLastFieldFinite();
         return *this;
     }
 

@@ -120,6 +120,9 @@ struct FieldInfo {
     bool hasRefs = false;
     // Checked where content is read (number fields only).
     FieldRange range = FieldRange::Any;
+    // A number or small vector whose NaN or infinity means nothing: content
+    // that gives one keeps the value the field had.
+    bool finite = false;
 
     // owner is a pointer to the declaring type.
     void* address(void* owner) const { return static_cast<char*>(owner) + offset; }

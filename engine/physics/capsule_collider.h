@@ -17,10 +17,10 @@ public:
 
     static void Describe(TypeBuilder<CapsuleCollider>& t) {
         t.Base<Collider>()
-            .Field<&CapsuleCollider::center>("center")
-            .Field<&CapsuleCollider::radius>("radius")
+            .Field<&CapsuleCollider::center>("center").Finite()
+            .Field<&CapsuleCollider::radius>("radius").Finite()
             .NotNegative()
-            .Field<&CapsuleCollider::height>("height")
+            .Field<&CapsuleCollider::height>("height").Finite()
             .NotNegative()
             .Field<&CapsuleCollider::direction>("direction");
     }

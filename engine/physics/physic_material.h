@@ -19,11 +19,11 @@ public:
 
     static void Describe(TypeBuilder<PhysicMaterial>& t) {
         t.Base<DataAsset>()
-            .Field<&PhysicMaterial::dynamicFriction>("dynamicFriction")
+            .Field<&PhysicMaterial::dynamicFriction>("dynamicFriction").Finite()
             .NotNegative()
-            .Field<&PhysicMaterial::staticFriction>("staticFriction")
+            .Field<&PhysicMaterial::staticFriction>("staticFriction").Finite()
             .NotNegative()
-            .Field<&PhysicMaterial::bounciness>("bounciness")
+            .Field<&PhysicMaterial::bounciness>("bounciness").Finite()
             .NotNegative()
             .Field<&PhysicMaterial::frictionCombine>("frictionCombine")
             .Field<&PhysicMaterial::bounceCombine>("bounceCombine");

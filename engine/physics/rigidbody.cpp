@@ -9,18 +9,18 @@ namespace engine {
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Base<Component>()
-        .Field<&Rigidbody::mass>("mass")
+        .Field<&Rigidbody::mass>("mass").Finite()
         .Positive()
         .Field<&Rigidbody::useGravity>("useGravity")
-        .Field<&Rigidbody::drag>("drag")
+        .Field<&Rigidbody::drag>("drag").Finite()
         .NotNegative()
-        .Field<&Rigidbody::angularDrag>("angularDrag")
+        .Field<&Rigidbody::angularDrag>("angularDrag").Finite()
         .NotNegative()
         .Field<&Rigidbody::isKinematic>("isKinematic")
         .Field<&Rigidbody::constraints>("constraints")
-        .Field<&Rigidbody::maxAngularVelocity>("maxAngularVelocity")
+        .Field<&Rigidbody::maxAngularVelocity>("maxAngularVelocity").Finite()
         .NotNegative()
-        .Field<&Rigidbody::maxDepenetrationVelocity>("maxDepenetrationVelocity")
+        .Field<&Rigidbody::maxDepenetrationVelocity>("maxDepenetrationVelocity").Finite()
         .NotNegative()
         .Field<&Rigidbody::interpolation>("interpolation");
 }

@@ -101,7 +101,7 @@ public:
             .Positive()
             .Field<&RopeSolver::iterations>("iterations")
             .Positive()
-            .Field<&RopeSolver::damping>("damping")
+            .Field<&RopeSolver::damping>("damping").Finite()
             .NotNegative();
     }
 
