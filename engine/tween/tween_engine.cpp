@@ -120,6 +120,9 @@ Tween TweenEngine::Create(TweenKind kind, const TweenAccessor* accessor, Object*
     r.subject = subject;
     r.hasSubject = subject != nullptr;
     r.to = to;
+    if (!(duration >= 0.0f)) [[unlikely]]
+        Debug::LogWarning("Tween duration " + std::to_string(duration) + " is below zero; the tween ends at once",
+                          subject);
     r.duration = duration > 0.0f ? duration : 0.0f;
     r.inverseDuration = r.duration > 0.0f ? 1.0f / r.duration : 0.0f;
     r.createdFrame = Time::frameCount();

@@ -39,7 +39,8 @@ void CanvasGroupFadeState::Describe(engine::TypeBuilder<CanvasGroupFadeState>& t
     t.Base<MonoStateComponent>()
         .Field<&CanvasGroupFadeState::canvasGroup_>("_canvasGroup", FieldAccess::Private)
         .Field<&CanvasGroupFadeState::targetAlpha_>("_targetAlpha", FieldAccess::Private)
-        .Field<&CanvasGroupFadeState::duration_>("_duration", FieldAccess::Private);
+        .Field<&CanvasGroupFadeState::duration_>("_duration", FieldAccess::Private)
+        .NotNegative();
 }
 
 } // namespace kestrun

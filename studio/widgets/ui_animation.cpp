@@ -21,8 +21,11 @@ engine::CanvasGroup* GroupOf(engine::RectTransform& rect) {
 void UIAnimation::Describe(engine::TypeBuilder<UIAnimation>& t) {
     t.Field<&UIAnimation::ease>("Ease")
         .Field<&UIAnimation::Delay>("Delay")
+        .NotNegative()
         .Field<&UIAnimation::HideDelay>("HideDelay")
+        .NotNegative()
         .Field<&UIAnimation::Time>("Time")
+        .NotNegative()
         .Field<&UIAnimation::Unscaled>("Unscaled");
 }
 

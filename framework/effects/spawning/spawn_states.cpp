@@ -8,6 +8,7 @@
 #include "framework/actors/core/actor.h"
 #include "framework/actors/core/actor_lookups.h"
 #include "framework/effects/model/state_updates.h"
+#include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 
 namespace kestrun {
