@@ -115,11 +115,26 @@ FlowOutput FlowNode::AddFlowOutput(const std::string& name) {
     return FlowOutput(flowOutputs_.back().get());
 }
 
+namespace {
+
+std::string OriginOf(const FlowNode& node) { return node.Title() + " (node " + node.id() + ")"; }
+
+} // namespace
+
+// A fault leaving the flow without a place is the current node's, the one
+// entered last (so a node that faults after an output it called returned is
+// named by that output's last node).
 void FlowNode::StartFlow(const FlowOutput& output) {
-    Guarded("event", [&] {
-        Flow flow;
+    Flow flow;
+    try {
         output.Call(flow);
-    });
+    } catch (const NodeFault& fault) {
+        if (!fault.origin().empty() || flow.current == nullptr) ReportFault("event", fault);
+        else ReportFault("event", NodeFault(fault.what(), OriginOf(*flow.current)));
+    } catch (const std::exception& fault) {
+        if (flow.current == nullptr) ReportFault("event", fault);
+        else ReportFault("event", NodeFault(fault.what(), OriginOf(*flow.current)));
+    }
 }
 
 void FlowNode::ReportFault(const char* entry, const std::exception& fault) const {

@@ -12,6 +12,13 @@ namespace {
 
 std::string Origin(const FlowNode& node) { return node.Title() + " (node " + node.id() + ")"; }
 
+// Out of line, so that the hot path keeps no frame of its own and stays a tail call.
+[[noreturn, gnu::noinline]] void ThrowLoop(const FlowNode* node) {
+    throw NodeFault("a loop: the flow entered more than " + std::to_string(Flow::kMaxSteps) + " nodes or went " +
+                        std::to_string(Flow::kMaxStackBytes >> 10) + " KB deep",
+                    node != nullptr ? Origin(*node) : std::string());
+}
+
 } // namespace
 
 // Counts the node as entered for body; a fault leaving it is located there.
@@ -52,7 +59,10 @@ void ValueInputPort::Pull(void* out) const {
 }
 
 void FlowOutputPort::Enter(const Target& target, Flow& flow) {
-    FlowNode::Entered(target.node, [&] { target.call(target.self, flow); });
+    if (flow.Loops()) [[unlikely]]
+        ThrowLoop(target.node);
+    flow.current = target.node;
+    target.call(target.self, flow);
 }
 
 void FlowOutputPort::Connect(const FlowInputPort& input) {

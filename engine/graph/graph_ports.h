@@ -22,7 +22,8 @@ class FlowNode;
 enum class PortKind : uint8_t { ValueInput, ValueOutput, FlowInput, FlowOutput };
 
 // How often one node may be entered again while it is already running in
-// the same call chain (flow or value pull) before the chain is a loop.
+// the same value pull before the pull is a loop (a flow has its own
+// bounds, flow.h).
 inline constexpr int kMaxReentry = 64;
 
 struct ValueOutputPort {
@@ -68,11 +69,12 @@ struct FlowOutputPort {
     Target first;
     std::vector<Target> more;
 
-    // Each target runs entered: a node entered again inside its own flow
-    // more than kMaxReentry times (a loop in the wiring) faults the flow,
-    // and a fault leaving a handler names that handler's node.
+    // Each target runs as the flow's current node (the one a fault leaving
+    // the flow names); a flow past its bounds (a loop in the wiring) faults.
+    // A single target is a tail call.
     void Call(Flow& flow) const {
         if (first.call == nullptr) return;
+        if (more.empty()) return Enter(first, flow);
         Enter(first, flow);
         for (const Target& target : more) Enter(target, flow);
     }

@@ -16,60 +16,53 @@ class Rigidbody;
 namespace physics_detail {
 struct ColliderSlot;
 struct Access;
-} // namespace physics_detail
+}
 
 class Collider : public Component {
 public:
-  bool isTrigger = false;
+    bool isTrigger = false;
 
-  // The enabled body on this object or the nearest parent, or null.
-  Rigidbody *attachedRigidbody() const;
-  // The world box around the collider, as placed now.
-  Bounds bounds() const;
-  // The nearest point of the collider to position; position itself when inside.
-  Vector3 ClosestPoint(Vector3 position) const;
-  // The geometry in local space; None for the bare base.
-  virtual ColliderShape shape() const { return {}; }
+    // The enabled body on this object or the nearest parent, or null.
+    Rigidbody* attachedRigidbody() const;
+    // The world box around the collider, as placed now.
+    Bounds bounds() const;
+    // The nearest point of the collider to position; position itself when inside.
+    Vector3 ClosestPoint(Vector3 position) const;
+    // The geometry in local space; None for the bare base.
+    virtual ColliderShape shape() const { return {}; }
 
-  PhysicMaterial *sharedMaterial() const { return sharedMaterial_.get(); }
-  void SetSharedMaterial(PhysicMaterial *material) {
-    sharedMaterial_ = material;
-  }
+    PhysicMaterial* sharedMaterial() const { return sharedMaterial_.get(); }
+    void SetSharedMaterial(PhysicMaterial* material) { sharedMaterial_ = material; }
 
-  static void Describe(TypeBuilder<Collider> &t) {
-    t.Base<Component>()
-        .Field<&Collider::isTrigger>("isTrigger")
-        .Field<&Collider::sharedMaterial_>("sharedMaterial");
-  }
+    static void Describe(TypeBuilder<Collider>& t) {
+        t.Base<Component>()
+            .Field<&Collider::isTrigger>("isTrigger")
+            .Field<&Collider::sharedMaterial_>("sharedMaterial");
+    }
 
 protected:
-  void OnEnable() override;
-  // Destroying disables first, which leaves the world.
-  void OnDisable() override;
+    void OnEnable() override;
+    // Destroying disables first, which leaves the world.
+    void OnDisable() override;
 
 private:
-  friend struct physics_detail::Access;
-  Ref<PhysicMaterial> sharedMaterial_;
-  physics_detail::ColliderSlot *slot_ = nullptr;
-  uint32_t physicsId_ =
-      0; // stable once given, for ignore pairs and report order
+    friend struct physics_detail::Access;
+    Ref<PhysicMaterial> sharedMaterial_;
+    physics_detail::ColliderSlot* slot_ = nullptr;
+    uint32_t physicsId_ = 0; // stable once given, for ignore pairs and report order
 };
 
 // A box in the object's local space.
 class BoxCollider final : public Collider {
 public:
-  Vector3 center{};
-  Vector3 size{1.0f, 1.0f, 1.0f};
+    Vector3 center{};
+    Vector3 size{1.0f, 1.0f, 1.0f};
 
-  ColliderShape shape() const override;
+    ColliderShape shape() const override;
 
-  static void Describe(TypeBuilder<BoxCollider> &t) {
-    t.Base<Collider>()
-        .Field<&BoxCollider::center>("center")
-        .Finite()
-        .Field<&BoxCollider::size>("size")
-        .Finite();
-  }
+    static void Describe(TypeBuilder<BoxCollider>& t) {
+        t.Base<Collider>().Field<&BoxCollider::center>("center").Finite().Field<&BoxCollider::size>("size").Finite();
+    }
 };
 
 } // namespace engine

@@ -11,22 +11,21 @@ class Rope;
 
 class RopeCursor final : public Component {
 public:
-  // Where along the rope length changes, 0 at the start and 1 at the end.
-  float cursorMu = 0.0f;
-  // True: new particles start at the cursor element.s first particle, else at
-  // its second.
-  bool direction = true;
+    // Where along the rope length changes, 0 at the start and 1 at the end.
+    float cursorMu = 0.0f;
+    // True: new particles start at the cursor element.s first particle, else at its second.
+    bool direction = true;
 
-  // Grows or shrinks the rope's rest length to length, up to its pool.
-  void ChangeLength(float length);
+    // Grows or shrinks the rope's rest length to length, up to its pool.
+    void ChangeLength(float length);
 
-  static void Describe(TypeBuilder<RopeCursor> &t) {
-    t.Base<Component>()
-        .Field<&RopeCursor::cursorMu>("cursorMu")
-        .Finite()
-        .NotNegative()
-        .Field<&RopeCursor::direction>("direction");
-  }
+    static void Describe(TypeBuilder<RopeCursor>& t) {
+        t.Base<Component>()
+            .Field<&RopeCursor::cursorMu>("cursorMu")
+            .Finite()
+            .NotNegative()
+            .Field<&RopeCursor::direction>("direction");
+    }
 };
 
 } // namespace engine

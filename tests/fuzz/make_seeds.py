@@ -110,6 +110,9 @@ def content_cases():
         "wrong_kinds.json": scene([{"name": 5, "transform": [], "components": {}, "children": 3, "rect": 1}]),
         "empty.json": "",
     }
+    # The game's own levels and templates, as the content reader meets them.
+    seeds.update({k: v for k, v in real_content(".scene.json").items() if "-levels-" in k})
+    seeds.update(real_content(".template.json"))
     return seeds, regressions
 
 

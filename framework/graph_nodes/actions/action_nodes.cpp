@@ -133,8 +133,9 @@ void InjectCameraAsOverlay::RegisterPorts() {
     camera_ = AddValueInputPort("Overlay Camera", engine::TypeOf<engine::Ref<engine::Camera>>());
 }
 
-// Cameras here draw no overlays, so there is nothing to inject into; the
-// flow ends at this node.
+// What injecting does is left open: overlay cameras go on a base camera's
+// stack through their owners (as the drawing darkening's does), so the node
+// reads its camera and ends the flow.
 void InjectCameraAsOverlay::In(engine::Flow&) {
     engine::Ref<engine::Camera> overlay;
     camera_->Pull(&overlay);

@@ -118,7 +118,7 @@ TEST_F(GraphFixture, FlowLoopsFaultInsteadOfOverflowing) {
         engine::GraphOwner* owner = MakeOwner(json);
         owner->StartGraph();
         ASSERT_EQ(log.Count(LogLevel::Error), 1u) << json;
-        EXPECT_TRUE(log.ContainsSubstring("a loop: entered again more than 64 times in one flow")) << log.Texts().front();
+        EXPECT_TRUE(log.ContainsSubstring("a loop: the flow entered more than 10000000 nodes or went 1024 KB deep")) << log.Texts().front();
         EXPECT_TRUE(owner->IsRunning());
     }
 }

@@ -1,6 +1,7 @@
 // The authored example content/examples/threshold_switch: a float on the
 // actor's blackboard passing a threshold changes its machine's state, with
-// no code but the framework's.
+// no code but the framework's. Its heater raises the float by its rate each
+// second, so a plain run reaches the threshold by itself.
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,10 @@ protected:
     }
 
     void Run(int frames) { engine::Application::Run(frames, 1.0f / 60.0f); }
-    void SetHeat(float value) {
-        heat->Get(boiler->GetComponent<Actor>()->VariableBlackboard())->SetValue(value);
+    void SetHeat(float value) { Set(heat, value); }
+    void SetHeatRate(float value) { Set(engine::Resources::Load<floatCVK>("keys/HeatRate.asset.json"), value); }
+    void Set(floatCVK* key, float value) {
+        key->Get(boiler->GetComponent<Actor>()->VariableBlackboard())->SetValue(value);
     }
     bool InAlarm() const {
         IActorState* current = machine->StateMachine().CurrentState();
@@ -53,6 +56,7 @@ protected:
 };
 
 TEST_F(ThresholdSwitchContent, TheMachineChangesStateOnceTheFloatReachesTheThreshold) {
+    SetHeatRate(0.0f);
     Run(30);
     ASSERT_NE(machine->StateMachine().CurrentState(), nullptr) << "the machine runs from the first frame";
     EXPECT_FALSE(InAlarm());
@@ -62,6 +66,17 @@ TEST_F(ThresholdSwitchContent, TheMachineChangesStateOnceTheFloatReachesTheThres
     SetHeat(5.0f);
     Run(30);
     EXPECT_TRUE(InAlarm()) << "5 >= 5 switches the machine";
+    EXPECT_TRUE(log.ContainsSubstring("Boiler Will be starting a new state with name = Alarm - Alarm"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u)
+        << (log.Texts().empty() ? "" : log.Texts().front());
+}
+
+// Left alone, the heater's 1 a second brings the heat to 5 after 5 s.
+TEST_F(ThresholdSwitchContent, TheHeaterTripsTheMachineByItself) {
+    Run(4 * 60 + 45);
+    EXPECT_FALSE(InAlarm()) << "about 4.75 of 5";
+    Run(30);
+    EXPECT_TRUE(InAlarm());
     EXPECT_TRUE(log.ContainsSubstring("Boiler Will be starting a new state with name = Alarm - Alarm"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u)
         << (log.Texts().empty() ? "" : log.Texts().front());
