@@ -138,7 +138,7 @@ void FlowNode::StartFlow(const FlowOutput& output) {
 }
 
 void FlowNode::ReportFault(const char* entry, const std::exception& fault) const {
-    std::string where = Title() + " (node " + id_ + ")";
+    std::string where = OriginOf(*this);
     if (const auto* located = dynamic_cast<const NodeFault*>(&fault); located != nullptr && !located->origin().empty() &&
                                                                       located->origin() != where)
         where += " at " + located->origin();
