@@ -115,11 +115,7 @@ FlowOutput FlowNode::AddFlowOutput(const std::string& name) {
     return FlowOutput(flowOutputs_.back().get());
 }
 
-namespace {
-
-std::string OriginOf(const FlowNode& node) { return node.Title() + " (node " + node.id() + ")"; }
-
-} // namespace
+std::string FlowNode::Origin() const { return Title() + " (node " + id_ + ")"; }
 
 // A fault leaving the flow without a place is the current node's, the one
 // entered last (so a node that faults after an output it called returned is
@@ -128,17 +124,15 @@ void FlowNode::StartFlow(const FlowOutput& output) {
     Flow flow;
     try {
         output.Call(flow);
-    } catch (const NodeFault& fault) {
-        if (!fault.origin().empty() || flow.current == nullptr) ReportFault("event", fault);
-        else ReportFault("event", NodeFault(fault.what(), OriginOf(*flow.current)));
     } catch (const std::exception& fault) {
-        if (flow.current == nullptr) ReportFault("event", fault);
-        else ReportFault("event", NodeFault(fault.what(), OriginOf(*flow.current)));
+        const auto* located = dynamic_cast<const NodeFault*>(&fault);
+        if (flow.current == nullptr || (located != nullptr && !located->origin().empty())) ReportFault("event", fault);
+        else ReportFault("event", NodeFault(fault.what(), flow.current->Origin()));
     }
 }
 
 void FlowNode::ReportFault(const char* entry, const std::exception& fault) const {
-    std::string where = OriginOf(*this);
+    std::string where = Origin();
     if (const auto* located = dynamic_cast<const NodeFault*>(&fault); located != nullptr && !located->origin().empty() &&
                                                                       located->origin() != where)
         where += " at " + located->origin();

@@ -62,6 +62,8 @@ public:
     virtual void OnGraphUnpaused() {}
 
     const std::string& id() const { return id_; }
+    // "<title> (node <id>)": how faults name the node.
+    std::string Origin() const;
     Graph* graph() const { return graph_; }
     GraphBlackboard* blackboard() const;
 

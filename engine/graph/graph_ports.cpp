@@ -10,34 +10,33 @@ namespace engine {
 
 namespace {
 
-std::string Origin(const FlowNode& node) { return node.Title() + " (node " + node.id() + ")"; }
-
 // Out of line, so that the hot path keeps no frame of its own and stays a tail call.
 [[noreturn, gnu::noinline]] void ThrowLoop(const FlowNode* node) {
     throw NodeFault("a loop: the flow entered more than " + std::to_string(Flow::kMaxSteps) + " nodes or went " +
                         std::to_string(Flow::kMaxStackBytes >> 10) + " KB deep",
-                    node != nullptr ? Origin(*node) : std::string());
+                    node != nullptr ? node->Origin() : std::string());
 }
 
 } // namespace
 
-// Counts the node as entered for body; a fault leaving it is located there.
+// A value pull entering node: counted, so that a pull wired back into itself
+// faults; a fault leaving it is located there.
 template <class Body>
 void FlowNode::Entered(FlowNode* node, Body&& body) {
     if (node == nullptr) return body();
     if (node->entered_ > kMaxReentry)
-        throw NodeFault("a loop: entered again more than " + std::to_string(kMaxReentry) + " times in one flow",
-                        Origin(*node));
+        throw NodeFault("a loop: entered again more than " + std::to_string(kMaxReentry) + " times in one value pull",
+                        node->Origin());
     ++node->entered_;
     try {
         body();
     } catch (const NodeFault& fault) {
         --node->entered_;
         if (!fault.origin().empty()) throw;
-        throw NodeFault(fault.what(), Origin(*node));
+        throw NodeFault(fault.what(), node->Origin());
     } catch (const std::exception& fault) {
         --node->entered_;
-        throw NodeFault(fault.what(), Origin(*node));
+        throw NodeFault(fault.what(), node->Origin());
     }
     --node->entered_;
 }
