@@ -4,9 +4,15 @@
 //                      cuts it short (it returns to its pool), advances the
 //                      index with wrap, takes the next pooled ability, links
 //                      its variables and events and begins it.
-//   BM_AbilityFloor/N: the same abilities stopped, taken from the same pool,
-//                      parented and begun in a plain loop, with the index kept
-//                      in a plain array: no variables, no events.
+//   BM_AbilityFloor/N: the same step written out as plain calls on the same
+//                      objects: the same trigger and window, the same
+//                      variables written and the same handlers taken off and
+//                      put on the same events, without the runner's keys,
+//                      lookups and bookkeeping. The frame's cost over this is
+//                      what the runner adds.
+//   BM_AbilityBareFloor/N: only the pool, parenting and begin of the same
+//                      abilities, with the index in a plain array: no
+//                      variables, no events (how much of a step they are).
 // Compare the medians of interleaved repetitions:
 //   abilities_bench --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
 
@@ -112,27 +118,80 @@ struct ComboWorld {
         triggers.push_back(keys.doNextAbilityTrigger->Get(board));
     }
 
+    // The event the running ability raises, as its content resolved it once.
+    ActorEventSignalContainer* WindowOf(Actor* ability) {
+        ActorEventSignalContainer*& window = windows[ability];
+        if (window == nullptr)
+            window = ability->GetComponent<AbilityBaseVBO>()
+                         ->InstalledIn(ability->VariableBlackboard())
+                         ->onCanTransitionNextAbility->Value()
+                         .get();
+        return window;
+    }
+
     // One combo step of every owner.
     void Frame() {
         for (size_t i = 0; i < runners.size(); ++i) {
             triggers[i]->SetValue(true);
-            // The ability raises the event its content resolved once.
             Actor* ability = runners[i]->CurrentAbility();
-            ActorEventSignalContainer*& window = windows[ability];
-            if (window == nullptr)
-                window = ability->GetComponent<AbilityBaseVBO>()
-                             ->InstalledIn(ability->VariableBlackboard())
-                             ->onCanTransitionNextAbility->Value()
-                             .get();
-            window->Raise(ability);
+            WindowOf(ability)->Raise(ability);
         }
+    }
+};
+
+// The runner's step for one owner as plain calls: what any combo must do to
+// the owner's and the abilities' variables and events.
+struct PlainCombo {
+    ComboWorld* world = nullptr;
+    MonoActor* owner = nullptr;
+    std::shared_ptr<IVariable<bool>> trigger;
+    std::shared_ptr<IVariable<bool>> canReceive;
+    std::shared_ptr<IVariable<int>> index;
+    MonoActor* running = nullptr;
+    const AbilityBaseVBO::Installed* installed = nullptr;
+    ActorEventSignalContainer* queue = nullptr;
+    ActorEventSignalContainer* window = nullptr;
+
+    void OnQueue(Actor*) { canReceive->SetValue(true); }
+    void OnFinished(bool) {}
+    void OnWindow(Actor*) {
+        if (!trigger->Value()) return;
+        Release();
+        running->Stop();
+        const int next = index->Value() + 1 >= 3 ? 0 : index->Value() + 1;
+        index->SetValue(next);
+        Begin((*world->templates)[static_cast<size_t>(next)].get());
+    }
+    void Release() {
+        installed->isAbilityFinished->onVariableValueChanged().Unsubscribe({this, &PlainCombo::OnFinished});
+        queue->Unregister({this, &PlainCombo::OnQueue});
+        window->Unregister({this, &PlainCombo::OnWindow});
+    }
+    void Begin(engine::SceneObject* ability) {
+        trigger->SetValue(false);
+        engine::SceneObject* next = world->pool->Retrieve(ability);
+        next->transform()->SetParent(owner->transform(), true);
+        running = next->GetComponent<MonoActor>();
+        running->InitializeIfNot();
+        installed = next->GetComponent<AbilityBaseVBO>()->InstalledIn(running->VariableBlackboard());
+        installed->executingActor->SetValue(ActorValue(owner));
+        installed->isAbilityFinished->onVariableValueChanged().Subscribe({this, &PlainCombo::OnFinished});
+        queue = installed->onCanQueueNextAbility->Value().get();
+        window = installed->onCanTransitionNextAbility->Value().get();
+        queue->Register({this, &PlainCombo::OnQueue});
+        window->Register({this, &PlainCombo::OnWindow});
+        canReceive->SetValue(false);
+        running->Begin();
     }
 };
 
 void BM_AbilityFrame(benchmark::State& state) {
     ComboWorld world(static_cast<int>(state.range(0)));
-    // Steady state: every pooled ability has run and raised once.
-    for (int i = 0; i < 12; ++i) world.Frame();
+    // Steady state: every pooled ability has run and raised; the index is back at 1.
+    for (int i = 0; i < 13; ++i) world.Frame();
+    if (world.owners[0]->VariableBlackboard() == nullptr ||
+        world.keys.currentAbilityIndex->Get(world.owners[0]->VariableBlackboard())->Value() != 1)
+        state.SkipWithError("the combo runner did not step");
     const long before = bench::AllocationCount();
     for (auto _ : state) {
         world.Frame();
@@ -146,10 +205,44 @@ BENCHMARK(BM_AbilityFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void BM_AbilityFloor(benchmark::State& state) {
     ComboWorld world(static_cast<int>(state.range(0)));
     const size_t count = world.runners.size();
+    std::vector<PlainCombo> combos(count);
+    for (size_t i = 0; i < count; ++i) {
+        world.runners[i]->CheckoutExit();
+        IVariableBlackboard* board = world.owners[i]->VariableBlackboard();
+        PlainCombo& combo = combos[i];
+        combo.world = &world;
+        combo.owner = world.owners[i];
+        combo.trigger = world.triggers[i];
+        combo.canReceive = world.keys.canReceiveNextAbilityInput->Get(board);
+        combo.index = world.keys.currentAbilityIndex->Get(board);
+        combo.index->SetValue(0);
+        combo.Begin((*world.templates)[0].get());
+    }
+    auto step = [&] {
+        for (PlainCombo& combo : combos) {
+            combo.trigger->SetValue(true);
+            world.WindowOf(combo.running)->Raise(combo.running);
+        }
+    };
+    for (int i = 0; i < 13; ++i) step();
+    // Thirteen steps of a three-step combo leave every owner at its second ability.
+    if (combos[0].index->Value() != 1) state.SkipWithError("the plain combo did not step");
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        step();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_AbilityFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_AbilityBareFloor(benchmark::State& state) {
+    ComboWorld world(static_cast<int>(state.range(0)));
+    const size_t count = world.runners.size();
     std::vector<Actor*> running(count);
     std::vector<int> index(count, 0);
     for (size_t i = 0; i < count; ++i) {
-        running[i] = world.runners[i]->CurrentAbility();
         world.runners[i]->CheckoutExit();
         running[i] = world.pool->Retrieve((*world.templates)[0].get())->GetComponent<MonoActor>();
         running[i]->transform()->SetParent(world.owners[i]->transform(), true);
@@ -176,6 +269,6 @@ void BM_AbilityFloor(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_AbilityFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AbilityBareFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -114,8 +114,8 @@ void AbilityExecutionState::ReleaseStaleTransition() {
 
 void AbilityExecutionState::OnCanTransitionNextAbility(kestrun::Actor*) {
     ReleaseStaleTransition();
-    // A cut inside this raise leaves its handler for later: taking it off the
-    // list being raised would copy the list on every combo step.
+    // A cut inside this raise may have to leave its handler for later (see
+    // StopTrackingCurrentAbility).
     raisingTransition_ = true;
     onCanTransitionNextMoveRaised.Invoke();
     if (doNextAbilityTrigger_ && doNextAbilityTrigger_->Value()) {
@@ -169,7 +169,9 @@ void AbilityExecutionState::StopTrackingCurrentAbility() {
     if (ActorEventSignalContainer* event = queueEvent_.get())
         event->Unregister({this, &AbilityExecutionState::OnCanQueueNextAbility});
     if (ActorEventSignalContainer* event = transitionEvent_.get()) {
-        if (raisingTransition_) {
+        // Inside this event's raise a handler can come off at once unless the
+        // raise walks a snapshot of the list, which the removal would copy.
+        if (raisingTransition_ && event->signal()->onRaised.Shared()) {
             ReleaseStaleTransition();
             staleTransitionEvent_ = transitionEvent_;
             staleSlotB_ = transitionSlotB_;

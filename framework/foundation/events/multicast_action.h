@@ -29,9 +29,15 @@ namespace kestrun {
 namespace detail {
 
 // The copy-on-write list of erased actions behind every MulticastAction.
-struct ActionList {
-    std::vector<ActionSlot> entries;
+// Most lists hold one action: it sits inside the list, so subscribing,
+// raising and unsubscribing it read one block and allocate nothing more.
+struct alignas(64) ActionList {
+    ActionSlot first; // set (a thunk) whenever the list holds an action
+    std::vector<ActionSlot> rest;
     uint32_t holders = 1;
+
+    size_t size() const { return first.thunk == nullptr ? 0 : 1 + rest.size(); }
+    bool lone() const { return rest.empty(); }
 };
 
 void DeleteActionList(ActionList* list);
@@ -96,8 +102,11 @@ public:
         list_ = nullptr;
     }
 
-    bool HasSubscribers() const { return list_ != nullptr && !list_->entries.empty(); }
-    size_t Count() const { return list_ == nullptr ? 0 : list_->entries.size(); }
+    bool HasSubscribers() const { return list_ != nullptr && list_->first.thunk != nullptr; }
+    size_t Count() const { return list_ == nullptr ? 0 : list_->size(); }
+    // Whether an Unsubscribe now would copy the list: a raise is walking it,
+    // or another copy of this action shares it.
+    bool Shared() const { return list_ != nullptr && list_->holders > 1; }
     bool Contains(const Action<Args...>& action) const { return detail::ContainsActionSlot(list_, action.slot_); }
 
     // Calls a snapshot of the list, in order, with the same arguments.
@@ -105,9 +114,9 @@ public:
         if (list_ == nullptr) return;
         // A lone entry holding nothing needs no snapshot: the list is not
         // read once the call has begun, so the callee may change it freely.
-        if (list_->entries.size() == 1 && list_->entries.front().held == nullptr) {
-            const detail::ActionSlot& entry = list_->entries.front();
-            if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
+        const detail::ActionSlot& first = list_->first;
+        if (first.held == nullptr && list_->lone()) {
+            if (first.thunk != nullptr && first.IsAlive()) Action<Args...>::Call(first, args...);
             return;
         }
         InvokeEach(args...);
@@ -120,7 +129,10 @@ private:
     [[gnu::noinline]] void InvokeEach(const Args&... args) const {
         detail::ActionListSnapshot snapshot(list_);
         // Entries are never null: Subscribe refuses null actions.
-        for (const detail::ActionSlot& entry : snapshot.list->entries)
+        const detail::ActionList& list = *snapshot.list;
+        if (list.first.thunk == nullptr) return;
+        if (list.first.IsAlive()) Action<Args...>::Call(list.first, args...);
+        for (const detail::ActionSlot& entry : list.rest)
             if (entry.IsAlive()) Action<Args...>::Call(entry, args...);
     }
 

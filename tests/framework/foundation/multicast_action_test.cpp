@@ -131,6 +131,37 @@ TEST_F(MulticastActionTest, ABAUnsubscribeRemovesTheLastEqualEntry) {
     list -= Action<>(&a, &Recorder::Hit); // a fresh binding finds the entry
     list.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B"}));
+
+    // Removing the first entry keeps the order of the rest.
+    Recorder c{&log, "C"};
+    log.clear();
+    list -= Action<>(&a, &Recorder::Hit);
+    list += {&c, &Recorder::Hit};
+    list.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(list.Count(), 2u);
+}
+
+// Shared says whether an unsubscribe now would copy the list: while a raise
+// walks a snapshot of several entries, or while a copy of the action shares it.
+struct SharedProbe {
+    MulticastAction<>* list;
+    std::vector<bool>* seen;
+    void Run() { seen->push_back(list->Shared()); }
+};
+
+TEST_F(MulticastActionTest, SharedWhileASnapshotOrACopyHoldsTheList) {
+    MulticastAction<> list;
+    std::vector<bool> seen;
+    SharedProbe probe{&list, &seen};
+    list += {&probe, &SharedProbe::Run}; // a lone bound member is called without a snapshot
+    list.Invoke();
+    list += [] {};
+    list.Invoke();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(list.Shared());
+    MulticastAction<> copy = list;
+    EXPECT_TRUE(list.Shared());
 }
 
 TEST_F(MulticastActionTest, NullAndAbsentActionsChangeNothing) {

@@ -10,6 +10,7 @@
 #include "ability_lab.h"
 #include "framework/actors/core/actor_keys.h"
 #include "framework/effects/abilities/ability_execution_state.h"
+#include "framework/foundation/events/action.h"
 #include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
@@ -142,6 +143,35 @@ TEST_F(ComboTest, ACutAbilityAndAnotherOwnersAbilityReachNoRunner) {
     Raise(jab, "canTransition");
     EXPECT_EQ(Ability(), cross);
     EXPECT_EQ(Index(), 1);
+}
+
+// The runner's handler leaves a cut ability's window at once; when someone
+// else listens too, the raise walks a copy and the handler leaves at the next
+// window instead. Either way the window ends up without it.
+TEST_F(ComboTest, ACutAbilitysWindowKeepsNoHandlerOfTheRunner) {
+    for (bool otherListener : {false, true}) {
+        SCOPED_TRACE(otherListener ? "with another listener" : "alone");
+        Set<intCVK>("index", 0);
+        combo->CheckoutEnter(hero);
+        Actor* jab = Ability();
+        const auto window = KeyOf<ActorEventCVK>("canTransition")->Get(jab->VariableBlackboard())->Value();
+        int heard = 0;
+        const Action<Actor*> other([&heard](Actor*) { ++heard; });
+        if (otherListener) window->Register(other);
+        const size_t others = otherListener ? 1 : 0;
+        Set<boolCVK>("trigger", true);
+        Raise(jab, "canTransition");
+        Actor* cross = Ability();
+        ASSERT_NE(cross, jab);
+        EXPECT_EQ(window->signal()->onRaised.Count(), others + others) << "left only while walked with another";
+        Set<boolCVK>("trigger", true);
+        Raise(cross, "canTransition");
+        EXPECT_EQ(window->signal()->onRaised.Count(), others);
+        EXPECT_EQ(heard, otherListener ? 1 : 0);
+        EXPECT_EQ(Index(), 2);
+        if (otherListener) window->Unregister(other);
+        combo->CheckoutExit();
+    }
 }
 
 TEST_F(ComboTest, AnIndexOutsideTheListIsAContentErrorAndRunsNothing) {
