@@ -1,6 +1,6 @@
 // Raising a plain signal with N subscribers, against the bare floor (a loop
 // over std::function) and two well-known signal libraries.
-//   BM_SignalRaise/N  BM_EngineSignalRaise/N  BM_SignalFloor/N  BM_Signals2/N  BM_Sigc/N
+//   BM_SignalRaise/N  BM_EngineSignalRaise/N  BM_ClosureListRaise/N  BM_SignalFloor/N  BM_Signals2/N  BM_Sigc/N
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/closure_list.h"
 #include "engine/core/signal.h"
 #include "framework/foundation/events/event_signal.h"
 
@@ -57,6 +58,20 @@ void BM_EngineSignalRaise(benchmark::State& state) {
     ReportPerSubscriber(state, before);
 }
 BENCHMARK(BM_EngineSignalRaise)->Arg(1)->Arg(8)->Arg(64);
+
+// Closures on the engine signal, as the rope and physics listeners keep them.
+void BM_ClosureListRaise(benchmark::State& state) {
+    std::vector<Counter> counters(static_cast<size_t>(state.range(0)));
+    engine::ClosureList<> list;
+    for (Counter& c : counters) list.Add([&c] { c.Hit(); });
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        list.Raise();
+        benchmark::ClobberMemory();
+    }
+    ReportPerSubscriber(state, before);
+}
+BENCHMARK(BM_ClosureListRaise)->Arg(1)->Arg(8)->Arg(64);
 
 void BM_SignalFloor(benchmark::State& state) {
     std::vector<Counter> counters(static_cast<size_t>(state.range(0)));

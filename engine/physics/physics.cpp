@@ -122,9 +122,9 @@ void Physics::Simulate(float step) {
 
 int Physics::AddAfterStepHook(std::function<void(float)> hook) {
     PhysicsWorld::Get(); // the world, and with it the step that runs the hooks
-    return physics_detail::AfterStepHooks::Get().Add(std::move(hook));
+    return physics_detail::AfterStepHooks().Add(std::move(hook));
 }
 
-void Physics::RemoveAfterStepHook(int id) { physics_detail::AfterStepHooks::Get().Remove(id); }
+void Physics::RemoveAfterStepHook(int id) { physics_detail::AfterStepHooks().Remove(id); }
 
 } // namespace engine

@@ -81,7 +81,7 @@ void PhysicsWorld::Reset() {
         delete world;
         world = nullptr;
     }
-    physics_detail::AfterStepHooks::Get().Clear();
+    physics_detail::AfterStepHooks().Clear();
     NextColliderId() = 1;
 }
 
@@ -166,7 +166,7 @@ void PhysicsWorld::Step(float dt) {
     physics_detail::CollectContacts(w);
     std::vector<Ref<Joint>> broken = physics_detail::FindBrokenJoints(w);
 
-    physics_detail::AfterStepHooks::Get().Run(dt);
+    physics_detail::AfterStepHooks().Raise(dt);
     if (Existing() != this) return; // a hook reset the engine
     physics_detail::DeliverJointBreaks(broken);
     if (Existing() == this) physics_detail::DeliverContacts(*state_);

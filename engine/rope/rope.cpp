@@ -65,7 +65,8 @@ void Rope::OnDisable() {
     solver_ = nullptr;
 }
 
-void Rope::OnDestroy(bool) { tornHandlers_.clear(); }
+// A torn handler may destroy the rope: the handlers after it are not called.
+void Rope::OnDestroy(bool) { tornListeners_.Clear(); }
 
 void Rope::DetachFromSolver() {
     solverIndices_.assign(solverIndices_.size(), -1);
@@ -189,24 +190,11 @@ void Rope::Tear(int element, float force) {
     RaiseTorn(info);
 }
 
-void Rope::RaiseTorn(const RopeTearInfo& info) {
-    Ref<Rope> self(this);
-    auto handlers = tornHandlers_; // a handler may remove itself or others
-    for (auto& [id, handler] : handlers) {
-        if (self.get() == nullptr) return;
-        bool still = std::any_of(tornHandlers_.begin(), tornHandlers_.end(), [id = id](auto& h) { return h.first == id; });
-        if (still) handler(*this, info);
-    }
-}
+void Rope::RaiseTorn(const RopeTearInfo& info) { tornListeners_.Raise(*this, info); }
 
-int Rope::AddTornListener(TornHandler handler) {
-    tornHandlers_.emplace_back(nextHandler_, std::move(handler));
-    return nextHandler_++;
-}
+int Rope::AddTornListener(TornHandler handler) { return tornListeners_.Add(std::move(handler)); }
 
-void Rope::RemoveTornListener(int id) {
-    std::erase_if(tornHandlers_, [id](auto& h) { return h.first == id; });
-}
+void Rope::RemoveTornListener(int id) { tornListeners_.Remove(id); }
 
 int Rope::ActivatePooledParticle(Vector3 position, Vector3 velocity) {
     RopeSolver* s = solver_.get();

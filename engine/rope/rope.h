@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/closure_list.h"
 #include "engine/core/component.h"
 #include "engine/core/type_builder.h"
 #include "engine/math/quaternion.h"
@@ -197,8 +198,7 @@ private:
     std::vector<Link> links_; // per element, built at the start of each step
     std::vector<Tether> tethers_;
     std::vector<RopePinConstraint> pins_;
-    std::vector<std::pair<int, TornHandler>> tornHandlers_;
-    int nextHandler_ = 1;
+    ClosureList<Rope&, const RopeTearInfo&> tornListeners_;
     int substepsThisStep_ = 0;
     bool pinsDirty_ = false;
     bool asleep_ = false;

@@ -94,14 +94,9 @@ void RopeSolver::RemoveRope(Rope* rope) {
     else ropes_.erase(it);
 }
 
-int RopeSolver::SubscribeContacts(ContactHandler handler) {
-    handlers_.emplace_back(nextHandler_, std::move(handler));
-    return nextHandler_++;
-}
+int RopeSolver::SubscribeContacts(ContactHandler handler) { return contactListeners_.Add(std::move(handler)); }
 
-void RopeSolver::UnsubscribeContacts(int id) {
-    std::erase_if(handlers_, [id](auto& h) { return h.first == id; });
-}
+void RopeSolver::UnsubscribeContacts(int id) { contactListeners_.Remove(id); }
 
 RopeCollider* RopeSolver::colliderAt(int index) const {
     if (index < 0 || index >= static_cast<int>(known_.size())) return nullptr;
@@ -141,7 +136,7 @@ void RopeSolver::OnDestroy(bool) {
     for (Rope* r : ropes_)
         if (r != nullptr) r->DetachFromSolver();
     ropes_.clear();
-    handlers_.clear();
+    contactListeners_.Clear(); // a contact handler may destroy the solver: those after it are not called
 }
 
 namespace {
@@ -315,14 +310,8 @@ void RopeSolver::CheckRest(float dt) {
 
 void RopeSolver::RaiseEvents(std::vector<std::pair<Ref<Rope>, RopeTearInfo>>& tears) {
     Ref<RopeSolver> self(this);
-    if (!contacts_.empty()) {
-        auto handlers = handlers_; // handlers may unsubscribe or destroy things
-        for (auto& [id, handler] : handlers) {
-            if (self.get() == nullptr) return;
-            bool still = std::any_of(handlers_.begin(), handlers_.end(), [id = id](auto& h) { return h.first == id; });
-            if (still) handler(*this, contacts_);
-        }
-    }
+    if (!contacts_.empty()) contactListeners_.Raise(*this, contacts_);
+    if (self.get() == nullptr) return; // a handler destroyed the solver
     for (auto& [rope, info] : tears)
         if (Rope* r = rope.get(); r != nullptr && r->tearingEnabled && r->solver() != nullptr) r->Tear(info.element, info.force);
 }

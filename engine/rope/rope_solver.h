@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/closure_list.h"
 #include "engine/core/component.h"
 #include "engine/core/serialization_callbacks.h"
 #include "engine/core/type_builder.h"
@@ -266,9 +267,8 @@ private:
     std::vector<std::pair<int, int>> nearPins_; // particle, collider: pairs left out beside a pin
     std::vector<Ref<RopeCollider>> known_;          // by lasting index
     std::vector<std::pair<int, int>> knownIndex_;   // instance id, lasting index; sorted
-    std::vector<std::pair<int, ContactHandler>> handlers_;
+    ClosureList<RopeSolver&, const std::vector<RopeContact>&> contactListeners_;
     Vector3 lastGravity_{};
-    int nextHandler_ = 1;
     int hook_ = 0;
     bool hooked_ = false;
     bool stepping_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "rope_scene.h"
@@ -101,6 +102,29 @@ TEST_F(RopeLifecycleTest, DestroyingDuringGenerationAndInsideCallbacksIsSafe) {
     second->Tear(3);
     RunSteps(10);
     SUCCEED();
+}
+
+// A handler that destroys the rope or the solver it listens to ends that
+// raise: the handlers after it are not called.
+TEST_F(RopeLifecycleTest, HandlersAfterOneThatDestroysTheirOwnerAreNotCalled) {
+    RopeSolver* solver = MakeSolver();
+    MakeBoxCollider({2, -0.5f, 0}, {10, 1, 10});
+    Rope* torn = MakeRope(solver, MakePin({0, 0.5f, 0}), MakePin({4, 0.5f, 0}), 5.0f);
+    MakeRope(solver, MakePin({0, 0.5f, 1}), MakePin({4, 0.5f, 1}), 5.0f);
+    std::string heard;
+    torn->AddTornListener([&](Rope& rope, const RopeTearInfo&) {
+        Object::DestroyImmediate(rope.sceneObject());
+        heard += "torn;";
+    });
+    torn->AddTornListener([&](Rope&, const RopeTearInfo&) { heard += "torn again;"; });
+    torn->Tear(3);
+    solver->SubscribeContacts([&](RopeSolver& s, const std::vector<RopeContact>&) {
+        Object::DestroyImmediate(s.sceneObject());
+        heard += "contacts;";
+    });
+    solver->SubscribeContacts([&](RopeSolver&, const std::vector<RopeContact>&) { heard += "contacts again;"; });
+    RunSteps(30);
+    EXPECT_EQ(heard, "torn;contacts;");
 }
 
 std::vector<float> RunScene() {
