@@ -63,9 +63,10 @@ public:
 
     size_t size() const { return listed_.size(); }
 
-    void Raise(Args args) {
+    void Raise(Args args, void (*onError)()) {
         Hold hold(*this);
-        signal_.Raise(args);
+        if (onError == nullptr) signal_.Raise(args);
+        else signal_.RaiseEach(onError, args);
     }
 
     // The owner lets go; a raise under way calls none of the rest.
@@ -129,6 +130,6 @@ void ClosureListBase::Clear() {
 
 size_t ClosureListBase::size() const { return block_ == nullptr ? 0 : block_->size(); }
 
-void ClosureListBase::Raise(ClosureBlock* block, const void* args) { block->Raise(args); }
+void ClosureListBase::Raise(ClosureBlock* block, const void* args, void (*onError)()) { block->Raise(args, onError); }
 
 } // namespace engine::detail

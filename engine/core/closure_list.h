@@ -46,8 +46,9 @@ protected:
 
     // Takes the closure (freed with destroy, also when this throws).
     int Push(void* closure, Call call, Destroy destroy);
-    // Static: a closure may destroy the list, and with it this object.
-    static void Raise(ClosureBlock* block, const void* args);
+    // Static: a closure may destroy the list, and with it this object. With
+    // onError, a closure that throws is reported and the raise goes on.
+    static void Raise(ClosureBlock* block, const void* args, void (*onError)());
 
     ClosureBlock* block_ = nullptr; // made at the first Add
 };
@@ -63,11 +64,19 @@ public:
 
     int Add(Closure closure) { return Push(new Closure(std::move(closure)), &Call, &Destroy); }
 
-    // The closures listed when the raise starts, in the order added.
+    // The closures listed when the raise starts, in the order added. A
+    // closure that throws ends the raise.
     void Raise(Args... args) {
         if (block_ == nullptr) return;
         const std::tuple<Args&...> packed{args...};
-        ClosureListBase::Raise(block_, &packed);
+        ClosureListBase::Raise(block_, &packed, nullptr);
+    }
+    // The same, but a closure that throws is reported through onError (called
+    // inside the catch) and the raise goes on with the next.
+    void RaiseEach(void (*onError)(), Args... args) {
+        if (block_ == nullptr) return;
+        const std::tuple<Args&...> packed{args...};
+        ClosureListBase::Raise(block_, &packed, onError);
     }
 
 private:

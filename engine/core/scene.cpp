@@ -4,10 +4,10 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/core/closure_list.h"
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -32,55 +32,6 @@ struct PendingOperation {
     int framesWaited = 0;
 };
 
-// The scene-loaded listeners on the engine signal, which calls each through
-// its address; that stays put while it is listed. A listener removed while
-// the signal is raising may be the one running, so it is freed once the
-// outermost raise is over.
-struct LoadedListeners {
-    using Listener = std::function<void(Scene&, LoadSceneMode)>;
-    using Loaded = Signal<Scene&, LoadSceneMode>;
-
-    Loaded loaded;
-    std::vector<std::pair<Loaded::Id, std::unique_ptr<Listener>>> listening;
-    std::vector<std::unique_ptr<Listener>> retired;
-
-    static void Call(void* listener, Scene& scene, LoadSceneMode mode) {
-        (*static_cast<Listener*>(listener))(scene, mode);
-    }
-
-    int Add(Listener listener) {
-        auto held = std::make_unique<Listener>(std::move(listener));
-        const Loaded::Id id = loaded.Add(&Call, held.get());
-        listening.emplace_back(id, std::move(held));
-        return static_cast<int>(id);
-    }
-
-    void Remove(int token) {
-        const auto found = std::find_if(listening.begin(), listening.end(),
-                                        [token](const auto& l) { return static_cast<int>(l.first) == token; });
-        if (found == listening.end()) return;
-        loaded.Remove(found->first);
-        Retire(std::move(found->second));
-        listening.erase(found);
-    }
-
-    void Clear() {
-        loaded.Clear();
-        for (auto& l : listening) Retire(std::move(l.second));
-        listening.clear();
-    }
-
-    void Raise(Scene& scene, LoadSceneMode mode) {
-        loaded.RaiseEach([] { Debug::LogCurrentException(); }, scene, mode);
-        if (!loaded.raising()) retired.clear();
-    }
-
-private:
-    void Retire(std::unique_ptr<Listener> listener) {
-        if (loaded.raising()) retired.push_back(std::move(listener));
-    }
-};
-
 struct Manager {
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
@@ -89,7 +40,8 @@ struct Manager {
     SceneSource source;
     std::vector<std::string> buildScenes;
     std::deque<PendingOperation> pending;
-    LoadedListeners listeners;
+    // A listener that throws is logged and the others still hear the load.
+    ClosureList<Scene&, LoadSceneMode> listeners;
     int nextHandle = 1;
 };
 
@@ -121,7 +73,9 @@ void RemoveScene(Scene* scene) {
     if (m.active == scene) m.active = m.scenes.empty() ? nullptr : m.scenes.front().get();
 }
 
-void NotifyLoaded(Scene& scene, LoadSceneMode mode) { M().listeners.Raise(scene, mode); }
+void NotifyLoaded(Scene& scene, LoadSceneMode mode) {
+    M().listeners.RaiseEach([] { Debug::LogCurrentException(); }, scene, mode);
+}
 
 int BuildIndexOf(std::string_view name) {
     const auto& names = M().buildScenes;

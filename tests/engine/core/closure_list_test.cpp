@@ -104,4 +104,22 @@ TEST(ClosureListTest, ActingOnTheListDuringARaise) {
     }
 }
 
+int reported = 0;
+
+// RaiseEach reports a closure that throws and goes on with the next; the
+// thrower may have removed itself first.
+TEST(ClosureListTest, RaiseEachReportsAThrowAndGoesOn) {
+    Listeners l;
+    for (char name : {'a', 'b', 'c'}) l.Add(name);
+    l.action = [](Listeners& inner) {
+        inner.list->Remove(inner.ids['b']);
+        throw Thrown();
+    };
+    reported = 0;
+    l.list->RaiseEach([] { ++reported; }, l.trace);
+    EXPECT_EQ(l.trace, "ac");
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(l.Alive(), "ac");
+}
+
 } // namespace
