@@ -128,7 +128,8 @@ private:
     // lists keeps few registers to save for the common lone entry.
     [[gnu::noinline]] void InvokeEach(const Args&... args) const {
         detail::ActionListSnapshot snapshot(list_);
-        // Entries are never null: Subscribe refuses null actions.
+        // Entries are never null (Subscribe refuses null actions); a list
+        // whose entries were all taken off keeps an empty first.
         const detail::ActionList& list = *snapshot.list;
         if (list.first.thunk == nullptr) return;
         if (list.first.IsAlive()) Action<Args...>::Call(list.first, args...);
