@@ -185,6 +185,18 @@ struct PlainCombo {
     }
 };
 
+// Times one frame per iteration and counts its allocations.
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame&& frame) {
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        frame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+
 void BM_AbilityFrame(benchmark::State& state) {
     ComboWorld world(static_cast<int>(state.range(0)));
     // Steady state: every pooled ability has run and raised; the index is back at 1.
@@ -192,13 +204,7 @@ void BM_AbilityFrame(benchmark::State& state) {
     if (world.owners[0]->VariableBlackboard() == nullptr ||
         world.keys.currentAbilityIndex->Get(world.owners[0]->VariableBlackboard())->Value() != 1)
         state.SkipWithError("the combo runner did not step");
-    const long before = bench::AllocationCount();
-    for (auto _ : state) {
-        world.Frame();
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    MeasureFrames(state, [&] { world.Frame(); });
 }
 BENCHMARK(BM_AbilityFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -227,13 +233,7 @@ void BM_AbilityFloor(benchmark::State& state) {
     for (int i = 0; i < 13; ++i) step();
     // Thirteen steps of a three-step combo leave every owner at its second ability.
     if (combos[0].index->Value() != 1) state.SkipWithError("the plain combo did not step");
-    const long before = bench::AllocationCount();
-    for (auto _ : state) {
-        step();
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    MeasureFrames(state, [&] { step(); });
 }
 BENCHMARK(BM_AbilityFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -261,13 +261,7 @@ void BM_AbilityBareFloor(benchmark::State& state) {
         }
     };
     for (int i = 0; i < 3; ++i) step();
-    const long before = bench::AllocationCount();
-    for (auto _ : state) {
-        step();
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    MeasureFrames(state, [&] { step(); });
 }
 BENCHMARK(BM_AbilityBareFloor)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
