@@ -15,6 +15,8 @@
 #include "framework/actors/core/unit.h"
 #include "../blackboards/blackboard_test_support.h"
 #include "framework/blackboards/variable_blackboard.h"
+#include "framework/variables/framework_keys.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun::test_support {
 

@@ -21,6 +21,7 @@
 #include "framework/variables/scalar_keys.h"
 #include "graph_nodes_test_support.h"
 #include "test_setup.h"
+#include "framework/variables/list_variables.h"
 
 namespace kestrun::graph_nodes_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/ui_panels/panel_actor.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun::test_support {
 

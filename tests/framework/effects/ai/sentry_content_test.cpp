@@ -16,6 +16,7 @@
 #include "framework/actors/core/mono_actor.h"
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/variables/engine_keys.h"
+#include "framework/variables/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -46,6 +46,7 @@
 #include "game/rope/drawing/rope_pin.h"
 #include "studio/data/data_assets.h"
 #include "studio/events/game_event.h"
+#include "engine/input/input.h"
 
 namespace game::test {
 
