@@ -4,6 +4,7 @@
 #include "framework/registration/framework_types.h"
 #include "game/demo/demo_types.h"
 #include "game/level_flow/level_flow_types.h"
+#include "game/meta/inventory/inventory_types.h"
 #include "game/rope/rope_game_types.h"
 #include "studio/registration/studio_types.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 void RegisterGameTypes() {
     RegisterRopeGameTypes();
+    RegisterInventoryTypes();
     RegisterLevelFlowTypes();
     RegisterGameDemoTypes();
 }

@@ -1,5 +1,6 @@
 #include "level_play.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope_solver.h"
+#include "engine/save/save_game_store.h"
 #include "game/app/level_start.h"
 
 namespace game::test {
@@ -69,7 +71,10 @@ namespace {
 LevelPlay Play(const std::string& root, int levelNumber, int solution, int levels,
                const std::function<void()>& prepare, bool refusedFirst = false) {
     LevelPlay play;
+    // The run saves the player's progress when it quits: into the test's folder, not the default one.
+    const std::filesystem::path saves = engine::SaveGameStore::Folder();
     engine::ResetEngineState();
+    engine::SaveGameStore::SetFolder(saves);
     engine::LogCapture log;
     engine::Resources::Initialize(root);
     if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return play;
@@ -89,6 +94,7 @@ LevelPlay Play(const std::string& root, int levelNumber, int solution, int level
     // A run starts from a fresh engine, as a new process would.
     engine::Application::Quit();
     engine::ResetEngineState();
+    engine::SaveGameStore::SetFolder(saves);
     return play;
 }
 
