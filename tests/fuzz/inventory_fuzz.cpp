@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/save/save_game_store.h"
 #include "engine/serialization/value_form.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/blackboard_save_file.h"
-#include "framework/blackboards/configurable_blackboard.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
+#include "framework/blackboards/code_built/configurable_blackboard.h"
 #include "framework/registration/framework_types.h"
 #include "fuzz_input.h"
 #include "fuzz_types.h"

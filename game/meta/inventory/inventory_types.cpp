@@ -1,7 +1,7 @@
 #include "game/meta/inventory/inventory_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "game/meta/inventory/customization/customization_object.h"
 #include "game/meta/inventory/customization/customization_slot_handler.h"
 #include "game/meta/inventory/customization/customization_slots.h"

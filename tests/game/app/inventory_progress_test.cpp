@@ -11,7 +11,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "game/meta/inventory/data/inventory_keys.h"
 #include "level_play.h"
 

@@ -1,6 +1,6 @@
 #include "game/meta/inventory/customization/customization_slot_handler.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 
 namespace game {

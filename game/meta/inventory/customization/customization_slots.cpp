@@ -1,6 +1,6 @@
 #include "game/meta/inventory/customization/customization_slots.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 #include "framework/foundation/extensions/k_transform_extension.h"

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/bounds.h"
 #include "engine/render/renderer.h"
 #include "framework/actors/body/animator_motion.h"

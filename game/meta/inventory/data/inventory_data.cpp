@@ -3,8 +3,8 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/core/debug.h"
-#include "engine/core/field_json.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/field_json.h"
 #include "framework/foundation/serialization/k_serialization.h"
 #include "game/meta/inventory/items/item_count_config.h"
 

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/i_key_provider.h"
 #include "framework/foundation/collections/named_dictionaries.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -1,9 +1,9 @@
 #include "game/meta/inventory/data/inventory_data_vbo.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/blackboards/blackboard_save_file.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
 #include "game/meta/inventory/data/inventory_read.h"
 
 namespace game {

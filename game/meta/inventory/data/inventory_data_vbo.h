@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "game/meta/inventory/data/inventory_keys.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/meta/inventory/data/inventory_keys.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/variable_class_table.h"
 #include "game/meta/inventory/data/inventory_read.h"
 
 namespace kestrun {

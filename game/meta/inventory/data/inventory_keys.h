@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_builder.h"
-#include "framework/variables/object_variables.h"
-#include "framework/variables/typed_variable_key.h"
-#include "framework/variables/variable_templates.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/variables/core/object_variables.h"
+#include "framework/variables/keys/typed_variable_key.h"
+#include "framework/variables/core/variable_templates.h"
 #include "game/meta/inventory/data/inventory_data.h"
 
 namespace kestrun {

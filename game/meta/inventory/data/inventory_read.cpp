@@ -1,6 +1,6 @@
 #include "game/meta/inventory/data/inventory_read.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/serialization/value_form.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "game/meta/inventory/data/inventory_data.h"
 
 namespace game {

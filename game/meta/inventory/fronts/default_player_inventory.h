@@ -17,10 +17,10 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/injection_persistent_singleton.h"
 #include "game/meta/inventory/data/inventory_keys.h"

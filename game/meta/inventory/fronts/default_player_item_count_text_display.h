@@ -5,8 +5,8 @@
 //
 //   {"type": "DefaultPlayerItemCountTextDisplay", "fields": {"_key": "inventory/items/Coin", "_text": {"ref": 12}}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/text_label.h"
 #include "framework/actors/flow/application_listener.h"
 #include "game/meta/inventory/items/item_key_provider.h"

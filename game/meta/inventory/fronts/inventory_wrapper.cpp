@@ -1,6 +1,6 @@
 #include "game/meta/inventory/fronts/inventory_wrapper.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

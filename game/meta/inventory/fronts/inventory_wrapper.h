@@ -13,9 +13,9 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/persistent_singleton.h"
 #include "game/meta/inventory/data/inventory_keys.h"

@@ -1,7 +1,7 @@
 #include "game/meta/inventory/fronts/on_enter_set_item_count_state.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace game {
 

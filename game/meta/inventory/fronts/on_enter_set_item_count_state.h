@@ -6,10 +6,10 @@
 //     "_playerInventory": {"Key": "inventory/keys/PlayerInventory", "BlackboardKey": "inventory/boards/Player", "Options": "Global"},
 //     "_mainCurrencyKey": "inventory/items/Coin", "_initialMainCurrencyAmount": 100}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
 #include "game/meta/inventory/data/inventory_keys.h"
 #include "game/meta/inventory/items/item_key_provider.h"
 

@@ -5,9 +5,9 @@
 //   {"type": "CD_ItemCountConfig", "fields": {"_dictionary":
 //     {"keyData": ["inventory/items/Coin", "inventory/items/RedRope"], "valueData": [100, 0]}}}
 
-#include "engine/core/data_asset.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/collections/named_dictionaries.h"
 #include "game/meta/inventory/items/item_key_table.h"
 

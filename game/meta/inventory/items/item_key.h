@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace game {
 

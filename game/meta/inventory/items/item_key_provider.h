@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/key_provider_asset.h"
 #include "framework/foundation/services/keyword_info.h"
 

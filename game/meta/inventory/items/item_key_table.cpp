@@ -1,6 +1,6 @@
 #include "game/meta/inventory/items/item_key_table.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 //   ItemKeyIntDictionary table;        // {"keyData": ["items/Coin"], "valueData": [5]}
 //   StringIntDictionary counts = KeyTextTable(table, *owningAsset);   // {"Currency=Coin": 5}
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/collections/named_dictionaries.h"
 #include "game/meta/inventory/items/item_key_provider.h"
 #include "studio/data/engine_serialized_dictionary.h"

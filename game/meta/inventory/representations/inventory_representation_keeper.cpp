@@ -1,6 +1,6 @@
 #include "game/meta/inventory/representations/inventory_representation_keeper.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 #include "game/meta/inventory/representations/item_representation_list.h"
 
 namespace game {

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/collections/named_dictionaries.h"
 #include "game/meta/inventory/items/item_key_table.h"
 #include "studio/data/scriptable_object_data.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 #include "framework/foundation/services/generic_key.h"
 #include "game/meta/inventory/items/item_key_provider.h"
 

@@ -1,7 +1,7 @@
 #include "game/meta/inventory/representations/representation_keys.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 GAME_REPRESENTATION_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "framework/variables/key_class_macros.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/keys/key_class_macros.h"
 #include "game/meta/inventory/representations/inventory_representation_keeper.h"
 #include "game/meta/inventory/representations/item_key_dictionaries.h"
 #include "game/meta/inventory/representations/item_representation_list.h"

@@ -1,8 +1,8 @@
 #include "game/meta/inventory/representations/representation_overriders.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace game {
 

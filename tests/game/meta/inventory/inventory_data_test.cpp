@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/meta/inventory/items/item_count_config.h"
 #include "inventory_world.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/blackboard_save_file.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
 #include "game/meta/inventory/data/inventory_read.h"
 #include "inventory_world.h"
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/configurable_blackboard.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/code_built/configurable_blackboard.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/services/keyword_info.h"
 #include "game/meta/inventory/data/inventory_data.h"

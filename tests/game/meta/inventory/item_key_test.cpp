@@ -5,7 +5,7 @@
 
 #include <unordered_set>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/meta/inventory/items/item_key.h"
 #include "inventory_world.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "game/meta/inventory/fronts/default_player_inventory.h"
 #include "game/meta/inventory/fronts/default_player_item_count_text_display.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/scriptable_configurable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/code_built/scriptable_configurable_blackboard.h"
 #include "game/meta/inventory/representations/representation_overriders.h"
 #include "inventory_world.h"
 
