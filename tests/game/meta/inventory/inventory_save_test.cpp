@@ -70,6 +70,7 @@ TEST_F(SaveFolder, ASavedInventoryComesBackWithItsKeysHeldAtZero) {
     {
         PlayerBoard board{Holding(0)};
         InventoryData* inventory = board.Inventory();
+        EXPECT_EQ(inventory, board.authored.get()) << "the overrider installs the authored object itself";
         inventory->SetItemCount(kCoin, 120);
         inventory->SetItemCount("Skin=Red", 0);
         board.board->SaveBlackboardToFile();
