@@ -12,7 +12,7 @@ template class CustomVariableKey<std::shared_ptr<game::InventoryData>>;
 namespace game {
 
 void InventoryDataVariable::SetBoxedValue(const engine::Boxed& value) {
-    InventoryData* fresh = value.IsNull() ? nullptr : static_cast<InventoryData*>(value.Unbox<InventoryDataRef>().get());
+    const InventoryDataRef fresh = value.IsNull() ? nullptr : value.Unbox<InventoryDataRef>();
     if (fresh != nullptr && !fresh->ReadProblems().empty()) {
         const bool unreadable = fresh->DictionaryUnreadable();
         const std::string where = saveSource_.empty() ? "inventory \"" + fresh->DisplayName() + "\"" : saveSource_;
