@@ -66,3 +66,49 @@ inline std::vector<std::string> LinesStartingWith(const engine::LogCapture& log,
 }
 
 } // namespace game::test
+
+#include <memory>
+
+#include "engine/core/data_asset.h"
+#include "framework/blackboards/scriptable_variable_blackboard.h"
+#include "framework/variables/scalar_keys.h"
+#include "game/services/sdk/sdk_doubles.h"
+#include "game/services/sdk/sdk_services.h"
+
+namespace game::test {
+
+// The three SDK doubles installed, a start-up blackboard and keys made in code.
+struct SdkWorld {
+    std::shared_ptr<FakeCoreSdk> core = std::make_shared<FakeCoreSdk>();
+    std::shared_ptr<FakeConsentSdk> consent = std::make_shared<FakeConsentSdk>();
+    std::shared_ptr<FakeAnalyticsSdk> analytics = std::make_shared<FakeAnalyticsSdk>();
+    kestrun::ScriptableVariableBlackboard* blackboard = engine::DataAsset::Create<kestrun::ScriptableVariableBlackboard>();
+
+    SdkWorld() {
+        SdkServices::InstallCore(core);
+        SdkServices::InstallConsent(consent);
+        SdkServices::InstallAnalytics(analytics);
+        consent->SetUserStatus(ConsentUserStatus::NotApplicable);
+        blackboard->SetName("Startup");
+    }
+    static kestrun::boolCVK* Key(const std::string& id) {
+        auto* key = engine::DataAsset::Create<kestrun::boolCVK>();
+        key->SetOwnID(id);
+        key->SetName(id);
+        return key;
+    }
+    // The bool of key in the start-up blackboard; -1 when it has none.
+    int Value(const kestrun::boolCVK* key) const {
+        std::shared_ptr<kestrun::IVariable<bool>> variable;
+        if (!key->TryGet(blackboard, variable) || variable == nullptr) return -1;
+        return variable->Value() ? 1 : 0;
+    }
+    template <class T>
+    static T* Process(const std::string& name) {
+        auto* process = engine::DataAsset::Create<T>();
+        process->SetName(name);
+        return process;
+    }
+};
+
+} // namespace game::test
