@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/ad_event_args.h"
 
 namespace game {

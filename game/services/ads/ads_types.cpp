@@ -1,6 +1,6 @@
 #include "game/services/ads/ads_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/services/ads/ad_payloads.h"
 
 namespace game {

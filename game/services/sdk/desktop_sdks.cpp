@@ -1,6 +1,6 @@
 #include "game/services/sdk/desktop_sdks.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

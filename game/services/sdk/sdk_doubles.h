@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "game/services/sdk/analytics_sdk.h"
 #include "game/services/sdk/consent_sdk.h"

@@ -1,6 +1,6 @@
 #include "game/services/startup/startup_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/services/startup/consent/gdpr_update_handler_state.h"
 #include "game/services/startup/consent/idfa_list.h"

@@ -1,6 +1,6 @@
 #include "game/services/startup/consent/consent_gate.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/services/sdk/sdk_services.h"
 
 namespace game {

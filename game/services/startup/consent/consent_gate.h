@@ -8,7 +8,7 @@
 // An unknown status counts as applying: nothing that needs consent starts
 // before the consent SDK has decided.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace game {
 

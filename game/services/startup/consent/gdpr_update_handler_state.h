@@ -3,7 +3,7 @@
 // consent updates while an actor has it entered. Its handlers do nothing
 // yet: they are the place for code that follows a change of consent.
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace game {
 

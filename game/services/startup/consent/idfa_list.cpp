@@ -1,6 +1,6 @@
 #include "game/services/startup/consent/idfa_list.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

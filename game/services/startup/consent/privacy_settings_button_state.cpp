@@ -1,7 +1,7 @@
 #include "game/services/startup/consent/privacy_settings_button_state.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "game/services/ads/ad_placements.h"
 #include "game/services/sdk/sdk_services.h"
 

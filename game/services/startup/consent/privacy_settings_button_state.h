@@ -13,13 +13,13 @@
 // open asks for the window again and leaves the banner state alone, so the
 // banner still comes back when the window closes.
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/button.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/payload_signals.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/ads/ad_payloads.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/services/startup/consent/consent_gate.h"
 #include "game/services/startup/processes/startup_report.h"
 #include "game/services/startup/runner/initialize_process.h"

@@ -15,13 +15,13 @@
 //
 //   {"type": "GameAnalyticsSOATTListener", "fields": {"_authorizedCVK": "startup/keys/AttAuthorized"}}
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/variables/core/variable_blackboard.h"
 #include "game/services/sdk/analytics_sdk.h"
 
 namespace game {

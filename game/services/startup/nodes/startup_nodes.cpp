@@ -1,6 +1,6 @@
 #include "game/services/startup/nodes/startup_nodes.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "game/services/sdk/sdk_services.h"
 #include "game/services/startup/consent/consent_gate.h"
 

@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_ports.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"

@@ -1,6 +1,6 @@
 #include "game/services/startup/processes/event_process.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/services/startup/runner/process_run.h"
 
 namespace game {

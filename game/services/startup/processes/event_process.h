@@ -7,7 +7,7 @@
 //   {"type": "EventProcess", "fields": {"_event": "startup/events/ConsentAnswered",
 //                                       "_process": "startup/processes/InitializeAnalytics"}}
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "game/services/startup/runner/initialize_process.h"
 

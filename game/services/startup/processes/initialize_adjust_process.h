@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

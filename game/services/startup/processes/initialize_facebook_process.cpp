@@ -1,6 +1,6 @@
 #include "game/services/startup/processes/initialize_facebook_process.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 // The social SDK is never initialised here, so _isFacebookInitializedCVK
 // is not written.
 
-#include "engine/core/object.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/object.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/services/startup/processes/initialize_firebase.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 //
 //   {"type": "InitializeGameAnalytics", "fields": {"_soAttListener": "startup/AttListener"}}
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

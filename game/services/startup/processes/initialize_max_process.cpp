@@ -1,6 +1,6 @@
 #include "game/services/startup/processes/initialize_max_process.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/services/sdk/sdk_services.h"
 #include "game/services/startup/processes/startup_report.h"
 

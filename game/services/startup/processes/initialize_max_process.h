@@ -20,11 +20,11 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/glue/toggled_string_dictionary.h"
 #include "game/services/sdk/consent_sdk.h"
 #include "game/services/startup/runner/initialize_process.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

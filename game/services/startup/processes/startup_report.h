@@ -9,9 +9,9 @@
 // missing one is created with the value. No key: nothing is written. No
 // blackboard: a warning naming the process and the key, nothing written.
 
-#include "engine/core/object.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace game {
 

@@ -20,12 +20,12 @@
 // writes what the process reports with its "not initialised" values and
 // reports it finished, so nothing stays waiting for it.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace game {
 

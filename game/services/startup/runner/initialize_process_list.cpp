@@ -1,6 +1,6 @@
 #include "game/services/startup/runner/initialize_process_list.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/services/static_updater.h"
 #include "game/services/startup/runner/process_run.h"
 

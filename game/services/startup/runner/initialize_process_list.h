@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/core/variable_blackboard.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

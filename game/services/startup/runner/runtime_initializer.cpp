@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/routine.h"
-#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/loop/routine.h"
+#include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "framework/foundation/services/static_updater.h"
 #include "game/services/startup/runner/process_run.h"

@@ -19,8 +19,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/core/variable_blackboard.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "framework/actors/core/mono_actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/mono_actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "game/services/startup/consent/gdpr_update_handler_state.h"
 #include "game/services/startup/consent/idfa_list.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/static_updater.h"
 #include "game/level_flow/glue/toggled_string_dictionary.h"

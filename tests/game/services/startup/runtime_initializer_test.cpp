@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/startup/runner/initialize_process_list.h"
 #include "game/services/startup/runner/runtime_initializer.h"
 #include "startup_test_support.h"

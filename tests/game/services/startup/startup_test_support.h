@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_builder.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game::test {
@@ -69,9 +69,9 @@ inline std::vector<std::string> LinesStartingWith(const engine::LogCapture& log,
 
 #include <memory>
 
-#include "engine/core/data_asset.h"
-#include "framework/blackboards/scriptable_variable_blackboard.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/data_asset.h"
+#include "framework/blackboards/dictionary/scriptable_variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/sdk/sdk_doubles.h"
 #include "game/services/sdk/sdk_services.h"
 
