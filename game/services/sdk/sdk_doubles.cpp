@@ -10,6 +10,16 @@ void SdkCallLog::Record(const char* call) const {
     if (!failOn_.empty() && failOn_ == call) throw std::runtime_error(failOn_ + " failed");
 }
 
+void SdkCallLog::Subscribe(const char* call, kestrun::MulticastAction<>& event, kestrun::Action<> callback) {
+    Record(call);
+    event.Subscribe(std::move(callback));
+}
+
+void SdkCallLog::Unsubscribe(const char* call, kestrun::MulticastAction<>& event, const kestrun::Action<>& callback) {
+    Record(call);
+    event.Unsubscribe(callback);
+}
+
 // --- FakeCoreSdk
 
 bool FakeCoreSdk::IsInitialized() const {
@@ -18,13 +28,11 @@ bool FakeCoreSdk::IsInitialized() const {
 }
 
 void FakeCoreSdk::SubscribeInitialized(kestrun::Action<> callback) {
-    Record("SubscribeInitialized");
-    initializedEvent_.Subscribe(std::move(callback));
+    Subscribe("SubscribeInitialized", initializedEvent_, std::move(callback));
 }
 
 void FakeCoreSdk::UnsubscribeInitialized(const kestrun::Action<>& callback) {
-    Record("UnsubscribeInitialized");
-    initializedEvent_.Unsubscribe(callback);
+    Unsubscribe("UnsubscribeInitialized", initializedEvent_, callback);
 }
 
 void FakeCoreSdk::FireInitialized() {
@@ -64,33 +72,27 @@ bool FakeConsentSdk::IsWindowActive() const {
 }
 
 void FakeConsentSdk::SubscribeWindowClosed(kestrun::Action<> callback) {
-    Record("SubscribeWindowClosed");
-    windowClosed_.Subscribe(std::move(callback));
+    Subscribe("SubscribeWindowClosed", windowClosed_, std::move(callback));
 }
 
 void FakeConsentSdk::UnsubscribeWindowClosed(const kestrun::Action<>& callback) {
-    Record("UnsubscribeWindowClosed");
-    windowClosed_.Unsubscribe(callback);
+    Unsubscribe("UnsubscribeWindowClosed", windowClosed_, callback);
 }
 
 void FakeConsentSdk::SubscribeAdConsentUpdated(kestrun::Action<> callback) {
-    Record("SubscribeAdConsentUpdated");
-    adConsentUpdated_.Subscribe(std::move(callback));
+    Subscribe("SubscribeAdConsentUpdated", adConsentUpdated_, std::move(callback));
 }
 
 void FakeConsentSdk::UnsubscribeAdConsentUpdated(const kestrun::Action<>& callback) {
-    Record("UnsubscribeAdConsentUpdated");
-    adConsentUpdated_.Unsubscribe(callback);
+    Unsubscribe("UnsubscribeAdConsentUpdated", adConsentUpdated_, callback);
 }
 
 void FakeConsentSdk::SubscribeAnalyticsConsentUpdated(kestrun::Action<> callback) {
-    Record("SubscribeAnalyticsConsentUpdated");
-    analyticsConsentUpdated_.Subscribe(std::move(callback));
+    Subscribe("SubscribeAnalyticsConsentUpdated", analyticsConsentUpdated_, std::move(callback));
 }
 
 void FakeConsentSdk::UnsubscribeAnalyticsConsentUpdated(const kestrun::Action<>& callback) {
-    Record("UnsubscribeAnalyticsConsentUpdated");
-    analyticsConsentUpdated_.Unsubscribe(callback);
+    Unsubscribe("UnsubscribeAnalyticsConsentUpdated", analyticsConsentUpdated_, callback);
 }
 
 void FakeConsentSdk::CloseWindow() {

@@ -30,6 +30,9 @@ public:
 
 protected:
     void Record(const char* call) const;
+    // A recorded subscription to one of the double's events.
+    void Subscribe(const char* call, kestrun::MulticastAction<>& event, kestrun::Action<> callback);
+    void Unsubscribe(const char* call, kestrun::MulticastAction<>& event, const kestrun::Action<>& callback);
 
 private:
     mutable std::vector<std::string> calls_;

@@ -21,8 +21,7 @@ Installed& State() {
     return installed;
 }
 
-template <class Sdk, class Desktop>
-void Put(std::shared_ptr<Sdk>& slot, std::shared_ptr<Sdk> sdk) {
+template <class Sdk, class Desktop> void Put(std::shared_ptr<Sdk>& slot, std::shared_ptr<Sdk> sdk) {
     slot = sdk != nullptr ? std::move(sdk) : std::make_shared<Desktop>();
 }
 
@@ -32,7 +31,9 @@ ICoreSdk& SdkServices::Core() { return *State().core; }
 IConsentSdk& SdkServices::Consent() { return *State().consent; }
 IAnalyticsSdk& SdkServices::Analytics() { return *State().analytics; }
 
-void SdkServices::InstallCore(std::shared_ptr<ICoreSdk> sdk) { Put<ICoreSdk, DesktopCoreSdk>(State().core, std::move(sdk)); }
+void SdkServices::InstallCore(std::shared_ptr<ICoreSdk> sdk) {
+    Put<ICoreSdk, DesktopCoreSdk>(State().core, std::move(sdk));
+}
 void SdkServices::InstallConsent(std::shared_ptr<IConsentSdk> sdk) {
     Put<IConsentSdk, DesktopConsentSdk>(State().consent, std::move(sdk));
 }

@@ -69,8 +69,8 @@ TEST(StartUp, TheProcessesRunInPriorityOrderEachFinishedWithinTwoFramesBeforeLev
     EXPECT_EQ(level.level, "Level1");
     EXPECT_TRUE(level.won);
     int previous = -1;
-    for (const char* name : {"InitializeMAX", "InitializeAdjust", "InitializeFacebook", "InitializeFirebase",
-                             "InitializeGameAnalytics"}) {
+    for (const char* name :
+         {"InitializeMAX", "InitializeAdjust", "InitializeFacebook", "InitializeFirebase", "InitializeGameAnalytics"}) {
         const int finished = LineIndex(log, std::string("INIT PROCESS FINISH : ") + name);
         EXPECT_GT(finished, previous) << name;
         previous = finished;

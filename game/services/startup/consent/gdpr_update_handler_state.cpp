@@ -9,7 +9,8 @@ void GDPRUpdateHandlerState::OnActorEnter() {
     Unsubscribe();
     IConsentSdk& consent = SdkServices::Consent();
     consent.SubscribeAdConsentUpdated(kestrun::Action<>(this, &GDPRUpdateHandlerState::OnAdConsentUpdated));
-    consent.SubscribeAnalyticsConsentUpdated(kestrun::Action<>(this, &GDPRUpdateHandlerState::OnAnalyticsConsentUpdated));
+    consent.SubscribeAnalyticsConsentUpdated(
+        kestrun::Action<>(this, &GDPRUpdateHandlerState::OnAnalyticsConsentUpdated));
     subscribed_ = true;
 }
 

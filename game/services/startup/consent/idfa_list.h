@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/objects/data_asset.h"
 #include "engine/core/containers/ordered_map.h"
+#include "engine/core/objects/data_asset.h"
 #include "engine/core/types/type_builder.h"
 
 namespace game {

@@ -20,8 +20,8 @@
 #include "engine/core/objects/interface_ref.h"
 #include "engine/core/objects/object.h"
 #include "engine/core/types/type_builder.h"
-#include "framework/variables/key_families/scalar_keys.h"
 #include "framework/variables/core/variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/services/sdk/analytics_sdk.h"
 
 namespace game {

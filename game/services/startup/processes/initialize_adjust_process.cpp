@@ -16,7 +16,9 @@ void InitializeAdjustProcess::OnProcess() {
     TryNotifyFinished();
 }
 
-void InitializeAdjustProcess::OnReleaseAfterFailure() { ReportBool(*this, Blackboard(), isInitializedCVK_.get(), false); }
+void InitializeAdjustProcess::OnReleaseAfterFailure() {
+    ReportBool(*this, Blackboard(), isInitializedCVK_.get(), false);
+}
 
 void InitializeAdjustProcess::Describe(engine::TypeBuilder<InitializeAdjustProcess>& t) {
     using engine::FieldAccess;

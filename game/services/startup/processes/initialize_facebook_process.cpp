@@ -20,7 +20,7 @@ void InitializeFacebookProcess::Describe(engine::TypeBuilder<InitializeFacebookP
     t.Base<InitializeProcess>()
         .Field<&InitializeFacebookProcess::attAuthorized_>("_attAuthorized", FieldAccess::Private)
         .Field<&InitializeFacebookProcess::isFacebookInitializedCVK_>("_isFacebookInitializedCVK",
-                                                                        FieldAccess::Private);
+                                                                      FieldAccess::Private);
 }
 
 } // namespace game

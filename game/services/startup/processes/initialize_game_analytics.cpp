@@ -1,7 +1,7 @@
 #include "game/services/startup/processes/initialize_game_analytics.h"
 
-#include "engine/core/loop/application.h"
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/application.h"
 #include "game/services/startup/consent/consent_gate.h"
 #include "game/services/startup/consent/tracking_listeners.h"
 

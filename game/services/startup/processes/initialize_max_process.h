@@ -20,8 +20,8 @@
 
 #include <vector>
 
-#include "engine/core/objects/object.h"
 #include "engine/core/loop/routine.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/variables/key_families/scalar_keys.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/types/boxed.h"
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/boxed.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 // blackboard: a warning naming the process and the key, nothing written.
 
 #include "engine/core/objects/object.h"
-#include "framework/variables/key_families/scalar_keys.h"
 #include "framework/variables/core/variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

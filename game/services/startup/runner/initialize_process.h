@@ -41,8 +41,12 @@ public:
     kestrun::IVariableBlackboard* Blackboard() const { return blackboard_.get(); }
     void SetBlackboard(kestrun::IVariableBlackboard* blackboard) { blackboard_ = blackboard; }
 
-    void SubscribeOnFinished(kestrun::Action<InitializeProcess*> callback) { onFinished_.Subscribe(std::move(callback)); }
-    void UnsubscribeOnFinished(const kestrun::Action<InitializeProcess*>& callback) { onFinished_.Unsubscribe(callback); }
+    void SubscribeOnFinished(kestrun::Action<InitializeProcess*> callback) {
+        onFinished_.Subscribe(std::move(callback));
+    }
+    void UnsubscribeOnFinished(const kestrun::Action<InitializeProcess*>& callback) {
+        onFinished_.Unsubscribe(callback);
+    }
 
     void Process();
     void TryNotifyFinished();

@@ -33,8 +33,7 @@ engine::Routine InitializeProcessList::Run(engine::Ref<InitializeProcessList> se
 }
 
 void InitializeProcessList::Describe(engine::TypeBuilder<InitializeProcessList>& t) {
-    t.Base<InitializeProcess>().Field<&InitializeProcessList::processes_>("_processes",
-                                                                          engine::FieldAccess::Private);
+    t.Base<InitializeProcess>().Field<&InitializeProcessList::processes_>("_processes", engine::FieldAccess::Private);
 }
 
 } // namespace game

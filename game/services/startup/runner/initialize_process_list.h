@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "engine/core/objects/object.h"
 #include "engine/core/loop/routine.h"
+#include "engine/core/objects/object.h"
 #include "game/services/startup/runner/initialize_process.h"
 
 namespace game {
@@ -35,7 +35,8 @@ protected:
 
 private:
     // Static, holding the list by handle: the routine outlives a destroyed list safely.
-    static engine::Routine Run(engine::Ref<InitializeProcessList> self, std::vector<engine::Ref<InitializeProcess>> processes);
+    static engine::Routine Run(engine::Ref<InitializeProcessList> self,
+                               std::vector<engine::Ref<InitializeProcess>> processes);
 
     std::vector<engine::Ref<InitializeProcess>> processes_;
     bool starting_ = false;

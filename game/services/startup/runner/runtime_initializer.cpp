@@ -5,8 +5,8 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/diagnostics/debug.h"
-#include "engine/core/objects/interface_ref.h"
 #include "engine/core/loop/routine.h"
+#include "engine/core/objects/interface_ref.h"
 #include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "framework/foundation/services/static_updater.h"
@@ -36,10 +36,10 @@ void Log(const std::string& text) { engine::Debug::Log(kPrefix + text); }
 kestrun::BaseScriptableVariableBlackboard* LoadBlackboard() {
     Log(std::string("Fetching blackboard from Resources/") + RuntimeInitializer::kBlackboardPath);
     // Optional: only a file that is there is loaded, so its absence is no error.
-    auto* blackboard = engine::Resources::Exists(RuntimeInitializer::kBlackboardPath)
-                           ? engine::Resources::Load<kestrun::BaseScriptableVariableBlackboard>(
-                                 RuntimeInitializer::kBlackboardPath)
-                           : nullptr;
+    auto* blackboard =
+        engine::Resources::Exists(RuntimeInitializer::kBlackboardPath)
+            ? engine::Resources::Load<kestrun::BaseScriptableVariableBlackboard>(RuntimeInitializer::kBlackboardPath)
+            : nullptr;
     if (blackboard == nullptr) {
         Log("Did not found initialization blackboard, continuing without one...");
         return nullptr;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/types/boxed.h"
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
+#include "engine/core/types/boxed.h"
 #include "engine/ui/button.h"
 #include "framework/actors/core/mains/mono_actor.h"
 #include "framework/blackboards/dictionary/variable_blackboard.h"
@@ -75,7 +75,8 @@ TEST_F(Listener, TheSceneListenerLogsTheAnswerWordAndStartsTheSDKWhereConsentAll
     scene->OnTrackingNotDetermined();
     consent->SetUserStatus(ConsentUserStatus::Applies);
     scene->OnTrackingRestricted();
-    EXPECT_EQ(log.Texts(), Lines({"Not determined", "Restricted", "Game Analytics not initialized: analytics consent not granted"}));
+    EXPECT_EQ(log.Texts(),
+              Lines({"Not determined", "Restricted", "Game Analytics not initialized: analytics consent not granted"}));
     EXPECT_EQ(analytics->InitializeCount(), 1);
 }
 
@@ -86,7 +87,8 @@ struct PrivacyButton : SdkWorld, testing::Test {
     kestrun::MonoActor* actor = menu->AddComponent<kestrun::MonoActor>();
     kestrun::VariableBlackboard* board = menu->AddComponent<kestrun::VariableBlackboard>();
     engine::Button* button = engine::SceneObject::Create("PrivacyButton")->AddComponent<engine::Button>();
-    PrivacySettingsButtonState* state = engine::SceneObject::Create("Privacy")->AddComponent<PrivacySettingsButtonState>();
+    PrivacySettingsButtonState* state =
+        engine::SceneObject::Create("Privacy")->AddComponent<PrivacySettingsButtonState>();
     kestrun::boolCVK* bannerShown = Key("IsBannerShown");
     kestrun::AdRequestSignalContainer* show = engine::DataAsset::Create<kestrun::AdRequestSignalContainer>();
     kestrun::AdRequestSignalContainer* hide = engine::DataAsset::Create<kestrun::AdRequestSignalContainer>();
@@ -97,8 +99,10 @@ struct PrivacyButton : SdkWorld, testing::Test {
         state->SetButton(button);
         state->IsBannerShown().Key = bannerShown;
         state->SetBannerRequests(show, hide);
-        show->Register(kestrun::Action<AdRequestArgs>([this](AdRequestArgs a) { requests.push_back("show " + a.Placement); }));
-        hide->Register(kestrun::Action<AdRequestArgs>([this](AdRequestArgs a) { requests.push_back("hide " + a.Placement); }));
+        show->Register(
+            kestrun::Action<AdRequestArgs>([this](AdRequestArgs a) { requests.push_back("show " + a.Placement); }));
+        hide->Register(
+            kestrun::Action<AdRequestArgs>([this](AdRequestArgs a) { requests.push_back("hide " + a.Placement); }));
         consent->SetUserStatus(ConsentUserStatus::Applies);
     }
     void Enter(bool bannerShowing) {
@@ -165,8 +169,8 @@ TEST(IDFAListTest, ARepeatedIdentifierIsReportedByEntryAndTheFirstIsKept) {
     const auto& lookup = list->IDFADictionary();
     ASSERT_EQ(lookup.size(), 2u);
     EXPECT_EQ(lookup.Find("id-1")->Name, "Phone");
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-              Lines({"IDFAList TestDevices: entry 2 (Phone again) repeats the identifier of an earlier entry; the first is kept"}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), Lines({"IDFAList TestDevices: entry 2 (Phone again) repeats the "
+                                                         "identifier of an earlier entry; the first is kept"}));
     list->Entries().clear();
     EXPECT_EQ(&list->IDFADictionary(), &lookup);
     EXPECT_EQ(list->IDFADictionary().size(), 2u) << "built once, on the first read";

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/loop/application.h"
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/application.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/static_updater.h"
 #include "game/level_flow/glue/toggled_string_dictionary.h"
@@ -159,8 +159,8 @@ TEST_F(Processes, AnalyticsOffIOSFinishesFirstThenStartsTheSDKAndWiresTheListene
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     engine::LogCapture log;
     ga->Process();
-    EXPECT_EQ(log.Texts(),
-              Lines({"INIT PROCESS FINISH : GameAnalytics", "Game Analytics WILL NOT request tracking authorization in ANDROID"}));
+    EXPECT_EQ(log.Texts(), Lines({"INIT PROCESS FINISH : GameAnalytics",
+                                  "Game Analytics WILL NOT request tracking authorization in ANDROID"}));
     EXPECT_EQ(analytics->Calls(), Lines({"Initialize"}));
     EXPECT_EQ(listener->Process.get(), ga);
     EXPECT_EQ(listener->RuntimeInitializerBlackboard.get(), blackboard);
@@ -205,7 +205,8 @@ TEST_F(Processes, SocialAndAppEventsFinishInTheirOwnCallWithNoServiceToWaitFor) 
     EXPECT_TRUE(social->IsFinished());
     EXPECT_TRUE(appEvents->IsFinished());
     EXPECT_FALSE(appEvents->InitializeSucceed);
-    EXPECT_EQ(log.Texts(), Lines({"Facebook Initializing...", "INIT PROCESS FINISH : Facebook", "INIT PROCESS FINISH : Firebase"}));
+    EXPECT_EQ(log.Texts(),
+              Lines({"Facebook Initializing...", "INIT PROCESS FINISH : Facebook", "INIT PROCESS FINISH : Firebase"}));
 }
 
 TEST_F(Processes, AnEventProcessFinishesAtOnceAndRunsItsProcessOnTheFirstRaise) {

@@ -57,18 +57,20 @@ TEST_F(Runner, RunsByAscendingPriorityInLoadOrderAndAProcessFinishedInItsCallCos
     for (const std::string& line : log.Texts())
         if (line.rfind("RUNTIME_INITIALIZER: ", 0) == 0 || line.rfind("INIT PROCESS FINISH", 0) == 0)
             runnerLines.push_back(line);
-    EXPECT_EQ(runnerLines,
-              Lines({"RUNTIME_INITIALIZER: Runtime Initializer is Running...",
-                     "RUNTIME_INITIALIZER: Fetching blackboard from Resources/InitializeProcesses/RuntimeInitializerBlackboard",
-                     "RUNTIME_INITIALIZER: Initializing initialization blackboard...",
-                     "RUNTIME_INITIALIZER: Fetching from Resources/InitializeProcesses",
-                     "RUNTIME_INITIALIZER: Starting to process priority = -1",
-                     "RUNTIME_INITIALIZER: Processing priority = -1, process = B", "INIT PROCESS FINISH : B",
-                     "RUNTIME_INITIALIZER: Starting to process priority = 0",
-                     "RUNTIME_INITIALIZER: Processing priority = 0, process = D", "INIT PROCESS FINISH : D",
-                     "RUNTIME_INITIALIZER: Starting to process priority = 5",
-                     "RUNTIME_INITIALIZER: Processing priority = 5, process = A", "INIT PROCESS FINISH : A",
-                     "RUNTIME_INITIALIZER: Processing priority = 5, process = C", "INIT PROCESS FINISH : C"}));
+    EXPECT_EQ(
+        runnerLines,
+        Lines(
+            {"RUNTIME_INITIALIZER: Runtime Initializer is Running...",
+             "RUNTIME_INITIALIZER: Fetching blackboard from Resources/InitializeProcesses/RuntimeInitializerBlackboard",
+             "RUNTIME_INITIALIZER: Initializing initialization blackboard...",
+             "RUNTIME_INITIALIZER: Fetching from Resources/InitializeProcesses",
+             "RUNTIME_INITIALIZER: Starting to process priority = -1",
+             "RUNTIME_INITIALIZER: Processing priority = -1, process = B", "INIT PROCESS FINISH : B",
+             "RUNTIME_INITIALIZER: Starting to process priority = 0",
+             "RUNTIME_INITIALIZER: Processing priority = 0, process = D", "INIT PROCESS FINISH : D",
+             "RUNTIME_INITIALIZER: Starting to process priority = 5",
+             "RUNTIME_INITIALIZER: Processing priority = 5, process = A", "INIT PROCESS FINISH : A",
+             "RUNTIME_INITIALIZER: Processing priority = 5, process = C", "INIT PROCESS FINISH : C"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
@@ -123,7 +125,8 @@ TEST_F(Runner, AProcessThatThrowsIsLoggedReleasedAndTheRunnerGoesOnInTheSameFram
     EXPECT_EQ(ScriptedProcess::Trace(), Lines({"B", "D", "A", "C"}));
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), Lines({"Process D failed: the stand-in broke"}));
     EXPECT_TRUE(P("D")->IsFinished()) << "released: whatever waits on it goes on";
-    EXPECT_LT(LineIndex(log, "INIT PROCESS FINISH : D"), LineIndex(log, "RUNTIME_INITIALIZER: Starting to process priority = 5"));
+    EXPECT_LT(LineIndex(log, "INIT PROCESS FINISH : D"),
+              LineIndex(log, "RUNTIME_INITIALIZER: Starting to process priority = 5"));
 }
 
 TEST_F(Runner, TheStartUpBlackboardIsBroughtUpRegisteredAndHandedToEveryProcess) {
@@ -140,7 +143,8 @@ TEST_F(Runner, TheStartUpBlackboardIsBroughtUpRegisteredAndHandedToEveryProcess)
 TEST_F(Runner, WithoutABlackboardOrProcessesItSaysSoAndEnds) {
     Resources::Initialize("tests/game/services/data/list/members");
     RuntimeInitializer::Initialize();
-    EXPECT_TRUE(log.Contains("RUNTIME_INITIALIZER: Did not found initialization blackboard, continuing without one..."));
+    EXPECT_TRUE(
+        log.Contains("RUNTIME_INITIALIZER: Did not found initialization blackboard, continuing without one..."));
     EXPECT_EQ(RuntimeInitializer::Blackboard(), nullptr);
     EXPECT_TRUE(RuntimeInitializer::SortedProcessTable().empty());
     EXPECT_FALSE(RuntimeInitializer::IsRunning());

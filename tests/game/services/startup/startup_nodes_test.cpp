@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/loop/application.h"
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/loop/application.h"
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/types/type_builder.h"
 #include "game/services/startup/runner/initialize_process.h"
 
@@ -82,7 +82,8 @@ struct SdkWorld {
     std::shared_ptr<FakeCoreSdk> core = std::make_shared<FakeCoreSdk>();
     std::shared_ptr<FakeConsentSdk> consent = std::make_shared<FakeConsentSdk>();
     std::shared_ptr<FakeAnalyticsSdk> analytics = std::make_shared<FakeAnalyticsSdk>();
-    kestrun::ScriptableVariableBlackboard* blackboard = engine::DataAsset::Create<kestrun::ScriptableVariableBlackboard>();
+    kestrun::ScriptableVariableBlackboard* blackboard =
+        engine::DataAsset::Create<kestrun::ScriptableVariableBlackboard>();
 
     SdkWorld() {
         SdkServices::InstallCore(core);
@@ -103,8 +104,7 @@ struct SdkWorld {
         if (!key->TryGet(blackboard, variable) || variable == nullptr) return -1;
         return variable->Value() ? 1 : 0;
     }
-    template <class T>
-    static T* Process(const std::string& name) {
+    template <class T> static T* Process(const std::string& name) {
         auto* process = engine::DataAsset::Create<T>();
         process->SetName(name);
         return process;
