@@ -83,6 +83,13 @@ std::vector<PrivacyLink> InitializeMAXProcess::GetPrivacyLinks(bool addIfAvailab
     const ToggledStringDictionary* container = privacyLinkContainer_.get();
     if (addIfAvailable || container == nullptr) return links;
     for (const auto& [linkName, url] : container->GetDictionary()) {
+        // The consent window opens these: only secure web pages.
+        if (url.rfind("https://", 0) != 0) {
+            engine::Debug::LogError("KESTRUN-MAX : privacy link " + linkName + " of " + container->name() +
+                                        " is not an https address; left out.",
+                                    this);
+            continue;
+        }
         engine::Debug::Log("KESTRUN-MAX : Adding " + linkName + " to privacy link list.", this);
         links.push_back({linkName, url});
     }

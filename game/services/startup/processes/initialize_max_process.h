@@ -40,7 +40,8 @@ public:
     // Waits while the consent window is open and not closed; then consent
     // flow done, finished and the initialised event. Started by the caller.
     engine::Routine CheckGDPRActiveRoutine();
-    // The switched-on links of the privacy container; none with addIfAvailable.
+    // The switched-on links of the privacy container (an address that is not
+    // https is left out, logged); none with addIfAvailable.
     std::vector<PrivacyLink> GetPrivacyLinks(bool addIfAvailable);
 
     bool IsWaitingForCore() const { return waitingForCore_; }

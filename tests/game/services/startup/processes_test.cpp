@@ -104,17 +104,20 @@ TEST_F(MaxWorld, TheConsentWindowRoutineWaitsForTheWindowToClose) {
     EXPECT_FALSE(consent->HasWindowClosedSubscribers());
 }
 
-TEST_F(MaxWorld, PrivacyLinksAreTheSwitchedOnEntries) {
+TEST_F(MaxWorld, PrivacyLinksAreTheSwitchedOnSecureEntries) {
     auto* links = engine::DataAsset::Create<ToggledStringDictionary>();
     links->_stringSetups = {{true, "Privacy", "https://example.org/privacy"},
                             {false, "Terms", "https://example.org/terms"},
-                            {true, "Partners", "https://example.org/partners"}};
+                            {true, "Partners", "https://example.org/partners"},
+                            {true, "Plain", "http://example.org/plain"}};
+    links->SetName("PrivacyLinks");
     max->SetPrivacyLinkContainer(links);
     engine::LogCapture log;
     EXPECT_EQ(max->GetPrivacyLinks(false), (std::vector<PrivacyLink>{{"Privacy", "https://example.org/privacy"},
                                                                      {"Partners", "https://example.org/partners"}}));
     EXPECT_EQ(log.Texts(), Lines({"KESTRUN-MAX : Adding Privacy to privacy link list.",
-                                  "KESTRUN-MAX : Adding Partners to privacy link list."}));
+                                  "KESTRUN-MAX : Adding Partners to privacy link list.",
+                                  "KESTRUN-MAX : privacy link Plain of PrivacyLinks is not an https address; left out."}));
     EXPECT_TRUE(max->GetPrivacyLinks(true).empty());
 }
 
