@@ -6,6 +6,7 @@
 #include "game/level_flow/level_flow_types.h"
 #include "game/meta/inventory/inventory_types.h"
 #include "game/rope/rope_game_types.h"
+#include "game/services/services_types.h"
 #include "studio/registration/studio_types.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
     RegisterRopeGameTypes();
     RegisterInventoryTypes();
     RegisterLevelFlowTypes();
+    RegisterServicesTypes();
     RegisterGameDemoTypes();
 }
 

@@ -23,6 +23,7 @@
 #include "game/app/command_line.h"
 #include "game/app/game_types.h"
 #include "game/app/level_start.h"
+#include "game/app/start_up.h"
 #include "game/app/type_listing.h"
 
 namespace {
@@ -89,6 +90,7 @@ int Run(const game::CommandLine& options) {
     }
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
+    game::StartUp();
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();
     if (engine::SceneManager::LoadScene(first) == nullptr) {
