@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -93,21 +94,16 @@ const std::vector<DefaultPlayerItemCountTextDisplay*>& Displays(int count) {
             auto* display = object->AddComponent<DefaultPlayerItemCountTextDisplay>();
             display->key = player.coin;
             display->text = object->AddComponent<engine::TextLabel>();
+            // Shown and watching the coins from here on, as at the application's prepare.
+            display->OnApplicationPrepare(false);
             displays.push_back(display);
         }
     }
     return displays;
 }
 
-// Only the displays of this run follow the coins.
-void Watch(const std::vector<DefaultPlayerItemCountTextDisplay*>& displays) {
-    game::DefaultPlayerInventory::ClearChangeEvents();
-    for (DefaultPlayerItemCountTextDisplay* display : displays) display->OnApplicationPrepare(false);
-}
-
 void BM_InventoryAddWithDisplays(benchmark::State& state) {
     const auto& displays = Displays(static_cast<int>(state.range(0)));
-    Watch(displays);
     Player& player = World();
     const std::string& coin = player.coin->KeyText();
     int sign = 1;
@@ -116,7 +112,8 @@ void BM_InventoryAddWithDisplays(benchmark::State& state) {
         player.inventory->AddItem(coin, sign);
         sign = -sign;
     }
-    benchmark::DoNotOptimize(displays.front()->text->text);
+    if (displays.front()->text->text != std::to_string(player.inventory->GetItemCount(coin)))
+        state.SkipWithError("the texts did not follow the coins");
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
 }
@@ -124,7 +121,6 @@ BENCHMARK(BM_InventoryAddWithDisplays)->Arg(100);
 
 void BM_InventoryDisplaysFloor(benchmark::State& state) {
     const auto& displays = Displays(static_cast<int>(state.range(0)));
-    Watch(displays);
     for (auto _ : state) {
         for (DefaultPlayerItemCountTextDisplay* display : displays) display->Refresh();
     }
