@@ -1,5 +1,6 @@
 #include "game/meta/inventory/data/inventory_keys.h"
 
+#include "engine/core/diagnostics/debug.h"
 #include "engine/core/types/type_registry.h"
 #include "framework/blackboards/core/variable_class_table.h"
 #include "game/meta/inventory/data/inventory_read.h"
