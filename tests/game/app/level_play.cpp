@@ -1,5 +1,6 @@
 #include "level_play.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -11,11 +12,25 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope_solver.h"
+#include "engine/save/save_game_store.h"
 #include "game/app/level_start.h"
+
+#include <unistd.h>
 
 namespace game::test {
 
 namespace {
+
+// This process's save folders, removed when it ends.
+struct SaveFolders {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("rope-game-tests-" + std::to_string(::getpid()));
+    int made = 0;
+    ~SaveFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+};
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 40;  // per level
@@ -43,6 +58,14 @@ void CollectPositions(std::vector<engine::Vector3>& out) {
 
 } // namespace
 
+std::string UseFreshSaveFolder() {
+    static SaveFolders folders;
+    const std::filesystem::path folder = folders.root / std::to_string(++folders.made);
+    std::filesystem::create_directories(folder);
+    engine::SaveGameStore::SetFolder(folder);
+    return folder.string();
+}
+
 std::vector<ContentLevel> ContentLevels() {
     std::vector<ContentLevel> levels;
     const nlohmann::json list = ReadJson("content/flow/LevelList.asset.json");
@@ -64,18 +87,19 @@ std::vector<ContentLevel> ContentLevels() {
     return levels;
 }
 
-namespace {
-
-LevelPlay Play(const std::string& root, int levelNumber, int solution, int levels,
-               const std::function<void()>& prepare, bool refusedFirst = false) {
+LevelPlay Play(const PlayOptions& options) {
     LevelPlay play;
     engine::ResetEngineState();
+    if (options.saveFolder.empty()) UseFreshSaveFolder();
+    else engine::SaveGameStore::SetFolder(options.saveFolder);
     engine::LogCapture log;
-    engine::Resources::Initialize(root);
-    if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return play;
-    if (prepare) prepare();
-    Autoplay player({.solution = solution, .refusedFirst = refusedFirst, .levels = levels});
-    for (; play.frames < kMaxFrames * levels && !player.Finished(); ++play.frames) {
+    engine::Resources::Initialize(options.root);
+    if (engine::SceneManager::LoadScene("Main") == nullptr) return play;
+    if (options.level > 0 && StartAtLevel(options.level) == 0) return play;
+    if (options.prepare) options.prepare();
+    Autoplay player(options.player);
+    const int levels = std::max(options.player.levels, 1);
+    for (; play.frames < kMaxFrames * (levels + 1) && !player.Finished(); ++play.frames) {
         player.Step();
         engine::Application::Step(kFrame);
     }
@@ -83,25 +107,25 @@ LevelPlay Play(const std::string& root, int levelNumber, int solution, int level
     play.records = player.Records();
     if (!play.records.empty()) play.record = play.records.front();
     CollectPositions(play.positions);
+    // A run ends as the app's does: quitting writes the save files.
+    engine::Application::Quit();
     play.errors = static_cast<int>(log.Count(engine::LogLevel::Error));
     play.log = log.Texts();
     if (play.errors > 0) play.firstError = log.Texts(engine::LogLevel::Error).front();
-    // A run starts from a fresh engine, as a new process would.
-    engine::Application::Quit();
     engine::ResetEngineState();
     return play;
 }
 
-} // namespace
-
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare) {
-    return Play("content", levelNumber, solution, 1, prepare);
+    return Play({.level = levelNumber, .player = {.solution = solution, .levels = 1}, .prepare = prepare});
 }
 
-LevelPlay PlayLevelRefusedFirst(int levelNumber) { return Play("content", levelNumber, 0, 1, {}, true); }
+LevelPlay PlayLevelRefusedFirst(int levelNumber) {
+    return Play({.level = levelNumber, .player = {.solution = 0, .refusedFirst = true, .levels = 1}});
+}
 
 LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels, const std::function<void()>& prepare) {
-    return Play(root, levelNumber, 0, levels, prepare);
+    return Play({.root = root, .level = levelNumber, .player = {.solution = 0, .levels = levels}, .prepare = prepare});
 }
 
 } // namespace game::test

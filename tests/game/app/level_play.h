@@ -42,6 +42,26 @@ struct ContentLevel {
 std::vector<ContentLevel> ContentLevels();
 inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.scene; }
 
+// A new, empty save folder for this test, made the save store's folder (the
+// engine's reset points the store back at its default): every run of the
+// game here keeps its progress apart from the others' and from the user's.
+std::string UseFreshSaveFolder();
+
+struct PlayOptions {
+    std::string root = "content";
+    // The 1-based level to start at; 0 starts where the saved progress stands.
+    int level = 1;
+    Autoplay::Options player{.solution = 0, .levels = 1};
+    // Kept in; empty: a fresh folder.
+    std::string saveFolder;
+    // Runs once the application is up, before the level loads.
+    std::function<void()> prepare;
+};
+
+// A run of the game from a fresh engine, as a new process would start it, to
+// the player's last level; the run then quits (saving) and the engine is reset.
+LevelPlay Play(const PlayOptions& options);
+
 // `prepare` runs once the application is up, before the level loads.
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare = {});
 

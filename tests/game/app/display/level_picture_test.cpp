@@ -25,6 +25,7 @@
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_pack.h"
+#include "level_play.h"
 
 namespace game::test {
 namespace {
@@ -75,6 +76,7 @@ Pixel Of(const engine::Color& c) {
 TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -146,6 +148,7 @@ TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
 TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
