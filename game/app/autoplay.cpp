@@ -31,8 +31,10 @@ constexpr int kHoldFrames = 3;
 constexpr int kRefusalFrames = 90;
 // The result screen's reveal and coins take a few seconds at most.
 constexpr int kResultFrames = 60 * 10;
-// The fail panel shows within a few frames of the loss.
+// The fail panel shows within a few frames of the loss; it is read for a
+// second before its RETRY is clicked, as a player would.
 constexpr int kFailPanelFrames = 60 * 5;
+constexpr int kFailPanelReadFrames = 60;
 
 // Every active T of the loaded scenes, in scene order, until `visit` answers true.
 template <class T, class Visit>
@@ -219,7 +221,7 @@ void Autoplay::PressNext() {
 void Autoplay::Record() {
     current_.won = wiring_.get() != nullptr && wiring_->phase() == LevelWiring::Phase::Won;
     if (!current_.won && options_.retry) {
-        phase_ = Phase::FailPanel, frame_ = 0;
+        phase_ = Phase::FailPanel, frame_ = 0, shownAt_ = -1;
         return;
     }
     Log(std::string(current_.won ? "won" : "lost") + ", " + std::to_string(current_.stars) + " stars, " +
@@ -240,20 +242,23 @@ void Autoplay::PressRetry() {
     const std::string what = current_.drawn == "nothing" ? "no rope" : "drew " + current_.drawn;
     FailPanel* panel = VisitLoaded<FailPanel>([](FailPanel& found) { return found.IsShowing(); });
     engine::Button* retry = panel == nullptr ? nullptr : panel->RetryButton.get();
+    ++frame_;
     if (retry == nullptr) {
-        if (++frame_ < kFailPanelFrames) return;
+        if (frame_ < kFailPanelFrames) return;
         engine::Debug::LogError("Autoplay: " + current_.level + " lost (" + what + ") and no fail panel showed");
         records_.push_back(current_);
         ++counted_;
         phase_ = Phase::Leave;
         return;
     }
+    if (shownAt_ < 0) shownAt_ = frame_;
+    if (frame_ - shownAt_ < kFailPanelReadFrames) return;
     engine::Rect area;
     engine::EventSystem* events = engine::EventSystem::current();
     auto* place = dynamic_cast<engine::RectTransform*>(retry->transform());
     if (events == nullptr || place == nullptr || !engine::UiGeometry::ScreenRect(*place, area) ||
         !events->ClickAt(area.center()) || panel->IsShowing()) {
-        if (++frame_ < kFailPanelFrames) return;
+        if (frame_ - shownAt_ < kFailPanelFrames) return;
         engine::Debug::LogError("Autoplay: the fail panel's RETRY of " + current_.level + " cannot be clicked");
         retry->Click();
     }

@@ -97,6 +97,8 @@ private:
     std::vector<Move> moves_;
     size_t move_ = 0;
     int frame_ = 0;
+    // The frame the fail panel was first seen on, -1 before.
+    int shownAt_ = -1;
     engine::Vector3 from_{}, to_{};
     LevelRecord current_;
     std::vector<LevelRecord> records_;
