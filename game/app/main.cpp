@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/render/screenshots.h"
 #include "engine/save/save_game_store.h"
 #include "engine/window/window_host.h"
@@ -30,6 +30,7 @@
 #include "game/app/level_start.h"
 #include "game/app/quit_signals.h"
 #include "game/app/save_location.h"
+#include "game/app/start_up.h"
 #include "game/app/type_listing.h"
 
 namespace {
@@ -120,6 +121,7 @@ int Run(const game::CommandLine& options) {
     game::InstallQuitSignals();
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
+    game::StartUp();
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();
     if (engine::SceneManager::LoadScene(first) == nullptr) {

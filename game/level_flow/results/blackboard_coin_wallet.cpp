@@ -1,8 +1,8 @@
 #include "game/level_flow/results/blackboard_coin_wallet.h"
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

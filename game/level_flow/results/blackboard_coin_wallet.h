@@ -13,11 +13,11 @@
 #include <set>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/variable.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/core/variable.h"
 #include "game/level_flow/results/result_services.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level_flow/road/fail_panel.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"

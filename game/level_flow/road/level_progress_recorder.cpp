@@ -1,8 +1,8 @@
 #include "game/level_flow/road/level_progress_recorder.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"
 #include "game/level_flow/wiring/level_wiring.h"

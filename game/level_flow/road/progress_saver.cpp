@@ -1,7 +1,7 @@
 #include "game/level_flow/road/progress_saver.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/road/road_step.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

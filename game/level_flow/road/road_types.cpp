@@ -1,6 +1,6 @@
 #include "game/level_flow/road/road_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/road/level_progress_recorder.h"
 #include "game/level_flow/road/progress_saver.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/blackboard_save_file.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
 #include "game/level_flow/progression/level_list_config.h"
 #include "game/level_flow/progression/level_position.h"
 

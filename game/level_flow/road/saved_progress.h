@@ -16,11 +16,11 @@
 // with the file and start that level afresh; the loaded index and the level
 // number are always made to agree with the level index.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 
