@@ -23,7 +23,6 @@
 #include "framework/blackboards/core/blackboard_key.h"
 #include "framework/variables/key_families/scalar_keys.h"
 #include "game/app/autoplay.h"
-#include "game/app/level_start.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/wiring/level_wiring.h"
@@ -66,26 +65,8 @@ LevelWiring* Level(const char* name) {
     return level == nullptr ? nullptr : level->GetComponent<LevelWiring>();
 }
 
-// Level 1 played with nothing drawn, up to its fail panel.
-FailPanel* LoseLevelOne(const std::function<void()>& prepare = {}) {
-    UseFreshSaveFolder();
-    engine::Resources::Initialize("content");
-    if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(1) == 0) return nullptr;
-    if (prepare) prepare();
-    Autoplay player({.solution = -1, .levels = 1});
-    for (int frame = 0; frame < 1800 && !player.Finished(); ++frame) {
-        player.Step();
-        Frames(1);
-    }
-    if (!player.Finished() || player.Records().front().won) return nullptr;
-    engine::SceneObject* object = engine::SceneObject::Find("FailPanel");
-    FailPanel* panel = object == nullptr ? nullptr : object->GetComponent<FailPanel>();
-    for (int frame = 0; frame < 120 && panel != nullptr && !panel->IsShowing(); ++frame) Frames(1);
-    return panel;
-}
-
 TEST(FailPanelRoad, ALostLevelWaitsOnItsPanelAndRetryClickedOnTheScreenPlaysItAgain) {
-    FailPanel* panel = LoseLevelOne();
+    FailPanel* panel = LoseLevelToItsFailPanel(1);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsShowing());
     EXPECT_EQ(panel->Reason(), "Something was hit!") << "the car hit the house: the hit-target condition failed";
@@ -143,7 +124,7 @@ struct ReadyAds : IResultAds {
 
 TEST(FailPanelRoad, WithAnAdReadyTheOffersShowAndTheSkipOfferRestartsTheLevelWithItsTutorial) {
     ReadyAds ads;
-    FailPanel* panel = LoseLevelOne([&ads] { ResultServices::SetAds(&ads); });
+    FailPanel* panel = LoseLevelToItsFailPanel(1, [&ads] { ResultServices::SetAds(&ads); });
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsShowing());
     for (const char* offer : {"SkipLevel", "ExtraRope", "RopeHalo"}) {

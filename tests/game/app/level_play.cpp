@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/content/resources.h"
 #include "engine/core/loop/application.h"
@@ -14,8 +15,7 @@
 #include "engine/rope/rope_solver.h"
 #include "engine/save/save_game_store.h"
 #include "game/app/level_start.h"
-
-#include <unistd.h>
+#include "game/level_flow/road/fail_panel.h"
 
 namespace game::test {
 
@@ -114,6 +114,23 @@ LevelPlay Play(const PlayOptions& options) {
     if (play.errors > 0) play.firstError = log.Texts(engine::LogLevel::Error).front();
     engine::ResetEngineState();
     return play;
+}
+
+FailPanel* LoseLevelToItsFailPanel(int levelNumber, const std::function<void()>& prepare) {
+    UseFreshSaveFolder();
+    engine::Resources::Initialize("content");
+    if (engine::SceneManager::LoadScene("Main") == nullptr || StartAtLevel(levelNumber) == 0) return nullptr;
+    if (prepare) prepare();
+    Autoplay player({.solution = -1, .levels = 1});
+    for (int frame = 0; frame < kMaxFrames && !player.Finished(); ++frame) {
+        player.Step();
+        engine::Application::Step(kFrame);
+    }
+    if (!player.Finished() || player.Records().front().won) return nullptr;
+    engine::SceneObject* object = engine::SceneObject::Find("FailPanel");
+    FailPanel* panel = object == nullptr ? nullptr : object->GetComponent<FailPanel>();
+    for (int frame = 0; frame < 120 && panel != nullptr && !panel->IsShowing(); ++frame) engine::Application::Step(kFrame);
+    return panel != nullptr && panel->IsShowing() ? panel : nullptr;
 }
 
 LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& prepare) {

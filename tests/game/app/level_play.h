@@ -15,6 +15,10 @@
 #include "engine/math/vector3.h"
 #include "game/app/autoplay.h"
 
+namespace game {
+class FailPanel;
+}
+
 namespace game::test {
 
 struct LevelPlay {
@@ -67,6 +71,11 @@ LevelPlay PlayLevel(int levelNumber, int solution, const std::function<void()>& 
 
 // The level's refused couple drawn and started first, then its first known solution.
 LevelPlay PlayLevelRefusedFirst(int levelNumber);
+
+// The level played with nothing drawn, on a fresh save folder, up to its
+// fail panel; the application keeps running. Null when the
+// level was not lost or no fail panel showed.
+FailPanel* LoseLevelToItsFailPanel(int levelNumber, const std::function<void()>& prepare = {});
 
 // `levels` levels from `levelNumber` on, by their first known solutions, from the content at `root`.
 LevelPlay PlayLevels(const std::string& root, int levelNumber, int levels, const std::function<void()>& prepare = {});

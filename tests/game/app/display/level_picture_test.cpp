@@ -206,20 +206,7 @@ TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
 TEST(LevelPicture, ALostLevelShowsTheFailPanelWithItsRetryButton) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
-    UseFreshSaveFolder();
-    engine::Resources::Initialize("content");
-    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
-    ASSERT_GT(StartAtLevel(1), 0);
-    Autoplay player({.solution = -1, .levels = 1});
-    for (int frame = 0; frame < 1200 && !player.Finished(); ++frame) {
-        host->PumpEvents();
-        player.Step();
-        engine::Application::Step(1.0f / 60.0f);
-    }
-    ASSERT_TRUE(player.Finished());
-    FailPanel* panel = engine::SceneObject::Find("FailPanel")->GetComponent<FailPanel>();
-    for (int frame = 0; frame < 120 && !panel->IsShowing(); ++frame) engine::Application::Step(1.0f / 60.0f);
-    ASSERT_TRUE(panel->IsShowing());
+    ASSERT_NE(LoseLevelToItsFailPanel(1), nullptr);
     host->Render();
     std::vector<std::uint8_t> rgba;
     host->ReadPixels(rgba);
