@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/app/command_line.h"
 #include "game/app/save_location.h"
 
@@ -89,7 +91,9 @@ TEST(SaveLocation, FollowsTheDesktopConvention) {
 }
 
 TEST(SaveLocation, TheResetRemovesTheSaveFilesAndNothingElse) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "reset_progress";
+    // Unique to the process: other checkouts may run this test at the same time.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("reset_progress_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const char* name : {"Progression.save", "Wallet.save", "Wallet.save.corrupt", "preferences.json"})
