@@ -51,7 +51,7 @@ bool LoadSceneFile(const std::string& root, const std::string& path, Scene& scen
     SetSceneOrigin(scene, path);
     ContentReadContext context(path);
     CheckKeys(document, {"objects"}, context);
-    ExpandTemplateInstances(root, document, context);
+    ExpandTemplateInstances(root, document, "objects", context);
     HierarchyReader reader(context);
     if (const nlohmann::json* objects = ArrayAt(document, "objects", context)) {
         for (size_t i = 0; i < objects->size(); ++i) {
@@ -73,7 +73,7 @@ SceneObject* LoadTemplateFile(const std::string& root, const std::string& path, 
         context.Error("a template needs its \"root\" object");
         return nullptr;
     }
-    ExpandTemplateInstances(root, document, context);
+    ExpandTemplateInstances(root, document, "root", context);
     HierarchyReader reader(context);
     SceneObject* object = nullptr;
     {

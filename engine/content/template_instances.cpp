@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::string_view kTemplateSuffix = ".template.json";
-constexpr int kMaxInstances = 10000;
+// What instances may make in one file: a bound on memory, whatever the templates hold.
+constexpr size_t kMaxInstanceObjects = 100000;
 
 bool IsInstance(const json& form) { return form.is_object() && form.contains("template"); }
 
@@ -49,6 +51,15 @@ int64_t HighestId(const json& value) {
     return highest;
 }
 
+// The objects of a template's form, its own instances left to count when made.
+size_t CountObjects(const json& form) {
+    size_t count = 1;
+    if (form.is_object() && !IsInstance(form))
+        if (auto children = form.find("children"); children != form.end() && children->is_array())
+            for (const json& child : *children) count += CountObjects(child);
+    return count;
+}
+
 size_t JsonDepth(const json& value) {
     size_t deepest = 0;
     if (value.is_object() || value.is_array())
@@ -62,18 +73,19 @@ class InstanceExpander {
 public:
     InstanceExpander(const std::string& root, ContentReadContext& context) : root_(root), context_(context) {}
 
-    void Expand(json& document) {
+    void Expand(json& document, std::string_view key) {
         nextId_ = HighestId(document) + 1;
         stack_.push_back(context_.file());
-        if (auto objects = document.find("objects"); objects != document.end() && objects->is_array()) {
-            for (size_t i = 0; i < objects->size(); ++i) {
-                PathScope scope(context_, IndexPart("objects", i));
-                Place((*objects)[i], 3);
-            }
-        }
-        if (auto rootObject = document.find("root"); rootObject != document.end()) {
+        auto found = document.find(key);
+        if (found == document.end()) return;
+        if (key == "root") {
             PathScope scope(context_, "root");
-            Place(*rootObject, 2);
+            Place(*found, 2);
+        } else if (found->is_array()) {
+            for (size_t i = 0; i < found->size(); ++i) {
+                PathScope scope(context_, IndexPart(key, i));
+                Place((*found)[i], 3);
+            }
         }
     }
 
@@ -122,24 +134,32 @@ private:
                 context_.Error("the template '" + shown + "' holds an instance of itself: " + Chain(*path));
                 return std::nullopt;
             }
-            if (++instances_ > kMaxInstances) {
-                context_.Error("more than " + std::to_string(kMaxInstances) + " template instances in one file");
-                return std::nullopt;
-            }
         }
         const json* document = LoadTemplate(*path, shown);
         if (document == nullptr) return std::nullopt;
+        objects_ += CountObjects(document->at("root"));
+        if (objects_ > kMaxInstanceObjects) {
+            // Once: a hostile file could hold a hundred thousand instances more.
+            if (!overBudget_) {
+                PathScope scope(context_, "template");
+                context_.Error("the template instances of this file make more than " +
+                               std::to_string(kMaxInstanceObjects) + " objects; this one and the rest are left empty");
+            }
+            overBudget_ = true;
+            return std::nullopt;
+        }
         json copy = document->at("root");
         const json* id = form.contains("id") ? &form["id"] : nullptr;
         if (!Renumber(copy, shown, id != nullptr ? IntOf(*id) : std::nullopt)) return std::nullopt;
         PathScope scope(context_, "(" + shown + ")");
-        stack_.push_back(*path);
-        innerMark = ExpandObject(copy, depth);
-        stack_.pop_back();
+        // Each instance must fit where it stands; those inside it are measured where they stand.
         if (depth + JsonDepth(copy) - 1 > kMaxJsonNesting) {
             context_.Error("the template instances nest deeper than " + std::to_string(kMaxJsonNesting) + " levels");
             return std::nullopt;
         }
+        stack_.push_back(*path);
+        innerMark = ExpandObject(copy, depth);
+        stack_.pop_back();
         return copy;
     }
 
@@ -277,30 +297,30 @@ private:
         for (const char* key : {"name", "active"})
             if (auto value = form.find(key); value != form.end()) Set(result, key, *value);
         if (auto id = form.find("id"); id != form.end()) result["id"] = *id;
-        auto transform = form.find("transform");
-        if (transform == form.end()) return;
-        PathScope scope(context_, "transform");
-        if (!transform->is_object()) {
-            context_.Error("expected an object with position, rotation and scale");
-            return;
-        }
-        for (auto it = transform->begin(); it != transform->end(); ++it) {
-            PathScope inner(context_, it.key());
-            Set(result, "transform." + it.key(), it.value());
-        }
+        SetEach(form, "transform", "expected an object with position, rotation and scale", result,
+                [](const std::string& key) { return std::pair{key, "transform." + key}; });
     }
 
     void ApplyOverrides(const json& form, json& result) {
-        auto overrides = form.find("overrides");
-        if (overrides == form.end()) return;
-        PathScope scope(context_, "overrides");
-        if (!overrides->is_object()) {
-            context_.Error("expected an object of \"path\": value");
+        SetEach(form, "overrides", "expected an object of \"path\": value", result, [](const std::string& key) {
+            return std::pair{"[" + JsonPreview(json(key)) + "]", key};
+        });
+    }
+
+    // Sets each entry of form[key], an object; place gives an entry's path part and its object path.
+    template <class Place>
+    void SetEach(const json& form, const char* key, const char* notAnObject, json& result, Place place) {
+        auto values = form.find(key);
+        if (values == form.end()) return;
+        PathScope scope(context_, key);
+        if (!values->is_object()) {
+            context_.Error(notAnObject);
             return;
         }
-        for (auto it = overrides->begin(); it != overrides->end(); ++it) {
-            PathScope inner(context_, "[" + JsonPreview(json(it.key())) + "]");
-            Set(result, it.key(), it.value());
+        for (auto it = values->begin(); it != values->end(); ++it) {
+            const auto [part, path] = place(it.key());
+            PathScope inner(context_, part);
+            Set(result, path, it.value());
         }
     }
 
@@ -315,13 +335,14 @@ private:
     std::unordered_map<std::string, std::optional<json>> templates_;
     int64_t nextId_ = 1;
     bool exhausted_ = false;
-    int instances_ = 0;
+    size_t objects_ = 0;
+    bool overBudget_ = false;
 };
 
 } // namespace
 
-void ExpandTemplateInstances(const std::string& root, json& document, ContentReadContext& context) {
-    InstanceExpander(root, context).Expand(document);
+void ExpandTemplateInstances(const std::string& root, json& document, std::string_view key, ContentReadContext& context) {
+    InstanceExpander(root, context).Expand(document, key);
 }
 
 } // namespace engine

@@ -16,13 +16,14 @@
 //   values are the file's (a template's object may point into the scene). The
 //   file names an instance's objects as {"ref": 40, "at": "Visual"}.
 // - Templates may hold instances. A template that holds itself, instances
-//   nesting deeper than the file nesting bound (256 levels of JSON) or more
-//   than 10,000 instances in one file are refused; what is refused, like a
+//   nesting deeper than the file nesting bound (256 levels of JSON) or making
+//   more than 100,000 objects in one file are refused; what is refused, like a
 //   missing template or an override that names nothing, is a content error
 //   naming the file, the instance and the path (with the nearest names), and
 //   leaves an empty object of the instance's name and id.
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,9 +31,11 @@ namespace engine {
 
 class ContentReadContext;
 
-// Expands the instances of document ({"objects": [...]} or {"root": {...}})
-// in place, templates read from the content root. Errors go to context,
-// which also learns what the reader needs (instance marks, renumbered ids).
-void ExpandTemplateInstances(const std::string& root, nlohmann::json& document, ContentReadContext& context);
+// Expands the instances of document's objects in place: a scene's "objects"
+// (key "objects") or a template's "root" (key "root"), templates read from
+// the content root. Errors go to context, which also learns what the reader
+// needs (instance marks, renumbered ids).
+void ExpandTemplateInstances(const std::string& root, nlohmann::json& document, std::string_view key,
+                             ContentReadContext& context);
 
 } // namespace engine

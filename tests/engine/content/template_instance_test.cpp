@@ -137,6 +137,28 @@ TEST_F(TemplateInstanceTest, ReferencesGoIntoAnInstanceAndBackOut) {
         << "the template's id 4 is still its front wheel";
 }
 
+// Instances may not make a file deeper than any one file may be, nor make
+// more objects than memory should hold; each bound is logged once.
+TEST_F(TemplateInstanceTest, InstancesAreBoundInDepthAndInObjects) {
+    for (int i = 0; i < 130; ++i)
+        Write("parts/Chain" + std::to_string(i) + ".template.json",
+              R"({"root": {"children": [{"template": "parts/Chain)" + std::to_string(i + 1) + R"("}]}})");
+    Write("parts/Chain130.template.json", R"({"root": {"name": "End"}})");
+    std::string row = R"({"root": {"children": [)";
+    for (int i = 0; i < 1000; ++i) row += std::string(i == 0 ? "" : ",") + "{}";
+    Write("parts/Row.template.json", row + "]}}");
+    std::string crowd;
+    for (int i = 0; i < 120; ++i) crowd += std::string(i == 0 ? "" : ",") + R"({"template": "parts/Row"})";
+    LogCapture log;
+    Scene* scene = Load(R"([{"template": "parts/Chain0"}, )" + crowd + "]");
+    const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("the template instances nest deeper than 256 levels"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1], "Content error in Test.scene.json at objects[100].template: the template instances of this "
+                         "file make more than 100000 objects; this one and the rest are left empty");
+    EXPECT_EQ(scene->rootCount(), 121);
+}
+
 struct BadInstance {
     const char* name;
     std::string objects;
