@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/nearest_names.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/nearest_names.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

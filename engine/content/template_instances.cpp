@@ -14,8 +14,8 @@
 #include "engine/content/content_json.h"
 #include "engine/content/content_read_context.h"
 #include "engine/content/object_path.h"
-#include "engine/core/json_input.h"
-#include "engine/core/nearest_names.h"
+#include "engine/core/types/json_input.h"
+#include "engine/core/types/nearest_names.h"
 
 namespace engine {
 namespace {
