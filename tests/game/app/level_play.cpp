@@ -56,6 +56,20 @@ void CollectPositions(std::vector<engine::Vector3>& out) {
     }
 }
 
+// A level's known solutions are written on its LevelSolutions, or on its
+// level rig instance as the override "Solutions.LevelSolutions.Solutions".
+void CountSolutions(const nlohmann::json& object, ContentLevel& level) {
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array())) {
+        if (component.value("type", "") == "LevelSolutions")
+            level.solutions = static_cast<int>(component["fields"]["Solutions"].size());
+        if (component.value("type", "") == "LevelSolutionCorrectedLevel") level.corrected = true;
+    }
+    const nlohmann::json overrides = object.value("overrides", nlohmann::json::object());
+    if (auto solutions = overrides.find("Solutions.LevelSolutions.Solutions"); solutions != overrides.end())
+        level.solutions = static_cast<int>(solutions->size());
+    for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) CountSolutions(child, level);
+}
+
 } // namespace
 
 std::string UseFreshSaveFolder() {
@@ -75,13 +89,7 @@ std::vector<ContentLevel> ContentLevels() {
         ContentLevel level{++number, scene.get<std::string>(), 0};
         const nlohmann::json file = ReadJson("content/levels/scenes/" + level.scene + ".scene.json");
         if (file.is_object())
-            for (const nlohmann::json& object : file["objects"])
-                for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
-                {
-                    if (component.value("type", "") == "LevelSolutions")
-                        level.solutions = static_cast<int>(component["fields"]["Solutions"].size());
-                    if (component.value("type", "") == "LevelSolutionCorrectedLevel") level.corrected = true;
-                }
+            for (const nlohmann::json& object : file["objects"]) CountSolutions(object, level);
         levels.push_back(level);
     }
     return levels;
