@@ -21,7 +21,6 @@
 #include "engine/graph/graph_owner.h"
 #include "engine/input/input_source.h"
 #include "engine/render/camera.h"
-#include "engine/save/save_game_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/blackboards/core/blackboard_key.h"
@@ -141,9 +140,8 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
 // A player's drag on level 1 with the scripted pointer, then the undo
 // button; the HUD's budget bar follows both.
 TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
-    const std::filesystem::path saves = engine::SaveGameStore::Folder();
     engine::ResetEngineState();
-    engine::SaveGameStore::SetFolder(saves);
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -190,7 +188,6 @@ TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
     EXPECT_FLOAT_EQ(progressor->TargetValue(), 1.0f);
     engine::Application::Quit();
     engine::ResetEngineState();
-    engine::SaveGameStore::SetFolder(saves);
 }
 
 // The end state as text with every float written exactly.
