@@ -17,6 +17,7 @@
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/save/save_game_store.h"
+#include "engine/ui/text_label.h"
 #include "game/app/autoplay.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "level_play.h"
@@ -128,6 +129,31 @@ TEST(Progress, ALevelWonAndLeftOnItsResultScreenIsNotPlayedAgain) {
     const LevelPlay next = Play(FromSave(folder, 1));
     EXPECT_TRUE(Logged(next, "Progress: continuing at level 2 (Level2) with 40 coins and 3 stars"));
     EXPECT_EQ(next.record.level, "Level2");
+}
+
+// The level's HUD shows the player's coins from the start, saved ones included,
+// and follows the coins the result screen pays.
+TEST(Progress, TheLevelsCoinTextShowsTheSavedCoinsAndFollowsThePayment) {
+    const std::string folder = UseFreshSaveFolder();
+    WritePlayer(folder, 70);
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    Autoplay player({.solution = 0, .levels = 1});
+    engine::TextLabel* coins = nullptr;
+    for (int frame = 0; frame < 120 && coins == nullptr; ++frame) {
+        engine::Application::Step(1.0f / 60.0f);
+        engine::SceneObject* text = engine::SceneObject::Find("CoinText");
+        coins = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
+    }
+    ASSERT_NE(coins, nullptr) << "the level rig's HUD holds the coin text";
+    engine::Application::Step(1.0f / 60.0f);
+    EXPECT_EQ(coins->text, "70");
+    for (int frame = 0; frame < 1500 && coins->text == "70"; ++frame) {
+        player.Step();
+        engine::Application::Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(coins->text, "110") << "the level's 40 coins added";
+    engine::Application::Quit();
 }
 
 struct DamagedFile {
