@@ -1,6 +1,7 @@
 #include "game/services/ads/handlers/vorn_ad_request_main_state.h"
 
 #include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/services/sdk/sdk_services.h"
 
 namespace game {
@@ -22,17 +23,43 @@ void State::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     // An owner that does not initialise its states still gets a running layer.
     Initialize(nullptr);
-    isGDPRDone_.SetOwner(this);
-    isGDPRDone_.Get(VariableBlackboard());
     Unsubscribe();
-    isGDPRDone_.SubscribeVariableValueChanged(kestrun::Action<bool>(this, &State::OnGDPRDoneChanged));
-    subscribed_ = isGDPRDone_.Variable() != nullptr;
+    loggedWaiting_ = false;
     if (!checkForGDPRAdConsent_) {
         StartRunning();
         return;
     }
+    // The start-up blackboard may come later (or never, in a scene run
+    // without the start-up processes): wait for it rather than miss it.
+    if (isGDPRDone_.IsGlobal() && !kestrun::GlobalBlackboardKeeper::Contains(isGDPRDone_.BlackboardKey.get())) {
+        LogWaiting();
+        kestrun::GlobalBlackboardKeeper::onBlackboardAdded() +=
+            kestrun::Action<const kestrun::BlackboardKey*>(this, &State::OnBlackboardAdded);
+        waitingForBlackboard_ = true;
+        return;
+    }
+    FollowDoneFlag();
+}
+
+void State::OnBlackboardAdded(const kestrun::BlackboardKey* key) {
+    if (key != isGDPRDone_.BlackboardKey.get() || !IsRunning()) return;
+    StopWaitingForBlackboard();
+    FollowDoneFlag();
+}
+
+void State::FollowDoneFlag() {
+    isGDPRDone_.SetOwner(this);
+    isGDPRDone_.Get(VariableBlackboard());
+    isGDPRDone_.SubscribeVariableValueChanged(kestrun::Action<bool>(this, &State::OnGDPRDoneChanged));
+    subscribed_ = isGDPRDone_.Variable() != nullptr;
     if (isGDPRDone_.Value()) TryStart();
-    else engine::Debug::Log("KESTRUN-MAX : Waiting for GDPR to resolve", this);
+    else LogWaiting();
+}
+
+void State::LogWaiting() {
+    if (loggedWaiting_) return;
+    loggedWaiting_ = true;
+    engine::Debug::Log("KESTRUN-MAX : Waiting for GDPR to resolve", this);
 }
 
 void State::OnGDPRDoneChanged(bool done) {
@@ -68,7 +95,15 @@ void State::OnAnyExit() {
     Unsubscribe();
 }
 
+void State::StopWaitingForBlackboard() {
+    if (!waitingForBlackboard_) return;
+    waitingForBlackboard_ = false;
+    kestrun::GlobalBlackboardKeeper::onBlackboardAdded() -=
+        kestrun::Action<const kestrun::BlackboardKey*>(this, &State::OnBlackboardAdded);
+}
+
 void State::Unsubscribe() {
+    StopWaitingForBlackboard();
     if (subscribed_) isGDPRDone_.UnsubscribeVariableValueChanged(kestrun::Action<bool>(this, &State::OnGDPRDoneChanged));
     subscribed_ = false;
 }

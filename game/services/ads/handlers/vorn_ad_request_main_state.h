@@ -10,7 +10,8 @@
 // "Consent flow done" is not consent: with the check on, the state also
 // asks the consent SDK, and where consent rules apply and ad consent was
 // not granted it stays stopped (a later change of the done flag to true
-// asks again). A false done flag never stops a running layer.
+// asks again). A false done flag never stops a running layer. A done flag
+// in a global blackboard not yet registered is waited for.
 
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/fields/states/state_field.h"
@@ -37,6 +38,10 @@ protected:
     void OnAnyExit() override;
 
 private:
+    void OnBlackboardAdded(const kestrun::BlackboardKey* key);
+    void FollowDoneFlag();
+    void LogWaiting();
+    void StopWaitingForBlackboard();
     void OnGDPRDoneChanged(bool done);
     void TryStart();
     void StartRunning();
@@ -48,6 +53,8 @@ private:
     bool stateIsRunning_ = false;
     bool isInitialized_ = false;
     bool subscribed_ = false;
+    bool waitingForBlackboard_ = false;
+    bool loggedWaiting_ = false;
 };
 
 // Whether the consent SDK lets ads run: where consent rules do not apply to

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "ads_test_support.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/services/ads/handlers/vorn_ad_request_main_state.h"
 
 namespace game::test {
@@ -51,6 +53,19 @@ TEST_F(AdRequestMain, WhereConsentRulesApplyItRunsOnlyOnceAdConsentIsGranted) {
     consent->SetAdConsentGranted(true);
     Set(gdprDone, false);
     Set(gdprDone, true); // the flag turning true asks again
+    EXPECT_TRUE(running->IsRunning());
+}
+
+TEST_F(AdRequestMain, ADoneFlagInAStartUpBlackboardNotYetRegisteredIsWaitedFor) {
+    auto* startup = engine::DataAsset::Create<kestrun::BlackboardKey>();
+    startup->SetName("Startup");
+    state->IsGDPRDone().Options = kestrun::VariableFieldOptions::Global;
+    state->IsGDPRDone().BlackboardKey = startup;
+    Set(gdprDone, true);
+    engine::LogCapture log;
+    state->CheckoutEnter(actor);
+    EXPECT_EQ(log.Texts(), Lines({"KESTRUN-MAX : Waiting for GDPR to resolve"})) << "no error: it may come";
+    kestrun::GlobalBlackboardKeeper::Add(startup, board);
     EXPECT_TRUE(running->IsRunning());
 }
 
