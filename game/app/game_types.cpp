@@ -1,6 +1,8 @@
 #include "game/app/game_types.h"
 
+#include "engine/core/types/type_registry.h"
 #include "engine/registration/engine_types.h"
+#include "game/app/start_up_step.h"
 #include "framework/registration/framework_types.h"
 #include "game/demo/demo_types.h"
 #include "game/level_flow/level_flow_types.h"
@@ -15,6 +17,8 @@ void RegisterGameTypes() {
     RegisterLevelFlowTypes();
     RegisterServicesTypes();
     RegisterGameDemoTypes();
+    // The app's own step of the road: it waits on the start-up runner.
+    engine::RegisterType<StartUpStep>();
 }
 
 void RegisterAllTypes() {
