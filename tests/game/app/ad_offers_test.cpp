@@ -11,6 +11,7 @@
 #include "engine/content/resources.h"
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/loop/application.h"
+#include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/scene/transform.h"
 #include "engine/graph/graph_blackboard.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ui_geometry.h"
 #include "framework/blackboards/core/blackboard_key.h"
 #include "framework/variables/key_families/scalar_keys.h"
+#include "game/app/level_start.h"
 #include "game/app/start_up.h"
 #include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/tutorials/tutorial_controller.h"
@@ -52,8 +54,8 @@ bool ClickOn(const std::string& name) {
            events->ClickAt(area.center());
 }
 
-LevelWiring* Level() {
-    engine::SceneObject* level = engine::SceneObject::Find("Level1");
+LevelWiring* Level(const char* name = "Level1") {
+    engine::SceneObject* level = engine::SceneObject::Find(name);
     return level == nullptr ? nullptr : level->GetComponent<LevelWiring>();
 }
 
@@ -166,6 +168,39 @@ TEST_F(AdOffers, TheSkipLevelOfferRestartsTheSameLevelWithItsTutorialForThatAtte
     const auto* hasTutorial = panel->OfferGraph->graphBlackboard()->FindVariable<bool>("HasTutorial");
     ASSERT_NE(hasTutorial, nullptr);
     EXPECT_FALSE(hasTutorial->Read()) << "consumed by this attempt";
+}
+
+// Level 3 (the in-level offer starts there) being drawn: a drag that
+// reaches the budget shows the extra-rope button, and its video adds the rope.
+TEST_F(AdOffers, TheInLevelExtraRopeButtonShowsAtTheBudgetAndItsVideoAddsTheRope) {
+    UseFreshSaveFolder();
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    ASSERT_GT(StartAtLevel(3), 0);
+    StartUp();
+    LevelWiring* level = nullptr;
+    for (int frame = 0; frame < 600 && (level == nullptr || !level->DrawingGraph->IsRunning()); ++frame) {
+        Frames(1);
+        level = Level("Level3");
+    }
+    ASSERT_NE(level, nullptr);
+    engine::Transform* canvas = level->transform()->Find("Canvas");
+    engine::Transform* found = canvas == nullptr ? nullptr : canvas->Find("ExtraRopeHolder");
+    ASSERT_NE(found, nullptr);
+    engine::SceneObject* holder = found->sceneObject();
+    EXPECT_FALSE(holder->activeSelf()) << "hidden until the budget is reached";
+    auto* reachedMax = engine::Resources::Load<velmor::GameEvent>("levels/events/RopeLengthReachedMax");
+    gained = engine::Resources::Load<velmor::GameEvent>("levels/events/ExtraRopeGained");
+    listening = gained->AddInstantListener([this](engine::Boxed) { ++extraRopeGained; });
+    reachedMax->Raise();
+    ASSERT_TRUE(holder->activeSelf()) << "an ad is ready";
+    engine::LogCapture log;
+    ASSERT_TRUE(ClickOn("ExtraRopeButton"));
+    EXPECT_TRUE(log.Contains("DESKTOP SDK: rewarded video \"upgrade_dj_mfzs\" hidden, rewarded"));
+    EXPECT_EQ(extraRopeGained, 1);
+    EXPECT_FLOAT_EQ(ExtraRope(), 100.0f);
+    EXPECT_FALSE(holder->activeSelf());
+    EXPECT_TRUE(InLevel<RopeController>(*level)->ExtraRopeGained());
 }
 
 } // namespace
