@@ -28,6 +28,9 @@
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/services/ads/desktop/desktop_ads.h"
+#include "game/services/ads/providers/ad_event_provider.h"
+#include "game/services/ads/providers/ad_status_provider.h"
+#include "game/services/ads/rewarded/proxy_edition_ads.h"
 #include "level_play.h"
 #include "studio/events/game_event.h"
 
@@ -201,6 +204,30 @@ TEST_F(AdOffers, TheInLevelExtraRopeButtonShowsAtTheBudgetAndItsVideoAddsTheRope
     EXPECT_FLOAT_EQ(ExtraRope(), 100.0f);
     EXPECT_FALSE(holder->activeSelf());
     EXPECT_TRUE(InLevel<RopeController>(*level)->ExtraRopeGained());
+}
+
+// The two providers made from their singleton set-up on first use: the
+// status answers the ad blackboard's flags, the events relay the videos.
+TEST_F(AdOffers, TheProvidersFromTheContentFollowTheAdLayer) {
+    UseFreshSaveFolder();
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    StartUp();
+    Frames(5);
+    engine::LogCapture log;
+    EXPECT_TRUE(AdStatusProvider::IsRewardedReady());
+    EXPECT_FALSE(AdStatusProvider::IsInterstitialPlaying());
+    int hidden = 0;
+    const kestrun::Action<AdEventArgs> count([&hidden](AdEventArgs) { ++hidden; });
+    AdEventProvider::onRewardedHidden() += count;
+    ProxyEditionAds front;
+    front.OpenAd("level_fail_mfzs", [] {});
+    EXPECT_EQ(hidden, 1);
+    AdEventProvider::onRewardedHidden() -= count;
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the set-ups load";
+    DesktopAds()->SetAnswer(DesktopAdAnswer::NotReady);
+    Frames(1);
+    EXPECT_FALSE(AdStatusProvider::IsRewardedReady());
 }
 
 } // namespace

@@ -14,6 +14,11 @@ void Pass(const Provider::Event& event, const AdEventArgs& args) {
 }
 } // namespace
 
+Provider::Event& Provider::Relayed(Event& event) {
+    if (!IsQuitting()) instance();
+    return event;
+}
+
 void Provider::OnInitialize() {
     PersistentSingleton::OnInitialize();
     kestrun::AddResetHookOnce<&Provider::ResetEvents>();

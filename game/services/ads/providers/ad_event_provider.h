@@ -4,10 +4,11 @@
 //   AdEventProvider::onRewardedHidden() += kestrun::Action<AdEventArgs>(this, &Hud::OnVideoClosed);
 //
 // A persistent singleton (its signal assets come from its singleton set-up,
-// "ads/AdEventProvider"): from its first initialisation until it is
-// destroyed, each raise of one of its four signals is passed on to the
-// matching static event when anyone is subscribed. Subscribers stay until
-// they leave, or the engine's reset.
+// "ads/AdEventProvider"), made when the first subscriber reaches for an
+// event: from its first initialisation until it is destroyed, each raise
+// of one of its four signals is passed on to the matching static event when
+// anyone is subscribed. Subscribers stay until they leave, or the engine's
+// reset.
 
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/events/payload_signals.h"
@@ -20,10 +21,11 @@ class AdEventProvider final : public kestrun::PersistentSingleton<AdEventProvide
 public:
     using Event = kestrun::MulticastAction<AdEventArgs>;
 
-    static Event& onInterstitialHidden() { return events_.interstitialHidden; }
-    static Event& onInterstitialDisplayed() { return events_.interstitialDisplayed; }
-    static Event& onRewardedHidden() { return events_.rewardedHidden; }
-    static Event& onRewardedDisplayed() { return events_.rewardedDisplayed; }
+    // Each makes the provider when there is none yet, so a subscriber is relayed to.
+    static Event& onInterstitialHidden() { return Relayed(events_.interstitialHidden); }
+    static Event& onInterstitialDisplayed() { return Relayed(events_.interstitialDisplayed); }
+    static Event& onRewardedHidden() { return Relayed(events_.rewardedHidden); }
+    static Event& onRewardedDisplayed() { return Relayed(events_.rewardedDisplayed); }
 
     void SetSignals(kestrun::AdEventSignalContainer* interstitialHidden,
                     kestrun::AdEventSignalContainer* interstitialDisplayed,
@@ -40,6 +42,7 @@ private:
         Event interstitialHidden, interstitialDisplayed, rewardedHidden, rewardedDisplayed;
     };
     static void ResetEvents() { events_ = {}; }
+    static Event& Relayed(Event& event);
     void Relay(bool subscribe);
     void OnInterstitialHidden(AdEventArgs args);
     void OnInterstitialDisplayed(AdEventArgs args);
