@@ -45,6 +45,7 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
         {"--frames", "abc"}, {"--frames", "-1"},  {"--frames", "3x"},       {"--frames", ""},
         {"--frames"},        {"--frames", "99999999999"}, {"--content"}, {"--content", "--frames"},
         {"--speed", "2"},    {"extra"}, {"--save-dir"}, {"--save-dir", "--headless"}, {"--save-dir", ""},
+        {"--ads"},           {"--ads", "always"}, {"--ads", "Reward"},
     };
     for (const auto& args : cases) {
         const auto result = ParseCommandLine(args);
@@ -65,6 +66,16 @@ TEST(CommandLine, TheSaveFolderAndTheResetAndWhetherALevelWasAskedFor) {
     EXPECT_EQ(given.options.saveDir, "/tmp/saves");
     EXPECT_TRUE(given.options.resetProgress);
     EXPECT_TRUE(given.options.levelGiven) << "--level 1 is asked for, not the default";
+}
+
+TEST(CommandLine, TheSimulatedAdsRewardUnlessToldToFailOrNotBeReady) {
+    EXPECT_EQ(ParseCommandLine({}).options.ads, "reward");
+    for (const char* answer : {"reward", "fail", "not-ready"}) {
+        const auto result = ParseCommandLine({"--ads", answer});
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.ads, answer);
+    }
+    EXPECT_EQ(ParseCommandLine({"--ads", "always"}).error, "--ads needs reward, fail or not-ready");
 }
 
 TEST(SaveLocation, FollowsTheDesktopConvention) {

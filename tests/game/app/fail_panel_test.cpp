@@ -127,10 +127,12 @@ TEST(FailPanelRoad, WithAnAdReadyTheOffersShowAndTheSkipOfferRestartsTheLevelWit
     FailPanel* panel = LoseLevelToItsFailPanel(1, [&ads] { ResultServices::SetAds(&ads); });
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsShowing());
-    for (const char* offer : {"SkipLevel", "ExtraRope", "RopeHalo"}) {
+    for (const char* offer : {"SkipLevel", "ExtraRope"}) {
         ASSERT_NE(Offer(*panel, offer), nullptr) << offer;
         EXPECT_TRUE(Offer(*panel, offer)->activeSelf()) << offer;
     }
+    ASSERT_NE(Offer(*panel, "RopeHalo"), nullptr);
+    EXPECT_FALSE(Offer(*panel, "RopeHalo")->activeSelf()) << "no task takes the halo offer yet: it is not offered";
     Frames(2); // the offers' graph has bound its buttons
     ASSERT_TRUE(ClickOn("SkipLevel"));
     EXPECT_EQ(ads.opened, "level_fail_mfzs");
