@@ -1,7 +1,7 @@
 #pragma once
-// IK solvers over bone transforms, solved once per frame by the IK pass
-// (ik_pass.h), which runs after the components' Update, where the animator
-// steps and tells its IK handlers:
+// IK solvers over bone transforms, solved once per frame by the IK stage
+// (ik_pass.h), which runs after the components' Update and the animators'
+// IK passes, which tell their IK handlers:
 //
 //   auto* aim = chest->AddComponent<AimIK>();
 //   aim->aimTransform = gun;                        // its forward axis aims

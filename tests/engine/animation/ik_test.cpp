@@ -1,6 +1,6 @@
 // The IK layer: the two-bone solve reaching, stretching and keeping bone
-// lengths; the aim chain; and the animator's limb goals reached in the
-// pass that follows the animator's step.
+// lengths; the aim chain; the animator's limb goals reached in the pass
+// that follows the animator's step; and the IK stage after every Update.
 
 #include <gtest/gtest.h>
 
@@ -154,6 +154,67 @@ TEST_F(IKTest, TheAnimatorsLimbGoalsAreReachedInTheFramesPass) {
     Application::Step(0.1f);
     ExpectNear(leg[2]->position(), planter->at);
 }
+
+// Moves the goal each Update, as gameplay code does; the IK handler passes
+// what Update left to the animator.
+struct GoalMover : Component {
+    Vector3 goal;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        goal = {0.1f * static_cast<float>(frame), 0.3f, 0.3f};
+    }
+};
+
+struct GoalRelay : Component, IAnimatorIKHandler {
+    Ref<GoalMover> mover;
+    void OnAnimatorIK(int) override {
+        auto* animator = sceneObject()->GetComponent<Animator>();
+        animator->SetIKPositionWeight(IKGoal::LeftFoot, 1.0f);
+        animator->SetIKPosition(IKGoal::LeftFoot, mover->goal);
+    }
+};
+
+class IKStageOrderTest : public IKTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(IKStageOrderTest, AGoalSetInAnUpdateLandsTheSameFrameWhateverWasMadeFirst) {
+    RegisterType<GoalMover>("IKTestGoalMover");
+    RegisterType<GoalRelay>("IKTestGoalRelay");
+    const bool moverFirst = GetParam();
+    GoalMover* mover = nullptr;
+    if (moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
+    auto* controller = DataAsset::Create<AnimatorController>();
+    AnimatorLayerDefinition layer;
+    layer.name = "Base";
+    layer.entryState = "Idle";
+    layer.ikPass = true;
+    AnimatorStateDefinition idle;
+    idle.name = "Idle";
+    idle.length = 1.0f;
+    layer.states.push_back(idle);
+    controller->layers.push_back(layer);
+    auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
+    animator->SetController(controller);
+    auto leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
+    auto* avatar = DataAsset::Create<Avatar>();
+    avatar->bones = {{HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
+    animator->SetAvatar(avatar);
+    animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+    auto* relay = animator->sceneObject()->AddComponent<GoalRelay>();
+    if (!moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
+    relay->mover = mover;
+    for (int frame = 1; frame <= 3; ++frame) {
+        Application::Step(0.1f);
+        const Vector3 goal{0.1f * static_cast<float>(frame), 0.3f, 0.3f};
+        EXPECT_FLOAT_EQ(animator->GetIKPosition(IKGoal::LeftFoot).x, goal.x) << "frame " << frame;
+        ExpectNear(leg[2]->position(), goal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrder, IKStageOrderTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MoverFirst" : "AnimatorFirst";
+                         });
 
 } // namespace
 } // namespace engine
