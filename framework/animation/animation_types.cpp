@@ -6,6 +6,10 @@
 #include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/animation_overriders.h"
+#include "framework/animation/ik/ik_data.h"
+#include "framework/animation/ik/ik_keys.h"
+#include "framework/animation/ik/ik_overriders.h"
+#include "framework/animation/ik/ik_switch_states.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
@@ -15,6 +19,25 @@
 namespace kestrun {
 
 #define KESTRUN_REGISTER_ANIMATION_VBO(Name, ...) ::engine::RegisterType<Name>();
+
+namespace {
+
+void RegisterIKBindingTypes() {
+    using engine::RegisterType;
+    RegisterType<IKDataBase>();
+    RegisterType<IKDataHand>();
+    KESTRUN_IK_KEYS(KESTRUN_REGISTER_KEY)
+    RegisterType<IKVBO>();
+    RegisterType<GrounderVBO>();
+    RegisterType<IKDataVBO>();
+    RegisterType<IKBehaviourVBO>();
+    RegisterType<IKBaseHandlingDataListVBO>();
+    RegisterType<IKSwitchState>();
+    RegisterType<OnEnterEnableIKState>();
+    RegisterType<OnEnterDisableIKState>();
+}
+
+} // namespace
 
 void RegisterAnimationLayerTypes() {
     using engine::RegisterType;
@@ -54,6 +77,7 @@ void RegisterAnimationLayerTypes() {
     RegisterType<LocomotionActorVBO>();
     RegisterType<Locomotion2DActorVBO>();
     RegisterType<MovementActorVBO>();
+    RegisterIKBindingTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
