@@ -15,6 +15,12 @@
 #include "framework/animation/kinora_play_data_setup.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/root_motion_curves.h"
+#include "framework/animation/windows/animation_window_state.h"
+#include "framework/animation/windows/audio_particle_window_states.h"
+#include "framework/animation/windows/force_spawn_window_states.h"
+#include "framework/animation/windows/ik_weight_window_state.h"
+#include "framework/animation/windows/slow_motion_window_state.h"
+#include "framework/animation/windows/variable_window_states.h"
 
 namespace kestrun {
 
@@ -35,6 +41,39 @@ void RegisterIKBindingTypes() {
     RegisterType<IKSwitchState>();
     RegisterType<OnEnterEnableIKState>();
     RegisterType<OnEnterDisableIKState>();
+}
+
+void RegisterWindowStateTypes() {
+    using engine::RegisterType;
+    using IKWeight = AnimationWindowEventIKWeightState;
+    RegisterType<AnimationWindowState>();
+    RegisterType<AnimationWindowEventAddForceState::Setup>();
+    RegisterType<AnimationWindowEventAddForceState>();
+    RegisterType<AnimationWindowEventSpawnMainState::Setup>();
+    RegisterType<AnimationWindowEventSpawnMainState>();
+    RegisterType<AnimationWindowEventAddToIntState::Setup>();
+    RegisterType<AnimationWindowEventAddToIntState>();
+    RegisterType<AnimationWindowEventFlagState::Setup>();
+    RegisterType<AnimationWindowEventFlagState>();
+    RegisterType<AnimationWindowEventSetBoolState::Setup>();
+    RegisterType<AnimationWindowEventSetBoolState>();
+    RegisterType<AnimationWindowEventEventSignalState::Setup>();
+    RegisterType<AnimationWindowEventEventSignalState>();
+    RegisterType<AnimationWindowEventStateActivationState::Setup>();
+    RegisterType<AnimationWindowEventStateActivationState>();
+    RegisterType<AnimationWindowEventPlayAudioState::Setup>();
+    RegisterType<AnimationWindowEventPlayAudioState>();
+    RegisterType<AnimationWindowEventPlayAudioRandomPickState::Setup>();
+    RegisterType<AnimationWindowEventPlayAudioRandomPickState>();
+    RegisterType<AnimationWindowEventPlayOneShotParticleState::Setup>();
+    RegisterType<AnimationWindowEventPlayOneShotParticleState>();
+    RegisterType<ParticleAnimationWindowState>();
+    RegisterType<AnimationWindowEventSlowMoState::Setup>();
+    RegisterType<AnimationWindowEventSlowMoState>();
+    engine::RegisterEnum<IKWeight::RefSetup::Mode>({{"StartEnd", 0}, {"Target", 1}},
+                                                   "AnimationWindowEventIKWeightState.RefSetup.Mode");
+    RegisterType<IKWeight::RefSetup>();
+    RegisterType<IKWeight>();
 }
 
 } // namespace
@@ -78,6 +117,7 @@ void RegisterAnimationLayerTypes() {
     RegisterType<Locomotion2DActorVBO>();
     RegisterType<MovementActorVBO>();
     RegisterIKBindingTypes();
+    RegisterWindowStateTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",

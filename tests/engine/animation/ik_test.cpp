@@ -121,6 +121,20 @@ TEST_F(IKTest, FullBodyEffectorsPullThePelvisAndTheLimbsByTheirWeights) {
     ExpectNear(arm[2]->position(), grip->position());
 }
 
+TEST_F(IKTest, TheGrounderPlantsEachFootOnItsPlaneByItsWeight) {
+    auto* root = SceneObject::Create("Walker")->transform();
+    auto* grounder = root->sceneObject()->AddComponent<Grounder>();
+    grounder->transform()->SetPosition({0, 0.2f, 0});
+    auto leg = Chain(root, "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0.1f, 0, 0}});
+    grounder->legs = {{leg[0], leg[1], leg[2]}};
+    grounder->IKPositionWeight = 0.5f;
+    Application::Step(0.1f);
+    ExpectNear(leg[2]->position(), {0.1f, 0.1f, 0}); // halfway to its point on the plane
+    grounder->IKPositionWeight = 1.0f;
+    Application::Step(0.1f);
+    ExpectNear(leg[2]->position(), {0.1f, 0.2f, 0});
+}
+
 struct FootPlanter : Component, IAnimatorIKHandler {
     Vector3 at;
     void OnAnimatorIK(int) override {

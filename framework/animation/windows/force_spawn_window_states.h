@@ -1,0 +1,106 @@
+#pragma once
+// Window states that act on the physical scene: one pushes rigid bodies at
+// a window's start, with a random amount added to each magnitude; the
+// other takes objects from the actor's pool and places them at a spawn
+// point at a window's start and at its end.
+//
+//   force = ForceDirection x (ForceMagnitude + a) + up x (UpwardsForceMagnitude + u)
+//           a, then u: uniform draws over the two additive ranges, per record
+//
+// A spawned object carrying a main is initialised, recorded in the state's
+// two variables, announced by the record's local event, then begun.
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "engine/math/vector2.h"
+#include "engine/physics/physics_enums.h"
+#include "framework/animation/animation_keys.h"
+#include "framework/animation/windows/animation_window_state.h"
+#include "framework/fields/relation_variable_field.h"
+#include "framework/fields/var_field.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/variables/engine_keys.h"
+#include "framework/variables/framework_keys.h"
+
+namespace kestrun {
+
+class AnimationWindowEventAddForceState : public AnimationWindowState {
+public:
+    struct Setup {
+        engine::Ref<kestrun::GenericKey> GenericKey;
+        RelationVariableField<RigidbodyCVK> Rigidbody;
+        RelationVariableField<Vector3CVK> ForceDirection;
+        engine::ForceMode Mode = engine::ForceMode::Force;
+        float ForceMagnitude = 0.0f;
+        engine::Vector2 AdditiveForceMagnitudeRange{};
+        float UpwardsForceMagnitude = 0.0f;
+        engine::Vector2 AdditiveUpwardsForceMagnitudeRange{};
+        RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+        static void Describe(engine::TypeBuilder<Setup>& t);
+    };
+
+    std::vector<Setup>& Setups() { return setups_; }
+
+    static void Describe(engine::TypeBuilder<AnimationWindowEventAddForceState>& t);
+
+protected:
+    size_t RecordCount() const override { return dictionary_.size(); }
+    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
+    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
+        return dictionary_[record].PlayData.Value();
+    }
+    void TakeRecords() override { dictionary_ = setups_; }
+    void ResolveRecord(size_t record) override;
+    void GroupStart(const GenericKey* key) override;
+    void RecordStart(size_t record) override;
+
+private:
+    std::vector<Setup> setups_;
+    std::vector<Setup> dictionary_;
+};
+
+class AnimationWindowEventSpawnMainState : public AnimationWindowState {
+public:
+    struct Setup {
+        engine::Ref<kestrun::GenericKey> GenericKey;
+        VarField<TransformCVK> SpawnPoint;
+        VarField<Vector3CVK> LocalSpawnOffset;
+        VarField<SceneObjectCVK> StartSpawn;
+        VarField<SceneObjectCVK> EndSpawn;
+        engine::Ref<EventSignalContainer<>> LocalSpawnEvent;
+        VarField<KinoraPlayDataCVK> PlayData;
+
+        static void Describe(engine::TypeBuilder<Setup>& t);
+    };
+
+    std::vector<Setup>& Setups() { return setups_; }
+    VarField<SceneObjectCVK>& SpawnedTemplate() { return spawnedTemplate_; }
+    VarField<IMainBehaviourCVK>& SpawnedMain() { return spawnedMain_; }
+
+    static void Describe(engine::TypeBuilder<AnimationWindowEventSpawnMainState>& t);
+
+protected:
+    size_t RecordCount() const override { return dictionary_.size(); }
+    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
+    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
+        return dictionary_[record].PlayData.Value();
+    }
+    void TakeRecords() override { dictionary_ = setups_; }
+    void ResolveState() override;
+    void ResolveRecord(size_t record) override;
+    void RecordStart(size_t record) override;
+    void RecordEnd(size_t record) override;
+
+private:
+    void Spawn(const Setup& setup, engine::SceneObject* spawnTemplate);
+
+    std::vector<Setup> setups_;
+    std::vector<Setup> dictionary_;
+    VarField<SceneObjectCVK> spawnedTemplate_;
+    VarField<IMainBehaviourCVK> spawnedMain_;
+};
+
+} // namespace kestrun

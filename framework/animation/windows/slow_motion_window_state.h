@@ -1,0 +1,52 @@
+#pragma once
+// The window state that changes a play data's playback speed for the
+// length of a window: at its start Speed = the speed captured at enter x
+// the multiplier read then; at its end and at exit the captured speed is
+// put back. Speed reaches the playing state the next time the play data is
+// played or its speed multiplier applied.
+//
+//   Speed 1.5, multiplier 0.2 -> 0.3 inside the window, 1.5 after it
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/type_builder.h"
+#include "framework/animation/animation_keys.h"
+#include "framework/animation/windows/animation_window_state.h"
+#include "framework/fields/relation_variable_field.h"
+#include "framework/variables/scalar_keys.h"
+
+namespace kestrun {
+
+class AnimationWindowEventSlowMoState : public AnimationWindowState {
+public:
+    // A shared record: the handlers read these very setups.
+    struct Setup {
+        RelationVariableField<floatCVK> SpeedMultiplier;
+        RelationVariableField<KinoraPlayDataCVK> PlayData;
+        engine::Ref<kestrun::GenericKey> GenericKey;
+        float UnmodifiedSpeed = 1.0f;
+
+        static void Describe(engine::TypeBuilder<Setup>& t);
+    };
+
+    std::vector<Setup>& Setups() { return setups_; }
+
+    static void Describe(engine::TypeBuilder<AnimationWindowEventSlowMoState>& t);
+
+protected:
+    size_t RecordCount() const override { return setups_.size(); }
+    const GenericKey* RecordKey(size_t record) const override { return setups_[record].GenericKey.get(); }
+    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
+        return setups_[record].PlayData.Value();
+    }
+    void ResolveRecord(size_t record) override;
+    void RecordStart(size_t record) override;
+    void RecordEnd(size_t record) override;
+    void ExitBeforeRemoval(size_t record) override { RecordEnd(record); }
+
+private:
+    std::vector<Setup> setups_;
+};
+
+} // namespace kestrun
