@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "window_test_support.h"
+#include "engine/animation/ik_solvers.h"
+#include "engine/core/debug.h"
+#include "engine/render/particle_system.h"
+#include "framework/animation/windows/audio_particle_window_states.h"
+#include "framework/animation/windows/ik_weight_window_state.h"
+#include "framework/animation/windows/slow_motion_window_state.h"
 #include "framework/animation/windows/variable_window_states.h"
 
 namespace kestrun {
@@ -146,6 +152,68 @@ TEST_F(WindowFrameTest, TheEventSignalStateRegistersButNeverStartsAtEnter) {
     WindowedCharacter::Close(data->play, data->hit);
     WindowedCharacter::Open(data->play, data->hit, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"end", "start"}));
+}
+
+// The actor whose play data the states registered on goes mid-window,
+// with its player, blackboard, solver and particles: the tracking stops,
+// nothing is called on what went, and the states still exit cleanly.
+TEST_F(WindowFrameTest, AnActorDestroyedMidWindowLeavesItsStatesToExitCleanly) {
+    auto* trailKey = MakeKey<ParticleSystemCVK>("trail");
+    auto* ikKey = MakeKey<IKCVK>("hand");
+    auto* slowKey = MakeKey<floatCVK>("slow");
+    engine::SceneObject* trail = engine::SceneObject::Create("Trail");
+    trail->transform()->SetParent(data->hero.object->transform());
+    IVariableBlackboard* board = data->hero.board;
+    board->SetValueOrCreateNewAndSet(*trailKey, engine::Boxed::Of(engine::Ref<engine::ParticleSystem>(
+                                                    trail->AddComponent<engine::ParticleSystem>())));
+    board->SetValueOrCreateNewAndSet(*ikKey, engine::Boxed::Of(IKRef(data->hero.object->AddComponent<engine::LimbIK>())));
+    board->SetValueOrCreateNewAndSet(*slowKey, engine::Boxed::Of(0.5f));
+    auto* counter = State({Record(data->hit, data->playKey)});
+    auto* particles = AuthoredState<AnimationWindowEventPlayOneShotParticleState>(
+        "Particles", [&](AnimationWindowEventPlayOneShotParticleState& s) {
+            AnimationWindowEventPlayOneShotParticleState::Setup setup;
+            setup.GenericKey = data->hit;
+            setup.Maintained.Key = trailKey;
+            setup.PlayData.Key = data->playKey;
+            s.Setups() = {setup};
+        });
+    auto* weights = AuthoredState<AnimationWindowEventIKWeightState>("IK", [&](AnimationWindowEventIKWeightState& s) {
+        AnimationWindowEventIKWeightState::RefSetup setup;
+        setup.GenericKey = data->hit;
+        setup.IK.Key = ikKey;
+        setup.PlayData.Key = data->playKey;
+        s.Setups() = {setup};
+    });
+    auto* slowMo = AuthoredState<AnimationWindowEventSlowMoState>("SlowMo", [&](AnimationWindowEventSlowMoState& s) {
+        AnimationWindowEventSlowMoState::Setup setup;
+        setup.GenericKey = data->hit;
+        setup.SpeedMultiplier.Key = slowKey;
+        setup.PlayData.Key = data->playKey;
+        s.Setups() = {setup};
+    });
+    // One more state sits on the actor itself and goes with it.
+    auto* riding = data->hero.object->AddComponent<AnimationWindowEventSlowMoState>();
+    std::vector<MonoStateComponent*> states{counter, particles, weights, slowMo, riding};
+    for (MonoStateComponent* state : states) state->CheckoutEnter(data->hero.actor);
+    data->play->PlayOnKinora(data->hero.player);
+    Frames(4); // tracked 0.375: the first hit window is open
+    ASSERT_TRUE(data->play->GetEventWindow(data->hit, 0)->IsAtEvent());
+    EXPECT_EQ(Count(), 1);
+
+    engine::LogCapture log;
+    engine::Object::Destroy(data->hero.object);
+    Frames(8);
+    EXPECT_FALSE(data->play->IsRegisteredToUpdate());
+    data->play.reset();
+    data->other.reset();
+    states.pop_back(); // the riding state went with the actor
+    for (MonoStateComponent* state : states) {
+        state->CheckoutExit();
+        EXPECT_FALSE(state->IsRunning());
+    }
+    EXPECT_EQ(counter->RegisteredOn(0), nullptr);
+    Frames(2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
 }
 
 } // namespace
