@@ -179,6 +179,21 @@ TEST_F(KnightContentTest, TheBowIsPlayedAsABareClipWhileTheBusyFlagIsUp) {
     EXPECT_TRUE(bow->IsFinished());
 }
 
+TEST_F(KnightContentTest, TheBowsEndCallbackOutlivesAnExitButLeavesWithTheState) {
+    Begin();
+    auto* bow = Child<GenericAnimationPlayerState>("Bow");
+    auto* busyKey = engine::Resources::Load<boolCVK>("keys/busy.asset.json");
+    auto busy = busyKey->Get(actor->VariableBlackboard());
+    bow->CheckoutEnter(actor);
+    bow->CheckoutExit();
+    Frames(2); // exited, yet its clip's end still lowers the flag
+    EXPECT_FALSE(busy->Value());
+    bow->CheckoutEnter(actor);
+    engine::Object::DestroyImmediate(bow->sceneObject());
+    Frames(2); // the clip ends after its state went: nothing is called on it
+    EXPECT_TRUE(busy->Value());
+}
+
 TEST_F(KnightContentTest, TheStopStatesStopTheKnightAtTheAnimationsEndOrAtOnce) {
     Begin();
     auto* atEnd = Child<StopActorOnAnimationFinishState>("StopAtEnd");
