@@ -5,8 +5,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/ik_solvers.h"
-#include "engine/core/application.h"
-#include "engine/core/player_loop.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/loop/player_loop.h"
 
 namespace engine {
 namespace {

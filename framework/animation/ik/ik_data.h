@@ -14,7 +14,7 @@
 // angle limits raise only onRequireRecalculate; the lerp settings and the
 // hand weights raise nothing.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"

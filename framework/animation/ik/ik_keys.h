@@ -7,7 +7,7 @@
 
 #include "engine/animation/ik_solvers.h"
 #include "framework/animation/ik/ik_data.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

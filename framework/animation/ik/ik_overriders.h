@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/ik/ik_keys.h"
-#include "framework/fields/collection_create_ser_ref.h"
-#include "framework/fields/typed_create_overriders.h"
+#include "framework/fields/create_fields/collection_create_ser_ref.h"
+#include "framework/fields/create_fields/typed_create_overriders.h"
 
 namespace kestrun {
 

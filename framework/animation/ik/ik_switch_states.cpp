@@ -1,6 +1,6 @@
 #include "framework/animation/ik/ik_switch_states.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 
 namespace kestrun {
 

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/particle_system.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

@@ -1,8 +1,8 @@
 #include "framework/animation/windows/force_spawn_window_states.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/foundation/extensions/vector_extensions.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"

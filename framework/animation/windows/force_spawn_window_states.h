@@ -12,17 +12,17 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/physics_enums.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

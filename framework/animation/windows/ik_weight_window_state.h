@@ -15,14 +15,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/ik/ik_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 
 namespace kestrun {
 

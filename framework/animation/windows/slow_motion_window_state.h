@@ -9,12 +9,12 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_lookups.h"
-#include "framework/actors/core/main_behaviour.h"
-#include "framework/actors/core/unit.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
+#include "framework/actors/core/mains/main_behaviour.h"
+#include "framework/actors/core/mains/unit.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace kestrun {
 

@@ -5,7 +5,7 @@
 //
 //   hook_.Subscribe(StateUpdates(*this), {this, &MyState::Step});
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

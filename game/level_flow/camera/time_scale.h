@@ -9,8 +9,8 @@
 // its graph, so with ResetOnStop it stays running until stopped, and
 // the stop puts the normal speed back.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
 

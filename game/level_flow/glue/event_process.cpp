@@ -1,6 +1,6 @@
 #include "game/level_flow/glue/event_process.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

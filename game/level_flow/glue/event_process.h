@@ -16,10 +16,10 @@
 // belongs to the start-up layer; it drives these through Process() and
 // IsFinished().
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 #include "framework/foundation/events/event_signal_container.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/level_flow/glue/glue_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"

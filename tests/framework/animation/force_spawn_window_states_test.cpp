@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "window_test_support.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/animation/windows/force_spawn_window_states.h"

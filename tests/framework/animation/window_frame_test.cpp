@@ -9,7 +9,7 @@
 
 #include "window_test_support.h"
 #include "engine/animation/ik_solvers.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/render/particle_system.h"
 #include "framework/animation/windows/audio_particle_window_states.h"
 #include "framework/animation/windows/ik_weight_window_state.h"
