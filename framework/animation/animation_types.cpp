@@ -15,6 +15,8 @@
 #include "framework/animation/kinora_play_data_setup.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/root_motion_curves.h"
+#include "framework/animation/splines/spline_rigidbody_movement.h"
+#include "framework/animation/splines/spline_states.h"
 #include "framework/animation/windows/animation_window_state.h"
 #include "framework/animation/windows/audio_particle_window_states.h"
 #include "framework/animation/windows/force_spawn_window_states.h"
@@ -76,6 +78,16 @@ void RegisterWindowStateTypes() {
     RegisterType<IKWeight>();
 }
 
+void RegisterSplineMovementTypes() {
+    using engine::RegisterType;
+    engine::RegisterSplineTypes();
+    RegisterType<SplineRigidbodyMovement>();
+    KESTRUN_SPLINE_KEYS(KESTRUN_REGISTER_KEY)
+    RegisterType<SinuoSplineVBO>();
+    RegisterType<SplineMovementState>();
+    RegisterType<OnSplineControllerFinishSetBoolState>();
+}
+
 } // namespace
 
 void RegisterAnimationLayerTypes() {
@@ -118,6 +130,7 @@ void RegisterAnimationLayerTypes() {
     RegisterType<MovementActorVBO>();
     RegisterIKBindingTypes();
     RegisterWindowStateTypes();
+    RegisterSplineMovementTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
