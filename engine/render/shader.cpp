@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include <cstdint>
 #include <variant>
 
 #include "engine/core/objects/object.h"
@@ -69,5 +70,14 @@ int Shader::GlobalWriteCount(std::string_view name) {
 }
 
 void Shader::ResetGlobals() { Table().Clear(); }
+
+int Shader::PropertyToID(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
 
 } // namespace engine

@@ -49,6 +49,11 @@ public:
     static int GlobalWriteCount(std::string_view name);
 
     static void ResetGlobals();
+
+    // A property name's id, for per-renderer property blocks: the same for
+    // the same name in every run (a 32-bit FNV-1a of the name), so a class
+    // may keep it in a static.
+    static int PropertyToID(std::string_view name);
 };
 
 } // namespace engine
