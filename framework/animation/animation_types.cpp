@@ -14,6 +14,8 @@
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
 #include "framework/animation/play_data_states.h"
+#include "framework/animation/materials/material_handlers.h"
+#include "framework/animation/materials/material_states.h"
 #include "framework/animation/root_motion_curves.h"
 #include "framework/animation/splines/spline_rigidbody_movement.h"
 #include "framework/animation/splines/spline_states.h"
@@ -88,6 +90,15 @@ void RegisterSplineMovementTypes() {
     RegisterType<OnSplineControllerFinishSetBoolState>();
 }
 
+void RegisterMaterialEffectTypes() {
+    using engine::RegisterType;
+    RegisterType<MaterialValueHandler>();
+    RegisterType<ChargeMaterialHandler>();
+    RegisterType<FillMaterialHandler>();
+    RegisterType<ChargingMaterialSetState>();
+    RegisterType<FillMaterialOnSceneObjectState>();
+}
+
 } // namespace
 
 void RegisterAnimationLayerTypes() {
@@ -131,6 +142,7 @@ void RegisterAnimationLayerTypes() {
     RegisterIKBindingTypes();
     RegisterWindowStateTypes();
     RegisterSplineMovementTypes();
+    RegisterMaterialEffectTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
