@@ -6,6 +6,8 @@
 #include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/animation_overriders.h"
+#include "framework/animation/cameras/camera_rig_states.h"
+#include "framework/animation/cameras/explosion_camera_rumble.h"
 #include "framework/animation/ik/ik_data.h"
 #include "framework/animation/ik/ik_keys.h"
 #include "framework/animation/ik/ik_overriders.h"
@@ -99,6 +101,16 @@ void RegisterMaterialEffectTypes() {
     RegisterType<FillMaterialOnSceneObjectState>();
 }
 
+void RegisterCameraBindingTypes() {
+    using engine::RegisterType;
+    KESTRUN_CAMERA_KEYS(KESTRUN_REGISTER_KEY)
+    RegisterType<SetTransformVistrel>();
+    RegisterType<AddTransformVistrelTargetGroupState>();
+    RegisterType<FOVKickOnEvent>();
+    RegisterType<GlobalCameraPointSetter>();
+    RegisterType<ExplosionCameraRumble>();
+}
+
 } // namespace
 
 void RegisterAnimationLayerTypes() {
@@ -143,6 +155,7 @@ void RegisterAnimationLayerTypes() {
     RegisterWindowStateTypes();
     RegisterSplineMovementTypes();
     RegisterMaterialEffectTypes();
+    RegisterCameraBindingTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
