@@ -15,6 +15,7 @@
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
+#include "framework/animation/panels/animated_panel_states.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/materials/material_handlers.h"
 #include "framework/animation/materials/material_states.h"
@@ -111,6 +112,16 @@ void RegisterCameraBindingTypes() {
     RegisterType<ExplosionCameraRumble>();
 }
 
+void RegisterPanelStateTypes() {
+    using engine::RegisterType;
+    RegisterType<ActivationAnimatedUIPanelVBO>();
+    RegisterType<InitializeAnimatedPanelMockState>();
+    RegisterType<ImmediatePanelMockState>();
+    RegisterType<ImmediateBeginPanelMockState>();
+    RegisterType<ImmediateStopPanelMockState>();
+    RegisterType<AppearableGroupControlState>();
+}
+
 } // namespace
 
 void RegisterAnimationLayerTypes() {
@@ -156,6 +167,7 @@ void RegisterAnimationLayerTypes() {
     RegisterSplineMovementTypes();
     RegisterMaterialEffectTypes();
     RegisterCameraBindingTypes();
+    RegisterPanelStateTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
