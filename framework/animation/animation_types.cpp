@@ -15,6 +15,10 @@
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
+#include "framework/animation/locomotion/animated_locomotion.h"
+#include "framework/animation/locomotion/footstep_effect_behaviour.h"
+#include "framework/animation/locomotion/relative_move_animation_state.h"
+#include "framework/animation/locomotion/root_motion_handling_state.h"
 #include "framework/animation/panels/animated_panel_states.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/materials/material_handlers.h"
@@ -89,6 +93,7 @@ void RegisterSplineMovementTypes() {
     RegisterType<SplineRigidbodyMovement>();
     KESTRUN_SPLINE_KEYS(KESTRUN_REGISTER_KEY)
     RegisterType<SinuoSplineVBO>();
+    RegisterType<SplineSpeedCurveVBO>();
     RegisterType<SplineMovementState>();
     RegisterType<OnSplineControllerFinishSetBoolState>();
 }
@@ -120,6 +125,19 @@ void RegisterPanelStateTypes() {
     RegisterType<ImmediateBeginPanelMockState>();
     RegisterType<ImmediateStopPanelMockState>();
     RegisterType<AppearableGroupControlState>();
+}
+
+void RegisterLocomotionTypes() {
+    using engine::RegisterType;
+    RegisterType<AnimatedLocomotion>();
+    RegisterType<MovementAnimationHandler>();
+    RegisterType<RelativeMoveAnimation2DState>();
+    RegisterType<DirectionalAnimationRootMotionHandlingState>();
+    RegisterType<FootstepEffectBehaviour>();
+    engine::RegisterInvokable<FootstepEffectBehaviour>("FootL", &FootstepEffectBehaviour::FootL);
+    engine::RegisterInvokable<FootstepEffectBehaviour>("FootR", &FootstepEffectBehaviour::FootR);
+    engine::RegisterInvokable<RelativeMoveAnimation2DState>("UpdatePlaySpeed",
+                                                            &RelativeMoveAnimation2DState::UpdatePlaySpeed);
 }
 
 } // namespace
@@ -168,6 +186,7 @@ void RegisterAnimationLayerTypes() {
     RegisterMaterialEffectTypes();
     RegisterCameraBindingTypes();
     RegisterPanelStateTypes();
+    RegisterLocomotionTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",

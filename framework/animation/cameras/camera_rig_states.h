@@ -17,7 +17,7 @@
 #include "engine/cameras/virtual_camera.h"
 #include "engine/core/objects/object.h"
 #include "engine/core/types/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/flow/game_mode_listener.h"
 #include "framework/blackboards/core/blackboard_key.h"
@@ -95,7 +95,7 @@ public:
     void SetEventSignal(EventSignalContainer<>* signal) { eventSignal_ = signal; }
     VarField<VistrelVirtualCameraCVK>& Camera() { return virtualCamera_; }
     Timer& KickTimer() { return timer_; }
-    void SetKick(engine::AnimationCurve curve, float curveOneValue) {
+    void SetKick(KeyedCurve curve, float curveOneValue) {
         curve_ = std::move(curve);
         curveOneValue_ = curveOneValue;
     }
@@ -116,7 +116,7 @@ private:
     engine::Ref<EventSignalContainer<>> eventSignal_;
     VarField<VistrelVirtualCameraCVK> virtualCamera_;
     Timer timer_;
-    engine::AnimationCurve curve_;
+    KeyedCurve curve_;
     float curveOneValue_ = kBaseFieldOfView;
     float fovStart_ = kBaseFieldOfView;
     UpdateListener updateListener_;

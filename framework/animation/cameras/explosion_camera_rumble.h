@@ -17,7 +17,7 @@
 #include "engine/core/objects/object.h"
 #include "engine/core/scene/transform.h"
 #include "engine/core/types/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/foundation/events/interaction_args.h"
 #include "framework/foundation/events/payload_signals.h"
 
@@ -26,7 +26,7 @@ namespace kestrun {
 class ExplosionCameraRumble : public engine::Component {
 public:
     void Set(engine::Transform* player, ExplosionEventSignalContainer* explosions, engine::VirtualCamera* camera,
-             engine::AnimationCurve distanceCurve, bool alsoHaptic) {
+             KeyedCurve distanceCurve, bool alsoHaptic) {
         playerPosition_ = player;
         explosionEvent_ = explosions;
         virtualCamera_ = camera;
@@ -54,7 +54,7 @@ private:
     float perUnitFrequency_ = 0.2f;
     float totalMaxFrequency_ = 4.0f;
     float currentFrequency_ = 0.0f;
-    engine::AnimationCurve distanceCurve_;
+    KeyedCurve distanceCurve_;
     bool alsoHaptic_ = false;
     float hapticCooldown_ = 2.0f;
     float hapticElapsed_ = 0.0f;

@@ -16,7 +16,7 @@
 #include "engine/core/objects/interface_ref.h"
 #include "engine/core/objects/object.h"
 #include "engine/core/types/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/ik/ik_keys.h"
@@ -29,7 +29,7 @@ public:
     void SetIsInstant(bool value) { isInstant_ = value; }
     void SetActorKey(ActorCVK* key) { actorCVK_ = key; }
     std::vector<engine::Ref<IKCVK>>& IKKeys() { return ikCVKs_; }
-    void SetBlend(float duration, engine::AnimationCurve curve) {
+    void SetBlend(float duration, KeyedCurve curve) {
         duration_ = duration;
         curve_ = std::move(curve);
     }
@@ -56,7 +56,7 @@ private:
     bool isInstant_ = true;
     float duration_ = 0.0f;
     float elapsed_ = 0.0f;
-    engine::AnimationCurve curve_;
+    KeyedCurve curve_;
     engine::InterfaceRef<IVariableBlackboard> targetBB_;
     float finalWeight_;
     bool skipsDyingActor_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 
@@ -18,6 +19,19 @@ SplineRigidbodyMovement* MovementOf(const std::shared_ptr<IVariable<SplineRigidb
 
 } // namespace
 
+void SplineSpeedCurveVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    const AnimationCurveCVK* key = key_.get();
+    if (key == nullptr) return;
+    if (auto variable = key->CreateVariable(curve_.Curve())) blackboard.SetValueOrCreateNewAndSet(*key, variable);
+}
+
+void SplineSpeedCurveVBO::Describe(engine::TypeBuilder<SplineSpeedCurveVBO>& t) {
+    using engine::FieldAccess;
+    t.Base<VariableBlackboardOverrider>()
+        .Field<&SplineSpeedCurveVBO::key_>("Key", FieldAccess::Private)
+        .Field<&SplineSpeedCurveVBO::curve_>("Curve", FieldAccess::Private);
+}
+
 // --- SplineMovementState
 
 void SplineMovementState::OnActorEnter() {
@@ -27,7 +41,10 @@ void SplineMovementState::OnActorEnter() {
     splineObject_ = Lookup(splineObjectCVK_, blackboard);
     engine::SceneObject* splineObject = splineObject_ ? splineObject_->Value().get() : nullptr;
     spline_ = splineObject != nullptr ? splineObject->GetComponent<engine::Spline>() : nullptr;
-    splineObjectBlackboard_ = splineObject != nullptr ? splineObject->GetComponent<IVariableBlackboard>() : nullptr;
+    // A scene blackboard that no actor owns comes up when first asked.
+    auto* splineBoard = splineObject != nullptr ? splineObject->GetComponent<BaseVariableBlackboard>() : nullptr;
+    if (splineBoard != nullptr) splineBoard->InitializeStandard();
+    splineObjectBlackboard_ = splineBoard;
     moveSpeedCurve_ = Lookup(moveSpeedCurveCVK_, splineObjectBlackboard_.get());
     moveSpeed_ = Lookup(moveSpeedCVK_, blackboard);
     if (MovementOf(splineController_) == nullptr) {

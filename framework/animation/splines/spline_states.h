@@ -14,6 +14,7 @@
 #include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/animation/splines/spline_rigidbody_movement.h"
 #include "framework/fields/create_fields/typed_create_overriders.h"
 #include "framework/variables/key_families/engine_keys.h"
@@ -22,6 +23,23 @@
 namespace kestrun {
 
 KESTRUN_DECLARE_SINGULAR_VBO(SinuoSplineVBO, SinuoSplineCVK)
+// The speed curve of a spline object, into that object's own blackboard
+// (set-or-create): the curve authored as keys.
+class SplineSpeedCurveVBO : public VariableBlackboardOverrider {
+public:
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    void Set(AnimationCurveCVK* key, KeyedCurve curve) {
+        key_ = key;
+        curve_ = std::move(curve);
+    }
+
+    static void Describe(engine::TypeBuilder<SplineSpeedCurveVBO>& t);
+
+private:
+    engine::Ref<AnimationCurveCVK> key_;
+    KeyedCurve curve_;
+};
 
 class SplineMovementState : public MonoStateComponent {
 public:

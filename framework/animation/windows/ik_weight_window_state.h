@@ -18,7 +18,7 @@
 #include "engine/core/objects/interface_ref.h"
 #include "engine/core/objects/object.h"
 #include "engine/core/types/type_builder.h"
-#include "engine/math/animation_curve.h"
+#include "framework/animation/root_motion_curves.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/ik/ik_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
@@ -34,7 +34,7 @@ public:
 
         engine::Ref<kestrun::GenericKey> GenericKey;
         VarField<IKCVK> IK;
-        engine::AnimationCurve Curve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        KeyedCurve Curve = KeyedCurve::Of(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
         float StartPositionWeight = 0.0f;
         float EndPositionWeight = 0.0f;
         Mode UsedMode = Mode::Target;

@@ -70,7 +70,7 @@ protected:
         kick->SetEventSignal(bang);
         kick->Camera().Key = cameraKey;
         kick->KickTimer().SetDuration(0.5f);
-        kick->SetKick(engine::AnimationCurve::Linear(0, 1, 1, 0), 90.0f); // starts at 90, eases back to 60
+        kick->SetKick(KeyedCurve::Of(engine::AnimationCurve::Linear(0, 1, 1, 0)), 90.0f); // starts at 90, eases back to 60
         kick->CheckoutEnter(hero.actor);
     }
     EventSignalContainer<>* bang = engine::DataAsset::Create<EventSignalContainer<>>();
@@ -140,7 +140,7 @@ protected:
         camera = engine::SceneObject::Create("Vcam")->AddComponent<engine::VirtualCamera>();
         noise = camera->sceneObject()->AddComponent<engine::CameraNoise>();
     }
-    ExplosionCameraRumble* Rumble(engine::AnimationCurve curve, engine::VirtualCamera* on) {
+    ExplosionCameraRumble* Rumble(KeyedCurve curve, engine::VirtualCamera* on) {
         auto* rumble = engine::SceneObject::Create("Rumble")->AddComponent<ExplosionCameraRumble>();
         rumble->Set(player, explosions, on, std::move(curve), true);
         Frames(1, 0.0f); // its first frame: it listens from here on
@@ -163,7 +163,7 @@ protected:
 
 TEST_F(RumbleTest, TheDistanceGateCountsTheMaximumAndTheCurveIsReadByNearness) {
     // A linear curve times 10: the frequency is twice the nearness.
-    ExplosionCameraRumble* rumble = Rumble(engine::AnimationCurve::Linear(0, 0, 1, 10), camera);
+    ExplosionCameraRumble* rumble = Rumble(KeyedCurve::Of(engine::AnimationCurve::Linear(0, 0, 1, 10)), camera);
     Boom(15.01f);
     EXPECT_FLOAT_EQ(rumble->CurrentFrequency(), 0.0f);
     EXPECT_TRUE(Played().empty());
@@ -193,7 +193,7 @@ class RumbleHapticTest : public RumbleTest, public testing::WithParamInterface<H
 
 TEST_P(RumbleHapticTest, TheImpactFollowsTheFrequencyAgainstTheCap) {
     const HapticCase& c = GetParam();
-    ExplosionCameraRumble* rumble = Rumble(engine::AnimationCurve::Constant(0, 1, c.curveAtPlayer), camera);
+    ExplosionCameraRumble* rumble = Rumble(KeyedCurve::Of(engine::AnimationCurve::Constant(0, 1, c.curveAtPlayer)), camera);
     Boom(0.0f);
     const std::vector<engine::HapticType> played = Played();
     ASSERT_EQ(played.size(), c.plays ? 1u : 0u);
@@ -213,12 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RumbleTest, ACameraWithoutANoiseStageIsShakenByNothing) {
     auto* bare = engine::SceneObject::Create("Bare")->AddComponent<engine::VirtualCamera>();
-    ExplosionCameraRumble* rumble = Rumble(engine::AnimationCurve::Constant(0, 1, 5), bare);
+    ExplosionCameraRumble* rumble = Rumble(KeyedCurve::Of(engine::AnimationCurve::Constant(0, 1, 5)), bare);
     Boom(1.0f);
     Frames(3, 0.1f);
     EXPECT_GT(rumble->CurrentFrequency(), 0.0f);
     // The stage of another camera goes mid-run: the rumble reads it as none.
-    ExplosionCameraRumble* withNoise = Rumble(engine::AnimationCurve::Constant(0, 1, 5), camera);
+    ExplosionCameraRumble* withNoise = Rumble(KeyedCurve::Of(engine::AnimationCurve::Constant(0, 1, 5)), camera);
     engine::Object::DestroyImmediate(noise);
     Boom(1.0f);
     Frames(2, 0.1f);

@@ -94,7 +94,7 @@ protected:
         auto* state = engine::SceneObject::Create("Switch")->AddComponent<State>();
         state->IKKeys() = {legKey};
         state->SetIsInstant(instant);
-        state->SetBlend(0.5f, engine::AnimationCurve::Linear(0, 0, 1, 1));
+        state->SetBlend(0.5f, KeyedCurve::Of(engine::AnimationCurve::Linear(0, 0, 1, 1)));
         return state;
     }
 
@@ -166,7 +166,7 @@ TEST_F(IKBindingsTest, ATimedEnableFollowsItsCurveAndEndsWhenTheTimeReachesTheDu
 
 TEST_F(IKBindingsTest, AZeroDurationSetsTheFinalWeightAtTheFirstUpdate) {
     auto* disable = SwitchState<OnEnterDisableIKState>(false);
-    disable->SetBlend(0.0f, engine::AnimationCurve::Linear(0, 1, 1, 0));
+    disable->SetBlend(0.0f, KeyedCurve::Of(engine::AnimationCurve::Linear(0, 1, 1, 0)));
     leg->IKPositionWeight = 1.0f;
     disable->CheckoutEnter(hero.actor);
     EXPECT_FALSE(disable->IsFinished());

@@ -79,7 +79,7 @@ TEST_F(IKWeightWindowStateTest, TheStartEndModeFadesBetweenItsTwoWeightsAndThePr
         setup.UsedMode = IKWeight::RefSetup::Mode::StartEnd;
         setup.StartPositionWeight = 1.0f;
         setup.EndPositionWeight = 0.0f;
-        setup.Curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 2.0f);
+        setup.Curve = KeyedCurve::Of(engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 2.0f));
         setup.SetToDefaultOnExit = false;
     });
     state->CheckoutEnter(data->hero.actor);
@@ -99,7 +99,7 @@ TEST_F(IKWeightWindowStateTest, TheStartEndModeFadesBetweenItsTwoWeightsAndThePr
 TEST_F(IKWeightWindowStateTest, EveryWindowOfTheKeyDrivesTheRecordButTheProgressIsAgainstTheFirst) {
     auto* state = State([&](IKWeight::RefSetup& setup) {
         setup.GenericKey = data->hit; // 0.25 .. 0.5 and 0.75 .. 1
-        setup.Curve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        setup.Curve = KeyedCurve::Of(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
     });
     state->CheckoutEnter(data->hero.actor);
     WindowedCharacter::Feed(data->play, data->hit, 1, 0.75f); // the second window starts
