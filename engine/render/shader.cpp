@@ -1,6 +1,6 @@
 #include "engine/render/shader.h"
 
-#include <cstdint>
+#include <functional>
 #include <variant>
 
 #include "engine/core/objects/object.h"
@@ -71,13 +71,6 @@ int Shader::GlobalWriteCount(std::string_view name) {
 
 void Shader::ResetGlobals() { Table().Clear(); }
 
-int Shader::PropertyToID(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash);
-}
+int Shader::PropertyToID(std::string_view name) { return static_cast<int>(std::hash<std::string_view>{}(name)); }
 
 } // namespace engine

@@ -50,9 +50,9 @@ public:
 
     static void ResetGlobals();
 
-    // A property name's id, for per-renderer property blocks: the same for
-    // the same name in every run (a 32-bit FNV-1a of the name), so a class
-    // may keep it in a static.
+    // A property name's id, for per-renderer property blocks: a hash of the
+    // name, the same for the same name whenever it is asked (an engine reset
+    // does not change it), so a class may keep it in a static.
     static int PropertyToID(std::string_view name);
 };
 

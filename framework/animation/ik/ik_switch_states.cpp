@@ -4,6 +4,11 @@
 
 namespace kestrun {
 
+IKSwitchState::IKSwitchState(float finalWeight, bool skipsDyingActor)
+    : finalWeight_(finalWeight), skipsDyingActor_(skipsDyingActor) {
+    updateListener_.onInvoked = Action<>(this, &IKSwitchState::OnUpdate);
+}
+
 IVariableBlackboard* IKSwitchState::TargetBlackboard(bool& actorDying) const {
     actorDying = false;
     IVariableBlackboard* own = VariableBlackboard();
@@ -39,12 +44,7 @@ void IKSwitchState::OnActorEnter() {
     }
     elapsed_ = 0.0f;
     blendDone_ = false;
-    Release();
-    provider_ = UpdateBehaviour();
-    if (IUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnUpdate(Action<>(this, &IKSwitchState::OnUpdate));
-        subscribed_ = true;
-    }
+    updateListener_.RegisterTry(UpdateBehaviour());
 }
 
 void IKSwitchState::OnUpdate() {
@@ -58,21 +58,9 @@ void IKSwitchState::OnUpdate() {
     FinishIfNot();
 }
 
-void IKSwitchState::Release() {
-    if (!subscribed_) return;
-    if (IUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnUpdate(Action<>(this, &IKSwitchState::OnUpdate));
-    subscribed_ = false;
-}
-
 void IKSwitchState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    Release();
-}
-
-void IKSwitchState::OnDestroy(bool applicationQuitting) {
-    Release();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    updateListener_.UnregisterTry();
 }
 
 void IKSwitchState::Describe(engine::TypeBuilder<IKSwitchState>& t) {

@@ -17,6 +17,7 @@
 #include "engine/core/objects/object.h"
 #include "engine/core/types/type_builder.h"
 #include "framework/animation/root_motion_curves.h"
+#include "framework/foundation/services/update_listener.h"
 #include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/ik/ik_keys.h"
@@ -35,12 +36,10 @@ public:
     }
     float Elapsed() const { return elapsed_; }
 
-    void OnDestroy(bool applicationQuitting) override;
     static void Describe(engine::TypeBuilder<IKSwitchState>& t);
 
 protected:
-    explicit IKSwitchState(float finalWeight, bool skipsDyingActor)
-        : finalWeight_(finalWeight), skipsDyingActor_(skipsDyingActor) {}
+    IKSwitchState(float finalWeight, bool skipsDyingActor);
 
     void OnActorEnter() override;
     void OnActorExit() override;
@@ -49,7 +48,6 @@ private:
     IVariableBlackboard* TargetBlackboard(bool& actorDying) const;
     void SetWeights(float weight);
     void OnUpdate();
-    void Release();
 
     engine::Ref<ActorCVK> actorCVK_;
     std::vector<engine::Ref<IKCVK>> ikCVKs_;
@@ -61,8 +59,7 @@ private:
     float finalWeight_;
     bool skipsDyingActor_;
     bool blendDone_ = false;
-    engine::InterfaceRef<IUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    UpdateListener updateListener_;
 };
 
 class OnEnterEnableIKState : public IKSwitchState {

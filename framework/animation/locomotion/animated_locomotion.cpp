@@ -5,22 +5,13 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/animation/locomotion/locomotion_speed.h"
+#include "framework/animation/variable_lookup.h"
 
 namespace kestrun {
 
-namespace {
-
-template <class Key>
-auto Lookup(const engine::Ref<Key>& key, IVariableBlackboard* blackboard) -> decltype(key->Get(blackboard)) {
-    return key && blackboard != nullptr ? key->Get(blackboard) : nullptr;
+AnimatedLocomotion::AnimatedLocomotion() {
+    physicsStepListener_.onInvoked.Subscribe(Action<>(this, &AnimatedLocomotion::OnPhysicsStep));
 }
-
-template <class T>
-T ValueOf(const std::shared_ptr<IVariable<T>>& variable) {
-    return variable ? variable->Value() : T{};
-}
-
-} // namespace
 
 void AnimatedLocomotion::SetKeys(const Keys& keys) {
     mainRigidbodyCVK_ = keys.mainRigidbody;
@@ -39,20 +30,20 @@ void AnimatedLocomotion::SetKeys(const Keys& keys) {
 void AnimatedLocomotion::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    mainRigidbody_ = Lookup(mainRigidbodyCVK_, blackboard);
-    calculatedVelocity_ = Lookup(calculatedVelocityCVK_, blackboard);
-    groundNormal_ = Lookup(groundNormalCVK_, blackboard);
-    groundFriction_ = Lookup(groundFrictionCVK_, blackboard);
-    airFriction_ = Lookup(airFrictionCVK_, blackboard);
-    isOnGround_ = Lookup(isOnGroundCVK_, blackboard);
+    mainRigidbody_ = LookupVariable(mainRigidbodyCVK_, blackboard);
+    calculatedVelocity_ = LookupVariable(calculatedVelocityCVK_, blackboard);
+    groundNormal_ = LookupVariable(groundNormalCVK_, blackboard);
+    groundFriction_ = LookupVariable(groundFrictionCVK_, blackboard);
+    airFriction_ = LookupVariable(airFrictionCVK_, blackboard);
+    isOnGround_ = LookupVariable(isOnGroundCVK_, blackboard);
     canAnimate_ = kinoraComponentCVK_ && locomotionMixerTransitionCVK_ && locomotionAnimationSpeedCVK_ &&
                   locomotionParameterSpeedCVK_;
     if (canAnimate_) {
-        kinoraComponent_ = Lookup(kinoraComponentCVK_, blackboard);
-        locomotionMixerTransition_ = Lookup(locomotionMixerTransitionCVK_, blackboard);
-        locomotionAnimationSpeed_ = Lookup(locomotionAnimationSpeedCVK_, blackboard);
-        locomotionParameterSpeed_ = Lookup(locomotionParameterSpeedCVK_, blackboard);
-        locomotionVelocity_ = Lookup(locomotionVelocityCVK_, blackboard);
+        kinoraComponent_ = LookupVariable(kinoraComponentCVK_, blackboard);
+        locomotionMixerTransition_ = LookupVariable(locomotionMixerTransitionCVK_, blackboard);
+        locomotionAnimationSpeed_ = LookupVariable(locomotionAnimationSpeedCVK_, blackboard);
+        locomotionParameterSpeed_ = LookupVariable(locomotionParameterSpeedCVK_, blackboard);
+        locomotionVelocity_ = LookupVariable(locomotionVelocityCVK_, blackboard);
         engine::AnimationPlayer* player = ValueOf(kinoraComponent_).get();
         const LinearMixerTransitionRef transition = ValueOf(locomotionMixerTransition_);
         if (player == nullptr || !transition) {
@@ -67,12 +58,7 @@ void AnimatedLocomotion::OnActorEnter() {
         }
     }
     movementHandler_.InitializeIfNot(ValueOf(mainRigidbody_).get());
-    Release();
-    provider_ = FixedUpdateBehaviour();
-    if (IFixedUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnFixedUpdate(Action<>(this, &AnimatedLocomotion::OnPhysicsStep));
-        subscribed_ = true;
-    }
+    physicsStepListener_.RegisterTry(FixedUpdateBehaviour());
 }
 
 void AnimatedLocomotion::OnPhysicsStep() {
@@ -103,21 +89,9 @@ void AnimatedLocomotion::Animate(float speed) {
     }
 }
 
-void AnimatedLocomotion::Release() {
-    if (!subscribed_) return;
-    if (IFixedUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnFixedUpdate(Action<>(this, &AnimatedLocomotion::OnPhysicsStep));
-    subscribed_ = false;
-}
-
 void AnimatedLocomotion::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    Release();
-}
-
-void AnimatedLocomotion::OnDestroy(bool applicationQuitting) {
-    Release();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    physicsStepListener_.UnregisterTry();
 }
 
 void AnimatedLocomotion::Describe(engine::TypeBuilder<AnimatedLocomotion>& t) {

@@ -22,6 +22,7 @@
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/movement/plane_movement_handler.h"
 #include "framework/animation/animation_keys.h"
+#include "framework/foundation/services/update_listener.h"
 #include "framework/variables/key_families/engine_keys.h"
 #include "framework/variables/key_families/scalar_keys.h"
 
@@ -46,7 +47,7 @@ public:
     bool CanAnimate() const { return canAnimate_; }
     engine::LinearMixerState* MixerState() const { return dynamic_cast<engine::LinearMixerState*>(mixerState_.lock().get()); }
 
-    void OnDestroy(bool applicationQuitting) override;
+    AnimatedLocomotion();
     static void Describe(engine::TypeBuilder<AnimatedLocomotion>& t);
 
 protected:
@@ -56,7 +57,6 @@ protected:
 private:
     void OnPhysicsStep();
     void Animate(float speed);
-    void Release();
 
     engine::Ref<RigidbodyCVK> mainRigidbodyCVK_;
     std::shared_ptr<IVariable<engine::Ref<engine::Rigidbody>>> mainRigidbody_;
@@ -91,8 +91,7 @@ private:
     TopDownPlaneMovementHandler movementHandler_;
     std::weak_ptr<engine::AnimationState> mixerState_;
     float grounderForce_ = 100.0f;
-    engine::InterfaceRef<IFixedUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    FixedUpdateListener physicsStepListener_;
 };
 
 class MovementAnimationHandler {

@@ -5,6 +5,10 @@
 
 namespace kestrun {
 
+DirectionalAnimationRootMotionHandlingState::DirectionalAnimationRootMotionHandlingState() {
+    physicsStepListener_.onInvoked.Subscribe(Action<>(this, &DirectionalAnimationRootMotionHandlingState::OnPhysicsStep));
+}
+
 void DirectionalAnimationRootMotionHandlingState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
@@ -22,12 +26,7 @@ void DirectionalAnimationRootMotionHandlingState::OnActorEnter() {
             isUsingCustomRootMotion_ = current->UseCustomRootMotion;
     movementHandler_.InitializeIfNot(rigidbody_.Value().get());
     movementHandler_.ResetDesiredVelocity(engine::Vector3::Zero());
-    Release();
-    provider_ = FixedUpdateBehaviour();
-    if (IFixedUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnFixedUpdate(Action<>(this, &DirectionalAnimationRootMotionHandlingState::OnPhysicsStep));
-        subscribed_ = true;
-    }
+    physicsStepListener_.RegisterTry(FixedUpdateBehaviour());
 }
 
 void DirectionalAnimationRootMotionHandlingState::OnPhysicsStep() {
@@ -48,21 +47,9 @@ void DirectionalAnimationRootMotionHandlingState::OnPhysicsStep() {
     finalDesiredVelocity_.SetValue(velocity * rootMotionVelocityMultiplier_);
 }
 
-void DirectionalAnimationRootMotionHandlingState::Release() {
-    if (!subscribed_) return;
-    if (IFixedUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnFixedUpdate(Action<>(this, &DirectionalAnimationRootMotionHandlingState::OnPhysicsStep));
-    subscribed_ = false;
-}
-
 void DirectionalAnimationRootMotionHandlingState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    Release();
-}
-
-void DirectionalAnimationRootMotionHandlingState::OnDestroy(bool applicationQuitting) {
-    Release();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    physicsStepListener_.UnregisterTry();
 }
 
 void DirectionalAnimationRootMotionHandlingState::Describe(

@@ -12,6 +12,7 @@
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/movement/plane_movement_handler.h"
 #include "framework/animation/kinora_layer_player_state.h"
+#include "framework/foundation/services/update_listener.h"
 #include "framework/fields/relations/relation_variable_field.h"
 #include "framework/fields/var_field/var_field.h"
 #include "framework/variables/key_families/engine_keys.h"
@@ -28,7 +29,7 @@ public:
     void SetMultiplier(float multiplier) { rootMotionVelocityMultiplier_ = multiplier; }
     bool IsUsingCustomRootMotion() const { return isUsingCustomRootMotion_; }
 
-    void OnDestroy(bool applicationQuitting) override;
+    DirectionalAnimationRootMotionHandlingState();
     static void Describe(engine::TypeBuilder<DirectionalAnimationRootMotionHandlingState>& t);
 
 protected:
@@ -37,7 +38,6 @@ protected:
 
 private:
     void OnPhysicsStep();
-    void Release();
 
     VarField<floatCVK> groundControl_;
     VarField<floatCVK> airControl_;
@@ -52,8 +52,7 @@ private:
     bool isUsingCustomRootMotion_ = false;
     float rootMotionVelocityMultiplier_ = 1.0f;
     float grounderForce_ = 100.0f;
-    engine::InterfaceRef<IFixedUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    FixedUpdateListener physicsStepListener_;
 };
 
 } // namespace kestrun

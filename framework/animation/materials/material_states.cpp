@@ -3,22 +3,16 @@
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/math/mathf.h"
+#include "framework/animation/variable_lookup.h"
 #include "framework/foundation/extensions/k_math.h"
 
 namespace kestrun {
 
-namespace {
-
-template <class Key>
-auto Lookup(const engine::Ref<Key>& key, IVariableBlackboard* blackboard) -> decltype(key->Get(blackboard)) {
-    return key && blackboard != nullptr ? key->Get(blackboard) : nullptr;
-}
-
-float ValueOf(const std::shared_ptr<IVariable<float>>& variable) { return variable ? variable->Value() : 0.0f; }
-
-} // namespace
-
 // --- charge
+
+ChargingMaterialSetState::ChargingMaterialSetState() {
+    updateListener_.onInvoked = Action<>(this, &ChargingMaterialSetState::OnUpdate);
+}
 
 float ChargingMaterialSetState::Percentage() const {
     return engine::Mathf::Clamp01(KMath::GetPercentage(ValueOf(minCharge_), ValueOf(maxCharge_), ValueOf(currentCharge_)));
@@ -27,19 +21,14 @@ float ChargingMaterialSetState::Percentage() const {
 void ChargingMaterialSetState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    currentCharge_ = Lookup(currentChargeCVK_, blackboard);
-    maxCharge_ = Lookup(maxChargeCVK_, blackboard);
-    minCharge_ = Lookup(minChargeCVK_, blackboard);
-    characterRenderer_ = Lookup(characterRendererCVK_, blackboard);
+    currentCharge_ = LookupVariable(currentChargeCVK_, blackboard);
+    maxCharge_ = LookupVariable(maxChargeCVK_, blackboard);
+    minCharge_ = LookupVariable(minChargeCVK_, blackboard);
+    characterRenderer_ = LookupVariable(characterRendererCVK_, blackboard);
     engine::Renderer* renderer = characterRenderer_ ? characterRenderer_->Value().get() : nullptr;
     materialHandler_ = renderer != nullptr ? renderer->sceneObject()->GetComponent<ChargeMaterialHandler>() : nullptr;
     handlerFound_ = materialHandler_.get() != nullptr;
-    Release();
-    provider_ = UpdateBehaviour();
-    if (IUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnUpdate(Action<>(this, &ChargingMaterialSetState::OnUpdate));
-        subscribed_ = true;
-    }
+    updateListener_.RegisterTry(UpdateBehaviour());
 }
 
 void ChargingMaterialSetState::OnUpdate() {
@@ -51,21 +40,9 @@ void ChargingMaterialSetState::OnUpdate() {
     if (percentage >= 1.0f) handler->SetChargingPercentage(0.0f);
 }
 
-void ChargingMaterialSetState::Release() {
-    if (!subscribed_) return;
-    if (IUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnUpdate(Action<>(this, &ChargingMaterialSetState::OnUpdate));
-    subscribed_ = false;
-}
-
 void ChargingMaterialSetState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    Release();
-}
-
-void ChargingMaterialSetState::OnDestroy(bool applicationQuitting) {
-    Release();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    updateListener_.UnregisterTry();
 }
 
 void ChargingMaterialSetState::Describe(engine::TypeBuilder<ChargingMaterialSetState>& t) {
@@ -84,10 +61,10 @@ void ChargingMaterialSetState::Describe(engine::TypeBuilder<ChargingMaterialSetS
 void FillMaterialOnSceneObjectState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    fillObject_ = Lookup(fillObjectCVK_, blackboard);
-    current_ = Lookup(currentCVK_, blackboard);
-    max_ = Lookup(maxCVK_, blackboard);
-    min_ = Lookup(minCVK_, blackboard);
+    fillObject_ = LookupVariable(fillObjectCVK_, blackboard);
+    current_ = LookupVariable(currentCVK_, blackboard);
+    max_ = LookupVariable(maxCVK_, blackboard);
+    min_ = LookupVariable(minCVK_, blackboard);
     fillMaterialHandler_.clear();
     if (const ListOf<SceneObjectRef> objects = fillObject_ ? fillObject_->Value() : nullptr)
         for (const SceneObjectRef& object : *objects)

@@ -21,6 +21,7 @@
 #include "engine/core/types/type_builder.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/materials/material_handlers.h"
+#include "framework/foundation/services/update_listener.h"
 #include "framework/variables/collections/collection_key_classes.h"
 #include "framework/variables/key_families/engine_keys.h"
 #include "framework/variables/key_families/scalar_keys.h"
@@ -38,7 +39,7 @@ public:
     float Percentage() const;
     bool HandlerFound() const { return handlerFound_; }
 
-    void OnDestroy(bool applicationQuitting) override;
+    ChargingMaterialSetState();
     static void Describe(engine::TypeBuilder<ChargingMaterialSetState>& t);
 
 protected:
@@ -47,7 +48,6 @@ protected:
 
 private:
     void OnUpdate();
-    void Release();
 
     engine::Ref<floatCVK> currentChargeCVK_;
     std::shared_ptr<IVariable<float>> currentCharge_;
@@ -59,8 +59,7 @@ private:
     std::shared_ptr<IVariable<engine::Ref<engine::Renderer>>> characterRenderer_;
     engine::Ref<ChargeMaterialHandler> materialHandler_;
     bool handlerFound_ = false;
-    engine::InterfaceRef<IUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    UpdateListener updateListener_;
 };
 
 class FillMaterialOnSceneObjectState : public MonoStateComponent {

@@ -3,6 +3,7 @@
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/animation/variable_lookup.h"
 #include "framework/blackboards/core/base_variable_blackboard.h"
 #include "framework/fields/create_fields/typed_create_overriders.h"
 
@@ -11,11 +12,6 @@ namespace kestrun {
 namespace {
 
 constexpr float kEndPose = 0.99f;
-
-template <class Key>
-auto Lookup(const engine::Ref<Key>& key, IVariableBlackboard* blackboard) -> decltype(key->Get(blackboard)) {
-    return key && blackboard != nullptr ? key->Get(blackboard) : nullptr;
-}
 
 // The clip with no fade, from its start, held just before its end.
 void PoseAtEnd(const MonoStateComponent& state, const std::shared_ptr<IVariable<KinoraComponentRef>>& kinora,
@@ -52,10 +48,10 @@ void ActivationAnimatedUIPanelVBO::Describe(engine::TypeBuilder<ActivationAnimat
 void InitializeAnimatedPanelMockState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    panelMainParent_ = Lookup(panelMainParentCVK_, blackboard);
-    kinora_ = Lookup(kinoraCVK_, blackboard);
+    panelMainParent_ = LookupVariable(panelMainParentCVK_, blackboard);
+    kinora_ = LookupVariable(kinoraCVK_, blackboard);
     closingClip_.Get(blackboard);
-    panelCanvasGroup_ = Lookup(panelCanvasGroupCVK_, blackboard);
+    panelCanvasGroup_ = LookupVariable(panelCanvasGroupCVK_, blackboard);
     if (engine::SceneObject* parent = panelMainParent_ ? panelMainParent_->Value().get() : nullptr) parent->SetActive(true);
     PoseAtEnd(*this, kinora_, closingClip_.Value().get());
     if (engine::CanvasGroup* group = panelCanvasGroup_ ? panelCanvasGroup_->Value().get() : nullptr)
@@ -76,8 +72,8 @@ void InitializeAnimatedPanelMockState::Describe(engine::TypeBuilder<InitializeAn
 void ImmediatePanelMockState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    immediateTrigger_ = Lookup(immediateTriggerCVK_, blackboard);
-    kinora_ = Lookup(kinoraCVK_, blackboard);
+    immediateTrigger_ = LookupVariable(immediateTriggerCVK_, blackboard);
+    kinora_ = LookupVariable(kinoraCVK_, blackboard);
     clip_.Get(blackboard);
     PoseAtEnd(*this, kinora_, clip_.Value().get());
     FinishIfNot();
@@ -99,7 +95,7 @@ void ImmediatePanelMockState::Describe(engine::TypeBuilder<ImmediatePanelMockSta
 
 void AppearableGroupControlState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    group_ = Lookup(groupCVK_, VariableBlackboard());
+    group_ = LookupVariable(groupCVK_, VariableBlackboard());
 }
 
 void AppearableGroupControlState::Describe(engine::TypeBuilder<AppearableGroupControlState>& t) {

@@ -2,16 +2,12 @@
 
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
+#include "framework/animation/variable_lookup.h"
 #include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 
 namespace {
-
-template <class Key>
-auto Lookup(const engine::Ref<Key>& key, IVariableBlackboard* blackboard) -> decltype(key->Get(blackboard)) {
-    return key && blackboard != nullptr ? key->Get(blackboard) : nullptr;
-}
 
 SplineRigidbodyMovement* MovementOf(const std::shared_ptr<IVariable<SplineRigidbodyMovementRef>>& variable) {
     return variable ? variable->Value().get() : nullptr;
@@ -34,31 +30,28 @@ void SplineSpeedCurveVBO::Describe(engine::TypeBuilder<SplineSpeedCurveVBO>& t) 
 
 // --- SplineMovementState
 
+SplineMovementState::SplineMovementState() { updateListener_.onInvoked = Action<>(this, &SplineMovementState::OnUpdate); }
+
 void SplineMovementState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    splineController_ = Lookup(splineControllerCVK_, blackboard);
-    splineObject_ = Lookup(splineObjectCVK_, blackboard);
+    splineController_ = LookupVariable(splineControllerCVK_, blackboard);
+    splineObject_ = LookupVariable(splineObjectCVK_, blackboard);
     engine::SceneObject* splineObject = splineObject_ ? splineObject_->Value().get() : nullptr;
     spline_ = splineObject != nullptr ? splineObject->GetComponent<engine::Spline>() : nullptr;
     // A scene blackboard that no actor owns comes up when first asked.
     auto* splineBoard = splineObject != nullptr ? splineObject->GetComponent<BaseVariableBlackboard>() : nullptr;
     if (splineBoard != nullptr) splineBoard->InitializeStandard();
     splineObjectBlackboard_ = splineBoard;
-    moveSpeedCurve_ = Lookup(moveSpeedCurveCVK_, splineObjectBlackboard_.get());
-    moveSpeed_ = Lookup(moveSpeedCVK_, blackboard);
+    moveSpeedCurve_ = LookupVariable(moveSpeedCurveCVK_, splineObjectBlackboard_.get());
+    moveSpeed_ = LookupVariable(moveSpeedCVK_, blackboard);
     if (MovementOf(splineController_) == nullptr) {
         engine::Debug::LogError(name() + ": no spline movement to drive", this);
         return;
     }
     if (!moveSpeedCurve_) engine::Debug::LogError(name() + ": no speed curve in the spline object's blackboard", this);
     WriteSpeed(0.0f);
-    Release();
-    provider_ = UpdateBehaviour();
-    if (IUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnUpdate(Action<>(this, &SplineMovementState::OnUpdate));
-        subscribed_ = true;
-    }
+    updateListener_.RegisterTry(UpdateBehaviour());
 }
 
 // Without a curve the factor is 0: the body waits rather than runs at an unauthored speed.
@@ -73,22 +66,10 @@ void SplineMovementState::OnUpdate() {
     if (SplineRigidbodyMovement* movement = MovementOf(splineController_)) WriteSpeed(movement->Percentage());
 }
 
-void SplineMovementState::Release() {
-    if (!subscribed_) return;
-    if (IUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnUpdate(Action<>(this, &SplineMovementState::OnUpdate));
-    subscribed_ = false;
-}
-
 void SplineMovementState::OnActorExit() {
     MonoStateComponent::OnActorExit();
     if (SplineRigidbodyMovement* movement = MovementOf(splineController_)) movement->SetMoveSpeed(0.0f);
-    Release();
-}
-
-void SplineMovementState::OnDestroy(bool applicationQuitting) {
-    Release();
-    MonoStateComponent::OnDestroy(applicationQuitting);
+    updateListener_.UnregisterTry();
 }
 
 void SplineMovementState::Describe(engine::TypeBuilder<SplineMovementState>& t) {
@@ -107,8 +88,8 @@ void SplineMovementState::Describe(engine::TypeBuilder<SplineMovementState>& t) 
 void OnSplineControllerFinishSetBoolState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    splineRigidbodyMovement_ = Lookup(splineRigidbodyMovementCVK_, blackboard);
-    boolean_ = Lookup(booleanCVK_, blackboard);
+    splineRigidbodyMovement_ = LookupVariable(splineRigidbodyMovementCVK_, blackboard);
+    boolean_ = LookupVariable(booleanCVK_, blackboard);
     if (boolean_) boolean_->SetValue(false);
     Release();
     SplineRigidbodyMovement* movement = MovementOf(splineRigidbodyMovement_);

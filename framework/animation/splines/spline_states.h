@@ -17,6 +17,7 @@
 #include "framework/animation/root_motion_curves.h"
 #include "framework/animation/splines/spline_rigidbody_movement.h"
 #include "framework/fields/create_fields/typed_create_overriders.h"
+#include "framework/foundation/services/update_listener.h"
 #include "framework/variables/key_families/engine_keys.h"
 #include "framework/variables/key_families/scalar_keys.h"
 
@@ -52,7 +53,7 @@ public:
     }
     float DesiredSpeed() const { return desiredSpeed_; }
 
-    void OnDestroy(bool applicationQuitting) override;
+    SplineMovementState();
     static void Describe(engine::TypeBuilder<SplineMovementState>& t);
 
 protected:
@@ -62,7 +63,6 @@ protected:
 private:
     void OnUpdate();
     void WriteSpeed(float fraction);
-    void Release();
 
     engine::Ref<SplineRigidbodyMovementCVK> splineControllerCVK_;
     std::shared_ptr<IVariable<SplineRigidbodyMovementRef>> splineController_;
@@ -75,8 +75,7 @@ private:
     engine::Ref<engine::Spline> spline_;
     engine::InterfaceRef<IVariableBlackboard> splineObjectBlackboard_;
     float desiredSpeed_ = 0.0f;
-    engine::InterfaceRef<IUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    UpdateListener updateListener_;
 };
 
 class OnSplineControllerFinishSetBoolState : public MonoStateComponent {

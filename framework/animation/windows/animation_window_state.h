@@ -32,6 +32,7 @@
 #include "engine/core/types/type_builder.h"
 #include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/kinora_play_data.h"
+#include "framework/foundation/base/generic_type_name.h"
 
 namespace kestrun {
 
@@ -95,6 +96,44 @@ private:
 
     GroupMap groups_;
     std::vector<Registration> registrations_;
+};
+
+// A member's records: its authored _setups and the group records the
+// handlers read, copies of the setups (value records) or the setups
+// themselves (shared records). Record answers null past the list.
+enum class WindowRecordKind { Value, Shared };
+
+template <class TSetup, WindowRecordKind kKind>
+class AnimationWindowRecords : public AnimationWindowState {
+public:
+    using Setup = TSetup;
+
+    std::vector<Setup>& Setups() { return setups_; }
+    const Setup& RecordAt(size_t record) const { return Records().at(record); }
+
+    static void Describe(engine::TypeBuilder<AnimationWindowRecords>& t) {
+        t.template Base<AnimationWindowState>().template Field<&AnimationWindowRecords::setups_>(
+            "_setups", engine::FieldAccess::Private);
+        t.info().fullName = GenericFullName<TSetup>("AnimationWindowRecords");
+    }
+
+protected:
+    std::vector<Setup>& Records() { return kKind == WindowRecordKind::Shared ? setups_ : records_; }
+    const std::vector<Setup>& Records() const { return kKind == WindowRecordKind::Shared ? setups_ : records_; }
+    Setup* Record(size_t record) { return record < Records().size() ? &Records()[record] : nullptr; }
+
+    size_t RecordCount() const override { return Records().size(); }
+    const GenericKey* RecordKey(size_t record) const override { return Records()[record].GenericKey.get(); }
+    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
+        return Records()[record].PlayData.Value();
+    }
+    void TakeRecords() override {
+        if (kKind == WindowRecordKind::Value) records_ = setups_;
+    }
+
+private:
+    std::vector<Setup> setups_;
+    std::vector<Setup> records_;
 };
 
 } // namespace kestrun

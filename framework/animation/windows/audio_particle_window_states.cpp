@@ -31,19 +31,20 @@ void Stop(const RelationVariableField<ParticleSystemCVK>& field) {
 // --- play audio
 
 void AnimationWindowEventPlayAudioState::ResolveRecord(size_t record) {
-    dictionary_[record].AudioSource.Get(VariableBlackboard());
-    dictionary_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].AudioSource.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 void AnimationWindowEventPlayAudioState::RecordStart(size_t record) {
-    if (record < dictionary_.size()) PlayOnce(dictionary_[record].AudioSource, dictionary_[record].StartClip.get());
+    if (record < Records().size()) PlayOnce(Records()[record].AudioSource, Records()[record].StartClip.get());
 }
 
 void AnimationWindowEventPlayAudioState::RecordEnd(size_t record) {
-    if (record < dictionary_.size()) PlayOnce(dictionary_[record].AudioSource, dictionary_[record].EndClip.get());
+    if (record < Records().size()) PlayOnce(Records()[record].AudioSource, Records()[record].EndClip.get());
 }
 
-void AnimationWindowEventPlayAudioState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void PlayAudioWindowSetup::Describe(engine::TypeBuilder<PlayAudioWindowSetup>& t) {
+    using Setup = PlayAudioWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::AudioSource>("AudioSource")
         .Field<&Setup::StartClip>("StartClip")
@@ -53,28 +54,26 @@ void AnimationWindowEventPlayAudioState::Setup::Describe(engine::TypeBuilder<Set
 }
 
 void AnimationWindowEventPlayAudioState::Describe(engine::TypeBuilder<AnimationWindowEventPlayAudioState>& t) {
-    using S = AnimationWindowEventPlayAudioState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary");
+    t.Base<AnimationWindowRecords<PlayAudioWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- random-pick audio
 
 void AnimationWindowEventPlayAudioRandomPickState::ResolveRecord(size_t record) {
-    dictionary_[record].AudioSource.Get(VariableBlackboard());
-    dictionary_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].AudioSource.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 void AnimationWindowEventPlayAudioRandomPickState::RecordStart(size_t record) {
-    if (record < dictionary_.size()) PlayRandom(dictionary_[record].AudioSource, dictionary_[record].StartClips);
+    if (record < Records().size()) PlayRandom(Records()[record].AudioSource, Records()[record].StartClips);
 }
 
 void AnimationWindowEventPlayAudioRandomPickState::RecordEnd(size_t record) {
-    if (record < dictionary_.size()) PlayRandom(dictionary_[record].AudioSource, dictionary_[record].EndClips);
+    if (record < Records().size()) PlayRandom(Records()[record].AudioSource, Records()[record].EndClips);
 }
 
-void AnimationWindowEventPlayAudioRandomPickState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void RandomPickAudioWindowSetup::Describe(engine::TypeBuilder<RandomPickAudioWindowSetup>& t) {
+    using Setup = RandomPickAudioWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::AudioSource>("AudioSource")
         .Field<&Setup::StartClips>("StartClips")
@@ -85,16 +84,13 @@ void AnimationWindowEventPlayAudioRandomPickState::Setup::Describe(engine::TypeB
 
 void AnimationWindowEventPlayAudioRandomPickState::Describe(
     engine::TypeBuilder<AnimationWindowEventPlayAudioRandomPickState>& t) {
-    using S = AnimationWindowEventPlayAudioRandomPickState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary");
+    t.Base<AnimationWindowRecords<RandomPickAudioWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- one-shot particle
 
 void AnimationWindowEventPlayOneShotParticleState::ResolveRecord(size_t record) {
-    Setup& setup = dictionary_[record];
+    Setup& setup = Records()[record];
     IVariableBlackboard* blackboard = VariableBlackboard();
     setup.ParticleStart.Get(blackboard);
     setup.Maintained.Get(blackboard);
@@ -103,22 +99,23 @@ void AnimationWindowEventPlayOneShotParticleState::ResolveRecord(size_t record) 
 }
 
 void AnimationWindowEventPlayOneShotParticleState::RecordStart(size_t record) {
-    if (record >= dictionary_.size()) return;
-    Play(dictionary_[record].ParticleStart);
-    Play(dictionary_[record].Maintained);
+    if (record >= Records().size()) return;
+    Play(Records()[record].ParticleStart);
+    Play(Records()[record].Maintained);
 }
 
 void AnimationWindowEventPlayOneShotParticleState::RecordEnd(size_t record) {
-    if (record >= dictionary_.size()) return;
-    Play(dictionary_[record].ParticleEnd);
-    Stop(dictionary_[record].Maintained);
+    if (record >= Records().size()) return;
+    Play(Records()[record].ParticleEnd);
+    Stop(Records()[record].Maintained);
 }
 
 void AnimationWindowEventPlayOneShotParticleState::ExitAfterRemoval(size_t record) {
-    Stop(dictionary_[record].Maintained);
+    Stop(Records()[record].Maintained);
 }
 
-void AnimationWindowEventPlayOneShotParticleState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void OneShotParticleWindowSetup::Describe(engine::TypeBuilder<OneShotParticleWindowSetup>& t) {
+    using Setup = OneShotParticleWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::ParticleStart>("ParticleStart")
         .Field<&Setup::Maintained>("Maintained")
@@ -129,10 +126,7 @@ void AnimationWindowEventPlayOneShotParticleState::Setup::Describe(engine::TypeB
 
 void AnimationWindowEventPlayOneShotParticleState::Describe(
     engine::TypeBuilder<AnimationWindowEventPlayOneShotParticleState>& t) {
-    using S = AnimationWindowEventPlayOneShotParticleState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary");
+    t.Base<AnimationWindowRecords<OneShotParticleWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- one key, a system per window

@@ -25,101 +25,68 @@
 
 namespace kestrun {
 
-class AnimationWindowEventPlayAudioState : public AnimationWindowState {
+struct PlayAudioWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    RelationVariableField<AudioSourceCVK> AudioSource;
+    engine::Ref<engine::AudioClip> StartClip;
+    engine::Ref<engine::AudioClip> EndClip;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<PlayAudioWindowSetup>& t);
+};
+
+class AnimationWindowEventPlayAudioState
+    : public AnimationWindowRecords<PlayAudioWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        RelationVariableField<AudioSourceCVK> AudioSource;
-        engine::Ref<engine::AudioClip> StartClip;
-        engine::Ref<engine::AudioClip> EndClip;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventPlayAudioState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
 };
 
-class AnimationWindowEventPlayAudioRandomPickState : public AnimationWindowState {
+struct RandomPickAudioWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    RelationVariableField<AudioSourceCVK> AudioSource;
+    std::vector<engine::Ref<engine::AudioClip>> StartClips;
+    std::vector<engine::Ref<engine::AudioClip>> EndClips;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<RandomPickAudioWindowSetup>& t);
+};
+
+class AnimationWindowEventPlayAudioRandomPickState
+    : public AnimationWindowRecords<RandomPickAudioWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        RelationVariableField<AudioSourceCVK> AudioSource;
-        std::vector<engine::Ref<engine::AudioClip>> StartClips;
-        std::vector<engine::Ref<engine::AudioClip>> EndClips;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventPlayAudioRandomPickState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
 };
 
-class AnimationWindowEventPlayOneShotParticleState : public AnimationWindowState {
+struct OneShotParticleWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    RelationVariableField<ParticleSystemCVK> ParticleStart;
+    RelationVariableField<ParticleSystemCVK> Maintained;
+    RelationVariableField<ParticleSystemCVK> ParticleEnd;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<OneShotParticleWindowSetup>& t);
+};
+
+class AnimationWindowEventPlayOneShotParticleState
+    : public AnimationWindowRecords<OneShotParticleWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        RelationVariableField<ParticleSystemCVK> ParticleStart;
-        RelationVariableField<ParticleSystemCVK> Maintained;
-        RelationVariableField<ParticleSystemCVK> ParticleEnd;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventPlayOneShotParticleState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
     void ExitAfterRemoval(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
 };
 
 class ParticleAnimationWindowState : public MonoStateComponent {

@@ -12,7 +12,7 @@ namespace kestrun {
 // --- add force
 
 void AnimationWindowEventAddForceState::ResolveRecord(size_t record) {
-    Setup& setup = dictionary_[record];
+    Setup& setup = Records()[record];
     IVariableBlackboard* blackboard = VariableBlackboard();
     setup.Rigidbody.Get(blackboard);
     setup.PlayData.Get(blackboard);
@@ -26,8 +26,8 @@ void AnimationWindowEventAddForceState::GroupStart(const GenericKey* key) {
 }
 
 void AnimationWindowEventAddForceState::RecordStart(size_t record) {
-    if (record >= dictionary_.size()) return;
-    const Setup& setup = dictionary_[record];
+    if (record >= Records().size()) return;
+    const Setup& setup = Records()[record];
     const engine::Vector3 direction = setup.ForceDirection.Value();
     // Both draws for every record, in this order, body or not.
     const float added = VectorExtensions::GetRandomFloat(setup.AdditiveForceMagnitudeRange);
@@ -37,7 +37,8 @@ void AnimationWindowEventAddForceState::RecordStart(size_t record) {
     if (engine::Rigidbody* body = setup.Rigidbody.Value().get()) body->AddForce(force, setup.Mode);
 }
 
-void AnimationWindowEventAddForceState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void AddForceWindowSetup::Describe(engine::TypeBuilder<AddForceWindowSetup>& t) {
+    using Setup = AddForceWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::Rigidbody>("Rigidbody")
         .Field<&Setup::ForceDirection>("ForceDirection")
@@ -51,10 +52,7 @@ void AnimationWindowEventAddForceState::Setup::Describe(engine::TypeBuilder<Setu
 }
 
 void AnimationWindowEventAddForceState::Describe(engine::TypeBuilder<AnimationWindowEventAddForceState>& t) {
-    using engine::FieldAccess;
-    t.Base<AnimationWindowState>()
-        .Field<&AnimationWindowEventAddForceState::setups_>("_setups", FieldAccess::Private)
-        .RuntimeField<&AnimationWindowEventAddForceState::dictionary_>("_dictionary");
+    t.Base<AnimationWindowRecords<AddForceWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- spawn main
@@ -65,7 +63,7 @@ void AnimationWindowEventSpawnMainState::ResolveState() {
 }
 
 void AnimationWindowEventSpawnMainState::ResolveRecord(size_t record) {
-    Setup& setup = dictionary_[record];
+    Setup& setup = Records()[record];
     IVariableBlackboard* blackboard = VariableBlackboard();
     setup.StartSpawn.Get(blackboard);
     setup.EndSpawn.Get(blackboard);
@@ -75,11 +73,11 @@ void AnimationWindowEventSpawnMainState::ResolveRecord(size_t record) {
 }
 
 void AnimationWindowEventSpawnMainState::RecordStart(size_t record) {
-    if (record < dictionary_.size()) Spawn(dictionary_[record], dictionary_[record].StartSpawn.Value().get());
+    if (record < Records().size()) Spawn(Records()[record], Records()[record].StartSpawn.Value().get());
 }
 
 void AnimationWindowEventSpawnMainState::RecordEnd(size_t record) {
-    if (record < dictionary_.size()) Spawn(dictionary_[record], dictionary_[record].EndSpawn.Value().get());
+    if (record < Records().size()) Spawn(Records()[record], Records()[record].EndSpawn.Value().get());
 }
 
 void AnimationWindowEventSpawnMainState::Spawn(const Setup& setup, engine::SceneObject* spawnTemplate) {
@@ -109,7 +107,8 @@ void AnimationWindowEventSpawnMainState::Spawn(const Setup& setup, engine::Scene
     spawned->BeginIfNot();
 }
 
-void AnimationWindowEventSpawnMainState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void SpawnMainWindowSetup::Describe(engine::TypeBuilder<SpawnMainWindowSetup>& t) {
+    using Setup = SpawnMainWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::SpawnPoint>("SpawnPoint")
         .Field<&Setup::LocalSpawnOffset>("LocalSpawnOffset")
@@ -123,9 +122,7 @@ void AnimationWindowEventSpawnMainState::Setup::Describe(engine::TypeBuilder<Set
 void AnimationWindowEventSpawnMainState::Describe(engine::TypeBuilder<AnimationWindowEventSpawnMainState>& t) {
     using engine::FieldAccess;
     using S = AnimationWindowEventSpawnMainState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary")
+    t.Base<AnimationWindowRecords<SpawnMainWindowSetup, WindowRecordKind::Value>>()
         .Field<&S::spawnedTemplate_>("_spawnedTemplate", FieldAccess::Private)
         .Field<&S::spawnedMain_>("_spawnedMain", FieldAccess::Private);
 }

@@ -26,69 +26,52 @@
 
 namespace kestrun {
 
-class AnimationWindowEventAddForceState : public AnimationWindowState {
+struct AddForceWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    RelationVariableField<RigidbodyCVK> Rigidbody;
+    RelationVariableField<Vector3CVK> ForceDirection;
+    engine::ForceMode Mode = engine::ForceMode::Force;
+    float ForceMagnitude = 0.0f;
+    engine::Vector2 AdditiveForceMagnitudeRange{};
+    float UpwardsForceMagnitude = 0.0f;
+    engine::Vector2 AdditiveUpwardsForceMagnitudeRange{};
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<AddForceWindowSetup>& t);
+};
+
+class AnimationWindowEventAddForceState
+    : public AnimationWindowRecords<AddForceWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        RelationVariableField<RigidbodyCVK> Rigidbody;
-        RelationVariableField<Vector3CVK> ForceDirection;
-        engine::ForceMode Mode = engine::ForceMode::Force;
-        float ForceMagnitude = 0.0f;
-        engine::Vector2 AdditiveForceMagnitudeRange{};
-        float UpwardsForceMagnitude = 0.0f;
-        engine::Vector2 AdditiveUpwardsForceMagnitudeRange{};
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventAddForceState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     void GroupStart(const GenericKey* key) override;
     void RecordStart(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
 };
 
-class AnimationWindowEventSpawnMainState : public AnimationWindowState {
+struct SpawnMainWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    VarField<TransformCVK> SpawnPoint;
+    VarField<Vector3CVK> LocalSpawnOffset;
+    VarField<SceneObjectCVK> StartSpawn;
+    VarField<SceneObjectCVK> EndSpawn;
+    engine::Ref<EventSignalContainer<>> LocalSpawnEvent;
+    VarField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<SpawnMainWindowSetup>& t);
+};
+
+class AnimationWindowEventSpawnMainState
+    : public AnimationWindowRecords<SpawnMainWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        VarField<TransformCVK> SpawnPoint;
-        VarField<Vector3CVK> LocalSpawnOffset;
-        VarField<SceneObjectCVK> StartSpawn;
-        VarField<SceneObjectCVK> EndSpawn;
-        engine::Ref<EventSignalContainer<>> LocalSpawnEvent;
-        VarField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
     VarField<SceneObjectCVK>& SpawnedTemplate() { return spawnedTemplate_; }
     VarField<IMainBehaviourCVK>& SpawnedMain() { return spawnedMain_; }
 
     static void Describe(engine::TypeBuilder<AnimationWindowEventSpawnMainState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveState() override;
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
@@ -97,8 +80,6 @@ protected:
 private:
     void Spawn(const Setup& setup, engine::SceneObject* spawnTemplate);
 
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
     VarField<SceneObjectCVK> spawnedTemplate_;
     VarField<IMainBehaviourCVK> spawnedMain_;
 };

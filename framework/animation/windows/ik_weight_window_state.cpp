@@ -5,7 +5,11 @@
 
 namespace kestrun {
 
-float AnimationWindowEventIKWeightState::RefSetup::WeightAt(float blend) const {
+AnimationWindowEventIKWeightState::AnimationWindowEventIKWeightState() {
+    updateListener_.onInvoked = Action<>(this, &AnimationWindowEventIKWeightState::OnUpdate);
+}
+
+float IKWeightWindowSetup::WeightAt(float blend) const {
     const float from = UseTargetBased() ? DefaultPositionWeight : StartPositionWeight;
     const float to = UseTargetBased() ? TargetPositionWeight : EndPositionWeight;
     return from + (to - from) * engine::Mathf::Clamp01(Curve.Evaluate(blend));
@@ -17,8 +21,8 @@ void AnimationWindowEventIKWeightState::SetWeight(const RefSetup& setup, float w
 
 // Every record captures its weight before any start runs.
 void AnimationWindowEventIKWeightState::ResolveRecord(size_t record) {
-    if (record >= setups_.size()) return;
-    RefSetup& setup = setups_[record];
+    if (record >= Records().size()) return;
+    RefSetup& setup = Records()[record];
     setup.IK.Get(VariableBlackboard());
     if (const engine::IKSolver* solver = setup.IK.Value().get()) setup.DefaultPositionWeight = solver->IKPositionWeight;
     setup.PlayData.Get(VariableBlackboard());
@@ -26,32 +30,25 @@ void AnimationWindowEventIKWeightState::ResolveRecord(size_t record) {
 
 // The progress is measured against the key's first window.
 void AnimationWindowEventIKWeightState::LateCapture(size_t record) {
-    RefSetup& setup = setups_[record];
+    RefSetup& setup = Records()[record];
     setup.EventWindow.reset();
     const std::shared_ptr<KinoraPlayData> playData = setup.PlayData.Value();
     const EventWindowList* windows = playData ? playData->EventWindows().Find(setup.GenericKey.get()) : nullptr;
     if (windows != nullptr && !windows->empty()) setup.EventWindow = windows->front();
 }
 
-void AnimationWindowEventIKWeightState::AfterEnter() {
-    if (subscribed_) return;
-    provider_ = UpdateBehaviour();
-    if (IUpdateBehaviour* provider = provider_.get()) {
-        provider->SubscribeOnUpdate(Action<>(this, &AnimationWindowEventIKWeightState::OnUpdate));
-        subscribed_ = true;
-    }
-}
+void AnimationWindowEventIKWeightState::AfterEnter() { updateListener_.RegisterTry(UpdateBehaviour()); }
 
 void AnimationWindowEventIKWeightState::RecordStart(size_t record) {
-    if (record >= setups_.size()) return;
-    RefSetup& setup = setups_[record];
+    if (record >= Records().size()) return;
+    RefSetup& setup = Records()[record];
     setup.InEvent = true;
     SetWeight(setup, setup.WeightAt(0.0f));
 }
 
 void AnimationWindowEventIKWeightState::RecordEnd(size_t record) {
-    if (record >= setups_.size()) return;
-    RefSetup& setup = setups_[record];
+    if (record >= Records().size()) return;
+    RefSetup& setup = Records()[record];
     setup.InEvent = false;
     SetWeight(setup, setup.WeightAt(1.0f));
 }
@@ -59,9 +56,9 @@ void AnimationWindowEventIKWeightState::RecordEnd(size_t record) {
 void AnimationWindowEventIKWeightState::OnUpdate() {
     for (const auto& group : Groups())
         for (size_t record : group.second) {
-            if (record >= setups_.size()) continue;
-            const RefSetup& setup = setups_[record];
-            if (!setup.InEvent) continue;
+            const RefSetup* found = Record(record);
+            if (found == nullptr || !found->InEvent) continue;
+            const RefSetup& setup = *found;
             // Put in a window by another record's play data, it may have no
             // window or no playing state of its own: nothing to follow.
             const std::shared_ptr<AnimationEventWindow> window = setup.EventWindow.lock();
@@ -74,19 +71,15 @@ void AnimationWindowEventIKWeightState::OnUpdate() {
 }
 
 void AnimationWindowEventIKWeightState::ExitBeforeRemoval(size_t record) {
-    RefSetup& setup = setups_[record];
+    RefSetup& setup = Records()[record];
     setup.InEvent = false;
     if (setup.SetToDefaultOnExit) SetWeight(setup, setup.DefaultPositionWeight);
 }
 
-void AnimationWindowEventIKWeightState::AfterExit() {
-    if (!subscribed_) return;
-    if (IUpdateBehaviour* provider = provider_.get())
-        provider->UnsubscribeOnUpdate(Action<>(this, &AnimationWindowEventIKWeightState::OnUpdate));
-    subscribed_ = false;
-}
+void AnimationWindowEventIKWeightState::AfterExit() { updateListener_.UnregisterTry(); }
 
-void AnimationWindowEventIKWeightState::RefSetup::Describe(engine::TypeBuilder<RefSetup>& t) {
+void IKWeightWindowSetup::Describe(engine::TypeBuilder<IKWeightWindowSetup>& t) {
+    using RefSetup = IKWeightWindowSetup;
     t.Field<&RefSetup::GenericKey>("GenericKey")
         .Field<&RefSetup::IK>("IK")
         .Field<&RefSetup::Curve>("Curve")
@@ -102,8 +95,7 @@ void AnimationWindowEventIKWeightState::RefSetup::Describe(engine::TypeBuilder<R
 }
 
 void AnimationWindowEventIKWeightState::Describe(engine::TypeBuilder<AnimationWindowEventIKWeightState>& t) {
-    t.Base<AnimationWindowState>().Field<&AnimationWindowEventIKWeightState::setups_>("_setups",
-                                                                                    engine::FieldAccess::Private);
+    t.Base<AnimationWindowRecords<IKWeightWindowSetup, WindowRecordKind::Shared>>();
 }
 
 } // namespace kestrun

@@ -23,48 +23,46 @@
 #include "framework/animation/ik/ik_keys.h"
 #include "framework/animation/windows/animation_window_state.h"
 #include "framework/fields/var_field/var_field.h"
+#include "framework/foundation/services/update_listener.h"
 
 namespace kestrun {
 
-class AnimationWindowEventIKWeightState : public AnimationWindowState {
+// A shared record: the handlers read these very setups.
+struct IKWeightWindowSetup {
+    enum class Mode : int32_t { StartEnd = 0, Target = 1 };
+
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    VarField<IKCVK> IK;
+    KeyedCurve Curve = KeyedCurve::Of(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
+    float StartPositionWeight = 0.0f;
+    float EndPositionWeight = 0.0f;
+    Mode UsedMode = Mode::Target;
+    bool SetToDefaultOnExit = true;
+    float TargetPositionWeight = 1.0f;
+    float DefaultPositionWeight = 0.0f;
+    VarField<KinoraPlayDataCVK> PlayData;
+    // Run time: the key's first window in the play data, and whether a
+    // window of the key is in progress.
+    std::weak_ptr<AnimationEventWindow> EventWindow;
+    bool InEvent = false;
+
+    bool UseTargetBased() const { return UsedMode == Mode::Target; }
+    float WeightAt(float blend) const;
+
+    static void Describe(engine::TypeBuilder<IKWeightWindowSetup>& t);
+};
+
+class AnimationWindowEventIKWeightState
+    : public AnimationWindowRecords<IKWeightWindowSetup, WindowRecordKind::Shared> {
 public:
-    // A shared record: the handlers read these very setups.
-    struct RefSetup {
-        enum class Mode : int32_t { StartEnd = 0, Target = 1 };
+    using RefSetup = IKWeightWindowSetup;
 
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        VarField<IKCVK> IK;
-        KeyedCurve Curve = KeyedCurve::Of(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
-        float StartPositionWeight = 0.0f;
-        float EndPositionWeight = 0.0f;
-        Mode UsedMode = Mode::Target;
-        bool SetToDefaultOnExit = true;
-        float TargetPositionWeight = 1.0f;
-        float DefaultPositionWeight = 0.0f;
-        VarField<KinoraPlayDataCVK> PlayData;
-        // Run time: the key's first window in the play data, and whether a
-        // window of the key is in progress.
-        std::weak_ptr<AnimationEventWindow> EventWindow;
-        bool InEvent = false;
-
-        bool UseTargetBased() const { return UsedMode == Mode::Target; }
-        float WeightAt(float blend) const;
-
-        static void Describe(engine::TypeBuilder<RefSetup>& t);
-    };
-
-    std::vector<RefSetup>& Setups() { return setups_; }
-
+    AnimationWindowEventIKWeightState();
     void OnUpdate();
 
     static void Describe(engine::TypeBuilder<AnimationWindowEventIKWeightState>& t);
 
 protected:
-    size_t RecordCount() const override { return setups_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return setups_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return setups_[record].PlayData.Value();
-    }
     void ResolveRecord(size_t record) override;
     void LateCapture(size_t record) override;
     void AfterEnter() override;
@@ -76,9 +74,7 @@ protected:
 private:
     void SetWeight(const RefSetup& setup, float weight);
 
-    std::vector<RefSetup> setups_;
-    engine::InterfaceRef<IUpdateBehaviour> provider_;
-    bool subscribed_ = false;
+    UpdateListener updateListener_;
 };
 
 } // namespace kestrun

@@ -4,27 +4,28 @@ namespace kestrun {
 
 // Every record captures before any start runs (the frame resolves all first).
 void AnimationWindowEventSlowMoState::ResolveRecord(size_t record) {
-    if (record >= setups_.size()) return;
-    Setup& setup = setups_[record];
-    setup.SpeedMultiplier.Get(VariableBlackboard());
-    setup.PlayData.Get(VariableBlackboard());
-    if (const std::shared_ptr<KinoraPlayData> playData = setup.PlayData.Value()) setup.UnmodifiedSpeed = playData->Speed;
+    Setup* setup = Record(record);
+    if (setup == nullptr) return;
+    setup->SpeedMultiplier.Get(VariableBlackboard());
+    setup->PlayData.Get(VariableBlackboard());
+    if (const std::shared_ptr<KinoraPlayData> playData = setup->PlayData.Value()) setup->UnmodifiedSpeed = playData->Speed;
 }
 
 void AnimationWindowEventSlowMoState::RecordStart(size_t record) {
-    if (record >= setups_.size()) return;
-    const Setup& setup = setups_[record];
-    if (const std::shared_ptr<KinoraPlayData> playData = setup.PlayData.Value())
-        playData->Speed = setup.UnmodifiedSpeed * setup.SpeedMultiplier.Value();
+    const Setup* setup = Record(record);
+    if (setup == nullptr) return;
+    if (const std::shared_ptr<KinoraPlayData> playData = setup->PlayData.Value())
+        playData->Speed = setup->UnmodifiedSpeed * setup->SpeedMultiplier.Value();
 }
 
 void AnimationWindowEventSlowMoState::RecordEnd(size_t record) {
-    if (record >= setups_.size()) return;
-    const Setup& setup = setups_[record];
-    if (const std::shared_ptr<KinoraPlayData> playData = setup.PlayData.Value()) playData->Speed = setup.UnmodifiedSpeed;
+    const Setup* setup = Record(record);
+    if (setup == nullptr) return;
+    if (const std::shared_ptr<KinoraPlayData> playData = setup->PlayData.Value()) playData->Speed = setup->UnmodifiedSpeed;
 }
 
-void AnimationWindowEventSlowMoState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void SlowMoWindowSetup::Describe(engine::TypeBuilder<SlowMoWindowSetup>& t) {
+    using Setup = SlowMoWindowSetup;
     t.Field<&Setup::SpeedMultiplier>("SpeedMultiplier")
         .Field<&Setup::PlayData>("PlayData")
         .Field<&Setup::GenericKey>("GenericKey")
@@ -33,8 +34,7 @@ void AnimationWindowEventSlowMoState::Setup::Describe(engine::TypeBuilder<Setup>
 }
 
 void AnimationWindowEventSlowMoState::Describe(engine::TypeBuilder<AnimationWindowEventSlowMoState>& t) {
-    t.Base<AnimationWindowState>().Field<&AnimationWindowEventSlowMoState::setups_>("_setups",
-                                                                                  engine::FieldAccess::Private);
+    t.Base<AnimationWindowRecords<SlowMoWindowSetup, WindowRecordKind::Shared>>();
 }
 
 } // namespace kestrun

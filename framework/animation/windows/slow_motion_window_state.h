@@ -18,35 +18,25 @@
 
 namespace kestrun {
 
-class AnimationWindowEventSlowMoState : public AnimationWindowState {
+// A shared record: the handlers read these very setups.
+struct SlowMoWindowSetup {
+    RelationVariableField<floatCVK> SpeedMultiplier;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    float UnmodifiedSpeed = 1.0f;
+
+    static void Describe(engine::TypeBuilder<SlowMoWindowSetup>& t);
+};
+
+class AnimationWindowEventSlowMoState : public AnimationWindowRecords<SlowMoWindowSetup, WindowRecordKind::Shared> {
 public:
-    // A shared record: the handlers read these very setups.
-    struct Setup {
-        RelationVariableField<floatCVK> SpeedMultiplier;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        float UnmodifiedSpeed = 1.0f;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventSlowMoState>& t);
 
 protected:
-    size_t RecordCount() const override { return setups_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return setups_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return setups_[record].PlayData.Value();
-    }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
     void ExitBeforeRemoval(size_t record) override { RecordEnd(record); }
-
-private:
-    std::vector<Setup> setups_;
 };
 
 } // namespace kestrun

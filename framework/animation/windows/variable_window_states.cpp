@@ -4,29 +4,23 @@ namespace kestrun {
 
 // --- add to int
 
-std::shared_ptr<KinoraPlayData> AnimationWindowEventAddToIntState::RecordPlayData(size_t record) const {
-    return setups_[record].PlayData.Value();
-}
-
 void AnimationWindowEventAddToIntState::ResolveRecord(size_t record) {
-    if (record >= setups_.size()) return;
-    setups_[record].Modified.Get(VariableBlackboard());
-    setups_[record].PlayData.Get(VariableBlackboard());
+    if (Setup* setup = Record(record)) {
+        setup->Modified.Get(VariableBlackboard());
+        setup->PlayData.Get(VariableBlackboard());
+    }
 }
 
 void AnimationWindowEventAddToIntState::RecordStart(size_t record) {
-    if (record >= setups_.size()) return;
-    Setup& setup = setups_[record];
-    setup.Modified.SetValue(setup.Modified.Value() + setup.StartAddedAmount);
+    if (Setup* setup = Record(record)) setup->Modified.SetValue(setup->Modified.Value() + setup->StartAddedAmount);
 }
 
 void AnimationWindowEventAddToIntState::RecordEnd(size_t record) {
-    if (record >= setups_.size()) return;
-    Setup& setup = setups_[record];
-    setup.Modified.SetValue(setup.Modified.Value() + setup.EndAddedAmount);
+    if (Setup* setup = Record(record)) setup->Modified.SetValue(setup->Modified.Value() + setup->EndAddedAmount);
 }
 
-void AnimationWindowEventAddToIntState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void AddToIntWindowSetup::Describe(engine::TypeBuilder<AddToIntWindowSetup>& t) {
+    using Setup = AddToIntWindowSetup;
     t.Field<&Setup::Modified>("Modified")
         .Field<&Setup::StartAddedAmount>("StartAddedAmount")
         .Field<&Setup::EndAddedAmount>("EndAddedAmount")
@@ -36,69 +30,66 @@ void AnimationWindowEventAddToIntState::Setup::Describe(engine::TypeBuilder<Setu
 }
 
 void AnimationWindowEventAddToIntState::Describe(engine::TypeBuilder<AnimationWindowEventAddToIntState>& t) {
-    t.Base<AnimationWindowState>().Field<&AnimationWindowEventAddToIntState::setups_>("_setups",
-                                                                                    engine::FieldAccess::Private);
+    t.Base<AnimationWindowRecords<AddToIntWindowSetup, WindowRecordKind::Shared>>();
 }
 
 // --- flag
 
 void AnimationWindowEventFlagState::ResolveRecord(size_t record) {
-    booleans_[record].BoolField.Get(VariableBlackboard());
-    booleans_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].BoolField.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 void AnimationWindowEventFlagState::RecordStart(size_t record) {
-    if (record < booleans_.size()) booleans_[record].BoolField.SetValue(true);
+    if (Setup* setup = Record(record)) setup->BoolField.SetValue(true);
 }
 
 void AnimationWindowEventFlagState::RecordEnd(size_t record) {
-    if (record < booleans_.size()) booleans_[record].BoolField.SetValue(false);
+    if (Setup* setup = Record(record)) setup->BoolField.SetValue(false);
 }
 
 void AnimationWindowEventFlagState::ExitBeforeRemoval(size_t record) {
-    if (falseOnExit_) booleans_[record].BoolField.SetValue(false);
+    if (falseOnExit_) Records()[record].BoolField.SetValue(false);
 }
 
-void AnimationWindowEventFlagState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void FlagWindowSetup::Describe(engine::TypeBuilder<FlagWindowSetup>& t) {
+    using Setup = FlagWindowSetup;
     t.Field<&Setup::BoolField>("BoolField").Field<&Setup::PlayData>("PlayData").Field<&Setup::GenericKey>("GenericKey");
     t.info().name = t.info().fullName = "AnimationWindowEventFlagState.Setup";
 }
 
 void AnimationWindowEventFlagState::Describe(engine::TypeBuilder<AnimationWindowEventFlagState>& t) {
-    using engine::FieldAccess;
-    using S = AnimationWindowEventFlagState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", FieldAccess::Private)
-        .RuntimeField<&S::booleans_>("_booleans")
-        .Field<&S::falseOnExit_>("_falseOnExit", FieldAccess::Private);
+    t.Base<AnimationWindowRecords<FlagWindowSetup, WindowRecordKind::Value>>().Field<&AnimationWindowEventFlagState::falseOnExit_>(
+        "_falseOnExit", engine::FieldAccess::Private);
 }
 
 // --- set bool
 
 void AnimationWindowEventSetBoolState::ResolveRecord(size_t record) {
-    booleans_[record].BoolField.Get(VariableBlackboard());
-    booleans_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].BoolField.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 // After the record's registration: a start run at enter is what it keeps.
 void AnimationWindowEventSetBoolState::LateCapture(size_t record) {
-    booleans_[record].DefaultValue = booleans_[record].BoolField.Value();
+    Records()[record].DefaultValue = Records()[record].BoolField.Value();
 }
 
 void AnimationWindowEventSetBoolState::RecordStart(size_t record) {
-    if (record < booleans_.size()) booleans_[record].BoolField.SetValue(booleans_[record].StartValue);
+    if (Setup* setup = Record(record)) setup->BoolField.SetValue(setup->StartValue);
 }
 
 void AnimationWindowEventSetBoolState::RecordEnd(size_t record) {
-    if (record < booleans_.size()) booleans_[record].BoolField.SetValue(booleans_[record].EndValue);
+    if (Setup* setup = Record(record)) setup->BoolField.SetValue(setup->EndValue);
 }
 
 void AnimationWindowEventSetBoolState::ExitBeforeRemoval(size_t record) {
-    Setup& setup = booleans_[record];
+    Setup& setup = Records()[record];
     if (setup.ReturnDefaultOnExit) setup.BoolField.SetValue(setup.DefaultValue);
 }
 
-void AnimationWindowEventSetBoolState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void SetBoolWindowSetup::Describe(engine::TypeBuilder<SetBoolWindowSetup>& t) {
+    using Setup = SetBoolWindowSetup;
     t.Field<&Setup::BoolField>("BoolField")
         .Field<&Setup::StartValue>("StartValue")
         .Field<&Setup::EndValue>("EndValue")
@@ -110,29 +101,27 @@ void AnimationWindowEventSetBoolState::Setup::Describe(engine::TypeBuilder<Setup
 }
 
 void AnimationWindowEventSetBoolState::Describe(engine::TypeBuilder<AnimationWindowEventSetBoolState>& t) {
-    using S = AnimationWindowEventSetBoolState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::booleans_>("_booleans");
+    t.Base<AnimationWindowRecords<SetBoolWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- event signal
 
 void AnimationWindowEventEventSignalState::ResolveRecord(size_t record) {
-    dictionary_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 void AnimationWindowEventEventSignalState::RecordStart(size_t record) {
-    if (record >= dictionary_.size()) return;
-    if (EventSignalContainer<>* signal = dictionary_[record].StartEvent.get()) signal->Raise();
+    const Setup* setup = Record(record);
+    if (EventSignalContainer<>* signal = setup != nullptr ? setup->StartEvent.get() : nullptr) signal->Raise();
 }
 
 void AnimationWindowEventEventSignalState::RecordEnd(size_t record) {
-    if (record >= dictionary_.size()) return;
-    if (EventSignalContainer<>* signal = dictionary_[record].EndEvent.get()) signal->Raise();
+    const Setup* setup = Record(record);
+    if (EventSignalContainer<>* signal = setup != nullptr ? setup->EndEvent.get() : nullptr) signal->Raise();
 }
 
-void AnimationWindowEventEventSignalState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void EventSignalWindowSetup::Describe(engine::TypeBuilder<EventSignalWindowSetup>& t) {
+    using Setup = EventSignalWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::StartEvent>("StartEvent")
         .Field<&Setup::EndEvent>("EndEvent")
@@ -141,36 +130,36 @@ void AnimationWindowEventEventSignalState::Setup::Describe(engine::TypeBuilder<S
 }
 
 void AnimationWindowEventEventSignalState::Describe(engine::TypeBuilder<AnimationWindowEventEventSignalState>& t) {
-    using S = AnimationWindowEventEventSignalState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary");
+    t.Base<AnimationWindowRecords<EventSignalWindowSetup, WindowRecordKind::Value>>();
 }
 
 // --- state activation
 
+kestrun::MonoStateComponent* AnimationWindowEventStateActivationState::SubState(size_t record) {
+    const Setup* setup = Record(record);
+    return setup != nullptr ? setup->MonoStateComponent.get() : nullptr;
+}
+
 void AnimationWindowEventStateActivationState::ResolveRecord(size_t record) {
-    dictionary_[record].PlayData.Get(VariableBlackboard());
+    Records()[record].PlayData.Get(VariableBlackboard());
 }
 
 void AnimationWindowEventStateActivationState::RecordStart(size_t record) {
-    if (record >= dictionary_.size()) return;
-    kestrun::MonoStateComponent* subState = dictionary_[record].MonoStateComponent.get();
+    kestrun::MonoStateComponent* subState = SubState(record);
     if (subState != nullptr && !subState->IsRunning()) subState->CheckoutEnter(Main());
 }
 
 void AnimationWindowEventStateActivationState::RecordEnd(size_t record) {
-    if (record >= dictionary_.size()) return;
-    kestrun::MonoStateComponent* subState = dictionary_[record].MonoStateComponent.get();
+    kestrun::MonoStateComponent* subState = SubState(record);
     if (subState != nullptr && subState->IsRunning()) subState->CheckoutExit();
 }
 
 // Only while the play data the variable holds now has windows of the key.
 void AnimationWindowEventStateActivationState::ExitBeforeRemoval(size_t record) {
-    const Setup& setup = dictionary_[record];
+    const Setup& setup = Records()[record];
     const std::shared_ptr<KinoraPlayData> playData = setup.PlayData.Value();
     if (!playData || playData->EventWindows().Find(setup.GenericKey.get()) == nullptr) return;
-    kestrun::MonoStateComponent* subState = setup.MonoStateComponent.get();
+    kestrun::MonoStateComponent* subState = SubState(record);
     if (subState != nullptr && subState->IsRunning()) subState->CheckoutExit();
 }
 
@@ -178,13 +167,14 @@ void AnimationWindowEventStateActivationState::Initialize(IScriptableObjectPool*
     if (isInitialized_) return;
     for (const auto& group : Groups())
         for (size_t record : group.second) {
-            auto* subState = dynamic_cast<IInitializedSubState*>(dictionary_[record].MonoStateComponent.get());
+            auto* subState = dynamic_cast<IInitializedSubState*>(SubState(record));
             if (subState != nullptr && !subState->IsInitialized()) subState->Initialize(pool);
         }
     isInitialized_ = true;
 }
 
-void AnimationWindowEventStateActivationState::Setup::Describe(engine::TypeBuilder<Setup>& t) {
+void StateActivationWindowSetup::Describe(engine::TypeBuilder<StateActivationWindowSetup>& t) {
+    using Setup = StateActivationWindowSetup;
     t.Field<&Setup::GenericKey>("GenericKey")
         .Field<&Setup::MonoStateComponent>("MonoStateComponent")
         .Field<&Setup::PlayData>("PlayData");
@@ -193,11 +183,8 @@ void AnimationWindowEventStateActivationState::Setup::Describe(engine::TypeBuild
 
 void AnimationWindowEventStateActivationState::Describe(
     engine::TypeBuilder<AnimationWindowEventStateActivationState>& t) {
-    using S = AnimationWindowEventStateActivationState;
-    t.Base<AnimationWindowState>()
-        .Field<&S::setups_>("_setups", engine::FieldAccess::Private)
-        .RuntimeField<&S::dictionary_>("_dictionary")
-        .RuntimeField<&S::isInitialized_>("_isInitialized");
+    t.Base<AnimationWindowRecords<StateActivationWindowSetup, WindowRecordKind::Value>>().RuntimeField<
+        &AnimationWindowEventStateActivationState::isInitialized_>("_isInitialized");
 }
 
 } // namespace kestrun

@@ -26,150 +26,108 @@
 
 namespace kestrun {
 
-class AnimationWindowEventAddToIntState : public AnimationWindowState {
+struct AddToIntWindowSetup {
+    VarField<intCVK> Modified;
+    int StartAddedAmount = 0;
+    int EndAddedAmount = 0;
+    VarField<KinoraPlayDataCVK> PlayData;
+    engine::Ref<kestrun::GenericKey> GenericKey;
+
+    static void Describe(engine::TypeBuilder<AddToIntWindowSetup>& t);
+};
+
+class AnimationWindowEventAddToIntState
+    : public AnimationWindowRecords<AddToIntWindowSetup, WindowRecordKind::Shared> {
 public:
-    struct Setup {
-        VarField<intCVK> Modified;
-        int StartAddedAmount = 0;
-        int EndAddedAmount = 0;
-        VarField<KinoraPlayDataCVK> PlayData;
-        engine::Ref<kestrun::GenericKey> GenericKey;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    // Shared records: the handlers read these very setups.
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventAddToIntState>& t);
 
 protected:
-    size_t RecordCount() const override { return setups_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return setups_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override;
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
 };
 
-class AnimationWindowEventFlagState : public AnimationWindowState {
+struct FlagWindowSetup {
+    RelationVariableField<boolCVK> BoolField;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+    engine::Ref<kestrun::GenericKey> GenericKey;
+
+    static void Describe(engine::TypeBuilder<FlagWindowSetup>& t);
+};
+
+class AnimationWindowEventFlagState : public AnimationWindowRecords<FlagWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        RelationVariableField<boolCVK> BoolField;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-        engine::Ref<kestrun::GenericKey> GenericKey;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
     void SetFalseOnExit(bool value) { falseOnExit_ = value; }
 
     static void Describe(engine::TypeBuilder<AnimationWindowEventFlagState>& t);
 
 protected:
-    size_t RecordCount() const override { return booleans_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return booleans_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return booleans_[record].PlayData.Value();
-    }
-    void TakeRecords() override { booleans_ = setups_; }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
     void ExitBeforeRemoval(size_t record) override;
 
 private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> booleans_;
     bool falseOnExit_ = false;
 };
 
-class AnimationWindowEventSetBoolState : public AnimationWindowState {
+struct SetBoolWindowSetup {
+    VarField<boolCVK> BoolField;
+    bool StartValue = false;
+    bool EndValue = false;
+    bool ReturnDefaultOnExit = false;
+    bool DefaultValue = false;
+    VarField<KinoraPlayDataCVK> PlayData;
+    engine::Ref<kestrun::GenericKey> GenericKey;
+
+    static void Describe(engine::TypeBuilder<SetBoolWindowSetup>& t);
+};
+
+class AnimationWindowEventSetBoolState : public AnimationWindowRecords<SetBoolWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        VarField<boolCVK> BoolField;
-        bool StartValue = false;
-        bool EndValue = false;
-        bool ReturnDefaultOnExit = false;
-        bool DefaultValue = false;
-        VarField<KinoraPlayDataCVK> PlayData;
-        engine::Ref<kestrun::GenericKey> GenericKey;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-    // The group's copy, which enter resolves and captures into.
-    const Setup& Record(size_t record) const { return booleans_.at(record); }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventSetBoolState>& t);
 
 protected:
-    size_t RecordCount() const override { return booleans_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return booleans_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return booleans_[record].PlayData.Value();
-    }
-    void TakeRecords() override { booleans_ = setups_; }
     void ResolveRecord(size_t record) override;
     void LateCapture(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
     void ExitBeforeRemoval(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> booleans_;
 };
 
-class AnimationWindowEventEventSignalState : public AnimationWindowState {
+struct EventSignalWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    engine::Ref<EventSignalContainer<>> StartEvent;
+    engine::Ref<EventSignalContainer<>> EndEvent;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<EventSignalWindowSetup>& t);
+};
+
+class AnimationWindowEventEventSignalState
+    : public AnimationWindowRecords<EventSignalWindowSetup, WindowRecordKind::Value> {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        engine::Ref<EventSignalContainer<>> StartEvent;
-        engine::Ref<EventSignalContainer<>> EndEvent;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     static void Describe(engine::TypeBuilder<AnimationWindowEventEventSignalState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     bool StartsWindowsAtEnter() const override { return false; }
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
-
-private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
 };
 
-class AnimationWindowEventStateActivationState : public AnimationWindowState, public IInitializedSubState {
+struct StateActivationWindowSetup {
+    engine::Ref<kestrun::GenericKey> GenericKey;
+    engine::Ref<kestrun::MonoStateComponent> MonoStateComponent;
+    RelationVariableField<KinoraPlayDataCVK> PlayData;
+
+    static void Describe(engine::TypeBuilder<StateActivationWindowSetup>& t);
+};
+
+class AnimationWindowEventStateActivationState
+    : public AnimationWindowRecords<StateActivationWindowSetup, WindowRecordKind::Value>,
+      public IInitializedSubState {
 public:
-    struct Setup {
-        engine::Ref<kestrun::GenericKey> GenericKey;
-        engine::Ref<kestrun::MonoStateComponent> MonoStateComponent;
-        RelationVariableField<KinoraPlayDataCVK> PlayData;
-
-        static void Describe(engine::TypeBuilder<Setup>& t);
-    };
-
-    std::vector<Setup>& Setups() { return setups_; }
-
     // Once: the sub-states of the groups that are sub-states of their own.
     bool IsInitialized() const override { return isInitialized_; }
     void Initialize(IScriptableObjectPool* pool) override;
@@ -177,20 +135,14 @@ public:
     static void Describe(engine::TypeBuilder<AnimationWindowEventStateActivationState>& t);
 
 protected:
-    size_t RecordCount() const override { return dictionary_.size(); }
-    const GenericKey* RecordKey(size_t record) const override { return dictionary_[record].GenericKey.get(); }
-    std::shared_ptr<KinoraPlayData> RecordPlayData(size_t record) const override {
-        return dictionary_[record].PlayData.Value();
-    }
-    void TakeRecords() override { dictionary_ = setups_; }
     void ResolveRecord(size_t record) override;
     void RecordStart(size_t record) override;
     void RecordEnd(size_t record) override;
     void ExitBeforeRemoval(size_t record) override;
 
 private:
-    std::vector<Setup> setups_;
-    std::vector<Setup> dictionary_;
+    kestrun::MonoStateComponent* SubState(size_t record);
+
     bool isInitialized_ = false;
 };
 

@@ -40,6 +40,29 @@ protected:
         }
         return joints;
     }
+    // An animator with one IK layer over a left leg of three joints mapped
+    // by its avatar, and the humanoid limb solver beside it.
+    Animator* LeggedAnimator(std::vector<Transform*>& leg) {
+        auto* controller = DataAsset::Create<AnimatorController>();
+        AnimatorLayerDefinition layer;
+        layer.name = "Base";
+        layer.entryState = "Idle";
+        layer.ikPass = true;
+        AnimatorStateDefinition idle;
+        idle.name = "Idle";
+        idle.length = 1.0f;
+        layer.states.push_back(idle);
+        controller->layers.push_back(layer);
+        auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
+        animator->SetController(controller);
+        leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
+        auto* avatar = DataAsset::Create<Avatar>();
+        avatar->bones = {
+            {HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
+        animator->SetAvatar(avatar);
+        animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+        return animator;
+    }
     static void ExpectNear(Vector3 a, Vector3 b, float tolerance = 0.001f) {
         EXPECT_LT(Vector3::Distance(a, b), tolerance) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
                                                        << ", " << b.y << ", " << b.z << ")";
@@ -146,23 +169,8 @@ struct FootPlanter : Component, IAnimatorIKHandler {
 
 TEST_F(IKTest, TheAnimatorsLimbGoalsAreReachedInTheFramesPass) {
     RegisterType<FootPlanter>("IKTestFootPlanter");
-    auto* controller = DataAsset::Create<AnimatorController>();
-    AnimatorLayerDefinition layer;
-    layer.name = "Base";
-    layer.entryState = "Idle";
-    layer.ikPass = true;
-    AnimatorStateDefinition idle;
-    idle.name = "Idle";
-    idle.length = 1.0f;
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
-    animator->SetController(controller);
-    auto leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
-    auto* avatar = DataAsset::Create<Avatar>();
-    avatar->bones = {{HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
-    animator->SetAvatar(avatar);
-    animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+    std::vector<Transform*> leg;
+    Animator* animator = LeggedAnimator(leg);
     auto* planter = animator->sceneObject()->AddComponent<FootPlanter>();
     planter->at = {0.2f, 0.3f, 0.3f};
     Application::Step(0.1f);
@@ -197,23 +205,8 @@ TEST_P(IKStageOrderTest, AGoalSetInAnUpdateLandsTheSameFrameWhateverWasMadeFirst
     const bool moverFirst = GetParam();
     GoalMover* mover = nullptr;
     if (moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
-    auto* controller = DataAsset::Create<AnimatorController>();
-    AnimatorLayerDefinition layer;
-    layer.name = "Base";
-    layer.entryState = "Idle";
-    layer.ikPass = true;
-    AnimatorStateDefinition idle;
-    idle.name = "Idle";
-    idle.length = 1.0f;
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
-    animator->SetController(controller);
-    auto leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
-    auto* avatar = DataAsset::Create<Avatar>();
-    avatar->bones = {{HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
-    animator->SetAvatar(avatar);
-    animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+    std::vector<Transform*> leg;
+    Animator* animator = LeggedAnimator(leg);
     auto* relay = animator->sceneObject()->AddComponent<GoalRelay>();
     if (!moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
     relay->mover = mover;

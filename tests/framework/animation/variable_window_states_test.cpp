@@ -72,7 +72,7 @@ TEST_P(SetBoolCaptureTest, TheDefaultIsCapturedAfterTheStartRunAtEnter) {
         s.Setups() = {setup};
     });
     state->CheckoutEnter(data->hero.actor);
-    EXPECT_EQ(state->Record(0).DefaultValue, c.openAtEnter); // the start's value, or the false it found
+    EXPECT_EQ(state->RecordAt(0).DefaultValue, c.openAtEnter); // the start's value, or the false it found
     if (!c.openAtEnter) WindowedCharacter::Open(data->play, data->hit);
     EXPECT_TRUE(Flag());
     if (!c.exitInside) {
