@@ -110,6 +110,29 @@ def content_cases():
         "wrong_kinds.json": scene([{"name": 5, "transform": [], "components": {}, "children": 3, "rect": 1}]),
         "empty.json": "",
     }
+    # Template instances: "part" is the harness's sibling template, "fuzz" the input read as a
+    # template (so an instance of it in its own root holds itself).
+    part = lambda **more: dict({"template": "part"}, **more)
+    seeds["instances.json"] = dumps({
+        "objects": [
+            part(id=10, name="Front", transform={"position": {"x": 1, "y": 0, "z": 0}},
+                 overrides={"FuzzComponent.record.spot.y": 4, "Inner.active": False, "children[0].name": "Core",
+                            "FuzzComponent.partner": {"ref": 21}, "Again.FuzzComponent.follow": {"ref": 20}}),
+            {"id": 20, "name": "Driver", "children": [part(name="Nested", overrides={"FuzzComponent.config": "rope"})],
+             "components": [component(21, {"partner": {"ref": 10, "at": "FuzzComponent"},
+                                           "follow": {"ref": 10, "at": "Inner"}})]},
+            {"template": "fuzz", "name": "Self"}],
+        "root": part(name="Root", overrides={"components[0].record.list[1]": 7})})
+    seeds["instance_paths.json"] = scene([
+        part(overrides={"": 1, "FuzzComponent": 1, "FuzzComponent.nope": 1, "Inner.transform.spin": 1,
+                        "components[9].x": 1, "FuzzComponent.record.list[99]": 1, "FuzzComponent.record[": 1,
+                        "id": 5, "FuzzComponent.enabled": False, "rect.sizeDelta.x": 3}),
+        {"components": [component(2, {"partner": {"ref": 1, "at": "Nothing"}, "follow": {"ref": 2, "at": 3}})]},
+        {"template": "missing/part", "id": 1}, {"template": 7}, {"template": "../part"}])
+    regressions["instance_of_itself.json"] = dumps({"root": {"template": "fuzz", "overrides": {"name": "x"}}})
+    regressions["instance_ids_exhausted.json"] = scene([{"id": 2147483647}, part(), part(id=2147483646)])
+    regressions["instance_wrong_kinds.json"] = scene([{"template": "part", "overrides": [], "transform": 3},
+                                                      {"template": "part", "overrides": {"Inner.name.x": {}}}])
     # The game's own levels and templates, as the content reader meets them.
     seeds.update({k: v for k, v in real_content(".scene.json").items() if "-levels-" in k})
     seeds.update(real_content(".template.json"))
@@ -240,7 +263,8 @@ DICTIONARIES = {
                 "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
                 "ref", "FuzzComponent", "FuzzAsset", "Transform", "RectTransform", "rope.asset.json",
                 "fuzz.asset.json", "fuzz.template.json", "record", "partner", "follow", "config", "targets",
-                "value", "next", "$type", "FuzzWait", "seconds"],
+                "value", "next", "$type", "FuzzWait", "seconds", "template", "overrides", "at", "part", "fuzz",
+                "Inner", "Again", "children[0]", "components[0]", "FuzzComponent.partner"],
     "value_form": ["$type", "value", "$ref", "$asset", "Int32", "Int64", "UInt64", "Single", "Double", "String",
                    "Boolean", "SceneObject", "FuzzAsset", "FuzzRecord", "FuzzWait", "IFuzzStep", "FuzzPoint",
                    "List<Int32>", "Dictionary<String,Int32>", "Vector3", "seconds", "rope.asset.json"],

@@ -138,6 +138,7 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
 // button; the HUD's budget bar follows both.
 TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
     engine::ResetEngineState();
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);

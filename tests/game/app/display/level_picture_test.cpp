@@ -2,14 +2,18 @@
 // its known solution is connected, the picture shows the rope along the
 // projected segment between its pins, the pins and the car where the camera
 // projects them, the ground elsewhere and the budget text on the canvas;
-// after the win, the result panel with its stars and next button.
+// after the win, the result panel with its stars and next button; after a
+// loss, the fail panel.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/content/resources.h"
@@ -17,14 +21,19 @@
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/scene/transform.h"
+#include "engine/math/rect.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/render/camera.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/window/window_host.h"
 #include "game/app/autoplay.h"
 #include "game/app/level_start.h"
+#include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_pack.h"
+#include "child_run.h"
+#include "level_play.h"
 
 namespace game::test {
 namespace {
@@ -75,6 +84,7 @@ Pixel Of(const engine::Color& c) {
 TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -146,6 +156,7 @@ TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
 TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -187,6 +198,58 @@ TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
     EXPECT_EQ(controller->Ropes()[0]->StartPin()->PinID, 3);
     EXPECT_EQ(controller->Ropes()[0]->EndPin()->PinID, 5);
     engine::Application::Quit();
+}
+
+// Level 1 lost with nothing drawn: the fail panel over the level, its title
+// and reason text on the dark red veil and the blue RETRY button where the
+// layout puts it.
+TEST(LevelPicture, ALostLevelShowsTheFailPanelWithItsRetryButton) {
+    std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
+    if (!host) GTEST_SKIP() << "no display";
+    ASSERT_NE(LoseLevelToItsFailPanel(1), nullptr);
+    host->Render();
+    std::vector<std::uint8_t> rgba;
+    host->ReadPixels(rgba);
+    const Picture picture(std::move(rgba), host->width(), host->height());
+
+    auto centre = [](const char* name) {
+        engine::Rect area;
+        auto* place = dynamic_cast<engine::RectTransform*>(engine::SceneObject::Find(name)->transform());
+        EXPECT_TRUE(place != nullptr && engine::UiGeometry::ScreenRect(*place, area)) << name;
+        return area;
+    };
+    const engine::Rect retry = centre("Retry");
+    const Pixel blue{51, 127, 229};
+    EXPECT_LT(picture.NearestTo(retry.x + 10, retry.center().y, 2, blue), 60) << "the RETRY button";
+    EXPECT_GT(picture.CountNear(retry.x, retry.y, retry.x + retry.width, retry.y + retry.height, {255, 255, 255}, 80), 20)
+        << "its white label";
+    const engine::Rect title = centre("Title");
+    EXPECT_GT(picture.CountNear(title.x, title.y, title.x + title.width, title.y + title.height, {255, 217, 76}, 80), 20)
+        << "the title LEVEL FAILED";
+    const engine::Rect reason = centre("Reason");
+    EXPECT_GT(picture.CountNear(reason.x, reason.y, reason.x + reason.width, reason.y + reason.height, {255, 255, 255}, 80), 10)
+        << "the reason text";
+    const engine::Rect veil = centre("Panel");
+    const Pixel red = picture.At(veil.x + 8, veil.center().y - 30);
+    EXPECT_GT(red.r, red.g + 30) << "the panel's dark red veil";
+    EXPECT_LT(red.r + red.g + red.b, 300);
+    engine::Application::Quit();
+}
+
+// The game as scripts/run starts it with a display: a visible window, no
+// save folder given, so the progress goes to the user's data folder.
+TEST(LevelPicture, AWindowRunKeepsItsProgressInTheUsersDataFolder) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    const std::string home = UseFreshSaveFolder();
+    // The display libraries keep a few allocations to the end, as in this binary's own run.
+    ChildRun run(RopeGame(), {"--frames", "30"},
+                 {{"HOME", home}, {"XDG_DATA_HOME", ""}, {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0"}});
+    ASSERT_EQ(run.Wait(), 0) << run.Log();
+    EXPECT_NE(run.Log().find("Running in a window"), std::string::npos) << run.Log();
+    const std::filesystem::path folder = std::filesystem::path(home) / ".local" / "share" / "rope_game";
+    EXPECT_NE(run.Log().find("saved in " + folder.string()), std::string::npos) << run.Log();
+    EXPECT_TRUE(std::filesystem::exists(folder / "Progression.save"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Wallet.save"));
 }
 
 } // namespace

@@ -1,30 +1,9 @@
-#include "game/level_flow/glue/event_process.h"
+#include "game/services/startup/processes/event_process.h"
 
 #include "engine/core/diagnostics/debug.h"
+#include "game/services/startup/runner/process_run.h"
 
 namespace game {
-
-// --- InitializeProcess
-
-void InitializeProcess::Process() {
-    if (!enabled) return;
-    finished_ = false;
-    OnProcess();
-}
-
-void InitializeProcess::TryNotifyFinished() {
-    if (finished_) return;
-    finished_ = true;
-    engine::Debug::Log("INIT PROCESS FINISH : " + name(), this);
-}
-
-void InitializeProcess::Describe(engine::TypeBuilder<InitializeProcess>& t) {
-    t.Base<engine::DataAsset>()
-        .Field<&InitializeProcess::enabled>("enabled")
-        .Field<&InitializeProcess::blackboard>("blackboard");
-}
-
-// --- EventProcess
 
 void EventProcess::OnProcess() {
     StopListening();
@@ -39,13 +18,12 @@ void EventProcess::OnProcess() {
 
 void EventProcess::OnEvent() {
     StopListening();
-    InitializeProcess* process = _process.get();
+    InitializeProcess* process = process_.get();
     if (process == nullptr) {
         engine::Debug::LogError("EventProcess " + name() + ": _process is not set.", this);
         return;
     }
-    process->blackboard = blackboard;
-    process->Process();
+    StartProcess(*process, Blackboard());
 }
 
 void EventProcess::StopListening() {
@@ -60,7 +38,10 @@ void EventProcess::OnDestroy() {
 }
 
 void EventProcess::Describe(engine::TypeBuilder<EventProcess>& t) {
-    t.Base<InitializeProcess>().Field<&EventProcess::event_>("_event").Field<&EventProcess::_process>("_process");
+    using engine::FieldAccess;
+    t.Base<InitializeProcess>()
+        .Field<&EventProcess::event_>("_event", FieldAccess::Private)
+        .Field<&EventProcess::process_>("_process", FieldAccess::Private);
 }
 
 } // namespace game
