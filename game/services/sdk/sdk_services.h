@@ -15,6 +15,7 @@
 #include "game/services/sdk/analytics_sdk.h"
 #include "game/services/sdk/consent_sdk.h"
 #include "game/services/sdk/core_sdk.h"
+#include "game/services/sdk/edition_sdk.h"
 
 namespace game {
 
@@ -25,12 +26,14 @@ public:
     static ICoreSdk& Core();
     static IConsentSdk& Consent();
     static IAnalyticsSdk& Analytics();
+    static IEditionSdk& Edition();
 
     // A null SDK puts the desktop stand-in back.
     static void InstallCore(std::shared_ptr<ICoreSdk> sdk);
     static void InstallConsent(std::shared_ptr<IConsentSdk> sdk);
     static void InstallAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
-    // The three desktop stand-ins, fresh.
+    static void InstallEdition(std::shared_ptr<IEditionSdk> sdk);
+    // The desktop stand-ins, fresh.
     static void InstallDesktopStandIns();
 
     // Back to fresh desktop stand-ins; part of the engine's reset.
