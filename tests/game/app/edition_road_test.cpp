@@ -6,11 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/resources.h"
 #include "engine/core/diagnostics/debug.h"
@@ -20,9 +16,6 @@
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/scene/transform.h"
 #include "engine/input/input_source.h"
-#include "engine/math/rect.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/ui_geometry.h"
 #include "game/app/level_start.h"
 #include "game/app/quit_signals.h"
 #include "framework/blackboards/core/blackboard_key.h"
@@ -39,24 +32,6 @@ namespace fs = std::filesystem;
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60.0f);
-}
-
-int SavedLevelIndex(const fs::path& folder) {
-    std::ifstream in(folder / "Progression.save");
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!file.is_object() || !file.contains("CurrentLevelIndex")) return -1;
-    return file["CurrentLevelIndex"]["value"]["value"].get<int>();
-}
-
-bool ClickOnScreen(const std::string& name) {
-    engine::SceneObject* object = engine::SceneObject::Find(name);
-    auto* place = object == nullptr ? nullptr : dynamic_cast<engine::RectTransform*>(object->transform());
-    engine::Rect area;
-    if (place == nullptr || !engine::UiGeometry::ScreenRect(*place, area)) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
-    return events != nullptr && events->ClickAt(area.center());
 }
 
 bool GameModePrepared() {
@@ -124,7 +99,7 @@ TEST(EditionRoad, QuittingFromTheExitPanelEndsTheLoopAndTheQuitWritesTheProgress
     EXPECT_EQ(frames, 0) << "the quit was asked in the click's frame";
     engine::Application::Quit();
     ClearQuitRequest();
-    EXPECT_EQ(SavedLevelIndex(folder), 2) << "level 3 is where the next run goes on";
+    EXPECT_EQ(SavedLevelIndex(folder.string()), 2) << "level 3 is where the next run goes on";
 }
 
 } // namespace
