@@ -96,12 +96,12 @@ TEST(SaveLocation, TheResetRemovesTheSaveFilesAndNothingElse) {
         std::filesystem::path(::testing::TempDir()) / ("reset_progress_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    for (const char* name : {"Progression.save", "Wallet.save", "Wallet.save.corrupt", "preferences.json"})
+    for (const char* name : {"Progression.save", "Player.save", "Player.save.corrupt", "preferences.json"})
         std::ofstream(folder / name) << "{}";
     EXPECT_EQ(game::ResetProgress(folder), 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "Progression.save"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.save"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Wallet.save.corrupt")) << "a damaged copy is the player's to keep";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Player.save"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.save.corrupt")) << "a damaged copy is the player's to keep";
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
     EXPECT_EQ(game::ResetProgress(folder / "absent"), 0);
     std::filesystem::remove_all(folder);

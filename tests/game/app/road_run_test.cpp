@@ -74,7 +74,7 @@ TEST(RoadRun, TheProgressGoesToTheUsersDataFolderAndTheResetStartsANewGame) {
     ASSERT_EQ(byHome.Wait(), 0) << byHome.Log();
     const fs::path userData = fs::path(home) / ".local" / "share" / "rope_game";
     EXPECT_TRUE(fs::exists(userData / "Progression.save")) << byHome.Log();
-    EXPECT_TRUE(fs::exists(userData / "Wallet.save"));
+    EXPECT_TRUE(fs::exists(userData / "Player.save"));
 
     ChildRun byXdg(RopeGame(), {"--headless", "--frames", "5"}, OwnHome(home));
     ASSERT_EQ(byXdg.Wait(), 0) << byXdg.Log();

@@ -251,7 +251,7 @@ TEST(LevelPicture, AWindowRunKeepsItsProgressInTheUsersDataFolder) {
     const std::filesystem::path folder = std::filesystem::path(home) / ".local" / "share" / "rope_game";
     EXPECT_NE(run.Log().find("saved in " + folder.string()), std::string::npos) << run.Log();
     EXPECT_TRUE(std::filesystem::exists(folder / "Progression.save"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Wallet.save"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.save"));
 }
 
 } // namespace
