@@ -3,7 +3,7 @@
 // when a display is there and headless with the scripted player otherwise.
 // The player's progress is kept in the save folder (save_location.h) and
 // saved at each level's end, when the window closes, on SIGINT or SIGTERM
-// and when the run ends.
+// and when the run ends; the edition's exit panel quits the same way.
 // Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
 //                  [--save-dir DIR] [--reset-progress] [--list-types [FILTER]] [--help]
 
@@ -161,8 +161,10 @@ int Run(const game::CommandLine& options) {
     } else {
         frames = RunHeadless(options, levelsLeft);
     }
-    if (game::QuitRequested())
+    if (game::QuitSignal() != 0)
         engine::Debug::Log(std::string("Quitting on ") + (game::QuitSignal() == SIGINT ? "SIGINT" : "SIGTERM"));
+    else if (game::QuitRequested())
+        engine::Debug::Log("Quitting from the exit panel");
     // Closing the window, a signal and the end of the frames all quit here,
     // where the persisting blackboards write their save files.
     engine::Application::Quit();

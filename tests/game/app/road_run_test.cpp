@@ -7,13 +7,9 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "child_run.h"
 #include "level_play.h"
@@ -26,15 +22,6 @@ namespace fs = std::filesystem;
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 Environment OwnHome(const std::string& folder) { return {{"HOME", folder}, {"XDG_DATA_HOME", folder + "/data"}}; }
-
-int SavedLevelIndex(const fs::path& folder) {
-    std::ifstream in(folder / "Progression.save");
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!file.is_object() || !file.contains("CurrentLevelIndex")) return -1;
-    return file["CurrentLevelIndex"]["value"]["value"].get<int>();
-}
 
 // Each text appears in the log, after the one before it.
 bool InOrder(const std::string& log, const std::vector<std::string>& texts) {

@@ -175,7 +175,9 @@ TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
         if (engine::SceneObject* rig = engine::SceneObject::Find("RopeRig")) controller = rig->GetComponent<RopeController>();
     }
     ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 30; ++i) frame(); // the game mode starts the drawing
+    // The loading screen goes first (its bar takes a second), then the game mode starts the drawing.
+    for (int i = 0; i < 120 && engine::SceneObject::Find("LoadingScreen") != nullptr; ++i) frame();
+    for (int i = 0; i < 30; ++i) frame();
     engine::Camera* camera = engine::Camera::main();
     const engine::Vector3 a = camera->WorldToScreenPoint(engine::SceneObject::Find("Pin3")->transform()->position());
     const engine::Vector3 b = camera->WorldToScreenPoint(engine::SceneObject::Find("Pin5")->transform()->position());
