@@ -1,6 +1,7 @@
 #include "game/services/services_types.h"
 
 #include "game/services/ads/ads_types.h"
+#include "game/services/analytics/analytics_types.h"
 #include "game/services/edition/edition_types.h"
 #include "game/services/startup/startup_types.h"
 
@@ -10,6 +11,7 @@ void RegisterServicesTypes() {
     RegisterAdsTypes();
     RegisterStartupTypes();
     RegisterEditionTypes();
+    RegisterAnalyticsTypes();
 }
 
 } // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+// The publisher's level events, from a state that reports while entered:
+//
+//   game-mode start   LevelRestart (from the second attempt on), then LevelStart,
+//                     with the level number (index + 1) fixed for this play and the attempts
+//   game-mode end     LevelComplete (win: the answered reward and score, when had)
+//                     or LevelFail (lose: the answered score); any other outcome nothing
+//
+//   "VornAnalytics: Level Start - Level Count = 3 - CurrentLevelAttemptCount = 1"
+//
+// Before it reports it asks for the mission name (at start), the reward and
+// the score (at a win), the score (at a loss) by raising the request signals
+// that VornAnalyticsEventUtility answers into the variables read here.
+// Every field is authored in the state's blackboard terms; globals name
+// their blackboard.
+
+#include <string>
+
+#include "engine/core/objects/object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/services/generic_key.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
+
+namespace game {
+
+class VornAnalyticsEventSenderState : public kestrun::MonoStateComponent {
+public:
+    using BoolField = kestrun::VarField<kestrun::boolCVK>;
+    using IntField = kestrun::VarField<kestrun::intCVK>;
+    using TextField = kestrun::VarField<kestrun::stringCVK>;
+
+    // The level number of the running level, fixed at its start.
+    int StartedLevelCount() const { return startedLevelCount_; }
+
+    void OnDestroy(bool applicationQuitting) override;
+    static void Describe(engine::TypeBuilder<VornAnalyticsEventSenderState>& t);
+
+protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+private:
+    void OnGameModeStart();
+    void OnGameModeEnd();
+    void SendComplete(int attempts);
+    void SendFail(int attempts);
+    void StopListening();
+    static void Raise(const engine::Ref<kestrun::EventSignalContainer<>>& signal);
+
+    std::string howToUse_ =
+        "If a reference is missing, contact whoever made the template. Register to the mission-name request "
+        "to set the mission variables; the same for the level reward (has-reward flag, name, type, count) and "
+        "the level score (has-score flag, score).";
+    engine::Ref<kestrun::EventSignalContainer<>> gameModeStart_;
+    engine::Ref<kestrun::EventSignalContainer<>> gameModeEnd_;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelMissionNameRequestEvent_;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelRewardRequestEvent_;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelScoreRequestEvent_;
+    BoolField hasMissionName_;
+    TextField missionName_;
+    BoolField hasLevelScore_;
+    IntField levelScore_;
+    BoolField hasLevelReward_;
+    IntField levelRewardCount_;
+    TextField levelRewardName_;
+    TextField levelRewardType_;
+    IntField levelIndex_;
+    IntField levelCount_;
+    IntField currentLevelAttemptCount_;
+    kestrun::VarField<kestrun::GenericKeyCVK> outcomeKey_;
+    engine::Ref<kestrun::GenericKey> levelWinKey_;
+    engine::Ref<kestrun::GenericKey> levelLoseKey_;
+    int startedLevelCount_ = 0;
+    bool listening_ = false;
+};
+
+} // namespace game
