@@ -6,17 +6,17 @@ using C = LevelAttemptCounter;
 
 void C::OnApplicationPrepare(bool wasPrepared) {
     ZidazizApplicationBehaviour::OnApplicationPrepare(wasPrepared);
-    sessionLevelAttemptCount_.SetOwner(this);
-    currentAttemptCount_.SetOwner(this);
-    sessionLevelAttemptCount_.Get(nullptr);
-    currentAttemptCount_.Get(nullptr);
+    sessionLevelAttemptCount.SetOwner(this);
+    currentAttemptCount.SetOwner(this);
+    sessionLevelAttemptCount.Get(nullptr);
+    currentAttemptCount.Get(nullptr);
     StopFollowing();
-    if ((followed_ = sessionLevelAttemptCount_.Variable()))
+    if ((followed_ = sessionLevelAttemptCount.Variable()))
         followed_->onValueChangedOldValue() += kestrun::Action<int, int>(this, &C::OnSessionCountChanged);
 }
 
 void C::OnSessionCountChanged(int oldValue, int newValue) {
-    if (newValue > oldValue) currentAttemptCount_.SetValue(currentAttemptCount_.Value() + (newValue - oldValue));
+    if (newValue > oldValue) currentAttemptCount.SetValue(currentAttemptCount.Value() + (newValue - oldValue));
 }
 
 void C::StopFollowing() {
@@ -32,8 +32,8 @@ void C::OnValidDestroy() {
 void C::Describe(engine::TypeBuilder<C>& t) {
     using engine::FieldAccess;
     t.Base<kestrun::ZidazizApplicationBehaviour>()
-        .Field<&C::sessionLevelAttemptCount_>("_sessionLevelAttemptCount", FieldAccess::Private)
-        .Field<&C::currentAttemptCount_>("_currentAttemptCount", FieldAccess::Private);
+        .Field<&C::sessionLevelAttemptCount>("_sessionLevelAttemptCount", FieldAccess::Private)
+        .Field<&C::currentAttemptCount>("_currentAttemptCount", FieldAccess::Private);
 }
 
 } // namespace game

@@ -21,6 +21,8 @@ namespace game {
 
 class LevelAttemptCounter : public kestrun::ZidazizApplicationBehaviour {
 public:
+    kestrun::VarField<kestrun::intCVK> sessionLevelAttemptCount{kestrun::VariableFieldOptions::Global};
+    kestrun::VarField<kestrun::intCVK> currentAttemptCount{kestrun::VariableFieldOptions::Global};
     void OnApplicationPrepare(bool wasPrepared) override;
 
     static void Describe(engine::TypeBuilder<LevelAttemptCounter>& t);
@@ -32,8 +34,6 @@ private:
     void OnSessionCountChanged(int oldValue, int newValue);
     void StopFollowing();
 
-    kestrun::VarField<kestrun::intCVK> sessionLevelAttemptCount_{kestrun::VariableFieldOptions::Global};
-    kestrun::VarField<kestrun::intCVK> currentAttemptCount_{kestrun::VariableFieldOptions::Global};
     // The variable subscribed to, so the unsubscription finds it.
     std::shared_ptr<kestrun::IVariable<int>> followed_;
 };

@@ -22,15 +22,15 @@ std::string ScoreText(const std::optional<int>& score) { return score ? std::to_
 void S::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     kestrun::IVariableBlackboard* board = VariableBlackboard();
-    for (BoolField* field : {&hasMissionName_, &hasLevelScore_, &hasLevelReward_}) field->SetOwner(this), field->Get(board);
-    for (IntField* field : {&levelScore_, &levelRewardCount_, &levelIndex_, &levelCount_, &currentLevelAttemptCount_})
+    for (BoolField* field : {&hasMissionName, &hasLevelScore, &hasLevelReward}) field->SetOwner(this), field->Get(board);
+    for (IntField* field : {&levelScore, &levelRewardCount, &levelIndex, &levelCount, &currentLevelAttemptCount})
         field->SetOwner(this), field->Get(board);
-    for (TextField* field : {&missionName_, &levelRewardName_, &levelRewardType_}) field->SetOwner(this), field->Get(board);
-    outcomeKey_.SetOwner(this);
-    outcomeKey_.Get(board);
+    for (TextField* field : {&missionName, &levelRewardName, &levelRewardType}) field->SetOwner(this), field->Get(board);
+    outcomeKey.SetOwner(this);
+    outcomeKey.Get(board);
     StopListening();
-    if (auto* signal = gameModeStart_.get()) signal->Register(kestrun::Action<>(this, &S::OnGameModeStart));
-    if (auto* signal = gameModeEnd_.get()) signal->Register(kestrun::Action<>(this, &S::OnGameModeEnd));
+    if (auto* signal = gameModeStart.get()) signal->Register(kestrun::Action<>(this, &S::OnGameModeStart));
+    if (auto* signal = gameModeEnd.get()) signal->Register(kestrun::Action<>(this, &S::OnGameModeEnd));
     listening_ = true;
 }
 
@@ -47,8 +47,8 @@ void S::OnDestroy(bool applicationQuitting) {
 void S::StopListening() {
     if (!listening_) return;
     listening_ = false;
-    if (auto* signal = gameModeStart_.get()) signal->Unregister(kestrun::Action<>(this, &S::OnGameModeStart));
-    if (auto* signal = gameModeEnd_.get()) signal->Unregister(kestrun::Action<>(this, &S::OnGameModeEnd));
+    if (auto* signal = gameModeStart.get()) signal->Unregister(kestrun::Action<>(this, &S::OnGameModeStart));
+    if (auto* signal = gameModeEnd.get()) signal->Unregister(kestrun::Action<>(this, &S::OnGameModeEnd));
 }
 
 void S::Raise(const engine::Ref<kestrun::EventSignalContainer<>>& signal) {
@@ -56,9 +56,9 @@ void S::Raise(const engine::Ref<kestrun::EventSignalContainer<>>& signal) {
 }
 
 void S::OnGameModeStart() {
-    startedLevelCount_ = levelIndex_.Value() + 1;
-    Raise(raisedLevelMissionNameRequestEvent_);
-    const int attempts = currentLevelAttemptCount_.Value();
+    startedLevelCount_ = levelIndex.Value() + 1;
+    Raise(raisedLevelMissionNameRequestEvent);
+    const int attempts = currentLevelAttemptCount.Value();
     IPublisherAnalyticsSdk* vorn = PublisherAnalytics();
     if (attempts > 1) {
         if (vorn != nullptr) vorn->LevelRestart(startedLevelCount_, attempts, std::nullopt);
@@ -69,21 +69,21 @@ void S::OnGameModeStart() {
 }
 
 void S::OnGameModeEnd() {
-    const kestrun::GenericKey* outcome = outcomeKey_.Value().get();
-    const int attempts = currentLevelAttemptCount_.Value();
-    if (outcome != nullptr && outcome == levelWinKey_.get()) SendComplete(attempts);
-    else if (outcome != nullptr && outcome == levelLoseKey_.get()) SendFail(attempts);
+    const kestrun::GenericKey* outcome = outcomeKey.Value().get();
+    const int attempts = currentLevelAttemptCount.Value();
+    if (outcome != nullptr && outcome == levelWinKey.get()) SendComplete(attempts);
+    else if (outcome != nullptr && outcome == levelLoseKey.get()) SendFail(attempts);
 }
 
 void S::SendComplete(int attempts) {
-    Raise(raisedLevelRewardRequestEvent_);
-    Raise(raisedLevelScoreRequestEvent_);
-    const std::optional<int> score = hasLevelScore_.Value() ? std::optional<int>(levelScore_.Value()) : std::nullopt;
-    const std::string name = levelRewardName_.Value();
-    const std::string type = levelRewardType_.Value();
-    const int count = levelRewardCount_.Value();
+    Raise(raisedLevelRewardRequestEvent);
+    Raise(raisedLevelScoreRequestEvent);
+    const std::optional<int> score = hasLevelScore.Value() ? std::optional<int>(levelScore.Value()) : std::nullopt;
+    const std::string name = levelRewardName.Value();
+    const std::string type = levelRewardType.Value();
+    const int count = levelRewardCount.Value();
     std::optional<PublisherReward> reward;
-    if (hasLevelReward_.Value()) reward = PublisherReward{name, type, count};
+    if (hasLevelReward.Value()) reward = PublisherReward{name, type, count};
     if (IPublisherAnalyticsSdk* vorn = PublisherAnalytics()) vorn->LevelComplete(startedLevelCount_, attempts, score, reward);
     engine::Debug::Log("VornAnalytics: Level Complete - " + Counts(startedLevelCount_, attempts) + " - Reward[Name = " +
                            name + ",Type = " + type + ",Count = " + std::to_string(count) +
@@ -92,8 +92,8 @@ void S::SendComplete(int attempts) {
 }
 
 void S::SendFail(int attempts) {
-    Raise(raisedLevelScoreRequestEvent_);
-    const std::optional<int> score = hasLevelScore_.Value() ? std::optional<int>(levelScore_.Value()) : std::nullopt;
+    Raise(raisedLevelScoreRequestEvent);
+    const std::optional<int> score = hasLevelScore.Value() ? std::optional<int>(levelScore.Value()) : std::nullopt;
     if (IPublisherAnalyticsSdk* vorn = PublisherAnalytics()) vorn->LevelFail(startedLevelCount_, attempts, score);
     engine::Debug::Log("VornAnalytics: Level Fail - " + Counts(startedLevelCount_, attempts) +
                            " - Score = " + ScoreText(score),
@@ -104,25 +104,25 @@ void S::Describe(engine::TypeBuilder<S>& t) {
     using engine::FieldAccess;
     t.Base<kestrun::MonoStateComponent>()
         .Field<&S::howToUse_>("_howToUse", FieldAccess::Private)
-        .Field<&S::gameModeStart_>("_gameModeStart", FieldAccess::Private)
-        .Field<&S::gameModeEnd_>("_gameModeEnd", FieldAccess::Private)
-        .Field<&S::raisedLevelMissionNameRequestEvent_>("_raisedLevelMissionNameRequestEvent", FieldAccess::Private)
-        .Field<&S::raisedLevelRewardRequestEvent_>("_raisedLevelRewardRequestEvent", FieldAccess::Private)
-        .Field<&S::raisedLevelScoreRequestEvent_>("_raisedLevelScoreRequestEvent", FieldAccess::Private)
-        .Field<&S::hasMissionName_>("_hasMissionName", FieldAccess::Private)
-        .Field<&S::missionName_>("_missionName", FieldAccess::Private)
-        .Field<&S::hasLevelScore_>("_hasLevelScore", FieldAccess::Private)
-        .Field<&S::levelScore_>("_levelScore", FieldAccess::Private)
-        .Field<&S::hasLevelReward_>("_hasLevelReward", FieldAccess::Private)
-        .Field<&S::levelRewardCount_>("_levelRewardCount", FieldAccess::Private)
-        .Field<&S::levelRewardName_>("_levelRewardName", FieldAccess::Private)
-        .Field<&S::levelRewardType_>("_levelRewardType", FieldAccess::Private)
-        .Field<&S::levelIndex_>("_levelIndex", FieldAccess::Private)
-        .Field<&S::levelCount_>("_levelCount", FieldAccess::Private)
-        .Field<&S::currentLevelAttemptCount_>("_currentLevelAttemptCount", FieldAccess::Private)
-        .Field<&S::outcomeKey_>("_outcomeKey", FieldAccess::Private)
-        .Field<&S::levelWinKey_>("_levelWinKey", FieldAccess::Private)
-        .Field<&S::levelLoseKey_>("_levelLoseKey", FieldAccess::Private)
+        .Field<&S::gameModeStart>("_gameModeStart", FieldAccess::Private)
+        .Field<&S::gameModeEnd>("_gameModeEnd", FieldAccess::Private)
+        .Field<&S::raisedLevelMissionNameRequestEvent>("_raisedLevelMissionNameRequestEvent", FieldAccess::Private)
+        .Field<&S::raisedLevelRewardRequestEvent>("_raisedLevelRewardRequestEvent", FieldAccess::Private)
+        .Field<&S::raisedLevelScoreRequestEvent>("_raisedLevelScoreRequestEvent", FieldAccess::Private)
+        .Field<&S::hasMissionName>("_hasMissionName", FieldAccess::Private)
+        .Field<&S::missionName>("_missionName", FieldAccess::Private)
+        .Field<&S::hasLevelScore>("_hasLevelScore", FieldAccess::Private)
+        .Field<&S::levelScore>("_levelScore", FieldAccess::Private)
+        .Field<&S::hasLevelReward>("_hasLevelReward", FieldAccess::Private)
+        .Field<&S::levelRewardCount>("_levelRewardCount", FieldAccess::Private)
+        .Field<&S::levelRewardName>("_levelRewardName", FieldAccess::Private)
+        .Field<&S::levelRewardType>("_levelRewardType", FieldAccess::Private)
+        .Field<&S::levelIndex>("_levelIndex", FieldAccess::Private)
+        .Field<&S::levelCount>("_levelCount", FieldAccess::Private)
+        .Field<&S::currentLevelAttemptCount>("_currentLevelAttemptCount", FieldAccess::Private)
+        .Field<&S::outcomeKey>("_outcomeKey", FieldAccess::Private)
+        .Field<&S::levelWinKey>("_levelWinKey", FieldAccess::Private)
+        .Field<&S::levelLoseKey>("_levelLoseKey", FieldAccess::Private)
         .RuntimeField<&S::startedLevelCount_>("_startedLevelCount");
 }
 

@@ -32,6 +32,26 @@ public:
     using IntField = kestrun::VarField<kestrun::intCVK>;
     using TextField = kestrun::VarField<kestrun::stringCVK>;
 
+    engine::Ref<kestrun::EventSignalContainer<>> gameModeStart;
+    engine::Ref<kestrun::EventSignalContainer<>> gameModeEnd;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelMissionNameRequestEvent;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelRewardRequestEvent;
+    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelScoreRequestEvent;
+    BoolField hasMissionName;
+    TextField missionName;
+    BoolField hasLevelScore;
+    IntField levelScore;
+    BoolField hasLevelReward;
+    IntField levelRewardCount;
+    TextField levelRewardName;
+    TextField levelRewardType;
+    IntField levelIndex;
+    IntField levelCount;
+    IntField currentLevelAttemptCount;
+    kestrun::VarField<kestrun::GenericKeyCVK> outcomeKey;
+    engine::Ref<kestrun::GenericKey> levelWinKey;
+    engine::Ref<kestrun::GenericKey> levelLoseKey;
+
     // The level number of the running level, fixed at its start.
     int StartedLevelCount() const { return startedLevelCount_; }
 
@@ -54,25 +74,6 @@ private:
         "If a reference is missing, contact whoever made the template. Register to the mission-name request "
         "to set the mission variables; the same for the level reward (has-reward flag, name, type, count) and "
         "the level score (has-score flag, score).";
-    engine::Ref<kestrun::EventSignalContainer<>> gameModeStart_;
-    engine::Ref<kestrun::EventSignalContainer<>> gameModeEnd_;
-    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelMissionNameRequestEvent_;
-    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelRewardRequestEvent_;
-    engine::Ref<kestrun::EventSignalContainer<>> raisedLevelScoreRequestEvent_;
-    BoolField hasMissionName_;
-    TextField missionName_;
-    BoolField hasLevelScore_;
-    IntField levelScore_;
-    BoolField hasLevelReward_;
-    IntField levelRewardCount_;
-    TextField levelRewardName_;
-    TextField levelRewardType_;
-    IntField levelIndex_;
-    IntField levelCount_;
-    IntField currentLevelAttemptCount_;
-    kestrun::VarField<kestrun::GenericKeyCVK> outcomeKey_;
-    engine::Ref<kestrun::GenericKey> levelWinKey_;
-    engine::Ref<kestrun::GenericKey> levelLoseKey_;
     int startedLevelCount_ = 0;
     bool listening_ = false;
 };

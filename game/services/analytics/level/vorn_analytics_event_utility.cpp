@@ -37,16 +37,16 @@ kestrun::MulticastAction<LevelScoreEventArg*>& U::onLevelScoreRequestEvent() { r
 void U::OnInitialize() { kestrun::ZidazizApplicationBehaviourController::Register(this); }
 
 void U::OnReceiveApplicationPrepare() {
-    for (BoolField* field : {&hasMissionName_, &hasLevelScore_, &hasLevelReward_}) field->SetOwner(this), field->Get(nullptr);
-    for (IntField* field : {&levelScore_, &levelRewardCount_}) field->SetOwner(this), field->Get(nullptr);
-    for (TextField* field : {&missionName_, &levelRewardName_, &levelRewardType_})
+    for (BoolField* field : {&hasMissionName, &hasLevelScore, &hasLevelReward}) field->SetOwner(this), field->Get(nullptr);
+    for (IntField* field : {&levelScore, &levelRewardCount}) field->SetOwner(this), field->Get(nullptr);
+    for (TextField* field : {&missionName, &levelRewardName, &levelRewardType})
         field->SetOwner(this), field->Get(nullptr);
     // A replayed prepare answers once, not twice.
     if (answering_) return;
     answering_ = true;
-    if (auto* request = levelMissionNameRequestEvent_.get()) request->Register(kestrun::Action<>(this, &U::OnMissionNameRequest));
-    if (auto* request = levelRewardRequestEvent_.get()) request->Register(kestrun::Action<>(this, &U::OnRewardRequest));
-    if (auto* request = levelScoreRequestEvent_.get()) request->Register(kestrun::Action<>(this, &U::OnScoreRequest));
+    if (auto* request = levelMissionNameRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnMissionNameRequest));
+    if (auto* request = levelRewardRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnRewardRequest));
+    if (auto* request = levelScoreRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnScoreRequest));
 }
 
 void U::OnValidDestroy() {
@@ -57,49 +57,49 @@ void U::OnValidDestroy() {
 void U::StopAnswering() {
     if (!answering_) return;
     answering_ = false;
-    if (auto* request = levelMissionNameRequestEvent_.get())
+    if (auto* request = levelMissionNameRequestEvent.get())
         request->Unregister(kestrun::Action<>(this, &U::OnMissionNameRequest));
-    if (auto* request = levelRewardRequestEvent_.get()) request->Unregister(kestrun::Action<>(this, &U::OnRewardRequest));
-    if (auto* request = levelScoreRequestEvent_.get()) request->Unregister(kestrun::Action<>(this, &U::OnScoreRequest));
+    if (auto* request = levelRewardRequestEvent.get()) request->Unregister(kestrun::Action<>(this, &U::OnRewardRequest));
+    if (auto* request = levelScoreRequestEvent.get()) request->Unregister(kestrun::Action<>(this, &U::OnScoreRequest));
 }
 
 void U::OnMissionNameRequest() {
     MissionNameEventArg answer;
     if (Events().missionName.HasSubscribers()) Events().missionName.Invoke(&answer);
-    hasMissionName_.SetValue(answer.HasMissionName);
-    missionName_.SetValue(answer.MissionName);
+    hasMissionName.SetValue(answer.HasMissionName);
+    missionName.SetValue(answer.MissionName);
 }
 
 void U::OnRewardRequest() {
     LevelRewardEventArg answer;
     if (Events().reward.HasSubscribers()) Events().reward.Invoke(&answer);
-    hasLevelReward_.SetValue(answer.HasLevelReward);
-    levelRewardCount_.SetValue(answer.LevelRewardCount);
-    levelRewardName_.SetValue(answer.LevelRewardName);
-    levelRewardType_.SetValue(answer.LevelRewardType);
+    hasLevelReward.SetValue(answer.HasLevelReward);
+    levelRewardCount.SetValue(answer.LevelRewardCount);
+    levelRewardName.SetValue(answer.LevelRewardName);
+    levelRewardType.SetValue(answer.LevelRewardType);
 }
 
 void U::OnScoreRequest() {
     LevelScoreEventArg answer;
     if (Events().score.HasSubscribers()) Events().score.Invoke(&answer);
-    hasLevelScore_.SetValue(answer.HasLevelScore);
-    levelScore_.SetValue(answer.LevelScoreCount);
+    hasLevelScore.SetValue(answer.HasLevelScore);
+    levelScore.SetValue(answer.LevelScoreCount);
 }
 
 void U::Describe(engine::TypeBuilder<U>& t) {
     using engine::FieldAccess;
     t.Base<kestrun::NonPersistentSingletonSAB<U>>()
-        .Field<&U::levelMissionNameRequestEvent_>("_levelMissionNameRequestEvent", FieldAccess::Private)
-        .Field<&U::levelRewardRequestEvent_>("_levelRewardRequestEvent", FieldAccess::Private)
-        .Field<&U::levelScoreRequestEvent_>("_levelScoreRequestEvent", FieldAccess::Private)
-        .Field<&U::hasMissionName_>("_hasMissionName", FieldAccess::Private)
-        .Field<&U::missionName_>("_missionName", FieldAccess::Private)
-        .Field<&U::hasLevelScore_>("_hasLevelScore", FieldAccess::Private)
-        .Field<&U::levelScore_>("_levelScore", FieldAccess::Private)
-        .Field<&U::hasLevelReward_>("_hasLevelReward", FieldAccess::Private)
-        .Field<&U::levelRewardCount_>("_levelRewardCount", FieldAccess::Private)
-        .Field<&U::levelRewardName_>("_levelRewardName", FieldAccess::Private)
-        .Field<&U::levelRewardType_>("_levelRewardType", FieldAccess::Private);
+        .Field<&U::levelMissionNameRequestEvent>("_levelMissionNameRequestEvent", FieldAccess::Private)
+        .Field<&U::levelRewardRequestEvent>("_levelRewardRequestEvent", FieldAccess::Private)
+        .Field<&U::levelScoreRequestEvent>("_levelScoreRequestEvent", FieldAccess::Private)
+        .Field<&U::hasMissionName>("_hasMissionName", FieldAccess::Private)
+        .Field<&U::missionName>("_missionName", FieldAccess::Private)
+        .Field<&U::hasLevelScore>("_hasLevelScore", FieldAccess::Private)
+        .Field<&U::levelScore>("_levelScore", FieldAccess::Private)
+        .Field<&U::hasLevelReward>("_hasLevelReward", FieldAccess::Private)
+        .Field<&U::levelRewardCount>("_levelRewardCount", FieldAccess::Private)
+        .Field<&U::levelRewardName>("_levelRewardName", FieldAccess::Private)
+        .Field<&U::levelRewardType>("_levelRewardType", FieldAccess::Private);
 }
 
 } // namespace game

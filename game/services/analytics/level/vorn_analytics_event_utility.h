@@ -46,6 +46,17 @@ public:
     using IntField = kestrun::VarField<kestrun::intCVK>;
     using TextField = kestrun::VarField<kestrun::stringCVK>;
 
+    engine::Ref<kestrun::EventSignalContainer<>> levelMissionNameRequestEvent;
+    engine::Ref<kestrun::EventSignalContainer<>> levelRewardRequestEvent;
+    engine::Ref<kestrun::EventSignalContainer<>> levelScoreRequestEvent;
+    BoolField hasMissionName{kestrun::VariableFieldOptions::Global};
+    TextField missionName{kestrun::VariableFieldOptions::Global};
+    BoolField hasLevelScore{kestrun::VariableFieldOptions::Global};
+    IntField levelScore{kestrun::VariableFieldOptions::Global};
+    BoolField hasLevelReward{kestrun::VariableFieldOptions::Global};
+    IntField levelRewardCount{kestrun::VariableFieldOptions::Global};
+    TextField levelRewardName{kestrun::VariableFieldOptions::Global};
+    TextField levelRewardType{kestrun::VariableFieldOptions::Global};
     // Subscribers fill the record they are given.
     static kestrun::MulticastAction<MissionNameEventArg*>& onLevelMissionNameRequestEvent();
     static kestrun::MulticastAction<LevelRewardEventArg*>& onLevelRewardRequestEvent();
@@ -64,17 +75,6 @@ private:
     void OnScoreRequest();
     void StopAnswering();
 
-    engine::Ref<kestrun::EventSignalContainer<>> levelMissionNameRequestEvent_;
-    engine::Ref<kestrun::EventSignalContainer<>> levelRewardRequestEvent_;
-    engine::Ref<kestrun::EventSignalContainer<>> levelScoreRequestEvent_;
-    BoolField hasMissionName_{kestrun::VariableFieldOptions::Global};
-    TextField missionName_{kestrun::VariableFieldOptions::Global};
-    BoolField hasLevelScore_{kestrun::VariableFieldOptions::Global};
-    IntField levelScore_{kestrun::VariableFieldOptions::Global};
-    BoolField hasLevelReward_{kestrun::VariableFieldOptions::Global};
-    IntField levelRewardCount_{kestrun::VariableFieldOptions::Global};
-    TextField levelRewardName_{kestrun::VariableFieldOptions::Global};
-    TextField levelRewardType_{kestrun::VariableFieldOptions::Global};
     bool answering_ = false;
 };
 
