@@ -9,6 +9,7 @@
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
+#include "framework/animation/pathfinding/pathfinding_types.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/root_motion_curves.h"
 
@@ -54,6 +55,7 @@ void RegisterAnimationLayerTypes() {
     RegisterType<LocomotionActorVBO>();
     RegisterType<Locomotion2DActorVBO>();
     RegisterType<MovementActorVBO>();
+    RegisterPathfindingTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",
