@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/diagnostics/debug.h"
+#include "framework/foundation/services/static_updater.h"
 #include "engine/core/diagnostics/errors.h"
 #include "engine/core/loop/time.h"
 #include "engine/core/scene/transform.h"
@@ -281,7 +282,8 @@ void PathfindingCalculator::OnActorEnter() {
     maxSpeed_ = maxSpeedCVK_ && blackboard != nullptr ? maxSpeedCVK_->Get(blackboard) : nullptr;
     rigidbody_ = rigidbodyCVK_ && blackboard != nullptr ? rigidbodyCVK_->Get(blackboard) : nullptr;
     Release();
-    provider_ = UpdateBehaviour();
+    // An actor provides no per-frame updates of its own: the global updater steps it.
+    provider_ = UpdateBehaviour() != nullptr ? UpdateBehaviour() : StaticUpdater::Instance();
     if (IUpdateBehaviour* provider = provider_.get()) {
         provider->SubscribeOnUpdate(Action<>(this, &PathfindingCalculator::OnUpdate));
         subscribed_ = true;

@@ -108,6 +108,7 @@ public:
     void SetAvoidanceAgent(engine::LocalAvoidanceAgent* agent) { rvoController_ = agent; }
     void SetDefaultSpeedFactor(float value) { defaultSpeedFactor_ = value; }
     void SetRotationSpeed(float value) { rotationSpeed_ = value; }
+    void SetPickNextWaypointDist(float value) { pickNextWaypointDist_ = value; }
 
     MulticastAction<> onTargetReached;
     MulticastAction<> onPathComplete;

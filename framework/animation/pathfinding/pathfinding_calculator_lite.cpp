@@ -155,7 +155,10 @@ void PathfindingCalculatorLite::MovementUpdate(float deltaTime) {
     const Vector3 p = position();
     r.interpolator.MoveToCircleIntersection2D(p, InterpolatorWaypointDistance, r.movementPlane);
     const Vector2 dir = r.movementPlane.ToPlane(steeringTarget() - p);
-    const float d = r.interpolator.remainingDistance();
+    // Measured from the agent, not from the look-ahead point: from there it
+    // falls to 0 once the end is inside the look-ahead circle, and the
+    // clamped velocity would creep toward that circle without ever entering it.
+    const float d = dir.Magnitude() + engine::Mathf::Max(0.0f, r.interpolator.remainingDistance());
     if (d <= EndReachedDistance) {
         const bool was = r.reachedEndOfPath;
         r.reachedEndOfPath = r.interpolator.valid();

@@ -1,6 +1,7 @@
 #include "framework/animation/pathfinding/pathfinding_states.h"
 
 #include "engine/core/diagnostics/debug.h"
+#include "framework/foundation/services/static_updater.h"
 #include "framework/foundation/extensions/k_vector_calculation_extensions.h"
 
 namespace kestrun {
@@ -40,7 +41,8 @@ void PathfindingCalculatorState::OnActorEnter() {
     Release();
     pathfindingCalculator_.AddOnTargetReachedListener(Action<>(this, &PathfindingCalculatorState::OnTargetReached));
     pathfindingCalculator_.CheckoutStart();
-    provider_ = UpdateBehaviour();
+    // An actor provides no per-frame updates of its own: the global updater steps it.
+    provider_ = UpdateBehaviour() != nullptr ? UpdateBehaviour() : StaticUpdater::Instance();
     if (IUpdateBehaviour* provider = provider_.get()) {
         provider->SubscribeOnUpdate(Action<>(this, &PathfindingCalculatorState::OnUpdate));
         subscribed_ = true;
