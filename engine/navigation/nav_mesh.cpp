@@ -109,6 +109,36 @@ void AddSolid(rcContext& ctx, rcHeightfield& field, const PieceArrays& piece, in
 
 } // namespace
 
+// Turns every triangle of a convex solid to face away from its centre, so
+// that cross(b - a, c - a) points out whatever order it was built in.
+void NavMeshGeometry::FaceOutward(const std::vector<Vector3>& vertices, std::vector<int>& triangles) {
+    Vector3 centre = Vector3::Zero();
+    for (const Vector3& v : vertices) centre += v;
+    centre /= static_cast<float>(vertices.size());
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector3 a = vertices[static_cast<size_t>(triangles[i])];
+        const Vector3 b = vertices[static_cast<size_t>(triangles[i + 1])];
+        const Vector3 c = vertices[static_cast<size_t>(triangles[i + 2])];
+        if (Vector3::Dot(Vector3::Cross(b - a, c - a), (a + b + c) / 3.0f - centre) < 0.0f)
+            std::swap(triangles[i + 1], triangles[i + 2]);
+    }
+}
+
+// A ball (halfSegment 0) or capsule as rings of kRoundSides around its
+// axis: the two cap centres' rings, a ring halfway up each cap and the two
+// poles, all pushed out so the solid covers the round one.
+void NavMeshGeometry::AddBox(Vector3 centre, Quaternion rotation, Vector3 halfExtents) {
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+        corners.push_back(centre + rotation * Vector3::Scale(halfExtents, sign));
+    }
+    std::vector<int> triangles = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                  2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    FaceOutward(corners, triangles);
+    Add(corners, triangles, true);
+}
+
 void NavMeshGeometry::Add(const std::vector<Vector3>& pieceVertices, const std::vector<int>& pieceTriangles,
                           bool solid) {
     const int base = static_cast<int>(vertices.size());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -50,7 +51,12 @@ struct NavMeshGeometry {
 
     // Appends one piece; indices are local to the vertices given.
     void Add(const std::vector<Vector3>& pieceVertices, const std::vector<int>& pieceTriangles, bool solid);
+    // Appends a solid box turned by rotation about its centre.
+    void AddBox(Vector3 centre, Quaternion rotation, Vector3 halfExtents);
     bool empty() const { return triangles.empty(); }
+    // Turns every triangle of a convex solid to face away from its centre,
+    // so that cross(b - a, c - a) points out whatever order it was built in.
+    static void FaceOutward(const std::vector<Vector3>& vertices, std::vector<int>& triangles);
     Bounds bounds() const;
 };
 

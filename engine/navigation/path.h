@@ -21,7 +21,7 @@ enum class PathState { Created, Calculating, Returned };
 // package's other kinds (multi-target, flee), which callers must refuse.
 enum class PathKind { StartEnd, Special };
 
-class Path {
+class Path : public std::enable_shared_from_this<Path> {
 public:
     static std::shared_ptr<Path> Construct(Vector3 start, Vector3 end, PathKind kind = PathKind::StartEnd);
     Path(const Path&) = delete;

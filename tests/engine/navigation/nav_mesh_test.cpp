@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,41 @@ TEST(NavMesh, AnAreaOfMoreCellsThanAllowedIsBakedWithCoarserCells) {
     EXPECT_TRUE(log.ContainsSubstring("baked with cells of"));
     std::vector<Vector3> points;
     EXPECT_EQ(mesh.FindPath({-10, 0, -10}, {10, 0, 10}, points), NavPathStatus::Found);
+}
+
+TEST(NavMesh, WhereTheWayIsOpenAPathIsWithinATenthOfTheStraightLine) {
+    // 30 boxes on a 50 x 50 m floor; pairs whose straight line keeps 0.6 m from every box.
+    NavMeshGeometry geometry;
+    geometry.AddBox({0, -0.5f, 0}, Quaternion::Identity(), {25, 0.5f, 25});
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 30; ++i) {
+        const Vector3 centre(-21.0f + 42.0f * ((i * 7) % 30) / 30.0f, 1, -21.0f + 42.0f * ((i * 13) % 30) / 30.0f);
+        geometry.AddBox(centre, Quaternion::Identity(), {1, 1, 0.6f});
+        boxes.emplace_back(centre, Vector3(2, 2, 1.2f));
+    }
+    NavMesh mesh;
+    std::string error;
+    ASSERT_TRUE(mesh.Bake(geometry, NavMeshSettings{}, error)) << error;
+    auto clear = [&](Vector3 a, Vector3 b) {
+        for (const Bounds& box : boxes)
+            for (int k = 0; k <= 100; ++k) {
+                const Vector3 p = Vector3::Lerp(a, b, k / 100.0f);
+                if (std::fabs(p.x - box.center.x) < box.extents.x + 0.6f && std::fabs(p.z - box.center.z) < box.extents.z + 0.6f)
+                    return false;
+            }
+        return true;
+    };
+    int open = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 a(-22.0f + 44.0f * ((i * 11) % 40) / 40.0f, 0, -22.0f + 44.0f * ((i * 17) % 40) / 40.0f);
+        const Vector3 b(-22.0f + 44.0f * ((i * 23) % 40) / 40.0f, 0, -22.0f + 44.0f * ((i * 29 + 5) % 40) / 40.0f);
+        if (Vector3::Distance(a, b) < 1.0f || !clear(a, b)) continue;
+        std::vector<Vector3> points;
+        ASSERT_EQ(mesh.FindPath(a, b, points), NavPathStatus::Found);
+        EXPECT_LE(PathLength(points), 1.1f * Vector3::Distance(a, b)) << "pair " << i;
+        ++open;
+    }
+    EXPECT_GE(open, 5);
 }
 
 } // namespace
