@@ -162,7 +162,19 @@ Bounds NavMeshGeometry::bounds() const {
 struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    float extents[3] = {};
     int polygons = 0;
+
+    // The polygon nearest to point within the snap box (0 when none), and
+    // the nearest point on it.
+    dtPolyRef Snap(Vector3 point, float* onMesh) const {
+        float at[3];
+        ToFloats(point, at);
+        dtPolyRef ref = 0;
+        query->findNearestPoly(at, extents, &filter, &ref, onMesh);
+        return ref;
+    }
 
     ~Impl() {
         dtFreeNavMeshQuery(query);
@@ -317,6 +329,9 @@ bool NavMesh::Bake(const NavMeshGeometry& geometry, const NavMeshSettings& reque
         return false;
     }
     impl->polygons = polys->npolys;
+    impl->filter.setIncludeFlags(kWalkableFlag);
+    impl->filter.setExcludeFlags(0);
+    ToFloats({s.snapDistance, s.agentHeight, s.snapDistance}, impl->extents);
     impl_ = std::move(impl);
     return true;
 }
@@ -324,25 +339,15 @@ bool NavMesh::Bake(const NavMeshGeometry& geometry, const NavMeshSettings& reque
 NavPathStatus NavMesh::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& points) const {
     points.clear();
     if (!impl_) return NavPathStatus::NoStart;
-    dtQueryFilter filter;
-    filter.setIncludeFlags(kWalkableFlag);
-    filter.setExcludeFlags(0);
-    const float extents[3] = {settings_.snapDistance, settings_.agentHeight, settings_.snapDistance};
-    float start[3];
-    float end[3];
     float startOnMesh[3];
     float endOnMesh[3];
-    ToFloats(from, start);
-    ToFloats(to, end);
-    dtPolyRef startRef = 0;
-    dtPolyRef endRef = 0;
-    impl_->query->findNearestPoly(start, extents, &filter, &startRef, startOnMesh);
+    const dtPolyRef startRef = impl_->Snap(from, startOnMesh);
     if (startRef == 0) return NavPathStatus::NoStart;
-    impl_->query->findNearestPoly(end, extents, &filter, &endRef, endOnMesh);
+    const dtPolyRef endRef = impl_->Snap(to, endOnMesh);
     if (endRef == 0) return NavPathStatus::NoEnd;
     dtPolyRef corridor[kMaxPathPolygons];
     int corridorCount = 0;
-    const dtStatus status = impl_->query->findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, corridor,
+    const dtStatus status = impl_->query->findPath(startRef, endRef, startOnMesh, endOnMesh, &impl_->filter, corridor,
                                                    &corridorCount, kMaxPathPolygons);
     if (dtStatusFailed(status) || corridorCount == 0 || corridor[corridorCount - 1] != endRef)
         return NavPathStatus::Unreachable;
@@ -361,16 +366,8 @@ NavPathStatus NavMesh::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& 
 }
 
 bool NavMesh::IsOnMesh(Vector3 point) const {
-    if (!impl_) return false;
-    dtQueryFilter filter;
-    filter.setIncludeFlags(kWalkableFlag);
-    const float extents[3] = {settings_.snapDistance, settings_.agentHeight, settings_.snapDistance};
-    float at[3];
     float nearest[3];
-    ToFloats(point, at);
-    dtPolyRef ref = 0;
-    impl_->query->findNearestPoly(at, extents, &filter, &ref, nearest);
-    return ref != 0;
+    return impl_ && impl_->Snap(point, nearest) != 0;
 }
 
 } // namespace engine

@@ -24,16 +24,11 @@
 #include "framework/animation/pathfinding/pathfinding_states.h"
 #include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/foundation/events/local_event_keeper.h"
+#include "../animation_test_support.h"
 
 namespace kestrun::pathfinding_test {
 
-template <class Key>
-Key* MakeKey(const std::string& id) {
-    auto* key = engine::DataAsset::Create<Key>();
-    key->SetOwnID(id);
-    key->SetName(id);
-    return key;
-}
+using test_support::MakeKey;
 
 // Drives the body at the horizontal part of a velocity variable.
 class VelocityMover final : public engine::Component {
