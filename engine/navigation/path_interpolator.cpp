@@ -108,8 +108,10 @@ void PathInterpolator::MoveToCircleIntersection2D(Vector3 center, float radius, 
 
 void PathInterpolator::GetRemainingPath(std::vector<Vector3>& buffer) const {
     if (!valid()) return;
-    buffer.push_back(position());
-    for (size_t i = static_cast<size_t>(segment_) + 1; i < points_.size(); ++i) buffer.push_back(points_[i]);
+    const Vector3 at = position();
+    buffer.push_back(at);
+    for (size_t i = static_cast<size_t>(segment_) + 1; i < points_.size(); ++i)
+        if (!(i == static_cast<size_t>(segment_) + 1 && points_[i] == at)) buffer.push_back(points_[i]);
 }
 
 } // namespace engine
