@@ -35,6 +35,7 @@ constexpr int kResultFrames = 60 * 10;
 // second before its RETRY is clicked, as a player would.
 constexpr int kFailPanelFrames = 60 * 5;
 constexpr int kFailPanelReadFrames = 60;
+constexpr const char* kExtraRopeOffer = "RV_Request_Extra_Rope_Endgame";
 
 // Every active T of the loaded scenes, in scene order, until `visit` answers true.
 template <class T, class Visit>
@@ -52,6 +53,15 @@ T* VisitLoaded(Visit visit) {
 template <class T>
 T* FindInLoadedScenes() {
     return VisitLoaded<T>([](T&) { return true; });
+}
+
+// A click through the UI event system where the button lies on the screen.
+bool ClickOnScreen(const engine::Button& button) {
+    engine::Rect area;
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* place = dynamic_cast<engine::RectTransform*>(button.transform());
+    return events != nullptr && place != nullptr && engine::UiGeometry::ScreenRect(*place, area) &&
+           events->ClickAt(area.center());
 }
 
 } // namespace
@@ -253,16 +263,42 @@ void Autoplay::PressRetry() {
     }
     if (shownAt_ < 0) shownAt_ = frame_;
     if (frame_ - shownAt_ < kFailPanelReadFrames) return;
-    engine::Rect area;
-    engine::EventSystem* events = engine::EventSystem::current();
-    auto* place = dynamic_cast<engine::RectTransform*>(retry->transform());
-    if (events == nullptr || place == nullptr || !engine::UiGeometry::ScreenRect(*place, area) ||
-        !events->ClickAt(area.center()) || panel->IsShowing()) {
+    if (TakeOffer(*panel, what)) return;
+    if (!ClickOnScreen(*retry) || panel->IsShowing()) {
         if (frame_ - shownAt_ < kFailPanelFrames) return;
         engine::Debug::LogError("Autoplay: the fail panel's RETRY of " + current_.level + " cannot be clicked");
         retry->Click();
     }
     engine::Debug::Log("Autoplay: " + current_.level + " lost (" + what + "): fail panel, retry");
+    LeaveForRetry();
+}
+
+bool Autoplay::TakeOffer(FailPanel& panel, const std::string& what) {
+    if (!options_.takeOffer || !losingOnPurpose_ || offerTaken_) return false;
+    offerTaken_ = true;
+    engine::Button* offer = nullptr;
+    for (const FailPanelOffer& entry : panel.Offers)
+        if (engine::SceneObject* holder = entry.Holder.get(); entry.AdPosition == kExtraRopeOffer && holder != nullptr)
+            offer = holder->activeInHierarchy() ? holder->GetComponent<engine::Button>() : nullptr;
+    const std::string line = "Autoplay: " + current_.level + " lost (" + what + "): fail panel, extra-rope offer: ";
+    if (offer == nullptr) {
+        engine::Debug::Log(line + "not shown");
+        return false;
+    }
+    if (!ClickOnScreen(*offer)) offer->Click();
+    if (panel.IsShowing()) {
+        // No reward: the panel stays, and its RETRY is pressed as usual.
+        current_.offer = "not rewarded";
+        engine::Debug::Log(line + "not rewarded");
+        return true;
+    }
+    current_.offer = "rewarded";
+    engine::Debug::Log(line + "rewarded, restarted");
+    LeaveForRetry();
+    return true;
+}
+
+void Autoplay::LeaveForRetry() {
     current_.retried = true;
     lostOnPurpose_ = lostOnPurpose_ || losingOnPurpose_;
     records_.push_back(current_);

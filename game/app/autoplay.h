@@ -17,6 +17,13 @@
 //   // "Autoplay: Level2 lost (no rope): fail panel, retry"
 //   // "Autoplay: Level2 drew 1-3: won, 3 stars, 40 coins"
 //
+// With takeOffer, the purposeful loss's fail panel is answered with its
+// extra-rope offer (a rewarded video) when the offer shows; a rewarded
+// video restarts the level with the extra rope, anything else leaves the
+// panel to its RETRY:
+//
+//   // "Autoplay: Level2 lost (no rope): fail panel, extra-rope offer: rewarded, restarted"
+//
 // A later step of the road is played by one more phase here: wait for the
 // step's screen, press what a player presses, log one line.
 
@@ -28,6 +35,7 @@
 
 namespace game {
 
+class FailPanel;
 class LevelWiring;
 class LevelSolutions;
 
@@ -47,6 +55,8 @@ public:
         // The Nth level played (1 the first) is first played with nothing
         // drawn, lost and retried; 0 none. Needs retry.
         int loseOnPurpose = 0;
+        // The purposeful loss takes the fail panel's extra-rope offer when it shows.
+        bool takeOffer = false;
     };
 
     struct LevelRecord {
@@ -56,8 +66,10 @@ public:
         std::string drawn;
         int refusals = 0;
         bool won = false;
-        // Lost, and played again from the fail panel's RETRY.
+        // Lost, and played again from the fail panel's RETRY (or its offer).
         bool retried = false;
+        // The fail panel's extra-rope offer was taken: "rewarded", "not rewarded"; empty when not.
+        std::string offer;
         int stars = 0;
         int coins = 0;
     };
@@ -86,6 +98,9 @@ private:
     void PressStart();
     void PressNext();
     void PressRetry();
+    // Once, on the purposeful loss: true when the offer was pressed this frame.
+    bool TakeOffer(FailPanel& panel, const std::string& what);
+    void LeaveForRetry();
     void Record();
     void Log(const std::string& outcome);
     void PointerAt(engine::Vector3 world);
@@ -107,6 +122,7 @@ private:
     // This attempt is the purposeful loss; it has been played.
     bool losingOnPurpose_ = false;
     bool lostOnPurpose_ = false;
+    bool offerTaken_ = false;
 };
 
 } // namespace game

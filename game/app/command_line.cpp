@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/services/ads/desktop/desktop_ad_mediation_sdk.h"
+
 namespace game {
 namespace {
 
@@ -21,7 +23,7 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) 
 
 std::string_view Usage() {
     return "usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]\n"
-           "                 [--save-dir DIR] [--reset-progress] [--list-types [FILTER]] [--help]\n"
+           "                 [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--list-types [FILTER]] [--help]\n"
            "  --frames N            frames to run (a whole number, 0 or more; headless 300 by default,\n"
            "                        a window until it is closed)\n"
            "  --level N             start at level N of the level list (1 is the first) instead of\n"
@@ -32,6 +34,8 @@ std::string_view Usage() {
            "  --save-dir DIR        keep the progress in DIR (by default $XDG_DATA_HOME/rope_game,\n"
            "                        else ~/.local/share/rope_game)\n"
            "  --reset-progress      remove the saved progress and start a new game\n"
+           "  --ads ANSWER          how the simulated ads answer: reward (the default), fail (fail to\n"
+           "                        display) or not-ready (no ad is ready, the offers stay hidden)\n"
            "  --list-types [FILTER] print the registered types (content name, kind, base, authored\n"
            "                        fields), only those whose name contains FILTER, and exit\n"
            "  --help                print this and exit\n";
@@ -68,6 +72,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
             options.saveDir = std::string(args[++i]);
         } else if (arg == "--reset-progress") {
             options.resetProgress = true;
+        } else if (arg == "--ads") {
+            DesktopAdAnswer answer;
+            if (!hasValue || !ParseDesktopAdAnswer(std::string(args[i + 1]), answer))
+                return {options, "--ads needs reward, fail or not-ready"};
+            options.ads = std::string(args[++i]);
         } else if (arg == "--list-types") {
             options.listTypes = std::string();
             if (hasValue && !IsOption(args[i + 1])) options.listTypes = std::string(args[++i]);

@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line, read without side effects so tests can call it.
 // Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
-//                  [--save-dir DIR] [--reset-progress] [--list-types [FILTER]] [--help]
+//                  [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--list-types [FILTER]] [--help]
 
 #include <optional>
 #include <string>
@@ -26,6 +26,8 @@ struct CommandLine {
     std::string saveDir;
     // The saved progress is removed before the run starts.
     bool resetProgress = false;
+    // How the simulated ads answer: "reward", "fail" (fail to display) or "not-ready".
+    std::string ads = "reward";
     bool help = false;
     // Set by --list-types; empty lists every type.
     std::optional<std::string> listTypes;

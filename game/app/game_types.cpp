@@ -6,6 +6,7 @@
 #include "framework/registration/framework_types.h"
 #include "game/demo/demo_types.h"
 #include "game/level_flow/level_flow_types.h"
+#include "game/meta/inventory/inventory_types.h"
 #include "game/rope/rope_game_types.h"
 #include "game/services/services_types.h"
 #include "studio/registration/studio_types.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void RegisterGameTypes() {
     RegisterRopeGameTypes();
+    RegisterInventoryTypes();
     RegisterLevelFlowTypes();
     RegisterServicesTypes();
     RegisterGameDemoTypes();

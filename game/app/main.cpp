@@ -3,7 +3,7 @@
 // when a display is there and headless with the scripted player otherwise.
 // The player's progress is kept in the save folder (save_location.h) and
 // saved at each level's end, when the window closes, on SIGINT or SIGTERM
-// and when the run ends.
+// and when the run ends; the edition's exit panel quits the same way.
 // Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
 //                  [--save-dir DIR] [--reset-progress] [--list-types [FILTER]] [--help]
 
@@ -32,6 +32,7 @@
 #include "game/app/save_location.h"
 #include "game/app/start_up.h"
 #include "game/app/type_listing.h"
+#include "game/services/ads/desktop/desktop_ads.h"
 
 namespace {
 
@@ -40,9 +41,21 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kMaxHeadlessFrames = 60 * 60 * 30;
 
 // The scripted player plays the road: each level by its first known
-// solution, the second level lost once on purpose and retried.
+// solution, the second level lost once on purpose and answered with the
+// fail panel's extra-rope offer (or retried when no offer shows).
 game::Autoplay::Options ScriptedRoad(int levelsLeft) {
-    return {.solution = 0, .levels = levelsLeft, .retry = true, .loseOnPurpose = 2};
+    return {.solution = 0, .levels = levelsLeft, .retry = true, .loseOnPurpose = 2, .takeOffer = true};
+}
+
+// The simulated ads answer as the command line says; in the player's window
+// each ad is the simulated panel the player closes.
+void ConfigureAds(const game::CommandLine& options, bool visible) {
+    game::DesktopAdMediationSdk* ads = game::DesktopAds();
+    if (ads == nullptr) return;
+    game::DesktopAdAnswer answer = game::DesktopAdAnswer::Reward;
+    game::ParseDesktopAdAnswer(options.ads, answer);
+    ads->SetAnswer(answer);
+    if (visible) ads->SetPanelTemplate(game::kSimulatedAdPanelTemplate);
 }
 
 // A window when asked for one (the default with a display, or a screenshot,
@@ -122,6 +135,7 @@ int Run(const game::CommandLine& options) {
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
     game::StartUp();
+    ConfigureAds(options, visible);
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();
     if (engine::SceneManager::LoadScene(first) == nullptr) {
@@ -147,8 +161,10 @@ int Run(const game::CommandLine& options) {
     } else {
         frames = RunHeadless(options, levelsLeft);
     }
-    if (game::QuitRequested())
+    if (game::QuitSignal() != 0)
         engine::Debug::Log(std::string("Quitting on ") + (game::QuitSignal() == SIGINT ? "SIGINT" : "SIGTERM"));
+    else if (game::QuitRequested())
+        engine::Debug::Log("Quitting from the exit panel");
     // Closing the window, a signal and the end of the frames all quit here,
     // where the persisting blackboards write their save files.
     engine::Application::Quit();

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "game/services/edition/application_exit.h"
+
 namespace game {
 
 namespace {
@@ -21,10 +23,13 @@ void InstallQuitSignals() {
     std::signal(SIGTERM, OnQuitSignal);
 }
 
-bool QuitRequested() { return quitSignal != 0; }
+bool QuitRequested() { return quitSignal != 0 || ApplicationExit::Requested(); }
 
 int QuitSignal() { return static_cast<int>(quitSignal); }
 
-void ClearQuitRequest() { quitSignal = 0; }
+void ClearQuitRequest() {
+    quitSignal = 0;
+    ApplicationExit::Clear();
+}
 
 } // namespace game

@@ -2,7 +2,8 @@
 // SIGINT and SIGTERM end a run the normal way: the handler only notes the
 // signal (nothing else is safe in a handler), the frame loop sees it, stops,
 // and the run quits as at the end of its frames, so the progress is saved.
-// A second signal of the same kind ends the process at once.
+// A second signal of the same kind ends the process at once. The exit
+// panel's quit (ApplicationExit) stops the loop the same way.
 //
 //   InstallQuitSignals();
 //   while (!QuitRequested()) Step();
@@ -10,8 +11,9 @@
 namespace game {
 
 void InstallQuitSignals();
+// A signal, or the player's quit from the edition's exit panel.
 bool QuitRequested();
-// The signal that asked, or 0.
+// The signal that asked, or 0 (the exit panel asked).
 int QuitSignal();
 // Forgets a request (tests).
 void ClearQuitRequest();

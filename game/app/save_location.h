@@ -6,7 +6,7 @@
 //   otherwise                      $HOME/.local/share/rope_game
 //
 // The folder holds one "<blackboard>.save" file per persisting blackboard
-// (Progression.save, Wallet.save); a damaged one is kept beside as
+// (Progression.save, Player.save); a damaged one is kept beside as
 // "<file>.corrupt" when the game next saves.
 
 #include <filesystem>

@@ -245,6 +245,45 @@ def blackboard_save_cases():
     return seeds, regressions
 
 
+def inventory_cases():
+    def inventory(dictionary, name="Player", auto_remove=False):
+        return {"$type": "InventoryData", "value": {
+            "_serializedJson_itemDictionary": dictionary if isinstance(dictionary, str) else dumps(dictionary),
+            "_serializedObject_itemDictionary": [], "_autoRemoveKeysOnZeroAmount": auto_remove, "_displayName": name}}
+    pairs = lambda *entries: {"$type": "Dictionary<String,Int32>", "value": [list(e) for e in entries]}
+    seeds = {
+        "player.json": dumps(inventory(pairs(("Currency=Coin", 120), ("Skin=Red", 0), ("Rope=Blue", 1)))),
+        "keyed_by_text.json": dumps(inventory({"$type": "Dictionary<String,Int32>", "value": {"Currency=Coin": 5}})),
+        "empty_dictionary.json": dumps(inventory("")),
+        "auto_remove.json": dumps(inventory(pairs(("Currency=Coin", 0)), auto_remove=True)),
+        "inner_text.json": dumps(pairs(("Currency=Coin", 7), ("Skin=Red", 0))),
+    }
+    regressions = {
+        "not_json.json": "{not json",
+        "inner_not_json.json": dumps(inventory("{not json")),
+        "non_string_key.json": dumps(inventory(pairs((5, 3), ("Currency=Coin", 7)))),
+        "negative_count.json": dumps(inventory(pairs(("Skin=Red", -3), ("Currency=Coin", 7)))),
+        "non_integer_count.json": dumps(inventory(pairs(("Skin=Red", 2.5), ("Currency=Coin", 7)))),
+        "count_past_2_31.json": dumps(inventory(pairs(("Skin=Red", 2147483648), ("Currency=Coin", 2147483647)))),
+        "huge_counts.json": '{"$type":"InventoryData","value":{"_serializedJson_itemDictionary":'
+                            '"{\\"$type\\":\\"Dictionary<String,Int32>\\",\\"value\\":[[\\"a\\",1e400]]}"}}',
+        "duplicate_keys.json": dumps(inventory(pairs(("Currency=Coin", 1), ("Currency=Coin", 2)))),
+        "wrong_dictionary_type.json": dumps(inventory({"$type": "Dictionary<Int32,Int32>", "value": [[1, 2]]})),
+        "not_a_dictionary.json": dumps(inventory({"$type": "Int32", "value": 5})),
+        "pairs_of_wrong_shape.json": dumps(inventory({"$type": "Dictionary<String,Int32>",
+                                                      "value": [["a"], ["b", 1, 2], "c", None, ["d", None]]})),
+        "deep_inner_text.json": dumps(inventory('{"$type":"Dictionary<String,Int32>","value":' + deep_list(DEEP) + "}")),
+        "deep_entry.json": '{"$type":"InventoryData","value":' + deep_list(DEEP) + "}",
+        "wrong_field_kinds.json": dumps({"$type": "InventoryData", "value": {
+            "_serializedJson_itemDictionary": 5, "_serializedObject_itemDictionary": {"$ref": 3},
+            "_autoRemoveKeysOnZeroAmount": "yes", "_displayName": []}}),
+        "side_list_reference.json": dumps(inventory(pairs(("Currency=Coin", 1)))).replace("[]", '[{"$ref":4}]'),
+        "null.json": "null",
+        "truncated.json": dumps(inventory(pairs(("Currency=Coin", 120))))[:60],
+    }
+    return seeds, regressions
+
+
 JSON_TOKENS = ['"{"', '"}"', '"["', '"]"', '":"', '","', '"true"', '"false"', '"null"', '"\\""', '"\\\\u0000"',
                '"-0"', '"1e400"', '"-1e400"', '"1.5"', '"9223372036854775808"', '"18446744073709551616"',
                '"2147483648"', '"\\"NaN\\""', '"\\"Infinity\\""', '"\\"-Infinity\\""']
@@ -269,6 +308,9 @@ DICTIONARIES = {
                    "Boolean", "SceneObject", "FuzzAsset", "FuzzRecord", "FuzzWait", "IFuzzStep", "FuzzPoint",
                    "List<Int32>", "Dictionary<String,Int32>", "Vector3", "seconds", "rope.asset.json"],
     "save_files": ["type", "value", "int", "long", "float", "double", "string", "bool", "json", "$type", "Int32"],
+    "inventory": ["$type", "value", "InventoryData", "Dictionary<String,Int32>", "_serializedJson_itemDictionary",
+                  "_serializedObject_itemDictionary", "_autoRemoveKeysOnZeroAmount", "_displayName", "Currency=Coin",
+                  "Skin=Red", "[[", "]]", "$ref", "Int32"],
     "blackboard_save": ["type", "value", "json", "$type", "$ref", "coins", "speed", "title", "position",
                         "unlocked", "record", "Int32", "Single", "String", "Vector3", "List<Int32>", "FuzzRecord",
                         "FuzzWait", "x", "y", "z"],
@@ -383,7 +425,7 @@ def write_dictionary(harness, words):
 def main():
     makers = {"content": content_cases, "value_form": value_form_cases, "save_files": save_files_cases,
               "blackboard_save": blackboard_save_cases, "graph": graph_cases, "settings": settings_cases,
-              "command_line": command_line_cases}
+              "command_line": command_line_cases, "inventory": inventory_cases}
     for harness, make in makers.items():
         seeds, regressions = make()
         for name, text in seeds.items():

@@ -6,7 +6,6 @@
 #include "engine/graph/flow_node.h"
 #include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
-#include "game/level_flow/results/blackboard_coin_wallet.h"
 #include "game/level_flow/results/calculate_stars.h"
 #include "game/level_flow/results/gain_coins.h"
 #include "game/level_flow/results/result_grading.h"
@@ -76,7 +75,6 @@ void CheckForAppReview::Describe(engine::TypeBuilder<CheckForAppReview>& t) {
 void RegisterResultTypes() {
     RegisterResultKeys();
     engine::RegisterType<SuccessUIElementSet>();
-    engine::RegisterType<BlackboardCoinWallet>();
     engine::NodeClassRegistry::Register<SetUsedPanelSet>("SetUsedPanelSet");
     engine::NodeClassRegistry::Register<CalculateStars>("CalculateStars");
     engine::NodeClassRegistry::Register<CalculateReward>("CalculateReward");

@@ -2,9 +2,9 @@
 // Writes every persisting global blackboard to its save file whenever one of
 // its events is raised: the road's save at each level's end. A blackboard
 // persists when its component saves on quit and pause
-// (_handleSavesOnAppQuitAndPause), so the progression, the wallet and a
-// later inventory board are all saved by the same rule, at quit and pause by
-// the blackboards themselves and here in between.
+// (_handleSavesOnAppQuitAndPause), so the progression and the player
+// inventory are saved by the same rule, at quit and pause by the
+// blackboards themselves and here in between.
 //
 //   {"type": "ProgressSaver", "fields": {"SaveOn": ["flow/events/GameModeEnd"]}}
 

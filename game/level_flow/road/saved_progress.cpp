@@ -16,6 +16,13 @@ int SavedProgress::Read(const kestrun::intCVK* key, const kestrun::BlackboardKey
     return variable == nullptr ? 0 : variable->Value();
 }
 
+int SavedProgress::Coins() const {
+    if (PlayerInventory == nullptr || Coin == nullptr) return 0;
+    const auto variable = PlayerInventory->GetGlobal(PlayerInventoryBoard.get());
+    const InventoryDataRef inventory = variable == nullptr ? nullptr : variable->Value();
+    return inventory == nullptr ? 0 : inventory->GetItemCount(Coin->KeyText());
+}
+
 void SavedProgress::Write(const kestrun::intCVK* key, int value) const {
     if (key == nullptr) return;
     if (const auto variable = key->GetGlobal(ProgressionBoard.get())) variable->SetValue(value);
@@ -44,7 +51,7 @@ void SavedProgress::Awake() {
     Write(CurrentLevelCount.get(), at.levelCount);
 
     const int stars = Read(TotalStars.get(), board);
-    const int coins = Read(Coins.get(), WalletBoard.get());
+    const int coins = Coins();
     const std::string level = "level " + std::to_string(at.levelCount) +
                               (listCount > 0 ? " (" + LevelList->GetLevel(at.loadedIndex) + ")" : std::string());
     const std::string where = ", saved in " + engine::SaveGameStore::Folder().string();
@@ -65,8 +72,9 @@ void SavedProgress::Describe(engine::TypeBuilder<SavedProgress>& t) {
         .Field<&SavedProgress::CurrentLevelCount>("CurrentLevelCount")
         .Field<&SavedProgress::LatestWonLevelIndex>("LatestWonLevelIndex")
         .Field<&SavedProgress::TotalStars>("TotalStars")
-        .Field<&SavedProgress::WalletBoard>("WalletBoard")
-        .Field<&SavedProgress::Coins>("Coins");
+        .Field<&SavedProgress::PlayerInventoryBoard>("PlayerInventoryBoard")
+        .Field<&SavedProgress::PlayerInventory>("PlayerInventory")
+        .Field<&SavedProgress::Coin>("Coin");
 }
 
 } // namespace game

@@ -21,6 +21,8 @@
 #include "engine/core/types/type_builder.h"
 #include "framework/blackboards/core/blackboard_key.h"
 #include "framework/variables/key_families/scalar_keys.h"
+#include "game/meta/inventory/data/inventory_keys.h"
+#include "game/meta/inventory/items/item_key_provider.h"
 
 namespace game {
 
@@ -36,8 +38,10 @@ public:
     // The progression index of the last level won (-1: none yet).
     engine::Ref<kestrun::intCVK> LatestWonLevelIndex;
     engine::Ref<kestrun::intCVK> TotalStars;
-    engine::Ref<kestrun::BlackboardKey> WalletBoard;
-    engine::Ref<kestrun::intCVK> Coins;
+    // The coins it tells: the coin's count in the player inventory.
+    engine::Ref<kestrun::BlackboardKey> PlayerInventoryBoard;
+    engine::Ref<InventoryDataCVK> PlayerInventory;
+    engine::Ref<ItemKeyProvider> Coin;
 
     void Awake() override;
 
@@ -45,6 +49,7 @@ public:
 
 private:
     int Read(const kestrun::intCVK* key, const kestrun::BlackboardKey* board) const;
+    int Coins() const;
     void Write(const kestrun::intCVK* key, int value) const;
 };
 

@@ -45,6 +45,7 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
         {"--frames", "abc"}, {"--frames", "-1"},  {"--frames", "3x"},       {"--frames", ""},
         {"--frames"},        {"--frames", "99999999999"}, {"--content"}, {"--content", "--frames"},
         {"--speed", "2"},    {"extra"}, {"--save-dir"}, {"--save-dir", "--headless"}, {"--save-dir", ""},
+        {"--ads"},           {"--ads", "always"}, {"--ads", "Reward"},
     };
     for (const auto& args : cases) {
         const auto result = ParseCommandLine(args);
@@ -65,6 +66,16 @@ TEST(CommandLine, TheSaveFolderAndTheResetAndWhetherALevelWasAskedFor) {
     EXPECT_EQ(given.options.saveDir, "/tmp/saves");
     EXPECT_TRUE(given.options.resetProgress);
     EXPECT_TRUE(given.options.levelGiven) << "--level 1 is asked for, not the default";
+}
+
+TEST(CommandLine, TheSimulatedAdsRewardUnlessToldToFailOrNotBeReady) {
+    EXPECT_EQ(ParseCommandLine({}).options.ads, "reward");
+    for (const char* answer : {"reward", "fail", "not-ready"}) {
+        const auto result = ParseCommandLine({"--ads", answer});
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.options.ads, answer);
+    }
+    EXPECT_EQ(ParseCommandLine({"--ads", "always"}).error, "--ads needs reward, fail or not-ready");
 }
 
 TEST(SaveLocation, FollowsTheDesktopConvention) {
@@ -96,12 +107,12 @@ TEST(SaveLocation, TheResetRemovesTheSaveFilesAndNothingElse) {
         std::filesystem::path(::testing::TempDir()) / ("reset_progress_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    for (const char* name : {"Progression.save", "Wallet.save", "Wallet.save.corrupt", "preferences.json"})
+    for (const char* name : {"Progression.save", "Player.save", "Player.save.corrupt", "preferences.json"})
         std::ofstream(folder / name) << "{}";
     EXPECT_EQ(game::ResetProgress(folder), 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "Progression.save"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.save"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "Wallet.save.corrupt")) << "a damaged copy is the player's to keep";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Player.save"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.save.corrupt")) << "a damaged copy is the player's to keep";
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json"));
     EXPECT_EQ(game::ResetProgress(folder / "absent"), 0);
     std::filesystem::remove_all(folder);

@@ -15,11 +15,8 @@
 #include "engine/core/scene/transform.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"
-#include "engine/math/rect.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
-#include "engine/ui/ui_geometry.h"
 #include "framework/blackboards/core/blackboard_key.h"
 #include "framework/variables/key_families/scalar_keys.h"
 #include "game/app/autoplay.h"
@@ -43,16 +40,6 @@ int Global(const char* board, const char* key) {
 }
 
 int Attempts() { return Global("flow/boards/GameMode", "flow/keys/SessionLevelAttemptCount"); }
-
-// A click where the element lies on the screen, as the player's pointer gives it.
-bool ClickOn(const std::string& name) {
-    engine::SceneObject* object = engine::SceneObject::Find(name);
-    auto* place = object == nullptr ? nullptr : dynamic_cast<engine::RectTransform*>(object->transform());
-    engine::Rect area;
-    if (place == nullptr || !engine::UiGeometry::ScreenRect(*place, area)) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
-    return events != nullptr && events->ClickAt(area.center());
-}
 
 // A child of the panel, shown or not.
 engine::SceneObject* Offer(FailPanel& panel, const char* name) {
@@ -82,7 +69,7 @@ TEST(FailPanelRoad, ALostLevelWaitsOnItsPanelAndRetryClickedOnTheScreenPlaysItAg
     EXPECT_EQ(Level("Level1"), lost) << "the lost level stays until RETRY";
 
     ASSERT_TRUE(panel->RetryButton->IsInteractable());
-    ASSERT_TRUE(ClickOn("Retry"));
+    ASSERT_TRUE(ClickOnScreen("Retry"));
     EXPECT_FALSE(panel->IsShowing());
     LevelWiring* again = nullptr;
     for (int frame = 0; frame < 600 && (again == nullptr || again == lost); ++frame) {
@@ -127,12 +114,14 @@ TEST(FailPanelRoad, WithAnAdReadyTheOffersShowAndTheSkipOfferRestartsTheLevelWit
     FailPanel* panel = LoseLevelToItsFailPanel(1, [&ads] { ResultServices::SetAds(&ads); });
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsShowing());
-    for (const char* offer : {"SkipLevel", "ExtraRope", "RopeHalo"}) {
+    for (const char* offer : {"SkipLevel", "ExtraRope"}) {
         ASSERT_NE(Offer(*panel, offer), nullptr) << offer;
         EXPECT_TRUE(Offer(*panel, offer)->activeSelf()) << offer;
     }
+    ASSERT_NE(Offer(*panel, "RopeHalo"), nullptr);
+    EXPECT_FALSE(Offer(*panel, "RopeHalo")->activeSelf()) << "no task takes the halo offer yet: it is not offered";
     Frames(2); // the offers' graph has bound its buttons
-    ASSERT_TRUE(ClickOn("SkipLevel"));
+    ASSERT_TRUE(ClickOnScreen("SkipLevel"));
     EXPECT_EQ(ads.opened, "level_fail_mfzs");
     EXPECT_FALSE(panel->IsShowing()) << "the paid video restarts the level";
     const auto* hasTutorial = panel->OfferGraph->graphBlackboard()->FindVariable<bool>("HasTutorial");

@@ -11,9 +11,13 @@
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/math/rect.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope_solver.h"
 #include "engine/save/save_game_store.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_geometry.h"
 #include "game/app/level_start.h"
 #include "game/level_flow/road/fail_panel.h"
 
@@ -71,6 +75,21 @@ void CountSolutions(const nlohmann::json& object, ContentLevel& level) {
 }
 
 } // namespace
+
+int SavedLevelIndex(const std::string& folder) {
+    const nlohmann::json file = ReadJson((std::filesystem::path(folder) / "Progression.save").string());
+    if (!file.is_object() || !file.contains("CurrentLevelIndex")) return -1;
+    return file["CurrentLevelIndex"]["value"]["value"].get<int>();
+}
+
+bool ClickOnScreen(const std::string& name) {
+    engine::SceneObject* object = engine::SceneObject::Find(name);
+    auto* place = object == nullptr ? nullptr : dynamic_cast<engine::RectTransform*>(object->transform());
+    engine::Rect area;
+    if (place == nullptr || !engine::UiGeometry::ScreenRect(*place, area)) return false;
+    engine::EventSystem* events = engine::EventSystem::current();
+    return events != nullptr && events->ClickAt(area.center());
+}
 
 std::string UseFreshSaveFolder() {
     static SaveFolders folders;

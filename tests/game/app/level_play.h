@@ -46,6 +46,13 @@ struct ContentLevel {
 std::vector<ContentLevel> ContentLevels();
 inline void PrintTo(const ContentLevel& level, std::ostream* out) { *out << level.scene; }
 
+// The progression's saved CurrentLevelIndex in the folder's Progression.save; -1 without one.
+int SavedLevelIndex(const std::string& folder);
+
+// A click where the named UI element lies on the screen, through the UI
+// event system, as the player's pointer gives it; false when it is not there.
+bool ClickOnScreen(const std::string& name);
+
 // A new, empty save folder for this test, made the save store's folder (the
 // engine's reset points the store back at its default): every run of the
 // game here keeps its progress apart from the others' and from the user's.

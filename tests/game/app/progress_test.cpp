@@ -17,6 +17,7 @@
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/save/save_game_store.h"
+#include "engine/ui/text_label.h"
 #include "game/app/autoplay.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "level_play.h"
@@ -51,11 +52,32 @@ int Saved(const std::string& folder, const std::string& board, const std::string
     return value.is_number_integer() ? value.get<int>() : -1000;
 }
 
+// The player inventory's dictionary, JSON text inside its save entry; null when absent.
+nlohmann::json SavedItems(const std::string& folder) {
+    const nlohmann::json inventory = SavedValue(folder, "Player", "PlayerInventory");
+    if (!inventory.is_object() || !inventory["_serializedJson_itemDictionary"].is_string()) return nullptr;
+    return nlohmann::json::parse(inventory["_serializedJson_itemDictionary"].get<std::string>(), nullptr, false);
+}
+
+int SavedCoins(const std::string& folder) {
+    const nlohmann::json items = SavedItems(folder);
+    if (items.is_object() && items["value"].is_array())
+        for (const nlohmann::json& pair : items["value"])
+            if (pair[0] == "Currency=Coin" && pair[1].is_number_integer()) return pair[1].get<int>();
+    return -1000;
+}
+
 // An entry in the save store's form: a JSON text of a boxed int.
 nlohmann::json IntEntry(int value) { return {{"type", "json"}, {"value", {{"$type", "Int32"}, {"value", value}}}}; }
 
-void WriteWallet(const std::string& folder, int coins) {
-    std::ofstream(fs::path(folder) / "Wallet.save") << nlohmann::json{{"Currency=Coin", IntEntry(coins)}}.dump(2);
+// The player board's file with coins (and a skin unlocked, held at 0).
+void WritePlayer(const std::string& folder, int coins) {
+    const nlohmann::json items = {{"$type", "Dictionary<String,Int32>"},
+                                  {"value", {{"Currency=Coin", coins}, {"Skin=Red", 0}}}};
+    const nlohmann::json inventory = {{"$type", "InventoryData"},
+                                      {"value", {{"_serializedJson_itemDictionary", items.dump()}, {"_displayName", "Player"}}}};
+    std::ofstream(fs::path(folder) / "Player.save")
+        << nlohmann::json{{"PlayerInventory", {{"type", "json"}, {"value", inventory}}}}.dump(2);
 }
 
 PlayOptions FromSave(const std::string& folder, int levels) {
@@ -71,14 +93,14 @@ TEST(Progress, WonLevelsTheirCoinsAndStarsCarryIntoTheNextRun) {
     EXPECT_EQ(first.errors, 0) << first.firstError;
     EXPECT_EQ(Saved(folder, "Progression", "CurrentLevelIndex"), 3);
     EXPECT_EQ(Saved(folder, "Progression", "TotalStars"), 9);
-    EXPECT_EQ(Saved(folder, "Wallet", "Currency=Coin"), 120) << "40 coins for each of the three levels";
+    EXPECT_EQ(SavedCoins(folder), 120) << "40 coins for each of the three levels, in the player inventory";
 
     const LevelPlay second = Play(FromSave(folder, 1));
     EXPECT_TRUE(Logged(second, "Progress: continuing at level 4 (Level4) with 120 coins and 9 stars")) << second.log.size();
     ASSERT_EQ(second.records.size(), 1u);
     EXPECT_EQ(second.record.level, "Level4");
     EXPECT_TRUE(second.record.won);
-    EXPECT_EQ(Saved(folder, "Wallet", "Currency=Coin"), 120 + second.record.coins);
+    EXPECT_EQ(SavedCoins(folder), 120 + second.record.coins);
     EXPECT_EQ(Saved(folder, "Progression", "TotalStars"), 12);
     EXPECT_EQ(SavedValue(folder, "Progression", "IsFirstTimeRun"), false) << "the first run is over";
     EXPECT_EQ(second.errors, 0) << second.firstError;
@@ -109,6 +131,31 @@ TEST(Progress, ALevelWonAndLeftOnItsResultScreenIsNotPlayedAgain) {
     EXPECT_EQ(next.record.level, "Level2");
 }
 
+// The level's HUD shows the player's coins from the start, saved ones included,
+// and follows the coins the result screen pays.
+TEST(Progress, TheLevelsCoinTextShowsTheSavedCoinsAndFollowsThePayment) {
+    const std::string folder = UseFreshSaveFolder();
+    WritePlayer(folder, 70);
+    engine::Resources::Initialize("content");
+    ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
+    Autoplay player({.solution = 0, .levels = 1});
+    engine::TextLabel* coins = nullptr;
+    for (int frame = 0; frame < 120 && coins == nullptr; ++frame) {
+        engine::Application::Step(1.0f / 60.0f);
+        engine::SceneObject* text = engine::SceneObject::Find("CoinText");
+        coins = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
+    }
+    ASSERT_NE(coins, nullptr) << "the level rig's HUD holds the coin text";
+    engine::Application::Step(1.0f / 60.0f);
+    EXPECT_EQ(coins->text, "70");
+    for (int frame = 0; frame < 1500 && coins->text == "70"; ++frame) {
+        player.Step();
+        engine::Application::Step(1.0f / 60.0f);
+    }
+    EXPECT_EQ(coins->text, "110") << "the level's 40 coins added";
+    engine::Application::Quit();
+}
+
 struct DamagedFile {
     const char* name;
     std::string text;
@@ -117,14 +164,15 @@ void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 
 class DamagedSave : public ::testing::TestWithParam<DamagedFile> {};
 
-// The progression's file damaged, the wallet's sound: the damage is logged
-// with the file's path, the file kept aside as ".corrupt" at the next save,
-// the progression starts clean and the wallet's coins are still there.
+// The progression's file damaged, the player board's sound: the damage is
+// logged with the file's path, the file kept aside as ".corrupt" at the next
+// save, the progression starts clean and the player's coins and unlocks are
+// still there.
 TEST_P(DamagedSave, IsLoggedKeptAsideAndTheRestOfTheProgressIsKept) {
     const std::string folder = UseFreshSaveFolder();
     const fs::path progression = fs::path(folder) / "Progression.save";
     std::ofstream(progression, std::ios::binary) << GetParam().text;
-    WriteWallet(folder, 70);
+    WritePlayer(folder, 70);
 
     const LevelPlay play = Play(FromSave(folder, 1));
     EXPECT_TRUE(Logged(play, "damaged file " + progression.string())) << (play.log.empty() ? "" : play.log.front());
@@ -133,8 +181,9 @@ TEST_P(DamagedSave, IsLoggedKeptAsideAndTheRestOfTheProgressIsKept) {
     EXPECT_TRUE(play.record.won);
     EXPECT_EQ(ReadText(fs::path(folder) / "Progression.save.corrupt"), GetParam().text) << "kept as it was";
     EXPECT_EQ(Saved(folder, "Progression", "CurrentLevelIndex"), 1) << "a sound file again, with the new progress";
-    EXPECT_EQ(Saved(folder, "Wallet", "Currency=Coin"), 70 + play.record.coins);
-    EXPECT_FALSE(fs::exists(fs::path(folder) / "Wallet.save.corrupt"));
+    EXPECT_EQ(SavedCoins(folder), 70 + play.record.coins);
+    EXPECT_NE(SavedItems(folder).dump().find(R"(["Skin=Red",0])"), std::string::npos) << "held at 0, still unlocked";
+    EXPECT_FALSE(fs::exists(fs::path(folder) / "Player.save.corrupt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSave,

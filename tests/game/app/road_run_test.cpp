@@ -7,13 +7,9 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "child_run.h"
 #include "level_play.h"
@@ -27,15 +23,6 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 
 Environment OwnHome(const std::string& folder) { return {{"HOME", folder}, {"XDG_DATA_HOME", folder + "/data"}}; }
 
-int SavedLevelIndex(const fs::path& folder) {
-    std::ifstream in(folder / "Progression.save");
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!file.is_object() || !file.contains("CurrentLevelIndex")) return -1;
-    return file["CurrentLevelIndex"]["value"]["value"].get<int>();
-}
-
 // Each text appears in the log, after the one before it.
 bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
     size_t at = 0;
@@ -47,14 +34,15 @@ bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
     return true;
 }
 
-TEST(RoadRun, TheHeadlessRoadLosesLevel2OnceRetriesItAndTheNextRunContinuesThere) {
+TEST(RoadRun, TheHeadlessRoadLosesLevel2OnceTakesTheExtraRopeOfferAndTheNextRunContinuesThere) {
     const std::string folder = UseFreshSaveFolder();
     ChildRun first(RopeGame(), {"--headless", "--frames", "1500", "--save-dir", folder}, OwnHome(folder));
     ASSERT_EQ(first.Wait(), 0) << first.Log();
     EXPECT_TRUE(InOrder(first.Log(), {"Progress: new game at level 1 (Level1), saved in " + folder,
                                       "Autoplay: Level1 drew 3-5: won, 3 stars, 40 coins", "Road: FailPanel",
                                       "Fail panel: Something was hit!",
-                                      "Autoplay: Level2 lost (no rope): fail panel, retry",
+                                      "DESKTOP SDK: rewarded video \"RV_Request_Extra_Rope_Endgame\" hidden, rewarded",
+                                      "Autoplay: Level2 lost (no rope): fail panel, extra-rope offer: rewarded, restarted",
                                       "Autoplay: Level2 drew 1-3: won, 3 stars, 40 coins", "Stopped after 1500 frames"}))
         << first.Log();
     const int level = SavedLevelIndex(folder) + 1;
@@ -66,6 +54,18 @@ TEST(RoadRun, TheHeadlessRoadLosesLevel2OnceRetriesItAndTheNextRunContinuesThere
                                 std::to_string(level) + ")"),
               std::string::npos)
         << second.Log();
+}
+
+// Simulated ads that fail to display: the offer gives nothing, the panel
+// stays and RETRY plays the level again.
+TEST(RoadRun, WithAdsThatFailTheOfferGivesNothingAndTheRoadRetries) {
+    const std::string folder = UseFreshSaveFolder();
+    ChildRun run(RopeGame(), {"--headless", "--frames", "900", "--save-dir", folder, "--ads", "fail"}, OwnHome(folder));
+    ASSERT_EQ(run.Wait(), 0) << run.Log();
+    EXPECT_TRUE(InOrder(run.Log(), {"Autoplay: Level2 lost (no rope): fail panel, extra-rope offer: not rewarded",
+                                    "Autoplay: Level2 lost (no rope): fail panel, retry",
+                                    "Autoplay: Level2 drew 1-3: won, 3 stars, 40 coins"}))
+        << run.Log();
 }
 
 TEST(RoadRun, ASigtermDuringALevelQuitsTheNormalWayAndKeepsTheLevelsAlreadyWon) {
@@ -87,7 +87,7 @@ TEST(RoadRun, TheProgressGoesToTheUsersDataFolderAndTheResetStartsANewGame) {
     ASSERT_EQ(byHome.Wait(), 0) << byHome.Log();
     const fs::path userData = fs::path(home) / ".local" / "share" / "rope_game";
     EXPECT_TRUE(fs::exists(userData / "Progression.save")) << byHome.Log();
-    EXPECT_TRUE(fs::exists(userData / "Wallet.save"));
+    EXPECT_TRUE(fs::exists(userData / "Player.save"));
 
     ChildRun byXdg(RopeGame(), {"--headless", "--frames", "5"}, OwnHome(home));
     ASSERT_EQ(byXdg.Wait(), 0) << byXdg.Log();
