@@ -58,7 +58,7 @@ void S::Raise(const engine::Ref<kestrun::EventSignalContainer<>>& signal) {
 void S::OnGameModeStart() {
     startedLevelCount_ = levelIndex.Value() + 1;
     Raise(raisedLevelMissionNameRequestEvent);
-    const int attempts = currentLevelAttemptCount.Value();
+    const int attempts = startedAttempts_ = currentLevelAttemptCount.Value();
     IPublisherAnalyticsSdk* vorn = PublisherAnalytics();
     if (attempts > 1) {
         if (vorn != nullptr) vorn->LevelRestart(startedLevelCount_, attempts, std::nullopt);
@@ -70,9 +70,8 @@ void S::OnGameModeStart() {
 
 void S::OnGameModeEnd() {
     const kestrun::GenericKey* outcome = outcomeKey.Value().get();
-    const int attempts = currentLevelAttemptCount.Value();
-    if (outcome != nullptr && outcome == levelWinKey.get()) SendComplete(attempts);
-    else if (outcome != nullptr && outcome == levelLoseKey.get()) SendFail(attempts);
+    if (outcome != nullptr && outcome == levelWinKey.get()) SendComplete(startedAttempts_);
+    else if (outcome != nullptr && outcome == levelLoseKey.get()) SendFail(startedAttempts_);
 }
 
 void S::SendComplete(int attempts) {
@@ -123,7 +122,8 @@ void S::Describe(engine::TypeBuilder<S>& t) {
         .Field<&S::outcomeKey>("_outcomeKey", FieldAccess::Private)
         .Field<&S::levelWinKey>("_levelWinKey", FieldAccess::Private)
         .Field<&S::levelLoseKey>("_levelLoseKey", FieldAccess::Private)
-        .RuntimeField<&S::startedLevelCount_>("_startedLevelCount");
+        .RuntimeField<&S::startedLevelCount_>("_startedLevelCount")
+        .RuntimeField<&S::startedAttempts_>("_startedAttempts");
 }
 
 } // namespace game

@@ -4,7 +4,8 @@
 //   game-mode start   LevelRestart (from the second attempt on), then LevelStart,
 //                     with the level number (index + 1) fixed for this play and the attempts
 //   game-mode end     LevelComplete (win: the answered reward and score, when had)
-//                     or LevelFail (lose: the answered score); any other outcome nothing
+//                     or LevelFail (lose: the answered score); any other outcome nothing;
+//                     the level number and the attempts are those of the start
 //
 //   "VornAnalytics: Level Start - Level Count = 3 - CurrentLevelAttemptCount = 1"
 //
@@ -75,6 +76,9 @@ private:
         "to set the mission variables; the same for the level reward (has-reward flag, name, type, count) and "
         "the level score (has-score flag, score).";
     int startedLevelCount_ = 0;
+    // The attempts at start: a won level's count is cleared by the level
+    // increment (NEXT) before its game mode ends.
+    int startedAttempts_ = 0;
     bool listening_ = false;
 };
 

@@ -118,7 +118,7 @@ TEST_F(LevelSender, AWinWithNobodyAnsweringGoesOutWithoutRewardOrScore) {
                      "Reward[Name = ,Type = ,Count = 0] - Score = "}));
 }
 
-TEST_F(LevelSender, TheAnswersOfGameCodeGoOutWithTheWinAndTheLossAtTheLevelFixedAtStart) {
+TEST_F(LevelSender, TheAnswersOfGameCodeGoOutWithTheWinAndTheLossAtTheLevelAndAttemptsOfTheStart) {
     auto answerReward = kestrun::Action<LevelRewardEventArg*>([](LevelRewardEventArg* reward) {
         reward->HasLevelReward = true;
         reward->LevelRewardName = "Gem";
@@ -132,7 +132,9 @@ TEST_F(LevelSender, TheAnswersOfGameCodeGoOutWithTheWinAndTheLossAtTheLevelFixed
     VornAnalyticsEventUtility::onLevelRewardRequestEvent() += answerReward;
     VornAnalyticsEventUtility::onLevelScoreRequestEvent() += answerScore;
     start->Raise();
-    Set(game, levelIndex, 5); // the next level's index, already written before the end
+    // The level increment (NEXT) comes before the end: the next index, no attempts.
+    Set(game, levelIndex, 5);
+    Set(game, attempts, 0);
     vorn->ClearCalls();
     engine::LogCapture log;
     End(win);
