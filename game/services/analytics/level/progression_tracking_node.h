@@ -9,7 +9,7 @@
 //   {"id": "ga", "class": "GameAnalyticsSendProgressionTrackingEvent",
 //    "constants": {"Level ID": 6, "Event Type": 0}}                 // progression event (Start, "level_007")
 //   Event Type 3, name "Hint", params ["Solution2", "FirstTry", "Ropes", "Extra"], Level ID 4
-//                                                                  // design event "level_005:Hint:Solution2:FirstTry:Ropes"
+//   // design event "level_005:Hint:Solution2:FirstTry:Ropes"
 //
 // Special events take at most three parameters, each cut to 15 characters
 // ("NoParam" without any). Without internet reachability nothing is sent:

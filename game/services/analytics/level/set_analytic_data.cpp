@@ -71,7 +71,8 @@ void SetAnalyticData::OnExecute() {
 
 std::optional<std::string> SetAnalyticData::UsedSolution() {
     const kestrun::BlackboardKey* board = GameModeBlackboardKey.get();
-    TutorialController* tutorial = ComponentHeld<TutorialController>(board, TutorialControllerCVK.get(), "TutorialControllerCVK");
+    TutorialController* tutorial =
+        ComponentHeld<TutorialController>(board, TutorialControllerCVK.get(), "TutorialControllerCVK");
     RopeController* ropes = ComponentHeld<RopeController>(board, RopeControllerCVK.get(), "RopeControllerCVK");
     if (tutorial == nullptr || ropes == nullptr) return std::nullopt;
     const int solution = tutorial->GetUsedSolution();

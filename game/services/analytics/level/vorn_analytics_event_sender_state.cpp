@@ -83,7 +83,8 @@ void S::SendComplete(int attempts) {
     const int count = levelRewardCount.Value();
     std::optional<PublisherReward> reward;
     if (hasLevelReward.Value()) reward = PublisherReward{name, type, count};
-    if (IPublisherAnalyticsSdk* vorn = PublisherAnalytics()) vorn->LevelComplete(startedLevelCount_, attempts, score, reward);
+    if (IPublisherAnalyticsSdk* vorn = PublisherAnalytics())
+        vorn->LevelComplete(startedLevelCount_, attempts, score, reward);
     engine::Debug::Log("VornAnalytics: Level Complete - " + Counts(startedLevelCount_, attempts) + " - Reward[Name = " +
                            name + ",Type = " + type + ",Count = " + std::to_string(count) +
                            "] - Score = " + ScoreText(score),

@@ -44,7 +44,8 @@ void U::OnReceiveApplicationPrepare() {
     // A replayed prepare answers once, not twice.
     if (answering_) return;
     answering_ = true;
-    if (auto* request = levelMissionNameRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnMissionNameRequest));
+    if (auto* request = levelMissionNameRequestEvent.get())
+        request->Register(kestrun::Action<>(this, &U::OnMissionNameRequest));
     if (auto* request = levelRewardRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnRewardRequest));
     if (auto* request = levelScoreRequestEvent.get()) request->Register(kestrun::Action<>(this, &U::OnScoreRequest));
 }

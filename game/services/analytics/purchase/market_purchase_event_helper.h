@@ -31,7 +31,8 @@ public:
                           const std::string& purchaseLocation);
     void ShowRewardedVideoToAddItem(const std::string& itemID);
     void ShowRewardedVideoToAddItem(const std::string& itemID, const std::string& purchaseMethod, int purchaseCost,
-                                    const std::string& purchaseLocation, const std::function<void(bool)>& onRvEndedCallback);
+                                    const std::string& purchaseLocation,
+                                    const std::function<void(bool)>& onRvEndedCallback);
 
     PurchaseAttemptPack& AttemptPack() { return attemptPack_; }
     PurchaseCompletePack& CompletePack() { return completePack_; }

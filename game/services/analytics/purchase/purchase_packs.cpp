@@ -18,9 +18,10 @@ void Raise(const engine::Ref<kestrun::EventSignalContainer<>>& signal) {
 // --- PurchaseAttemptPack
 
 void PurchaseAttemptPack::Initialize() {
-    purchaseAttemptItemID_Variable = FetchPurchaseVariable(purchaseAttemptItemID_CVK, ItemPurchasingBlackboardKey);
-    purchaseAttemptLocation_Variable = FetchPurchaseVariable(purchaseAttemptLocation_CVK, ItemPurchasingBlackboardKey);
-    purchaseAttemptConfirmedAdLocation_Variable = FetchPurchaseVariable(purchaseAttemptConfirmedAdLocation_CVK, ItemPurchasingBlackboardKey);
+    const auto& board = ItemPurchasingBlackboardKey;
+    purchaseAttemptItemID_Variable = FetchPurchaseVariable(purchaseAttemptItemID_CVK, board);
+    purchaseAttemptLocation_Variable = FetchPurchaseVariable(purchaseAttemptLocation_CVK, board);
+    purchaseAttemptConfirmedAdLocation_Variable = FetchPurchaseVariable(purchaseAttemptConfirmedAdLocation_CVK, board);
     isInitialized = purchaseAttemptItemID_Variable && purchaseAttemptLocation_Variable &&
                     purchaseAttemptConfirmedAdLocation_Variable;
 }
@@ -54,10 +55,11 @@ void PurchaseAttemptPack::Describe(engine::TypeBuilder<PurchaseAttemptPack>& t) 
 // --- PurchaseCompletePack
 
 void PurchaseCompletePack::Initialize() {
-    purchasedItemID_Variable = FetchPurchaseVariable(purchasedItemID_CVK, ItemPurchasingBlackboardKey);
-    purchaseMethod_Variable = FetchPurchaseVariable(purchaseMethod_CVK, ItemPurchasingBlackboardKey);
-    purchaseCompletedLocation_Variable = FetchPurchaseVariable(purchaseCompletedLocation_CVK, ItemPurchasingBlackboardKey);
-    purchaseCost_Variable = FetchPurchaseVariable(purchaseCost_CVK, ItemPurchasingBlackboardKey);
+    const auto& board = ItemPurchasingBlackboardKey;
+    purchasedItemID_Variable = FetchPurchaseVariable(purchasedItemID_CVK, board);
+    purchaseMethod_Variable = FetchPurchaseVariable(purchaseMethod_CVK, board);
+    purchaseCompletedLocation_Variable = FetchPurchaseVariable(purchaseCompletedLocation_CVK, board);
+    purchaseCost_Variable = FetchPurchaseVariable(purchaseCost_CVK, board);
     isInitialized = purchasedItemID_Variable && purchaseMethod_Variable && purchaseCompletedLocation_Variable &&
                     purchaseCost_Variable;
 }

@@ -5,7 +5,8 @@
 // and signals, hears it.
 //
 //   std::string placement = attemptPack.GetConfiguredText("type=Skin,name=Red", "Map");   // "RV_Skin_Skin_Red_Map"
-//   completePack.Send("type=Skin,name=Red", "RV", "Map", 0);   // "ResourceEvent_PurchaseComplete:Skin:Skin_Red:RV:5" at level index 4
+//   completePack.Send("type=Skin,name=Red", "RV", "Map", 0);
+//   // at level index 4: "ResourceEvent_PurchaseComplete:Skin:Skin_Red:RV:5"
 //
 //   "_attemptPack": {"ItemPurchasingBlackboardKey": "analytics/boards/Purchasing",
 //     "purchaseAttemptItemID_CVK": "analytics/keys/PurchaseAttemptItemID", ...,

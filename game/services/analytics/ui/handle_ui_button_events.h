@@ -7,7 +7,8 @@
 //     "uiButtonClickEventData": {"Key": "analytics/keys/UIButtonClick", "Options": "Global",
 //                                "BlackboardKey": "analytics/boards/Analytics"},
 //     "EventSignal": "analytics/events/UIButtonClicked",
-//     "LevelIndexVariable": {"Key": "flow/keys/CurrentLevelIndex", "Options": "Global", "BlackboardKey": "flow/boards/Main"}}}
+//     "LevelIndexVariable": {"Key": "flow/keys/CurrentLevelIndex", "Options": "Global",
+//                            "BlackboardKey": "flow/boards/Progression"}}}
 
 #include "engine/core/objects/object.h"
 #include "framework/actors/flow/application_listener.h"

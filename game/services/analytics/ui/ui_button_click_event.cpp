@@ -26,8 +26,8 @@ void UIButtonClickEvent::Describe(engine::TypeBuilder<UIButtonClickEvent>& t) {
 void UIButtonClickEventVBO::ApplyOverrides(kestrun::BaseVariableBlackboard& blackboard) {
     UIButtonClickEventCVK* key = key_.get();
     if (key == nullptr) {
-        engine::Debug::LogError("UIButtonClickEventVBO on " + sceneObject()->name() + " has no _key; no click variable is installed.",
-                                this);
+        engine::Debug::LogError(
+            "UIButtonClickEventVBO on " + sceneObject()->name() + " has no _key; no click variable is installed.", this);
         return;
     }
     blackboard.SetValueOrCreateNewAndSet(*key, engine::Boxed::Of(UIButtonClickEvent{}));

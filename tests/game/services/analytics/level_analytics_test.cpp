@@ -43,6 +43,18 @@ struct LevelSender : AnalyticsWorld, testing::Test {
     VornAnalyticsEventSenderState* sender = MakeSender();
     VornAnalyticsEventUtility* utility = MakeUtility();
 
+    // The sender reads the answers the utility writes: the same eight variables.
+    template <class T>
+    void WireAnswers(T& target) const {
+        Global(target.hasMissionName, hasMissionName, game);
+        Global(target.missionName, missionName, game);
+        Global(target.hasLevelScore, hasScore, game);
+        Global(target.levelScore, score, game);
+        Global(target.hasLevelReward, hasReward, game);
+        Global(target.levelRewardCount, rewardCount, game);
+        Global(target.levelRewardName, rewardName, game);
+        Global(target.levelRewardType, rewardType, game);
+    }
     VornAnalyticsEventSenderState* MakeSender() {
         auto* state = engine::SceneObject::Create("Sender")->AddComponent<VornAnalyticsEventSenderState>();
         state->gameModeStart = start;
@@ -50,14 +62,7 @@ struct LevelSender : AnalyticsWorld, testing::Test {
         state->raisedLevelMissionNameRequestEvent = missionRequest;
         state->raisedLevelRewardRequestEvent = rewardRequest;
         state->raisedLevelScoreRequestEvent = scoreRequest;
-        Global(state->hasMissionName, hasMissionName, game);
-        Global(state->missionName, missionName, game);
-        Global(state->hasLevelScore, hasScore, game);
-        Global(state->levelScore, score, game);
-        Global(state->hasLevelReward, hasReward, game);
-        Global(state->levelRewardCount, rewardCount, game);
-        Global(state->levelRewardName, rewardName, game);
-        Global(state->levelRewardType, rewardType, game);
+        WireAnswers(*state);
         Global(state->levelIndex, levelIndex, game);
         Global(state->levelCount, levelIndex, game);
         Global(state->currentLevelAttemptCount, attempts, game);
@@ -72,14 +77,7 @@ struct LevelSender : AnalyticsWorld, testing::Test {
         made->levelMissionNameRequestEvent = missionRequest;
         made->levelRewardRequestEvent = rewardRequest;
         made->levelScoreRequestEvent = scoreRequest;
-        Global(made->hasMissionName, hasMissionName, game);
-        Global(made->missionName, missionName, game);
-        Global(made->hasLevelScore, hasScore, game);
-        Global(made->levelScore, score, game);
-        Global(made->hasLevelReward, hasReward, game);
-        Global(made->levelRewardCount, rewardCount, game);
-        Global(made->levelRewardName, rewardName, game);
-        Global(made->levelRewardType, rewardType, game);
+        WireAnswers(*made);
         made->Initialize();
         made->OnApplicationPrepare(false);
         return made;
