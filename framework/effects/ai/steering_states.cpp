@@ -4,7 +4,6 @@
 
 #include "engine/core/debug.h"
 #include "framework/actors/core/actor_lookups.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -55,7 +54,7 @@ void AIMoveToTargetPointState::OnActorEnter() {
     usedCharacterFollower_.Get(board);
     StoreFacingAngles(facingDirection_.Value(), x, y);
     hasMoveTarget_.SetValue(true);
-    hook_.Subscribe(StateUpdates(*this), {this, &AIMoveToTargetPointState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &AIMoveToTargetPointState::OnUpdate});
 }
 
 void AIMoveToTargetPointState::OnActorExit() {
@@ -138,7 +137,7 @@ void AIAttackToTargetPointState::OnActorEnter() {
     currentAbilityIndex_.Get(board);
     moveTransform_.Get(board);
     reachReported_ = false;
-    hook_.Subscribe(StateUpdates(*this), {this, &AIAttackToTargetPointState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &AIAttackToTargetPointState::OnUpdate});
 }
 
 void AIAttackToTargetPointState::OnActorExit() {
@@ -191,7 +190,7 @@ void AICharacterInputState::OnActorEnter() {
     StoreFacingAngles(facingDirection_.Value(), x, y);
     hasMoveTarget_.SetValue(true);
     reachReported_ = false;
-    hook_.Subscribe(StateUpdates(*this), {this, &AICharacterInputState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &AICharacterInputState::OnUpdate});
 }
 
 void AICharacterInputState::OnActorExit() {
