@@ -25,21 +25,21 @@
 
 #include "allocation_counter.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/core_types.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/mains/mono_actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/effects/abilities/ability_execution_state.h"
 #include "framework/effects/abilities/ability_overriders.h"
 #include "framework/effects/effects_types.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 
 #include "allocation_counter.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/core_types.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/actors/core/actor_state_machine.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/actors/core/machines/actor_state_machine.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/actors/registration/actor_types.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 

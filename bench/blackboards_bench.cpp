@@ -21,11 +21,11 @@
 
 #include "allocation_counter.h"
 #include "engine/core/core_types.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/blackboards/blackboard_types.h"
-#include "framework/blackboards/custom_variable_blackboard.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/code_built/custom_variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/resources.h"
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/core/core_types.h"
-#include "engine/core/scene.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/vector3.h"
 #include "engine/serialization/value_form.h"
 

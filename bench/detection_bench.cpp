@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
 #include "framework/detection/detection_types.h"

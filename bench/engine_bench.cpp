@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
 #include "engine/core/core_types.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 
 namespace {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/closure_list.h"
-#include "engine/core/signal.h"
+#include "engine/core/signals/closure_list.h"
+#include "engine/core/signals/signal.h"
 #include "framework/foundation/events/event_signal.h"
 
 

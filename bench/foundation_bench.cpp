@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/core_types.h"
-#include "engine/core/debug.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/services/static_updater.h"
 

@@ -17,7 +17,7 @@
 
 #include "allocation_counter.h"
 #include "engine/core/core_types.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"

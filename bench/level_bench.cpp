@@ -9,9 +9,9 @@
 #include <chrono>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "game/app/autoplay.h"
 #include "game/app/game_types.h"
 #include "game/app/level_start.h"

@@ -12,11 +12,11 @@
 
 #include "allocation_counter.h"
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
 #include "engine/core/core_types.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/pool_types.h"
 #include "framework/foundation/pools/scene_object_pool.h"

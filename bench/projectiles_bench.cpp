@@ -21,24 +21,24 @@
 
 #include "allocation_counter.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/core_types.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/core/relation_object_component.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/relations/relation_object_component.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
 #include "framework/effects/effects_types.h"
 #include "framework/effects/projectiles/simple_projectile_actor.h"
-#include "framework/fields/float_operator_keys.h"
+#include "framework/fields/operators/float_operator_keys.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace {
 

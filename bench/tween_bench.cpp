@@ -13,9 +13,9 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 

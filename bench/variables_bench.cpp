@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/variables/typed_variable.h"
+#include "framework/variables/core/typed_variable.h"
 
 namespace {
 

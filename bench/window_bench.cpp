@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/window/window_host.h"
 #include "game/app/autoplay.h"
 #include "game/app/game_types.h"

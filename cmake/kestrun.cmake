@@ -59,7 +59,7 @@ endmacro()
 # kestrun_library(<name> [RECURSE] DEPS <targets...>)
 # Compiles every .cpp of the calling folder (RECURSE: and of its subfolders)
 # into a static library whose include root is the project root (includes
-# read "engine/core/object.h").
+# read "engine/core/objects/object.h").
 function(kestrun_library name)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
   kestrun_sources(sources ${ARG_RECURSE})

@@ -2,8 +2,8 @@
 // One animation, authored as an asset. Headless runs keep no curves: a clip
 // is its length and frame rate, enough to turn normalized time into seconds.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include "engine/animation/animation_state.h"
 #include "engine/animation/animation_transition.h"
 #include "engine/animation/avatar_mask.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/player_loop.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/player_loop.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 

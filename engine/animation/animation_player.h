@@ -25,8 +25,8 @@
 #include "engine/animation/animation_layer.h"
 #include "engine/animation/animation_state.h"
 #include "engine/animation/animation_transition.h"
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

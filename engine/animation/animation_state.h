@@ -18,9 +18,9 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_events.h"
 #include "engine/animation/animation_transition.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 
 namespace engine {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/animation/avatar.h"
 #include "engine/animation/avatar_mask.h"
 #include "engine/animation/ik_solvers.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

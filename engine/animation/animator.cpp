@@ -8,10 +8,10 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_handlers.h"
 #include "engine/animation/animator_runtime.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 
 namespace engine {
 

@@ -21,9 +21,9 @@
 
 #include "engine/animation/animator_state_info.h"
 #include "engine/animation/avatar.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/ik_solvers.h"
-#include "engine/core/application.h"
-#include "engine/core/player_loop.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/loop/player_loop.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_pass.h"
 #include "engine/animation/ik_two_bone.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 

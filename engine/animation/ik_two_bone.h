@@ -10,7 +10,7 @@
 // as it goes. weight blends from the end's current position (0) to the
 // target (1). A straight limb bends about the upper bone's right axis.
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

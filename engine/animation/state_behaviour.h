@@ -6,7 +6,7 @@
 // frame while it runs, and exit on the frame it is left.
 
 #include "engine/animation/animator_state_info.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

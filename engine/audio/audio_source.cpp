@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

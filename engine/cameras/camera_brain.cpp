@@ -1,8 +1,8 @@
 #include "engine/cameras/camera_brain.h"
 
 #include "engine/cameras/virtual_camera.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/render/camera.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // Sits on the real camera and, after the frame's updates, puts it where the
 // live virtual camera is: position, rotation and lens. No blending.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

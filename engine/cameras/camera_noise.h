@@ -3,8 +3,8 @@
 // offset of the pivot. Headless runs shake nothing; users drive the gains
 // (explosion rumble) and read them back.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/cameras/camera_noise.h"
 #include "engine/cameras/camera_target_group.h"
 #include "engine/cameras/virtual_camera.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

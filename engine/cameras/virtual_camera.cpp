@@ -4,8 +4,8 @@
 
 #include "engine/cameras/camera_noise.h"
 #include "engine/cameras/camera_target_group.h"
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/quaternion.h"
 
 namespace engine {

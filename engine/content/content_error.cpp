@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace engine {
 namespace {

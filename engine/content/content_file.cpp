@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
-#include "engine/core/json_input.h"
+#include "engine/core/types/json_input.h"
 
 namespace engine {
 namespace fs = std::filesystem;

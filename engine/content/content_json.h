@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_json.h"
+#include "engine/core/types/field_json.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -7,11 +7,11 @@
 #include "engine/content/content_read_context.h"
 #include "engine/content/hierarchy_reader.h"
 #include "engine/content/object_factory.h"
-#include "engine/core/content_origin.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/content_origin.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/content/content_file.h"
 #include "engine/content/content_json.h"
 #include "engine/content/resources.h"
-#include "engine/core/json_input.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/json_input.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/field_json.h"
+#include "engine/core/types/field_json.h"
 
 namespace engine {
 

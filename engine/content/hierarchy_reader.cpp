@@ -5,11 +5,11 @@
 #include "engine/content/content_json.h"
 #include "engine/content/content_read_context.h"
 #include "engine/content/object_factory.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/content/object_factory.h"
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object_cast.h"
-#include "engine/core/type_info.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object_cast.h"
+#include "engine/core/types/type_info.h"
 
 namespace engine {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_file.h"
 #include "engine/content/content_loader.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/serialization/asset_resolver.h"
 
 namespace engine {

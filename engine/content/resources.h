@@ -17,9 +17,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/core/core_types.h"
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/invokable.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

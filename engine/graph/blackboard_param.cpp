@@ -1,8 +1,8 @@
 #include "engine/graph/blackboard_param.h"
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/port_conversion.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_variable.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/node_fault.h"
 #include "engine/graph/node_routines.h"

@@ -22,7 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_ports.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_read_context.h"
-#include "engine/core/debug.h"
-#include "engine/core/field_json.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/field_json.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/behaviour_tree.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/signal.h"
-#include "engine/core/type_info.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/signals/signal.h"
+#include "engine/core/types/type_info.h"
 
 namespace engine {
 

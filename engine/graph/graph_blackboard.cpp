@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_variable_table.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/graph/graph_owner.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph.h"
 
 namespace engine {

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/flow.h"
 
 namespace engine {

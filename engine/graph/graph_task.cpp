@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/debug.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_owner.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph.h"
 
 namespace engine {

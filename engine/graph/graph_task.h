@@ -18,8 +18,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/builtin_nodes.h"
 #include "engine/graph/graph_asset.h"

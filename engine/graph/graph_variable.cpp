@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/signal.h"
+#include "engine/core/signals/signal.h"
 
 namespace engine {
 

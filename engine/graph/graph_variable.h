@@ -19,8 +19,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <vector>
 #include <string>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph_variable.h"
 
 namespace engine {

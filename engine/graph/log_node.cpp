@@ -1,6 +1,6 @@
 #include "engine/graph/log_node.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_owner.h"
 

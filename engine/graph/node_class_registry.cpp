@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/nearest_names.h"
+#include "engine/core/types/nearest_names.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

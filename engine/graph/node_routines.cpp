@@ -1,8 +1,8 @@
 #include "engine/graph/node_routines.h"
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/flow_node.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 
 namespace engine {
 

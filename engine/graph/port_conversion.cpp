@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/boxed.h"
-#include "engine/core/object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph_object.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 // type, when S is "any object" (read back by exact type), or when a
 // conversion was registered for the pair (a list to its list interface).
 
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_info.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/graph/send_graph_event_task.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/node_fault.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/graph_task.h"
 

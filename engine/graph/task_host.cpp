@@ -4,7 +4,7 @@
 
 #include "engine/content/content_error.h"
 #include "engine/content/content_read_context.h"
-#include "engine/core/field_json.h"
+#include "engine/core/types/field_json.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_task.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_info.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/graph/variable_nodes.h"
 
-#include "engine/core/boxed.h"
+#include "engine/core/types/boxed.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_variable.h"
 #include "engine/graph/node_fault.h"

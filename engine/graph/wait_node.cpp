@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/node_routines.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/application.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 namespace {

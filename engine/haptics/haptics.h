@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/haptics/haptics_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/haptics/haptics.h"
 
 namespace engine {

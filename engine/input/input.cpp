@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "engine/input/input_state.h"
 #include "engine/input/screen.h"
 

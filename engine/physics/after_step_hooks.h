@@ -4,7 +4,7 @@
 // live outside the world, so a hook that resets the engine leaves the list it
 // is being called from intact.
 
-#include "engine/core/closure_list.h"
+#include "engine/core/signals/closure_list.h"
 
 namespace engine::physics_detail {
 

@@ -3,8 +3,8 @@
 // object or a parent is static; one under a body is part of that body's
 // shape. Trigger colliders report overlaps and never push.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider_shape.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

@@ -2,8 +2,8 @@
 // Surface friction and bounce of a collider, as authored data. The world
 // reads dynamic friction and bounciness; the combine modes are kept as data.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

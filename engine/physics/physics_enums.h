@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/flag_enum.h"
+#include "engine/core/containers/flag_enum.h"
 
 namespace engine {
 

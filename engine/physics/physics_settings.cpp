@@ -8,7 +8,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_file.h"
 #include "engine/content/resources.h"
-#include "engine/core/layer_mask.h"
+#include "engine/core/scene/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/world_state.h"
 #include "engine/physics/world_steps.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/core/application.h"
-#include "engine/core/component_cast.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component_cast.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/after_step_hooks.h"
 #include "engine/physics/world_state.h"
 #include "engine/physics/world_steps.h"

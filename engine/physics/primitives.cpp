@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"

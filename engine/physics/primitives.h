@@ -8,7 +8,7 @@
 // The cylinder collides as a capsule of its size; the plane (10 x 10) and
 // the quad (1 x 1) as their triangles.
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace engine {
 

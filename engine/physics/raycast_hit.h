@@ -3,8 +3,8 @@
 // are independent, and two records are equal only when every member is
 // exactly equal (a variable holding one must see any change as a change).
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 

@@ -8,8 +8,8 @@
 #include <exception>
 #include <memory>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/world_state.h"
 #include "engine/physics/world_steps.h"
 #include "engine/physics/bullet_math.inl"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 

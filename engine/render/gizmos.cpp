@@ -1,6 +1,6 @@
 #include "engine/render/gizmos.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 //
 // Headless runs draw nothing; a window host reads the first enabled light.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/render/render_settings.h"
 

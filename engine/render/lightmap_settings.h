@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {

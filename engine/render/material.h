@@ -2,9 +2,9 @@
 // How a renderer's surface looks. Headless runs draw nothing: a material is
 // its tint colour and main texture, authored as an asset and read back.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/render/texture2d.h"
 

@@ -11,9 +11,9 @@
 // and deforms it destroys it when done (the filter cannot know whether
 // someone else still holds it).
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 

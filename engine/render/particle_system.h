@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

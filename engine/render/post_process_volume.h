@@ -11,8 +11,8 @@
 // Headless runs draw nothing; the window host multiplies its frame by the
 // blended tint. Chromatic aberration is carried as data only.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 
 namespace engine {

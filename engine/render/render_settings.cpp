@@ -1,6 +1,6 @@
 #include "engine/render/render_settings.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine {
 

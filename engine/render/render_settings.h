@@ -10,7 +10,7 @@
 // Static fields rather than an object: there is one set per process, as
 // in the engine the content was authored for.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/render_texture.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // are kept as the engine would keep them, so code that renders can be
 // checked at data level.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

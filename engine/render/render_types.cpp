@@ -1,8 +1,8 @@
 #include "engine/render/render_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/render/camera.h"
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/render/light.h"
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/line_renderer.h"

@@ -4,8 +4,8 @@
 // baked lighting sits: an index into the lightmap list (-1 for none) and
 // its scale (x, y) and offset (z, w) in that lightmap.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector4.h"
 

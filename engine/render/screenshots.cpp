@@ -1,7 +1,7 @@
 #include "engine/render/screenshots.h"
 
-#include "engine/core/application.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/loop/time.h"
 #include "engine/input/screen.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {

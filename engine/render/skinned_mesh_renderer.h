@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A rectangle of a texture, drawn with its pivot at the drawing point.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/render/texture2d.h"

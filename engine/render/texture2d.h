@@ -2,8 +2,8 @@
 // A texture held in memory. Headless runs keep no pixels: a texture is its
 // size and format, and what was read into it and applied is recorded.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/rect.h"
 
 namespace engine {

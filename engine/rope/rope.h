@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/closure_list.h"
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/signals/closure_list.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/rope/rope_collider.h" // a pin's collider is described with the pin

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/content/content_error.h"
-#include "engine/core/content_origin.h"
-#include "engine/core/debug.h"
+#include "engine/core/scene/content_origin.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace engine {
 namespace {

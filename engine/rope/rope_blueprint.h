@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
-#include "engine/core/serialization_callbacks.h"
+#include "engine/core/objects/serialization_callbacks.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 

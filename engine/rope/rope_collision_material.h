@@ -8,8 +8,8 @@
 // The rope keeps its own value copy (RopeCollisionMaterial), so the solver
 // reads no asset inside its step.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_solver.h"

@@ -2,8 +2,8 @@
 // The length cursor: changes a rope's rest length at one place along it,
 // bringing in pooled particles or sending them back.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

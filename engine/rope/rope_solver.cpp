@@ -8,8 +8,8 @@
 #endif
 
 #include "engine/content/content_error.h"
-#include "engine/core/content_origin.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/content_origin.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/physics.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_collider.h"

@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/closure_list.h"
-#include "engine/core/component.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/signals/closure_list.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider_shape.h"

@@ -1,7 +1,7 @@
 #include "engine/rope/rope_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/core/debug.h"
-#include "engine/core/json_input.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/json_input.h"
 #include "engine/save/atomic_file.h"
 
 namespace engine::save_detail {

@@ -1,6 +1,6 @@
 #include "engine/save/preferences.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/document_file.h"
 #include "engine/save/save_game_store.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <system_error>
 
-#include "engine/core/debug.h"
-#include "engine/core/json_input.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/json_input.h"
 #include "engine/save/document_file.h"
 #include "engine/save/preferences.h"
 #include "engine/save/save_file_name.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/field_json.h"
-#include "engine/core/json_input.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/field_json.h"
+#include "engine/core/types/json_input.h"
 #include "engine/serialization/asset_resolver.h"
 
 namespace engine {

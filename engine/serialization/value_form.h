@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/object.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/objects/object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/tween/transform_accessors.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 
 namespace engine::transform_accessors {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/tween/tween_engine.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/player_loop.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/player_loop.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/transform_accessors.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/tween/tween.h"

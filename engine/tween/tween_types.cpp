@@ -1,6 +1,6 @@
 #include "engine/tween/tween_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/transform_accessors.h"
 #include "engine/tween/tween_engine.h"
 

@@ -2,8 +2,8 @@
 // A UI element that runs its click event when pressed: through the event
 // system (a left click on it) or directly with Click (a test, the autoplay).
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/selectable.h"
 

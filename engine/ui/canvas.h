@@ -3,10 +3,10 @@
 // own scale turns those units into screen pixels. Canvases with a higher
 // sorting order draw, and take the pointer, in front of lower ones.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/camera.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 // whether the group takes input. Headless runs read them back; nothing is
 // drawn or hit-tested yet.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

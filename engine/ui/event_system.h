@@ -19,8 +19,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/raycast_result.h"

@@ -2,8 +2,8 @@
 // A font asset the text labels name. Headless runs shape no glyphs: a font
 // is its asset identity (a language switch swaps it on the labels).
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // A UI element that draws something: its tint colour. Headless runs draw
 // nothing; the colour is read back.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 
 namespace engine {

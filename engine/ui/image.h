@@ -2,8 +2,8 @@
 // A UI element that draws a sprite, whole or partly filled (progress bars,
 // radial timers).
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"

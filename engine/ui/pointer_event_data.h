@@ -2,7 +2,7 @@
 // What a UI pointer notification tells its receivers. The event system
 // keeps one per pointer across frames; receivers read it.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector2.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {

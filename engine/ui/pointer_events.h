@@ -9,7 +9,7 @@
 // the engine's UI does: receivers decide for themselves. An exception from
 // a receiver is logged and the others are still told.
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // A UI element that draws a whole texture (a render target, a snapshot)
 // rather than a sprite of an atlas.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/rect.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/graphic.h"

@@ -2,7 +2,7 @@
 // One UI element under a screen point, as the hit test reports it: front
 // most first.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector2.h"
 
 namespace engine {

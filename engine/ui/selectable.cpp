@@ -1,7 +1,7 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine {

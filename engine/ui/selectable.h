@@ -3,8 +3,8 @@
 // its own interactable flag, and the canvas groups above it, which can make
 // a whole panel non-interactable.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 

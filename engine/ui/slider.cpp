@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/ui_geometry.h"
 
 namespace engine {

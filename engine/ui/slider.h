@@ -4,8 +4,8 @@
 // sliders round to integers (halves to even). Every change of the value
 // raises onValueChanged with the new value.
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/selectable.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 

@@ -2,8 +2,8 @@
 // An on / off UI element: a click flips it, and every change of the flag
 // raises onValueChanged with the new value.
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/selectable.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_tweens.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/tween_accessor.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"

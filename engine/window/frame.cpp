@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"

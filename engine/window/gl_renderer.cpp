@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/window/primitive_meshes.h"
 #include "engine/window/text_raster.h"
 

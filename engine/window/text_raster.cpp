@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/input/input_source.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"

@@ -9,7 +9,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_transition.h"
 #include "framework/animation/kinora_play_data.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/animation/animation_overriders.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 

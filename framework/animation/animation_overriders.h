@@ -18,14 +18,14 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data_setup.h"
-#include "framework/fields/typed_create_overriders.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/create_fields/typed_create_overriders.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

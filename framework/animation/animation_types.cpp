@@ -1,8 +1,8 @@
 #include "framework/animation/animation_types.h"
 
 #include "engine/animation/animation_types.h"
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/actors/registration/actor_types.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/animation_overriders.h"

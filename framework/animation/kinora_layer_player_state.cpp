@@ -1,7 +1,7 @@
 #include "framework/animation/kinora_layer_player_state.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 
 namespace kestrun {

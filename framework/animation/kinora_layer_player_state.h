@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "engine/animation/avatar_mask.h"
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/states/effect_states.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/animation_keys.h"
-#include "framework/fields/effect_relation_variable_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/services/static_updater.h"
 

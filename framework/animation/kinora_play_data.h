@@ -23,8 +23,8 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_transition.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "framework/animation/root_motion_curves.h"
 #include "framework/foundation/events/multicast_action.h"

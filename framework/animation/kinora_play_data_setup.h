@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/foundation/pools/class_pool.h"
 

@@ -15,17 +15,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/kinora_play_data_setup.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,15 +2,15 @@
 // Key classes of the detection layer's types, one line each; they are
 // registered in detection_keys.cpp only.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/queries/detection_component.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
-#include "framework/variables/collection_keys.h"
-#include "framework/variables/custom_variable_key.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/collections/collection_keys.h"
+#include "framework/variables/keys/custom_variable_key.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

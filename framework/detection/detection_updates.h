@@ -3,7 +3,7 @@
 // main when the main provides them, else from the shared updater (an actor
 // provides no updates of its own).
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

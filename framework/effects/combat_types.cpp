@@ -1,7 +1,7 @@
 #include "framework/effects/combat_types.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/variable_class_table.h"
 #include "framework/effects/attachment/attachment_states.h"
 #include "framework/effects/explosions/explosion_actor_states.h"
 #include "framework/effects/explosions/explosion_launchers.h"

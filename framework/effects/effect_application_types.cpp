@@ -1,7 +1,7 @@
 #include "framework/effects/effect_application_types.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/variable_class_table.h"
 #include "framework/detection/detection_types.h"
 #include "framework/effects/appliers/effect_appliers.h"
 #include "framework/effects/appliers/float_operation_appliers.h"

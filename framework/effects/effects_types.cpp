@@ -1,7 +1,7 @@
 #include "framework/effects/effects_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/animation/animation_types.h"
 #include "framework/effects/abilities/ability_types.h"
 #include "framework/effects/ai/ai_types.h"

@@ -1,9 +1,9 @@
 #include "framework/variables/variable_types.h"
 
-#include "engine/core/layer_mask.h"
-#include "engine/core/type_registry.h"
-#include "framework/variables/collection_keys.h"
-#include "framework/variables/custom_variable_key.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/variables/collections/collection_keys.h"
+#include "framework/variables/keys/custom_variable_key.h"
 
 namespace kestrun {
 

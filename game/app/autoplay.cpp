@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/input/input_source.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector3.h"
 
 namespace game {

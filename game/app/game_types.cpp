@@ -5,6 +5,7 @@
 #include "game/demo/demo_types.h"
 #include "game/level_flow/level_flow_types.h"
 #include "game/rope/rope_game_types.h"
+#include "game/services/services_types.h"
 #include "studio/registration/studio_types.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void RegisterGameTypes() {
     RegisterRopeGameTypes();
     RegisterLevelFlowTypes();
+    RegisterServicesTypes();
     RegisterGameDemoTypes();
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/progression/level_list_config.h"
 
 namespace game {

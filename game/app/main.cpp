@@ -14,15 +14,16 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/render/screenshots.h"
 #include "engine/window/window_host.h"
 #include "game/app/autoplay.h"
 #include "game/app/command_line.h"
 #include "game/app/game_types.h"
 #include "game/app/level_start.h"
+#include "game/app/start_up.h"
 #include "game/app/type_listing.h"
 
 namespace {
@@ -89,6 +90,7 @@ int Run(const game::CommandLine& options) {
     }
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
+    game::StartUp();
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();
     if (engine::SceneManager::LoadScene(first) == nullptr) {

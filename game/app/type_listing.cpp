@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/core/invokable.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_info.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_info.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"

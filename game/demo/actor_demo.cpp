@@ -1,7 +1,7 @@
 #include "game/demo/actor_demo.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/registration/actor_types.h"
 
 namespace game {

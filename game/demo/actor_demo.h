@@ -3,9 +3,9 @@
 // and exit, and a driver that begins an authored actor at its first frame
 // and stops it after a while (nothing begins an actor by itself).
 
-#include "engine/core/type_registry.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/vector3.h"
 
 namespace game {

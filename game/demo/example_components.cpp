@@ -1,7 +1,7 @@
 #include "game/demo/example_components.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

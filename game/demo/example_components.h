@@ -3,14 +3,14 @@
 // its count on a blackboard, reached through a variable field, and adds one
 // each time an event asset is raised; a ticker whose routine raises it.
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/custom_variable_blackboard.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/code_built/custom_variable_blackboard.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/event_signal_listener.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

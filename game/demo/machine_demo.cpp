@@ -1,7 +1,7 @@
 #include "game/demo/machine_demo.h"
 
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // asset finishes by itself, so without this an authored machine of assets
 // could not change by time alone.
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_state_transition.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/machines/actor_state_transition.h"
 
 namespace game {
 

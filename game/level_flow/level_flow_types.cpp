@@ -1,8 +1,8 @@
 #include "game/level_flow/level_flow_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "game/level_flow/camera/scene_look_types.h"
 #include "game/level_flow/conditions/condition_listeners.h"
 #include "game/level_flow/conditions/condition_target.h"

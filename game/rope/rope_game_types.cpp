@@ -1,7 +1,7 @@
 #include "game/rope/rope_game_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/rope/rope_types.h"
 #include "game/rope/characters/character_types.h"

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/animation_audio/animator_float_parameter_syncer.h"
 #include "studio/animation_audio/animator_parameters.h"
 #include "studio/animation_audio/audio_manager.h"

@@ -1,7 +1,7 @@
 #include "studio/animation_audio/animator_float_parameter_syncer.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace velmor {
 

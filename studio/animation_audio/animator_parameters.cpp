@@ -1,7 +1,7 @@
 #include "studio/animation_audio/animator_parameters.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace velmor {
 

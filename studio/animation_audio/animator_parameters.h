@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 class Animator;

@@ -1,10 +1,10 @@
 #include "studio/animation_audio/audio_manager.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 
 namespace velmor {
 

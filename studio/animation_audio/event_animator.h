@@ -3,9 +3,9 @@
 // state (every frame for the update moment).
 
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/animation_audio/animator_parameters.h"
 #include "studio/events/game_event.h"
 

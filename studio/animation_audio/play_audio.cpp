@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 
 namespace velmor {
 

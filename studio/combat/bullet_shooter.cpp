@@ -1,7 +1,7 @@
 #include "studio/combat/bullet_shooter.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/physics.h"
 #include "studio/animation_audio/audio_manager.h"
 #include "studio/combat/damager.h"

@@ -1,6 +1,6 @@
 #include "studio/combat/combat_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/combat/bullet_shooter.h"
 #include "studio/combat/damage_handler.h"
 #include "studio/combat/damager.h"

@@ -1,6 +1,6 @@
 #include "studio/combat/damage_handler.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace velmor {
 

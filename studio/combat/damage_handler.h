@@ -3,9 +3,9 @@
 // TeamComponent at the first frame and passes direct and explosive hits on
 // to whoever listens (the health handler).
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "studio/combat/team.h"

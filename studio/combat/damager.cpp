@@ -1,6 +1,6 @@
 #include "studio/combat/damager.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "studio/interaction/collector.h"

@@ -4,11 +4,11 @@
 // and death on every hit that leaves health at or below 0 (also after
 // death). Nothing heals except ResetComponent. HealthBar shows the fraction.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -1,6 +1,6 @@
 #include "studio/combat/t_damage.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/collider.h"
 #include "studio/combat/damage_handler.h"
 

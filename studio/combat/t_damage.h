@@ -2,7 +2,7 @@
 // A trigger response that deals Damage to the damage handler of another
 // team that its controller lets through, credited to this object.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/interaction/interaction_response.h"
 #include "studio/combat/team.h"
 

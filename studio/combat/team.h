@@ -1,8 +1,8 @@
 #pragma once
 // The side an object fights on: damage passes only between different teams.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace velmor {
 

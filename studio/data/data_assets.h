@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"

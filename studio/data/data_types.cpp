@@ -1,6 +1,6 @@
 #include "studio/data/data_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/data/data_assets.h"
 #include "studio/data/item_records.h"
 #include "studio/data/missions.h"

@@ -1,6 +1,6 @@
 #include "studio/data/item_records.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
 
 namespace velmor {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/render/sprite.h"
 #include "studio/data/data_assets.h"

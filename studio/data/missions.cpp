@@ -1,6 +1,6 @@
 #include "studio/data/missions.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace velmor {
 

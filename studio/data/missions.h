@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/sprite.h"
-#include "framework/blackboards/inherited_scriptable_variable_blackboard.h"
+#include "framework/blackboards/code_built/inherited_scriptable_variable_blackboard.h"
 #include "studio/data/data_assets.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "studio/data/scriptable_object_data.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "studio/data/engine_serialized_dictionary.h"
 
 namespace velmor {

@@ -8,10 +8,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace velmor {

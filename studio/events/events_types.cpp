@@ -1,7 +1,7 @@
 #include "studio/events/events_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/events/game_event.h"
 #include "studio/events/game_event_listener.h"
 #include "studio/events/game_events_manager.h"

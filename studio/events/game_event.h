@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace velmor {
 

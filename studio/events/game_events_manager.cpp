@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/events/game_event_listener.h"
 
 namespace velmor {

@@ -1,9 +1,9 @@
 #pragma once
 // Three-way comparisons by world height, for sorting; empty entries first.
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 namespace velmor {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 
 namespace velmor {
 

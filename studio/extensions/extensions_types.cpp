@@ -1,6 +1,6 @@
 #include "studio/extensions/extensions_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/extensions/axis_types.h"
 #include "studio/extensions/timer.h"
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/random.h"
+#include "engine/core/loop/random.h"
 
 namespace velmor {
 

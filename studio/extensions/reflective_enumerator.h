@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/type_info.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_info.h"
+#include "engine/core/types/type_registry.h"
 
 namespace velmor {
 

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/localisation/format_argument.h"
 
 namespace velmor {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace velmor {
 

@@ -6,7 +6,7 @@
 //   velmor::Timer timer(0.5f);
 //   while (!timer.IsFinished()) { timer.TickFixed(1.0f); Move(timer.Percentage()); co_await WaitForFixedUpdate{}; }
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace velmor {
 

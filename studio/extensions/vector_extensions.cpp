@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 #include "engine/render/camera.h"
 
 namespace velmor {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "studio/extensions/axis_types.h"

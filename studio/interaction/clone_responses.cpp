@@ -3,11 +3,11 @@
 #include <cmath>
 #include <span>
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/haptics/haptics.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "studio/interaction/interaction_response.h"

@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collision.h"
 #include "studio/interaction/timed_destroyable.h"
 

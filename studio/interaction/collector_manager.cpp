@@ -1,7 +1,7 @@
 #include "studio/interaction/collector_manager.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "studio/interaction/timed_destroyable.h"
 
 namespace velmor {

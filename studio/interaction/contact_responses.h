@@ -2,9 +2,9 @@
 // The plain reactions to a passed contact: destroy the other object, raise
 // a game event or an editor-wired event, play a haptic pattern.
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/haptics/haptics.h"
 #include "studio/interaction/interaction_response.h"
 

@@ -11,9 +11,9 @@
 #include <concepts>
 #include <functional>
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collision.h"
 #include "studio/interaction/collector.h"
 #include "studio/interaction/physics_interaction_filter.h"

@@ -3,9 +3,9 @@
 // kind on the same object passes a contact. A response without such a
 // controller logs "No collector found!" and removes itself.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/interaction/interaction_controller.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "studio/interaction/interaction_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/haptics/haptics_types.h"
 #include "engine/tween/tween_types.h"
 #include "studio/interaction/clone_responses.h"

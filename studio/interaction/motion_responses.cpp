@@ -1,7 +1,7 @@
 #include "studio/interaction/motion_responses.h"
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 

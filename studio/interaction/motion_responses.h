@@ -2,7 +2,7 @@
 // Reactions that move what touched the trigger: push it along this object's
 // forward direction, brake it toward a target speed, or teleport it.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "studio/extensions/axis_types.h"
 #include "studio/interaction/interaction_response.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/extensions/scene_object_extensions.h"
 
 namespace velmor {

@@ -1,8 +1,8 @@
 #include "studio/interaction/pool_responses.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tweens.h"

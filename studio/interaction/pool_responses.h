@@ -2,9 +2,9 @@
 // Reactions that take the other object out of play: back to its pool (or
 // destroyed), or swallowed into a point and then pooled or destroyed.
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/tween/ease.h"
 #include "studio/interaction/interaction_response.h"
 

@@ -2,7 +2,7 @@
 // Something the collector manager may remove after a delay: it names its
 // scene object and how long the manager waits before destroying it.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 class SceneObject;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace velmor {
 

@@ -8,7 +8,7 @@
 
 #include "engine/content/content_file.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace velmor {
 

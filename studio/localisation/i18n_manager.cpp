@@ -1,6 +1,6 @@
 #include "studio/localisation/i18n_manager.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/preferences.h"
 
 namespace velmor {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/localisation/device_language.h"
 #include "studio/localisation/format_argument.h"
 #include "studio/localisation/i18n.h"

@@ -1,7 +1,7 @@
 #include "studio/localisation/i18n_text.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/localisation/i18n_manager.h"
 
 namespace velmor {

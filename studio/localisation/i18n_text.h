@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/localisation/format_argument.h"
 #include "studio/localisation/text_component.h"
 

@@ -1,6 +1,6 @@
 #include "studio/localisation/localisation_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/localisation/device_language.h"
 #include "studio/localisation/i18n_manager.h"
 #include "studio/localisation/i18n_text.h"

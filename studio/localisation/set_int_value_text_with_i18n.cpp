@@ -1,7 +1,7 @@
 #include "studio/localisation/set_int_value_text_with_i18n.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/localisation/i18n_manager.h"
 #include "studio/localisation/i18n_text.h"
 #include "studio/localisation/text_component.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace velmor {
 

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/routine.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/particle_system.h"
 #include "studio/scene/singleton_behaviour.h"
 

@@ -1,6 +1,6 @@
 #include "studio/pools/pools_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/pools/pool_manager.h"
 
 namespace velmor {

@@ -1,6 +1,6 @@
 #include "studio/registration/studio_types.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "studio/animation_audio/animation_audio_types.h"
 #include "studio/combat/combat_types.h"
 #include "studio/data/data_types.h"

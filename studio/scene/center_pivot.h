@@ -4,10 +4,10 @@
 // moving them, lifts children to a floor, sorts them by x and bakes the
 // parent's scale into theirs.
 
-#include "engine/core/component.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 
 namespace velmor {

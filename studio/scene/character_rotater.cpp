@@ -1,8 +1,8 @@
 #include "studio/scene/character_rotater.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
 

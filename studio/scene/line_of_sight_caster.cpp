@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 
 namespace velmor {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/raycast_command.h"
 #include "engine/physics/raycast_hit.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"

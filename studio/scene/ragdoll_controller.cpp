@@ -1,8 +1,8 @@
 #include "studio/scene/ragdoll_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace velmor {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

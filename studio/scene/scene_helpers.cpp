@@ -1,7 +1,7 @@
 #include "studio/scene/scene_helpers.h"
 
-#include "engine/core/application.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/transform.h"
 #include "studio/extensions/transform_extensions.h"
 #include "studio/extensions/vector_extensions.h"
 

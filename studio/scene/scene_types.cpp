@@ -1,6 +1,6 @@
 #include "studio/scene/scene_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/scene/center_pivot.h"
 #include "studio/scene/character_rotater.h"
 #include "studio/scene/line_of_sight_caster.h"

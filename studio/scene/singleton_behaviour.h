@@ -12,11 +12,11 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/types/type_registry.h"
 
 namespace velmor {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/render/lightmap_settings.h"
 
 namespace velmor {

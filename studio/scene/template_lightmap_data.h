@@ -16,9 +16,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector4.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"

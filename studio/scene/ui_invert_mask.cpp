@@ -1,6 +1,6 @@
 #include "studio/scene/ui_invert_mask.h"
 
-#include "engine/core/data_asset.h"
+#include "engine/core/objects/data_asset.h"
 
 namespace velmor {
 

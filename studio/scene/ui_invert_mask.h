@@ -13,8 +13,8 @@
 // image's material; the desktop window's renderer does not use a stencil
 // and draws both images plainly.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/tween/tween.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"

@@ -2,10 +2,10 @@
 // An on-screen joystick graphic: a background placed where the touch began
 // and a hold point following the finger within a radius.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/render/camera.h"
 #include "studio/data/data_assets.h"

@@ -1,10 +1,10 @@
 #include "studio/widgets/ui_animatable.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/canvas_group.h"
 
 namespace velmor {

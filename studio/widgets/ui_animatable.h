@@ -5,11 +5,11 @@
 // animator, reports the animator's end.
 
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/widgets/ui_animation.h"
 
 namespace engine {

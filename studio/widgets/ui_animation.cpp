@@ -1,8 +1,8 @@
 #include "studio/widgets/ui_animation.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/screen.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"

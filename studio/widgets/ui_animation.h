@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/tween/ease.h"
 #include "engine/animation/animator.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/tween.h"
 
 namespace velmor {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"

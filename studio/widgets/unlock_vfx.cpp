@@ -1,9 +1,9 @@
 #include "studio/widgets/unlock_vfx.h"
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "studio/extensions/scene_behaviour_extensions.h"

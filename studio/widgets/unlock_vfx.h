@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
 
 namespace velmor {

@@ -1,7 +1,7 @@
 #include "studio/widgets/widget_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
 #include "studio/widgets/progressor.h"

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "engine/core/core_types.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace fuzz {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "fuzz_input.h"
 
 namespace {

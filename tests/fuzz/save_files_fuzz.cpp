@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/debug.h"
-#include "engine/core/json_input.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/json_input.h"
 #include "engine/save/preferences.h"
 #include "engine/save/save_game_store.h"
 #include "fuzz_input.h"

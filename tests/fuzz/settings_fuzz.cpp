@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/physics/physics.h"
 #include "fuzz_input.h"
 #include "fuzz_types.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/core_types.h"
 #include "engine/save/save_game_store.h"
 #include "engine/save/save_state.h"

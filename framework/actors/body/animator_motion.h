@@ -6,13 +6,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_handlers.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

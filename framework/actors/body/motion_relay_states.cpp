@@ -1,8 +1,8 @@
 #include "framework/actors/body/motion_relay_states.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "framework/fields/relation_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/fields/relations/relation_object.h"
 
 namespace kestrun {
 

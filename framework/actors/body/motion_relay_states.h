@@ -7,13 +7,13 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

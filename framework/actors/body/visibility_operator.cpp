@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/mathf.h"
 
 namespace kestrun {

@@ -12,9 +12,9 @@
 
 #include <utility>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 
 namespace kestrun {

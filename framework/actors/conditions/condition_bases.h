@@ -12,13 +12,13 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/condition.h"
-#include "framework/variables/main_kinds.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/states/condition.h"
+#include "framework/variables/core/main_kinds.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace kestrun {
 

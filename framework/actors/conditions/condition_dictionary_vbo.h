@@ -5,7 +5,7 @@
 // Kept apart from the condition keys: only its users pay for the template.
 
 #include "framework/actors/conditions/condition_keys.h"
-#include "framework/fields/typed_create_overriders.h"
+#include "framework/fields/create_fields/typed_create_overriders.h"
 
 namespace kestrun {
 

@@ -10,9 +10,9 @@
 // field's own default value.
 
 #include "framework/actors/conditions/condition_multi.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -4,7 +4,7 @@
 #include "framework/actors/conditions/condition_multi.h"
 #include "framework/actors/conditions/condition_variable_tests.h"
 #include "framework/actors/conditions/so_mono_condition.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/actors/conditions/condition_bases.h"
-#include "framework/variables/key_class_macros.h"
-#include "framework/variables/list_variables.h"
+#include "framework/variables/keys/key_class_macros.h"
+#include "framework/variables/collections/list_variables.h"
 
 namespace kestrun {
 

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/actors/conditions/condition_bases.h"
 
 namespace kestrun {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "framework/actors/conditions/condition_bases.h"
-#include "framework/fields/numeric_variable_field.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/numeric_variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

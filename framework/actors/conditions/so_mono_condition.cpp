@@ -1,6 +1,6 @@
 #include "framework/actors/conditions/so_mono_condition.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

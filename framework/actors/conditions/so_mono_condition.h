@@ -10,7 +10,7 @@
 // asset serves one main at a time. An empty asset slot is logged at Begin
 // and evaluates false.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/actors/conditions/condition_bases.h"
 
 namespace kestrun {

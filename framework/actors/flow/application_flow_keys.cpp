@@ -1,6 +1,6 @@
 #include "framework/actors/flow/application_flow_keys.h"
 
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 

@@ -2,11 +2,11 @@
 // Key classes of the application flow's types, one line each; made and
 // registered in application_flow_keys.cpp only.
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
 #include "framework/actors/flow/application_level_list.h"
 #include "framework/actors/states/audio_player_state.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/actors/flow/application_flow_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/actors/flow/application_flow_keys.h"
 #include "framework/actors/flow/application_initialize_mains_states.h"
 #include "framework/actors/flow/application_level_increment_state.h"

@@ -1,6 +1,6 @@
 #include "framework/actors/flow/application_initialize_mains_states.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 
 namespace kestrun {

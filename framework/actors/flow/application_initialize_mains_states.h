@@ -8,11 +8,11 @@
 
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

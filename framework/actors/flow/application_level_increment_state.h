@@ -12,7 +12,7 @@
 #include "framework/actors/flow/application_flow_keys.h"
 #include "framework/actors/flow/application_startup_states.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

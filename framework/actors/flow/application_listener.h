@@ -11,7 +11,7 @@
 // flag true; first-time run is never replayed. OnValidDestroy is skipped
 // at application quit, when the objects it would touch are being torn down.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/phase_listener_component.h"
 #include "framework/foundation/base/application_behaviour_interface.h"
 

@@ -15,19 +15,19 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/phase_listener_set.h"
 #include "framework/actors/flow/phase_pools.h"
 #include "framework/actors/flow/phase_table.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/fields/variable_field.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/base/application_behaviour_interface.h"
 #include "framework/foundation/events/action_key.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/non_persistent_singleton.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -11,12 +11,12 @@
 
 #include <memory>
 
-#include "engine/core/routine.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene.h"
 #include "framework/actors/flow/application_flow_keys.h"
 #include "framework/actors/flow/application_startup_states.h"
-#include "framework/actors/core/state_machine_component.h"
-#include "framework/fields/state_field.h"
+#include "framework/actors/core/machines/state_machine_component.h"
+#include "framework/fields/states/state_field.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -15,10 +15,10 @@
 #include "framework/actors/flow/application_flow_keys.h"
 #include "framework/actors/flow/application_listener.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/actors/core/main_behaviour.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/actors/core/mains/main_behaviour.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

@@ -9,10 +9,10 @@
 // The running machine evaluates on its per-frame countdown, so it loops for
 // as long as it stays entered.
 
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 #include "framework/actors/flow/application_startup_states.h"
-#include "framework/actors/core/state_machine_component.h"
-#include "framework/fields/state_field.h"
+#include "framework/actors/core/machines/state_machine_component.h"
+#include "framework/fields/states/state_field.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/actors/flow/application_startup_states.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -9,9 +9,9 @@
 //   greet        yes (GameModeGreet)            ended   yes (GameModeEnded)
 //   start        yes (GameModeStart)            finalize  stop only (GameModeFinalize)
 
-#include "framework/actors/core/actor.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/actors/flow/game_mode_listener_interface.h"
-#include "framework/actors/core/unit.h"
+#include "framework/actors/core/mains/unit.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/actors/flow/game_mode_behaviour.h"
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace kestrun {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "framework/actors/flow/game_mode_listener_controller.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/actors/flow/game_mode_branch_machines.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/serialization/k_serialization.h"
 
 namespace kestrun {

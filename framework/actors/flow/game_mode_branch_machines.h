@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/serialization_callbacks.h"
-#include "framework/actors/core/state_machine_component.h"
-#include "framework/fields/state_field.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "framework/actors/core/machines/state_machine_component.h"
+#include "framework/fields/states/state_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -13,7 +13,7 @@
 // OnValidDestroy is skipped at application quit (as for the application
 // listener), so nothing touches objects that are being torn down.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/game_mode_listener_interface.h"
 #include "framework/actors/flow/phase_listener_component.h"
 

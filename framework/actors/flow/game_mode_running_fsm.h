@@ -14,11 +14,11 @@
 // finalize latch stays set while finalizing or finalized. Requests raised
 // while the machine is not entered are not latched.
 
-#include "framework/actors/core/event_signal_trigger.h"
-#include "framework/actors/core/state_machine_component.h"
-#include "framework/fields/state_field.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/lookups/event_signal_trigger.h"
+#include "framework/actors/core/machines/state_machine_component.h"
+#include "framework/fields/states/state_field.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -9,8 +9,8 @@
 //       void LeaveController() override { ZidazizApplicationBehaviourController::Unregister(this); }
 //   };
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/interface_ref.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 

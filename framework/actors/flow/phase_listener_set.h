@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace kestrun {
 

@@ -5,8 +5,8 @@
 //
 //   PhasePools{&soPool_, &goPool_}.Resolve(this);
 
-#include "framework/fields/variable_field.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

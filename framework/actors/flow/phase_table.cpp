@@ -1,8 +1,8 @@
 #include "framework/actors/flow/phase_table.h"
 
-#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/core/variable_blackboard.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/action.h"
-#include "framework/variables/scalar_keys_fwd.h"
+#include "framework/variables/key_families/scalar_keys_fwd.h"
 
 namespace kestrun {
 

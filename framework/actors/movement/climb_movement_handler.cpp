@@ -1,6 +1,6 @@
 #include "framework/actors/movement/climb_movement_handler.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/movement/movement_facing.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/physics.h"

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/raycast_hit.h"
 #include "framework/actors/movement/ground_detection_arg.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // What a ground check found: also the value of ground-detection variables.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // The turn the movement handlers share: look along a direction with the
 // world up, then move the body part of the way there.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"

@@ -1,7 +1,7 @@
 #include "framework/actors/movement/movement_types.h"
 
-#include "engine/core/type_builder.h"
-#include "engine/core/transform.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/movement/ground_detection_arg.h"
 

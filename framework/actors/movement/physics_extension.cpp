@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"
 

@@ -1,6 +1,6 @@
 #include "framework/actors/movement/velocity_plane_movement_handler.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

@@ -12,8 +12,8 @@
 // ability state a held ability decision keeps the disable trigger set.
 
 #include "framework/actors/ready_made/code_wired_machine_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -12,8 +12,8 @@
 // disabled-to-nothing state the disabled state leads straight to nothing.
 
 #include "framework/actors/ready_made/code_wired_machine_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/actors/ready_made/activation_state_machine.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

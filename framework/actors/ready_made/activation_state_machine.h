@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "framework/actors/ready_made/code_wired_machine_component.h"
-#include "framework/variables/scalar_keys_fwd.h"
+#include "framework/variables/key_families/scalar_keys_fwd.h"
 
 namespace kestrun {
 

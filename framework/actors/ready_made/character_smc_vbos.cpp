@@ -1,6 +1,6 @@
 #include "framework/actors/ready_made/character_smc_vbos.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 

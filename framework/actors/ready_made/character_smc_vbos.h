@@ -5,11 +5,11 @@
 // installs in field order with no override value; a key the blackboard
 // already holds is left alone unless its field may override.
 
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -17,8 +17,8 @@
 
 #include <initializer_list>
 
-#include "framework/actors/core/state_machine_component.h"
-#include "framework/fields/state_field.h"
+#include "framework/actors/core/machines/state_machine_component.h"
+#include "framework/fields/states/state_field.h"
 
 namespace kestrun {
 

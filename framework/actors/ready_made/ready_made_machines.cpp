@@ -1,6 +1,6 @@
 #include "framework/actors/ready_made/ready_made_machines.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/actors/ready_made/ability_body_smc.h"
 #include "framework/actors/ready_made/ability_mind_smc.h"
 #include "framework/actors/ready_made/activation_state_machine.h"

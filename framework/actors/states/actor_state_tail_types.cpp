@@ -1,6 +1,6 @@
 #include "framework/actors/states/actor_state_tail_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/actors/states/actor_vbo_applier_state.h"
 #include "framework/actors/states/contribution_initializer_states.h"
 #include "framework/actors/states/push_main_states.h"

@@ -1,7 +1,7 @@
 #include "framework/actors/states/actor_vbo_applier_state.h"
 
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/relation_stack_definition.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/relations/relation_stack_definition.h"
 
 namespace kestrun {
 

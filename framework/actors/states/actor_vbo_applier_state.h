@@ -5,8 +5,8 @@
 // Without an overrider, or with no target, nothing is written; the state
 // still finishes.
 
-#include "engine/core/object.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace kestrun {
 

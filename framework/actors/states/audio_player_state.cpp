@@ -1,6 +1,6 @@
 #include "framework/actors/states/audio_player_state.h"
 
-#include "engine/core/random.h"
+#include "engine/core/loop/random.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

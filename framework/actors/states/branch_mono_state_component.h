@@ -4,8 +4,8 @@
 // exits the current state and enters the new one with the component's
 // main, and an actor exit exits the current state.
 
-#include "engine/core/interface_ref.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace kestrun {
 

@@ -1,9 +1,9 @@
 #include "framework/actors/states/branch_states.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/states/multi_state_component.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

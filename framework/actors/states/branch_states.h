@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "engine/core/interface_ref.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/fields/state_field.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/fields/states/state_field.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/scalar_keys_fwd.h"
+#include "framework/variables/key_families/scalar_keys_fwd.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/actors/states/contribution_initializer_states.h"
 
-#include "engine/core/debug.h"
-#include "framework/variables/contribution_handlers.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/variables/contributions/contribution_handlers.h"
 
 namespace kestrun {
 

@@ -9,12 +9,12 @@
 
 #include <vector>
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/actors/states/effect_and_sharing_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/actors/states/effect_states.h"
 #include "framework/actors/states/float_variable_text_display.h"
 #include "framework/actors/states/general_float_operation_effect.h"

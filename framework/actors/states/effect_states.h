@@ -14,13 +14,13 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/effect_state.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/effect_state.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/events/interaction_args.h"
 

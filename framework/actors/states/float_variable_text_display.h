@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/states/general_float_operation_effect.h"
 
 namespace kestrun {

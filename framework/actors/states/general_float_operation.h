@@ -17,12 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/float_operation.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/operators/float_operation.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/non_persistent_singleton.h"
-#include "framework/variables/variable.h"
+#include "framework/variables/core/variable.h"
 
 namespace kestrun {
 

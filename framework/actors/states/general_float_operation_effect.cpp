@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

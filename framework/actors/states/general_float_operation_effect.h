@@ -15,12 +15,12 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/states/general_float_operation.h"
-#include "framework/fields/float_variable_operator_component.h"
-#include "framework/variables/scalar_keys_fwd.h"
+#include "framework/fields/operators/float_variable_operator_component.h"
+#include "framework/variables/key_families/scalar_keys_fwd.h"
 
 namespace kestrun {
 

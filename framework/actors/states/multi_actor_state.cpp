@@ -1,8 +1,8 @@
 #include "framework/actors/states/multi_actor_state.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/variables/framework_keys_fwd.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/variables/key_families/framework_keys_fwd.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/actors/states/multi_state_component.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun {

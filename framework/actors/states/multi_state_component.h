@@ -15,10 +15,10 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/transform.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/state_field.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/transform.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/states/state_field.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun {

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

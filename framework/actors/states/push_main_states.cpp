@@ -1,12 +1,12 @@
 #include "framework/actors/states/push_main_states.h"
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/fields/relation_object.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/global_blackboards.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/fields/relations/relation_object.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/core/global_blackboards.h"
 
 namespace kestrun {
 

@@ -8,10 +8,10 @@
 //   _bbKey             the global blackboard written to
 //   _mainBehaviourCVK  the variable (created when the blackboard lacks it)
 
-#include "engine/core/object.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/relation_key.h"
-#include "framework/variables/framework_keys_fwd.h"
+#include "engine/core/objects/object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/variables/key_families/framework_keys_fwd.h"
 
 namespace kestrun {
 

@@ -3,7 +3,7 @@
 // the target, and it finishes when the target finishes. Without a target it
 // finishes as soon as it is entered and touches nothing on exit.
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace kestrun {
 

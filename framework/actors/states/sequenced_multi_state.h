@@ -16,8 +16,8 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
 #include "framework/actors/states/multi_state_component.h"
 
 namespace kestrun {

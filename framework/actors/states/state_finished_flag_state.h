@@ -3,9 +3,9 @@
 // blackboard: while entered by an actor, the watched state's finish writes
 // the authored value once per finish.
 
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/actors/states/state_types.h"
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/states/actor_state_tail_types.h"
 #include "framework/actors/states/composite_state_types.h"
 #include "framework/actors/states/effect_and_sharing_types.h"

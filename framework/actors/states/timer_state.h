@@ -4,7 +4,7 @@
 // main's update provider (the global updater when the main runs none), so
 // a duration of 0 finishes on the first frame after the enter, not in it.
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/services/timer.h"
 
 namespace kestrun {

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/custom_variable_blackboard_interface.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/fields/relation_links.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/custom_variable_blackboard_interface.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/fields/relations/relation_links.h"
 
 namespace kestrun {
 

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/variables/custom_variable_key.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/variables/keys/custom_variable_key.h"
 
 namespace kestrun {
 

@@ -7,11 +7,11 @@
 // never a specific blackboard set on the state. It counts on the main's
 // per-frame updates, or on the global updater when the main runs none.
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/detection/awareness/detection_state.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/detection/queries/detection_component.h"
 #include "framework/foundation/services/static_updater.h"
 

@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/containers/ordered_map.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

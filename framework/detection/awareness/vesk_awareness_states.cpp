@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "framework/blackboards/variable_blackboard_owner.h"
+#include "engine/core/loop/time.h"
+#include "framework/blackboards/core/variable_blackboard_owner.h"
 #include "framework/detection/ownership/collider_owner.h"
 #include "framework/detection/queries/detection_component.h"
 

@@ -14,11 +14,11 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/detection/awareness/detection_state.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

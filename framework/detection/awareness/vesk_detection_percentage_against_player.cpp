@@ -1,6 +1,6 @@
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 
-#include "framework/fields/relation_object.h"
+#include "framework/fields/relations/relation_object.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

@@ -11,12 +11,12 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/fields/var_field.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

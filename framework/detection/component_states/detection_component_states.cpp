@@ -1,7 +1,7 @@
 #include "framework/detection/component_states/detection_component_states.h"
 
-#include "engine/core/transform.h"
-#include "framework/actors/core/actor.h"
+#include "engine/core/scene/transform.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/detection/detection_updates.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
 #include "framework/detection/queries/detection_component.h"

@@ -15,16 +15,16 @@
 // nearer than a distance; with mains in the zone but no target to measure
 // it writes false, and with the zone empty it writes nothing.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/services/update_listener.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/detection/ownership/k_collider_extension.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/actor_enter_exit_evaluator.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/operators/actor_enter_exit_evaluator.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/foundation/events/action.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/detection/detection_keys.h"
 
 namespace kestrun {

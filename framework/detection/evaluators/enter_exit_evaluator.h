@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/actor_enter_exit_evaluator.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/operators/actor_enter_exit_evaluator.h"
 #include "framework/foundation/services/tag_container.h"
-#include "framework/variables/variable.h"
+#include "framework/variables/core/variable.h"
 
 namespace kestrun {
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/core/ordered_set.h"
+#include "engine/core/containers/ordered_set.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
 
 namespace kestrun {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 
 namespace kestrun {
 

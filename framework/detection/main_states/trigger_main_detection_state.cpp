@@ -2,7 +2,7 @@
 
 #include "framework/detection/ownership/collider_owner.h"
 #include "framework/detection/triggers/trigger_detector.h"
-#include "framework/fields/relation_object.h"
+#include "framework/fields/relations/relation_object.h"
 
 namespace kestrun {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/detection/main_states/trigger_scene_object_detection_state.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/foundation/services/tag_container.h"
 

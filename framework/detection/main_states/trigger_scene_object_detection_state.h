@@ -13,14 +13,14 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/main_states/keyed_detection_book.h"
 #include "framework/detection/triggers/trigger_event_args.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/detection/main_states/zone_detection_handler_state.h"
 
-#include "engine/core/transform.h"
-#include "framework/actors/core/actor.h"
+#include "engine/core/scene/transform.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/detection/detection_updates.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
 

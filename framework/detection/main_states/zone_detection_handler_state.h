@@ -14,14 +14,14 @@
 // direction from this actor to it) and balance is not disabled. Leaving
 // the state keeps the target and the bool as they were.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/relation_variable_field.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/relations/relation_variable_field.h"
 #include "framework/foundation/services/update_listener.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/detection/ownership/character_body_part.h"
 
-#include "framework/actors/core/main_behaviour.h"
+#include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/foundation/extensions/k_pointer_util.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/services/tag_definer.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner.h"
 #include "framework/foundation/base/i_reference_pointer.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/layer_mask.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/layer_mask.h"
 #include "engine/physics/physics.h"
 
 namespace kestrun {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 #include "framework/detection/ownership/collider_handler_interface.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/collider.h"
 #include "framework/foundation/base/i_castable_interface.h"
 #include "framework/foundation/base/i_component_interface.h"

@@ -8,7 +8,7 @@
 // detection layer adds setting the owner and the owner's scene object here,
 // so that code below detection never needs the detection layer.
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/base/i_collider_owner_pointer.h"
 
 namespace kestrun {

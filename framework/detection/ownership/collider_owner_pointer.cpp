@@ -1,6 +1,6 @@
 #include "framework/detection/ownership/collider_owner_pointer.h"
 
-#include "framework/actors/core/main_behaviour.h"
+#include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/foundation/extensions/k_pointer_util.h"
 
 namespace kestrun {

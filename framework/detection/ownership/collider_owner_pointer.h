@@ -10,10 +10,10 @@
 // read, not at creation, so content may set the initial owner in any order.
 // Owners are weak handles: a destroyed owner reads as none.
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/detection/ownership/collider_owner.h"
 #include "framework/foundation/base/i_reference_pointer.h"
 

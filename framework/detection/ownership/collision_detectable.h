@@ -8,8 +8,8 @@
 // The pointer is looked up once, at the first read; a body part wins over a
 // general pointer on the same object. Without either, every read is none.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/detection/ownership/collider_owner.h"
 
 namespace kestrun {

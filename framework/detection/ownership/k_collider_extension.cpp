@@ -1,7 +1,7 @@
 #include "framework/detection/ownership/k_collider_extension.h"
 
 #include "framework/detection/ownership/collider_owner.h"
-#include "framework/fields/relation_object.h"
+#include "framework/fields/relations/relation_object.h"
 #include "framework/foundation/base/i_reference_pointer.h"
 
 namespace kestrun {

@@ -10,9 +10,9 @@
 // loops) falls back to the collider's own transform, so every hit has an
 // identity to be kept under.
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
-#include "framework/fields/relation_key.h"
+#include "framework/fields/relations/relation_key.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {

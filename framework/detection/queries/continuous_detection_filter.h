@@ -6,8 +6,8 @@
 // Filters are shared content: one asset may serve many components, and it
 // keeps one cache (tag set, hit buffer) for all of them.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/detection/queries/detection_args.h"
 
 namespace kestrun {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "framework/foundation/base/main_behaviour_interface.h"

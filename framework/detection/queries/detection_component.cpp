@@ -1,7 +1,7 @@
 #include "framework/detection/queries/detection_component.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/detection/ownership/collider_owner.h"
 #include "framework/foundation/services/static_updater.h"
 

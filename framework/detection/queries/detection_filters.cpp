@@ -3,8 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/physics.h"
 #include "framework/detection/detection_math.h"
 #include "framework/detection/queries/detection_component.h"

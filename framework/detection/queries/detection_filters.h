@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_set.h"
+#include "engine/core/containers/ordered_set.h"
 #include "engine/physics/raycast_hit.h"
 #include "framework/detection/queries/continuous_detection_filter.h"
 #include "framework/foundation/services/generic_key.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/physics.h"
 
 namespace kestrun {

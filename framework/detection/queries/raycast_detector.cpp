@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/physics.h"
 #include "framework/detection/ownership/k_collider_extension.h"
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/raycast_hit.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/detection/queries/visual_field_of_view.h"
 
 namespace kestrun {

@@ -1,7 +1,7 @@
 #include "framework/detection/sweeps/base_frame_hit_detection.h"
 
 #include "framework/detection/ownership/k_collider_extension.h"
-#include "framework/fields/relation_object.h"
+#include "framework/fields/relations/relation_object.h"
 
 namespace kestrun {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/raycast_hit.h"
 #include "framework/detection/sweeps/frame_hit_detection.h"
-#include "framework/fields/asset_relation_variable_field.h"
-#include "framework/fields/relation_stack_definition.h"
+#include "framework/fields/switch_fields/asset_relation_variable_field.h"
+#include "framework/fields/relations/relation_stack_definition.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/detection/sweeps/frame_hit_shapes.h"
 #include "framework/foundation/base/object_factory.h"
 

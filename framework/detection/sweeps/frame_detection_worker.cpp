@@ -1,7 +1,7 @@
 #include "framework/detection/sweeps/frame_detection_worker.h"
 
-#include "engine/core/debug.h"
-#include "framework/fields/relation_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/fields/relations/relation_object.h"
 
 namespace kestrun {
 

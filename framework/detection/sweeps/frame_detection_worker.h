@@ -12,12 +12,12 @@
 
 #include <memory>
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/sweeps/detection_runner.h"
 #include "framework/detection/sweeps/frame_detection_factory.h"
-#include "framework/fields/relation_variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
 #include "framework/foundation/services/update_listener.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

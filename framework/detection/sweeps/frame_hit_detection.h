@@ -10,9 +10,9 @@
 // Each struck collider is resolved to its owner; a collider, and an owner,
 // are reported once per run.
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/transform.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"

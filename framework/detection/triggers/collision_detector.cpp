@@ -1,6 +1,6 @@
 #include "framework/detection/triggers/collision_detector.h"
 
-#include "framework/actors/core/main_behaviour.h"
+#include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/detection/ownership/collision_detectable.h"
 
 namespace kestrun {

@@ -9,8 +9,8 @@
 // Contacts with objects that carry a CollisionDetectable are resolved to
 // the detectable's owner; every contact also reaches the "any" events.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collision.h"
 #include "framework/detection/triggers/trigger_event_args.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -11,8 +11,8 @@
 // The inverse detector has no engine callback: a notifier on a zone calls
 // it, so the object that moves through the zone hears about the zone.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "framework/detection/triggers/trigger_event_args.h"

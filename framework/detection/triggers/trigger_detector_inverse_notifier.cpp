@@ -1,6 +1,6 @@
 #include "framework/detection/triggers/trigger_detector_inverse_notifier.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/detection/triggers/trigger_detector.h"
 
 namespace kestrun {

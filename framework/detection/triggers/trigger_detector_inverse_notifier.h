@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 
 namespace kestrun {

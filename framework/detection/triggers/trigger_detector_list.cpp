@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/detection/ownership/collider_handler_interface.h"
 #include "framework/detection/ownership/k_collider_extension.h"
 #include "framework/detection/triggers/trigger_detector.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 #include "framework/foundation/events/multicast_action.h"
 

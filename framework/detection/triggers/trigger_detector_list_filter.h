@@ -8,9 +8,9 @@
 //
 // A component, so that content can place filters and share them.
 
-#include "engine/core/component.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 
 namespace kestrun {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/core/ordered_set.h"
+#include "engine/core/containers/ordered_set.h"
 #include "engine/physics/collision.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/foundation/services/tag_container.h"

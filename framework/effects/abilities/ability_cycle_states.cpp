@@ -1,7 +1,7 @@
 #include "framework/effects/abilities/ability_cycle_states.h"
 
-#include "engine/core/time.h"
-#include "framework/variables/main_kinds.h"
+#include "engine/core/loop/time.h"
+#include "framework/variables/core/main_kinds.h"
 
 namespace kestrun {
 

@@ -12,13 +12,13 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/component_cast.h"
+#include "engine/core/objects/component_cast.h"
 
 #include "framework/effects/abilities/ability_overriders.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"

@@ -9,12 +9,12 @@
 //
 // Both desire states stop listening at exit.
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/states/branch_states.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

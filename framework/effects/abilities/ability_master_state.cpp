@@ -1,6 +1,6 @@
 #include "framework/effects/abilities/ability_master_state.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 
 namespace kestrun {

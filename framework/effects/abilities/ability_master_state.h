@@ -12,14 +12,14 @@
 
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

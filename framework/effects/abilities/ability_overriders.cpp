@@ -1,9 +1,9 @@
 #include "framework/effects/abilities/ability_overriders.h"
 
-#include "engine/core/data_asset.h"
+#include "engine/core/objects/data_asset.h"
 #include <memory>
 #include <type_traits>
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 

@@ -11,12 +11,12 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/variable_create_field.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/create_fields/variable_create_field.h"
 #include "framework/foundation/events/payload_signals.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

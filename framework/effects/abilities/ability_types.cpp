@@ -1,6 +1,6 @@
 #include "framework/effects/abilities/ability_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/effects/abilities/ability_cycle_states.h"
 #include "framework/effects/abilities/ability_execution_starter_state.h"
 #include "framework/effects/abilities/ability_execution_state.h"
@@ -14,7 +14,7 @@
 #include "framework/effects/abilities/pluggable_options.h"
 #include "framework/effects/abilities/selection_main_behaviour_execution_state.h"
 #include "framework/effects/abilities/skill_button_state.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/effects/abilities/index_selection_main_behaviour_execution_state.h"
 
-#include "framework/variables/main_kinds.h"
+#include "framework/variables/core/main_kinds.h"
 
 namespace kestrun {
 

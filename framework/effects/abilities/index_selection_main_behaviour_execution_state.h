@@ -15,17 +15,17 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/abilities/running_sub_main.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/var_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -4,7 +4,7 @@
 
 #include "framework/effects/abilities/pluggable_options.h"
 #include "framework/foundation/pools/go_pool_member.h"
-#include "framework/variables/main_kinds.h"
+#include "framework/variables/core/main_kinds.h"
 
 namespace kestrun {
 

@@ -19,15 +19,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

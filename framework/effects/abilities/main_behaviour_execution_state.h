@@ -11,14 +11,14 @@
 // The runner stops listening before it stops the sub-main itself, so its own
 // stop never reads as the sub-main's.
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/effects/abilities/pluggable_options.h"
 
-#include "framework/blackboards/base_scriptable_variable_blackboard.h"
+#include "framework/blackboards/core/base_scriptable_variable_blackboard.h"
 
 namespace kestrun {
 

@@ -13,11 +13,11 @@
 
 #include <string>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

@@ -9,16 +9,16 @@
 //   weapon := bow  -> the sword is stopped, the bow starts
 //   the bow stops  -> running flag false, the state finishes
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/abilities/running_sub_main.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

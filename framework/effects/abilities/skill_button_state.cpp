@@ -1,6 +1,6 @@
 #include "framework/effects/abilities/skill_button_state.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/input/input.h"
 
 namespace kestrun {

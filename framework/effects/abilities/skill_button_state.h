@@ -12,16 +12,16 @@
 // reported) at the next entry; a press and release both outside leave
 // nothing.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/input/key_code.h"
 #include "engine/math/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

@@ -1,8 +1,8 @@
 #include "framework/effects/abilities/sub_behaviour_links.h"
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/main_behaviour.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/mains/main_behaviour.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 
 namespace kestrun {

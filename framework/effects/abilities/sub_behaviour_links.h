@@ -14,10 +14,10 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/relation_object.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/relations/relation_object.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 

@@ -6,15 +6,15 @@
 
 #include <memory>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/variables/custom_variable_key.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/variables/keys/custom_variable_key.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/effects/ai/ai_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/effects/ai/character_entries.h"
 #include "framework/effects/ai/character_presets.h"

@@ -1,6 +1,6 @@
 #include "framework/effects/ai/character_entries.h"
 
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 

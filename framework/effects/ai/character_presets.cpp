@@ -1,6 +1,6 @@
 #include "framework/effects/ai/character_presets.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 #include "framework/effects/ai/install_steps.h"
 
 // The content name is the member's with a leading underscore: "_name" for name_.

@@ -26,8 +26,8 @@
 //   RPGAttributeVBO: an attribute with current, base and total bounds
 //   LivingVBO: the life flags
 
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/effects/ai/character_entries.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/effects/ai/closest_known_main_state.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 
 namespace kestrun {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/avatar.h"
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 #include "framework/effects/ai/install_steps.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 

@@ -9,8 +9,8 @@
 //   LiteHumanoidBodyVBO  hips, chest, head, hands and feet
 
 #include "engine/animation/animator.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/effects/ai/character_entries.h"
 
 namespace kestrun {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "framework/fields/variable_create_field.h"
+#include "framework/fields/create_fields/variable_create_field.h"
 
 namespace kestrun {
 

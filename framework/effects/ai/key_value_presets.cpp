@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 #define PRESET_ENTRY(S, member) .Field<&S::member>(#member, engine::FieldAccess::Private)
 

@@ -11,9 +11,9 @@
 //   TargetDetectorActorVBO    the actor detector; the damage hit actor, source and point, being damaged
 //   WeaponVBO                 the trigger detector list; the weapon collider
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/effects/ai/character_entries.h"
 
 namespace kestrun {

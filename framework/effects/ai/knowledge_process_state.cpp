@@ -1,7 +1,7 @@
 #include "framework/effects/ai/knowledge_process_state.h"
 
 #include "engine/math/mathf.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 
 namespace kestrun {
 

@@ -6,16 +6,16 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/root_motion_curves.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/effects/ai/main_watch.h"
 #include "framework/effects/state_library/update_hook.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 
 namespace kestrun {
 

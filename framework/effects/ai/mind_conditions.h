@@ -7,10 +7,10 @@
 //   Default:    the quest, hostility and fear intensities against low, medium and high thresholds
 //   Simplistic: hostile at or above the hostility high threshold, else idle
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/effects/ai/mind_machine.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -8,11 +8,11 @@
 // A decision for the current state changes nothing and ends the test.
 // The machine starts in idle at every enter.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/state_machine_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/machines/state_machine_component.h"
 #include "framework/effects/ai/mind_conditions.h"
-#include "framework/fields/state_field.h"
+#include "framework/fields/states/state_field.h"
 
 namespace kestrun {
 

@@ -17,17 +17,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/effects/ai/character_entries.h"
 #include "framework/effects/ai/perception_overriders.h"
-#include "framework/fields/collection_create_fields.h"
-#include "framework/fields/variable_create_field_variants.h"
+#include "framework/fields/create_fields/collection_create_fields.h"
+#include "framework/fields/create_fields/variable_create_field_variants.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/effects/ai/perception_overriders.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 #include "framework/effects/ai/install_steps.h"
 
 namespace kestrun {

@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/effects/ai/ai_keys.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

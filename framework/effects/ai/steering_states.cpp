@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/ray.h"
 #include "engine/physics/physics.h"
 #include "framework/detection/ownership/collider_owner.h"

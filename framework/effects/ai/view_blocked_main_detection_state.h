@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/layer_mask.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/raycast_hit.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/ai/ai_keys.h"
 #include "framework/effects/ai/interval_gate.h"
 #include "framework/effects/state_library/update_hook.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

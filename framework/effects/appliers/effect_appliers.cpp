@@ -1,10 +1,10 @@
 #include "framework/effects/appliers/effect_appliers.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "framework/detection/triggers/collision_detector.h"
-#include "framework/actors/core/main_behaviour.h"
+#include "framework/actors/core/mains/main_behaviour.h"
 
 namespace kestrun {
 

@@ -15,19 +15,19 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_map.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_map.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/detection/sweeps/frame_detection_worker.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/effects/model/effect_apply_handler.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
-#include "framework/variables/collection_keys.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/variables/collections/collection_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

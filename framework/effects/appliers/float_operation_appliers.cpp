@@ -1,7 +1,7 @@
 #include "framework/effects/appliers/float_operation_appliers.h"
 
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/detection/triggers/collision_detector.h"
 #include "framework/foundation/services/tag_container.h"
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/states/general_float_operation_effect.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/float_operator_keys.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/operators/float_operator_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

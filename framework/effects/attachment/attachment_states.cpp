@@ -1,6 +1,6 @@
 #include "framework/effects/attachment/attachment_states.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 

@@ -1,6 +1,6 @@
 #include "framework/effects/explosions/explosion_actor_states.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/services/static_updater.h"
 

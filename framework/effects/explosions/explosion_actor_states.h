@@ -10,20 +10,20 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/root_motion_curves.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/blackboards/relation_variable_finders.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/blackboards/finders/relation_variable_finders.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

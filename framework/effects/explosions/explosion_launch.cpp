@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_lookups.h"
-#include "framework/blackboards/relation_variable_finders.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
+#include "framework/blackboards/finders/relation_variable_finders.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

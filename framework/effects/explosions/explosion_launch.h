@@ -10,12 +10,12 @@
 // The scale is the length of the definer's world scale: a unit scale gives
 // the square root of 3.
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
-#include "framework/variables/main_kinds.h"
-#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/core/main_kinds.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace kestrun {
 

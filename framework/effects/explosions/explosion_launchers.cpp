@@ -1,6 +1,6 @@
 #include "framework/effects/explosions/explosion_launchers.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

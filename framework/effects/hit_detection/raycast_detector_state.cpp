@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/services/tag_container.h"
 
 namespace kestrun {

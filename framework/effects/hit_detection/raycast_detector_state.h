@@ -14,16 +14,16 @@
 #include <memory>
 #include <vector>
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/evaluators/enter_exit_detector_state.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/queries/raycast_detector.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/foundation/collections/list_set.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

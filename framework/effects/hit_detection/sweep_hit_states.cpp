@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

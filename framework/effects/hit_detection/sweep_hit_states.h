@@ -17,10 +17,10 @@
 
 #include "framework/animation/animation_keys.h"
 #include "framework/detection/sweeps/frame_detection_worker.h"
-#include "framework/fields/relation_variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/update_listener.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

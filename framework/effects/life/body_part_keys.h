@@ -3,8 +3,8 @@
 // reviving states switch on and off.
 
 #include "framework/detection/ownership/character_body_part.h"
-#include "framework/variables/collection_keys.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/collections/collection_keys.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

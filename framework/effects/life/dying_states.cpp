@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/detection/ownership/collider_handler.h"
 
 namespace kestrun {

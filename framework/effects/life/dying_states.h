@@ -13,20 +13,20 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/effects/life/body_part_keys.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/scene/animation_event_window.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -3,11 +3,11 @@
 // barrier begins and reports done one frame later, so the barrier
 // completes no earlier than the next frame (an empty group too).
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_group.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/groups/actor_group.h"
 #include "framework/foundation/events/event_delegation_container.h"
 #include "framework/foundation/events/event_delegator.h"
 

@@ -8,12 +8,12 @@
 //                     the body moved by physics again / held kinematic
 //   GeneralLivingStartAfterlife                  stops the main at once
 
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor_lookups.h"
-#include "framework/actors/core/main_behaviour.h"
-#include "framework/actors/core/unit.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
+#include "framework/actors/core/mains/main_behaviour.h"
+#include "framework/actors/core/mains/unit.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace kestrun {
 

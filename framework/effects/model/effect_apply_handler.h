@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/actors/states/variable_sharing_states.h"
 #include "framework/effects/model/effect_model.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 
 namespace kestrun {
 

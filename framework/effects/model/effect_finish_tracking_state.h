@@ -9,9 +9,9 @@
 // when it finishes (inside its own enter too), when someone else removes
 // it, or when this state exits.
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/model/effect_model.h"
-#include "framework/fields/relation_variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
 
 namespace kestrun {
 

@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/states/effect_states.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/fields/condition_field.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/fields/states/condition_field.h"
 #include "framework/foundation/collections/signaling_list.h"
 #include "framework/foundation/events/interaction_args.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/key_class_macros.h"
+#include "framework/variables/keys/key_class_macros.h"
 
 namespace kestrun {
 

@@ -10,16 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/states/variable_sharing_states.h"
 #include "framework/effects/state_library/value_watch.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/fields/state_field.h"
-#include "framework/variables/framework_keys.h"
+#include "framework/fields/states/state_field.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

@@ -11,19 +11,19 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/blackboards/relation_variable_finders.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/blackboards/finders/relation_variable_finders.h"
 #include "framework/effects/state_library/update_hook.h"
-#include "framework/fields/relation_key.h"
+#include "framework/fields/relations/relation_key.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

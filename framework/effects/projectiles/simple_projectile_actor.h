@@ -17,25 +17,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/actors/states/general_float_operation_effect.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
-#include "framework/fields/float_operator_keys.h"
+#include "framework/fields/operators/float_operator_keys.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/variables/framework_keys.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/variables/key_families/framework_keys.h"
 
 namespace kestrun {
 

@@ -11,18 +11,18 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/animation/root_motion_curves.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/actor_spawner.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/spawning/actor_spawner.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

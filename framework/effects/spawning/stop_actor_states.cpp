@@ -1,6 +1,6 @@
 #include "framework/effects/spawning/stop_actor_states.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
 
 namespace kestrun {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/effects/state_library/update_hook.h"

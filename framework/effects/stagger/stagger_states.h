@@ -16,21 +16,21 @@
 #include <string>
 
 #include "engine/animation/animation_state.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/var_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/events/positional_event_registry.h"
 #include "framework/foundation/scene/animation_event_window.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

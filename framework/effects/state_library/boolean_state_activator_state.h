@@ -5,13 +5,13 @@
 //
 //   _boolean "isAiming", _monoStateComponents [AimLine, SlowWalk]
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/actor_state.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/states/actor_state.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/collections/component_list.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

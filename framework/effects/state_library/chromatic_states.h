@@ -8,10 +8,10 @@
 //     "_timer": {"duration": 0.6}, "_curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.5, "value": 1}, {"time": 1, "value": 0}]}}}
 //   {"type": "OnEnterSetChromaticState", "fields": {"_postProcess": {"ref": 40}, "_value": 0}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/post_process_volume.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/animation/root_motion_curves.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/foundation/services/timer.h"

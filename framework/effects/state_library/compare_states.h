@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "engine/core/flag_enum.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/containers/flag_enum.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -9,17 +9,17 @@
 //
 // The displayed fractions and timers are kept across enters.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "framework/foundation/services/timer.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/local_event_keeper.h"
 

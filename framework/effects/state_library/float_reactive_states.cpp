@@ -1,7 +1,7 @@
 #include "framework/effects/state_library/float_reactive_states.h"
 
-#include "engine/core/time.h"
-#include "framework/fields/float_variable_operator_component.h"
+#include "engine/core/loop/time.h"
+#include "framework/fields/operators/float_variable_operator_component.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

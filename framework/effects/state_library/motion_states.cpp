@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 

@@ -9,19 +9,19 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/effects/state_library/physics_states.h"
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"

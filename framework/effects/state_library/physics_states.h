@@ -9,22 +9,22 @@
 
 #include <memory>
 
-#include "engine/core/layer_mask.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/actors/movement/ground_check_handler.h"
 #include "framework/actors/movement/ground_detection_arg.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/movement/plane_movement_handler.h"
 #include "framework/animation/root_motion_curves.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/key_class_macros.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/keys/key_class_macros.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

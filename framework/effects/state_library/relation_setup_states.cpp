@@ -1,10 +1,10 @@
 #include "framework/effects/state_library/relation_setup_states.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "framework/actors/core/actor.h"
-#include "framework/fields/relation_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/fields/relations/relation_object.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 

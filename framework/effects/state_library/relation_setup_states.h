@@ -10,17 +10,17 @@
 
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/main_behaviour.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/mains/main_behaviour.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

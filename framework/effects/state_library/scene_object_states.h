@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

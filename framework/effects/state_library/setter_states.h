@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/effects/state_library/timing_states.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/foundation/services/timer.h"
 
 namespace kestrun {

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace kestrun {
 

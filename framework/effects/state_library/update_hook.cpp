@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/services/update_behaviour.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "framework/foundation/events/action.h"
-#include "framework/variables/variable.h"
+#include "framework/variables/core/variable.h"
 
 namespace kestrun {
 

@@ -5,14 +5,14 @@
 //
 //   SubtractVector3FromVector3State   _storedValue := _subtractFrom - _subtractedValue
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/effects/state_library/update_hook.h"
 #include "framework/effects/state_library/value_watch.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/extensions/k_vector_calculation_extensions.h"
 
 namespace kestrun {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {

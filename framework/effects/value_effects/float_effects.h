@@ -16,11 +16,11 @@
 #include "framework/actors/states/effect_states.h"
 #include "framework/actors/states/general_float_operation.h"
 #include "framework/effects/state_library/update_hook.h"
-#include "framework/fields/effect_relation_variable_field.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/positional_event_registry.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

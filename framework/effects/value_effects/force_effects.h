@@ -10,9 +10,9 @@
 
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/states/effect_states.h"
-#include "framework/fields/effect_relation_variable_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

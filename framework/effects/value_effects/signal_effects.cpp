@@ -1,6 +1,6 @@
 #include "framework/effects/value_effects/signal_effects.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 
 namespace kestrun {

@@ -10,13 +10,13 @@
 
 #include <vector>
 
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/states/effect_states.h"
 #include "framework/effects/model/effect_apply_handler.h"
-#include "framework/fields/effect_relation_variable_field.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/payload_signals.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "framework/actors/core/actor_lookups.h"
-#include "framework/actors/core/main_behaviour.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
+#include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/detection/ownership/k_collider_extension.h"
 
 namespace kestrun {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 namespace kestrun {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "framework/foundation/base/i_component_interface.h"
 
 namespace kestrun {

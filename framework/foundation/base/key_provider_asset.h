@@ -1,8 +1,8 @@
 #pragma once
 // A data asset that provides one key; content picks the concrete kind.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/i_key_provider.h"
 
 namespace kestrun {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/ordered_set.h"
+#include "engine/core/containers/ordered_set.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/action.h"
 

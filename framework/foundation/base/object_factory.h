@@ -2,8 +2,8 @@
 // A data asset that makes new objects of an abstract kind; content picks
 // the concrete factory.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -2,7 +2,7 @@
 // Adds a process-wide table's reset to the engine's reset, once, on the
 // table's first use: tests reset the engine between cases.
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace kestrun {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/generic_type_name.h"
 #include "framework/foundation/collections/k_list_extension.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
 #include "framework/foundation/base/i_dictionary_pair_provider.h"
 #include "framework/foundation/collections/list_hash_set.h"
 

@@ -15,14 +15,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/collection_ops.h"
-#include "engine/core/component.h"
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/collection_ops.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace kestrun {
 

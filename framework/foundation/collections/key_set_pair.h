@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/generic_type_name.h"
 
 namespace kestrun {

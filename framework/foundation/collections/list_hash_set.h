@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/collections/k_list_extension.h"
 #include "framework/foundation/base/generic_type_name.h"
 #include "framework/foundation/events/multicast_action.h"

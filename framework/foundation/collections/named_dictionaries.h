@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {

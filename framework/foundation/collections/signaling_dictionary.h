@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/generic_type_name.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/flag_enum.h"
+#include "engine/core/containers/flag_enum.h"
 
 namespace kestrun {
 

@@ -1,6 +1,6 @@
 #include "framework/foundation/editor/combinable_property_attribute.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_info.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_info.h"
 
 namespace kestrun {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

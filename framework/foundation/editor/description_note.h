@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 
 namespace kestrun {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "framework/foundation/editor/screen_capture.h"
 

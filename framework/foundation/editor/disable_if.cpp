@@ -1,6 +1,6 @@
 #include "framework/foundation/editor/disable_if.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 
 namespace kestrun {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
+#include "engine/core/types/boxed.h"
 #include "framework/foundation/editor/combinable_property_attribute.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/editor/editor_object_container.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace kestrun {
 

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "engine/core/type_name.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/types/type_name.h"
 #include "framework/foundation/collections/k_list_extension.h"
 
 namespace kestrun {

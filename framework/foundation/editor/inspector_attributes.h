@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_info.h"
 #include "engine/math/rect.h"
 #include "framework/foundation/editor/combinable_property_attribute.h"
 

@@ -1,8 +1,8 @@
 #include "framework/foundation/editor/screen_capture.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/screenshots.h"

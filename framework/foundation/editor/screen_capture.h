@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

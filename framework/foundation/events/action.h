@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace kestrun {
 

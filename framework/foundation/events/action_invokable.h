@@ -1,8 +1,8 @@
 #pragma once
 // Passes every action key invoked on its object to the code that subscribed.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action_key.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

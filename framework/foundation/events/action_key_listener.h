@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/events/action_key.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

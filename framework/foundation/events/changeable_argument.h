@@ -2,7 +2,7 @@
 // An authored override of one value: states that set several properties
 // change only those marked, and pass the others through.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/foundation/events/event_delegation.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
 
 namespace kestrun {
 

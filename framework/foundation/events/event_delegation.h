@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/events/event_delegator.h"
 #include "framework/foundation/events/multicast_action.h"
 

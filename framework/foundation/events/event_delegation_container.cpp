@@ -1,6 +1,6 @@
 #include "framework/foundation/events/event_delegation_container.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

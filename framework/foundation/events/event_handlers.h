@@ -6,8 +6,8 @@
 //
 // Note the constructor order: the local flag first.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/local_event_keeper.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal.h"
 
 namespace kestrun {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 
 namespace kestrun {
 

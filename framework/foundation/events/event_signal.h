@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/events/event_signal_interface.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -16,9 +16,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal.h"
 
 namespace kestrun {

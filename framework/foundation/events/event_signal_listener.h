@@ -10,9 +10,9 @@
 
 #include <type_traits>
 
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 
 namespace kestrun {

@@ -1,7 +1,7 @@
 #include "framework/foundation/events/event_types.h"
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/events/action_invokable.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/events/debug_options.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_delegation_container.h"
 
 namespace kestrun {

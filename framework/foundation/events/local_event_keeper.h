@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/local_event_table.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/foundation/events/ui_panel_key.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/events/debug_options.h"
 #include "framework/foundation/events/payload_signals.h"
 

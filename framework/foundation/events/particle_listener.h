@@ -3,9 +3,9 @@
 // The engine has no particle systems yet: the system is held as a plain
 // component and OnParticleSystemStopped is the notification to call.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {

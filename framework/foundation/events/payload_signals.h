@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/ad_event_args.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/interaction_args.h"

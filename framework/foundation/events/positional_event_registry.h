@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -3,9 +3,9 @@
 // one object as events carrying that object. The four switches are authored
 // but read by nothing: every relay fires whenever it has subscribers.
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/local_event_keeper.h"
 #include "framework/foundation/events/payload_signals.h"
 

@@ -2,8 +2,8 @@
 // The identity of one UI panel; panels, groups, requests, commands and
 // events refer to a panel by this asset, compared by identity.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

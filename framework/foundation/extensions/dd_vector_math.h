@@ -6,9 +6,9 @@
 #include <ranges>
 #include <span>
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 

@@ -1,6 +1,6 @@
 #include "framework/foundation/extensions/k_bounds_extension.h"
 
-#include "engine/core/random.h"
+#include "engine/core/loop/random.h"
 #include "framework/foundation/extensions/k_math.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/extensions/k_line_renderer_extension.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 
 namespace kestrun {
 

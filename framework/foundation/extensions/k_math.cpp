@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/extensions/k_physics_probe.h"
 

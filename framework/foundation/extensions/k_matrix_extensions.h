@@ -2,7 +2,7 @@
 // Placement matrices taken apart and rebuilt. Matrices are values: every
 // operation returns a new one. Column 3 holds the translation.
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/core/object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace kestrun {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/base/i_collider_owner_pointer.h"
 #include "framework/foundation/base/i_component_interface.h"
 #include "framework/foundation/base/i_reference_pointer.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
 #include "engine/serialization/saved_value.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/layer_mask.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/scene/scene.h"
 #include "framework/foundation/base/i_reference_pointer.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 

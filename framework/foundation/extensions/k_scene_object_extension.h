@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/base/i_castable_interface.h"
 #include "framework/foundation/base/i_component_interface.h"
 

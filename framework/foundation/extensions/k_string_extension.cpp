@@ -1,6 +1,6 @@
 #include "framework/foundation/extensions/k_string_extension.h"
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 
 namespace kestrun {
 

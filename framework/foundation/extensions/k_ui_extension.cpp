@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/math/mathf.h"
 #include "engine/render/texture2d.h"
 

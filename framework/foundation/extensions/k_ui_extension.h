@@ -2,7 +2,7 @@
 // UI placement: fitting a raw image into its parent and placing UI over a
 // world object.
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/camera.h"

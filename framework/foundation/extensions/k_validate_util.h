@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace kestrun {
 

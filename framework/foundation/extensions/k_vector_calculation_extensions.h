@@ -6,8 +6,8 @@
 
 #include <concepts>
 
-#include "engine/core/component.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/core/random.h"
+#include "engine/core/loop/random.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector2_int.h"

@@ -2,7 +2,7 @@
 // An input generator that produces a direction and a magnitude; movement
 // code reads it through these four outputs.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "framework/foundation/input/input_generator.h"
 

@@ -6,8 +6,8 @@
 //   drag.UpdateAll();                       // the owner, once per frame
 //   camera.Pan(drag.DeltaVector());
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/input/vector3_delta.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
 #include "framework/foundation/base/reset_hook.h"
 
 namespace kestrun {

@@ -10,10 +10,10 @@
 // and stays unregistered, and destroying it leaves the first registered.
 // Changing InputKey does not move the registration.
 
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/input/input_key.h"
 #include "framework/foundation/events/multicast_action.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Names an input generator; consumers look the generator up by it.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

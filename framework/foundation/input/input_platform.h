@@ -1,7 +1,7 @@
 #pragma once
 // Which pointer the input generators read on the platform they run on.
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace kestrun {
 

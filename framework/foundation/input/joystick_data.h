@@ -1,8 +1,8 @@
 #pragma once
 // What the joystick tells its listeners each tracking frame.
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 
 namespace kestrun {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/input/input_platform.h"

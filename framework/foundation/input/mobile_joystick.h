@@ -12,9 +12,9 @@
 // The joystick does not enter the generator registry: consumers hold it
 // directly.
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

@@ -3,9 +3,9 @@
 // element enables the joystick component, leaving it disables it (a
 // disabled joystick does not run and keeps its last outputs).
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_handlers.h"
 #include "framework/foundation/input/mobile_joystick.h"
 

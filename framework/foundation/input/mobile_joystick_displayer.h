@@ -2,10 +2,10 @@
 // Moves the joystick's two images: the base to the anchor, the knob to the
 // stick, each tracking frame.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/input/mobile_joystick.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/input/swipe_input.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/input/screen.h"
 #include "framework/foundation/input/pointer_reading.h"
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"

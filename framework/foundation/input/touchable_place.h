@@ -1,8 +1,8 @@
 #pragma once
 // A UI place that knows whether a press is held on it.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace kestrun {

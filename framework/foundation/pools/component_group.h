@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/generic_type_name.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/pools/scene_object_being.h"

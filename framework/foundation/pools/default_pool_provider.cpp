@@ -1,7 +1,7 @@
 #include "framework/foundation/pools/default_pool_provider.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/services/injection_persistent_singleton.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"

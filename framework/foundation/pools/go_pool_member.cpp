@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/go_pool_member.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 
 namespace kestrun {

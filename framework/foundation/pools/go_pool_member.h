@@ -11,8 +11,8 @@
 
 #include <memory>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -3,9 +3,9 @@
 // it; the other belongs to an instance provider that hands out prepared
 // copies and takes them back.
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

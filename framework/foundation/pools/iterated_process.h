@@ -6,8 +6,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

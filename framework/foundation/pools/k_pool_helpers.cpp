@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/k_pool_helpers.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"

@@ -3,8 +3,8 @@
 // following the group's joins and leaves once linked. Unlinking keeps the
 // entries; destroying the dictionary unlinks it.
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/pools/scene_object_group.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/collections/k_dictionary_extension.h"
 #include "framework/foundation/events/multicast_action.h"

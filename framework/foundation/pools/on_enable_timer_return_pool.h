@@ -1,8 +1,8 @@
 #pragma once
 // Sends its object back to its pool a fixed time after each enable.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/services/timer.h"
 

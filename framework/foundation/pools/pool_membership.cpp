@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/pool_membership.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 
 namespace kestrun {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/multicast_action.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/pool_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/pools/default_pool_provider.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/injectable_scriptable_object.h"

@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/poolable_scriptable_object.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun {

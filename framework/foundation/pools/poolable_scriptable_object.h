@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -3,8 +3,8 @@
 // The particle layer calls OnParticleSystemStopped, as it does for the
 // particle listeners.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/go_pool_member.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/process_iterator.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/serialization/k_serialization.h"
 
 namespace kestrun {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/iterated_process.h"
 
 namespace kestrun {

@@ -3,7 +3,7 @@
 // holds the object when the object leaves play, destroyed or returned to its
 // pool. The actor layer builds its beings on this interface.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/interface_component.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/pools/scene_object_pool_listeners.h"

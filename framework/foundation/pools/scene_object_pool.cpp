@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_scene_object_extension.h"
 #include "framework/foundation/pools/scene_object_pool_listeners.h"
 

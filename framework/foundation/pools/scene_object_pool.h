@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/pools/pool_membership.h"
 #include "framework/foundation/pools/usage_calculator.h"
 

@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/scene_object_pool_adder.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

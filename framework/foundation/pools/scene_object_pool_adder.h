@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

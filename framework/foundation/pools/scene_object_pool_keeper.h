@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 
 namespace kestrun {

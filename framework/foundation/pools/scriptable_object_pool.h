@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/pools/poolable_scriptable_object.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/foundation/pools/usage_calculator.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 
 namespace kestrun {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/scene/analytic_event_format.h"
 #include "framework/foundation/services/injection_persistent_singleton.h"
 

@@ -1,6 +1,6 @@
 #include "framework/foundation/scene/animation_event_window.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "framework/foundation/extensions/k_math.h"
 
 namespace kestrun {

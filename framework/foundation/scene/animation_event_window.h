@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "framework/foundation/services/generic_key.h"

@@ -1,6 +1,6 @@
 #include "framework/foundation/scene/animation_event_window_tracker.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace kestrun {
 

@@ -1,8 +1,8 @@
 #include "framework/foundation/scene/camera_height_bound_handler.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/layer_mask.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/quaternion.h"
 
 namespace kestrun {

@@ -7,10 +7,10 @@
 // that follows FollowTarget each frame; otherwise the component switches
 // itself off and the walls move only when UpdateBounds() is called.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"

@@ -1,6 +1,6 @@
 #include "framework/foundation/scene/clockwise_rotation_clamp_component.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_vector_calculation_extensions.h"
 
 namespace kestrun {

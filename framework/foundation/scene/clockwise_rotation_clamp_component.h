@@ -4,10 +4,10 @@
 // rotate transform is the one being turned. Callers pass the turns they
 // want and get back the turns allowed.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

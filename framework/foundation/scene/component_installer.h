@@ -1,8 +1,8 @@
 #pragma once
 // A component that sets itself up on a main (an actor or a unit).
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/main_behaviour_interface.h"
 
 namespace kestrun {

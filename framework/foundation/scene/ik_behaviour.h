@@ -2,8 +2,8 @@
 // The base of IK components: weights, and one step run after the frame's
 // updates (or by an owner that drives it).
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

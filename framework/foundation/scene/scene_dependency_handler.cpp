@@ -1,8 +1,8 @@
 #include "framework/foundation/scene/scene_dependency_handler.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/base/reset_hook.h"
 #include "framework/foundation/scene/scene_registry.h"
 

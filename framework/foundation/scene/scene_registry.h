@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

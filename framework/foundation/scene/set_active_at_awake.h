@@ -1,9 +1,9 @@
 #pragma once
 // Forces its object's active state when it is created.
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -1,7 +1,7 @@
 #include "framework/foundation/scene/skinned_mesh_binder.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 #include "framework/foundation/scene/skinned_mesh_utility.h"
 

@@ -3,11 +3,11 @@
 // from the reference renderer of the same mesh under _boundMesh, the bones
 // themselves from under _hipsTransform.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace kestrun {

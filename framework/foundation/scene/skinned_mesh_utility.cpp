@@ -1,6 +1,6 @@
 #include "framework/foundation/scene/skinned_mesh_utility.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 
 namespace kestrun {

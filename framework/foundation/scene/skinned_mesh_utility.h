@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace kestrun {

@@ -4,11 +4,11 @@
 // camera is backed off to frame it, renders once into a temporary target,
 // and the pixels are read into a new texture.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"

@@ -1,11 +1,11 @@
 #pragma once
 // Eases its object toward a target each frame.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/mathf.h"
 
 namespace kestrun {

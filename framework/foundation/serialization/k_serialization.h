@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/object.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/object.h"
 #include "engine/serialization/value_form.h"
 
 namespace kestrun {

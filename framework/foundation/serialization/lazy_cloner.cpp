@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/collection_ops.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/collection_ops.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace kestrun {
 namespace {

@@ -18,8 +18,8 @@
 //   "Object type = <type>, fieldType = <field type> <field> could not be set!"
 //   "<field> could not be cloned!"  (the outermost field; the cause is nested)
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_info.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_info.h"
 
 namespace engine {
 class Object;

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/core/invokable.h"
-#include "engine/core/type_info.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_info.h"
 
 namespace kestrun {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <system_error>
 
-#include "engine/core/debug.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/containers/ordered_map.h"
 
 namespace kestrun {
 

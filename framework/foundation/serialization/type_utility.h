@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"

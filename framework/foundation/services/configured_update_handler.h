@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/services/update_behaviour.h"
 #include "framework/foundation/services/update_handler_config.h"

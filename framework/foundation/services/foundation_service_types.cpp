@@ -1,6 +1,6 @@
 #include "framework/foundation/services/foundation_service_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/services/configured_update_handler.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/services/keyword_info.h"

@@ -1,6 +1,6 @@
 #include "framework/foundation/services/generic_key.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 

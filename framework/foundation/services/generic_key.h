@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/i_initial_variable_value_converter.h"
 
 namespace kestrun {

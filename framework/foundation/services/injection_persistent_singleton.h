@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/persistent_singleton.h"

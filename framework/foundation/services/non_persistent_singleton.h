@@ -9,12 +9,12 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -3,7 +3,7 @@
 // not register itself with the phase controller: a subclass that wants
 // the phases registers there.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/application_behaviour_interface.h"
 #include "framework/foundation/services/non_persistent_singleton.h"
 

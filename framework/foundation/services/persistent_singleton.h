@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "engine/core/type_name.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/types/type_name.h"
 #include "engine/content/resources.h"
 #include "framework/foundation/services/singleton_setup.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 
 namespace kestrun {

@@ -2,7 +2,7 @@
 // An amount of progress against a maximum: increases stop at the maximum,
 // decreases at 0.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

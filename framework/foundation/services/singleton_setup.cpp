@@ -1,6 +1,6 @@
 #include "framework/foundation/services/singleton_setup.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace kestrun {
 

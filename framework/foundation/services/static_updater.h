@@ -12,8 +12,8 @@
 
 #include <utility>
 
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/persistent_singleton.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/i_castable_interface.h"
 #include "framework/foundation/base/i_component_interface.h"
 #include "framework/foundation/base/interface_component.h"

@@ -3,7 +3,7 @@
 // retry delays). It finishes when the elapsed time reaches the duration
 // (>=) and raises a one-shot trigger every time it does.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

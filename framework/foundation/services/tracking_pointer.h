@@ -2,10 +2,10 @@
 // A component naming the transform that trackers should follow in place of
 // its own object. Tracking pointers chain like transform pointers.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

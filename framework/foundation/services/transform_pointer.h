@@ -2,9 +2,9 @@
 // A component that points at a transform. Pointers chain: when the pointed
 // object carries a pointer of its own, GetFinal follows it to the end.
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/base/i_castable_interface.h"
 #include "framework/foundation/base/i_component_interface.h"
 #include "framework/foundation/base/i_reference_pointer.h"

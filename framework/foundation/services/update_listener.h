@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/events/multicast_action.h"

@@ -1,6 +1,6 @@
 #include "framework/foundation/services/update_timer.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 
 namespace kestrun {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/type_builder.h"
 
 namespace kestrun {
 

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/node_fault.h"
 #include "engine/haptics/haptics.h"
 #include "engine/render/camera.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "framework/foundation/events/action_key.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 

@@ -1,11 +1,11 @@
 #include "framework/graph_nodes/actors/actor_nodes.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/core/actor_lookups.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/graph_nodes/base/owner_component.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -23,15 +23,15 @@
 
 #include <string>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"
 #include "engine/physics/collider.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_group.h"
-#include "framework/fields/actor_state.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/groups/actor_group.h"
+#include "framework/fields/states/actor_state.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 
 namespace kestrun {

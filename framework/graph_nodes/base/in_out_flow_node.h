@@ -10,7 +10,7 @@
 // One virtual handler, so every through node (the framework's and the
 // game's own initialisation nodes) shares the same registration.
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 
 namespace kestrun {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/node_fault.h"
 #include "framework/graph_nodes/base/node_value_tables.h"

@@ -21,11 +21,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_info.h"
 #include "engine/graph/graph_ports.h"
-#include "framework/variables/variable.h"
-#include "framework/variables/variable_blackboard.h"
-#include "framework/variables/variable_key_provider.h"
+#include "framework/variables/core/variable.h"
+#include "framework/variables/core/variable_blackboard.h"
+#include "framework/variables/keys/variable_key_provider.h"
 
 namespace kestrun {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph_object.h"
 #include "framework/graph_nodes/base/node_value_ops.h"
 

@@ -4,7 +4,7 @@
 // cannot name a scene component, so a graph that listens to its own
 // object's detector (or list, or group) leaves the parameter unset.
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_owner.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "engine/core/layer_mask.h"
+#include "engine/core/scene/layer_mask.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/math/color.h"

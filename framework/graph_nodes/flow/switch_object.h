@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/type_builder.h"
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/types/type_info.h"
 #include "engine/graph/flow_node.h"
 
 namespace kestrun {

@@ -1,7 +1,7 @@
 #include "framework/graph_nodes/levels/blackboard_data_nodes.h"
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/blackboard_save_file.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
 
 namespace kestrun {
 

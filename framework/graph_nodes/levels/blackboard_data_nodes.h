@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/graph_nodes/levels/level_nodes.h"
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "engine/graph/node_fault.h"
 #include "framework/actors/flow/application_level_list.h"
 

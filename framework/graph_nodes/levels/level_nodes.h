@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"
 #include "framework/foundation/events/event_signal_container.h"

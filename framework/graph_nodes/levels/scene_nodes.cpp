@@ -1,7 +1,7 @@
 #include "framework/graph_nodes/levels/scene_nodes.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 
 namespace kestrun {
 

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "engine/core/type_info.h"
+#include "engine/core/types/type_info.h"
 #include "engine/graph/graph_ports.h"
 
 namespace kestrun {

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/physics/collider.h"
-#include "framework/actors/core/actor.h"
+#include "framework/actors/core/mains/actor.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"

@@ -1,6 +1,6 @@
 #include "framework/graph_nodes/lists/list_nodes.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_fault.h"
 
 namespace kestrun {

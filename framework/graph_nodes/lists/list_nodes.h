@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 #include "framework/graph_nodes/lists/list_form.h"
 

@@ -15,10 +15,10 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_owner.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 
 namespace kestrun {

@@ -1,6 +1,6 @@
 #include "framework/graph_nodes/owners/flow_script_controller_vbo_list.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace kestrun {
 

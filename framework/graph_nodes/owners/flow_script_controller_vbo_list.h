@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_owner.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/ui_panels/ui_panel_keys.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/ui_panels/groups/ui_panel_keys.h"
 
 namespace kestrun {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace kestrun {
 

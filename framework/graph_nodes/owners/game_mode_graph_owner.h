@@ -14,12 +14,12 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_owner.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/blackboards/weave_blackboard.h"
-#include "framework/variables/custom_variable_key.h"
+#include "framework/blackboards/core/weave_blackboard.h"
+#include "framework/variables/keys/custom_variable_key.h"
 
 namespace kestrun {
 

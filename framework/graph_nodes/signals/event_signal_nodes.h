@@ -20,9 +20,9 @@
 
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/node_fault.h"

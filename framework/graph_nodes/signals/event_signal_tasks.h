@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_task.h"
 #include "framework/graph_nodes/signals/event_signal_nodes.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/graph_nodes/base/owner_component.h"
-#include "framework/variables/list_variables.h"
+#include "framework/variables/collections/list_variables.h"
 
 namespace kestrun {
 namespace {

@@ -1,14 +1,14 @@
 #include "framework/graph_nodes/variables/blackboard_lookup_nodes.h"
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard_owner.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/core/variable_blackboard_owner.h"
 
 namespace kestrun {
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 #include "framework/graph_nodes/variables/variable_owner.h"
 

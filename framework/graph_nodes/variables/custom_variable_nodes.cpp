@@ -1,11 +1,11 @@
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/node_fault.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 
 namespace kestrun {
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 #include "framework/graph_nodes/variables/variable_value_nodes.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/graph_nodes/variables/node_families.h"
 
-#include "engine/core/layer_mask.h"
+#include "engine/core/scene/layer_mask.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
@@ -13,14 +13,14 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"
 #include "engine/physics/raycast_hit.h"
-#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/graph_nodes/base/node_value_tables.h"
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 #include "framework/graph_nodes/variables/variable_change_listener.h"
 #include "framework/graph_nodes/variables/variable_value_nodes.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 

@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/flow_node.h"
 #include "framework/graph_nodes/variables/variable_value_nodes.h"
 

@@ -5,7 +5,7 @@
 //
 //   if (auto* owner = dynamic_cast<IVariableOwner*>(component)) owner->ContainsVariable(key);
 
-#include "framework/variables/variable_key_provider.h"
+#include "framework/variables/keys/variable_key_provider.h"
 
 namespace kestrun {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "engine/graph/node_fault.h"
-#include "framework/variables/main_kinds.h"
-#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/core/main_kinds.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace kestrun {
 

@@ -11,10 +11,10 @@
 // and distances) stay as they were. RefreshLightingData copies the render
 // settings back, for authoring.
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"

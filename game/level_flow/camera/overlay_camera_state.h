@@ -5,10 +5,10 @@
 //
 //   state->_uiCamera.Key = uiCameraKey;   // resolved through the state's blackboard
 
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace game {
 

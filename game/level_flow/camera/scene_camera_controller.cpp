@@ -1,8 +1,8 @@
 #include "game/level_flow/camera/scene_camera_controller.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/camera/scene_look_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/level_flow/camera/level_lighting.h"
 #include "game/level_flow/camera/overlay_camera_state.h"
 #include "game/level_flow/camera/scene_camera_controller.h"

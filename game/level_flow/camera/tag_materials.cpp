@@ -1,8 +1,8 @@
 #include "game/level_flow/camera/tag_materials.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_walk.h"
 

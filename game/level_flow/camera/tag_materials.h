@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/non_persistent_singleton.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

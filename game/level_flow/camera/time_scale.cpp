@@ -1,9 +1,9 @@
 #include "game/level_flow/camera/time_scale.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/invokable.h"
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/node_class_registry.h"

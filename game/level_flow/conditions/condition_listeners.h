@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
 #include "game/level_flow/conditions/ending_condition.h"
 
 namespace game {

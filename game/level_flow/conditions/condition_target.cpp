@@ -1,6 +1,6 @@
 #include "game/level_flow/conditions/condition_target.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/serialization/k_serialization.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/serialization_callbacks.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/serialization_callbacks.h"
 #include "game/level_flow/conditions/ending_condition.h"
 
 namespace game {

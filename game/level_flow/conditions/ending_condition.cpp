@@ -1,7 +1,7 @@
 #include "game/level_flow/conditions/ending_condition.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_registry.h"
 #include "game/level_flow/conditions/game_condition_manager.h"
 
 namespace game {

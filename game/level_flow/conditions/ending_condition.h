@@ -14,9 +14,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/types/type_builder.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
 #include "studio/events/game_event.h"
 #include "studio/scene/singleton_behaviour.h"
 

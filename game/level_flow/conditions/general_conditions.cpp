@@ -1,8 +1,8 @@
 #include "game/level_flow/conditions/general_conditions.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_registry.h"
 #include "studio/pools/pool_manager.h"
 
 namespace game {

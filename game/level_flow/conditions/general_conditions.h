@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "game/level_flow/conditions/ending_condition.h"
 #include "studio/data/data_assets.h"
 #include "studio/events/game_event.h"

@@ -1,9 +1,9 @@
 #include "game/level_flow/conditions/rope_conditions.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/interface_ref.h"
 #include "game/level_flow/conditions/ending_condition.h"
 #include "game/rope/rope_views.h"
 // The rope headers name the rope collider without defining it.

@@ -1,7 +1,7 @@
 #include "game/level_flow/dressing/angular_velocity_test.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/quaternion.h"
 #include "studio/extensions/rigidbody_extension.h"
 #include "studio/extensions/timer.h"

@@ -1,6 +1,6 @@
 #include "game/level_flow/dressing/camera_forward_test.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/vector4.h"
 #include "engine/render/shader.h"
 

@@ -3,9 +3,9 @@
 // "_CameraForward" (w = 0) every frame, for shaders that light or fade by
 // the view direction. Without a camera set, the main camera at the start.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/camera.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/level_flow/dressing/dressing_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/level_flow/dressing/angular_velocity_test.h"
 #include "game/level_flow/dressing/camera_forward_test.h"
 #include "game/level_flow/dressing/editor_helpers.h"

@@ -1,6 +1,6 @@
 #include "game/level_flow/dressing/editor_helpers.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
 namespace game {
 

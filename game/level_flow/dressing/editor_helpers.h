@@ -4,9 +4,9 @@
 // `ClearUnusedScenes` is a data asset with no run-time behaviour. They are
 // registered so that level scenes and assets that carry them still load.
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 
 namespace game {
 

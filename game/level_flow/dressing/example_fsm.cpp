@@ -1,6 +1,6 @@
 #include "game/level_flow/dressing/example_fsm.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 
 namespace game {
 

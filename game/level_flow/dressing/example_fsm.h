@@ -7,14 +7,14 @@
 // the bool `_isOther` and the scene object `_relationActorSceneObject` with
 // their initial values.
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/actors/ready_made/code_wired_machine_component.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/state_field.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/states/state_field.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

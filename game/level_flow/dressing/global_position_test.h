@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "engine/math/vector4.h"

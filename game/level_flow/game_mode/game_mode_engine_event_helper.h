@@ -6,7 +6,7 @@
 //
 // Both also run when a late listener is replayed the phase.
 
-#include "engine/core/inspector_event.h"
+#include "engine/core/types/inspector_event.h"
 #include "framework/actors/flow/game_mode_listener.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 // subscribers stay until they remove themselves. There is no ending, paused
 // or running callback.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "framework/foundation/services/persistent_singleton.h"

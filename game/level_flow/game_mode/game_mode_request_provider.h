@@ -7,7 +7,7 @@
 // Each call gets the persistent singleton (made from its set-up when there
 // is none) and raises its signal of the same name; the machine latches it.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/persistent_singleton.h"
 

@@ -9,12 +9,12 @@
 // name global variables, which only exist once the application is
 // injected, so every answer is false before then.
 
-#include "engine/core/object.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/object.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/services/injection_persistent_singleton.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

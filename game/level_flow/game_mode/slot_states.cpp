@@ -1,7 +1,7 @@
 #include "game/level_flow/game_mode/slot_states.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

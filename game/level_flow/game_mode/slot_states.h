@@ -25,13 +25,13 @@
 // when the machine has left the state (a finalize during prepare), as the
 // machine's waiting slots rely on.
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_delegation_container.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

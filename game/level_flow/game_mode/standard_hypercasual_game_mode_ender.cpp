@@ -1,6 +1,6 @@
 #include "game/level_flow/game_mode/standard_hypercasual_game_mode_ender.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 // (a pause menu, a revive offer) must leave the game mode stopped, so that
 // it can still be continued.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/glue/application_glue.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -16,13 +16,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_delegation_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/blackboards/weave_blackboard.h"
-#include "framework/variables/custom_variable_key.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/blackboards/core/weave_blackboard.h"
+#include "framework/variables/keys/custom_variable_key.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/glue/game_event_tasks.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/node_fault.h"
 

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_object.h"

@@ -5,13 +5,13 @@
 //   OnEnterSetIntToInt    every enter: _to := _from (both in the main's blackboard), finishes
 //   TimeCountState        a countdown display's fields only; it never finishes by itself
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/text_label.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/fields/var_field.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #include "game/level_flow/glue/glue_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/graph_object.h"
 #include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/glue/application_glue.h"
 #include "game/level_flow/glue/blackboard_equalizer_state.h"
-#include "game/level_flow/glue/event_process.h"
 #include "game/level_flow/glue/game_event_tasks.h"
 #include "game/level_flow/glue/glue_states.h"
 #include "game/level_flow/glue/singleton_mono.h"
@@ -35,8 +34,6 @@ void RegisterGlueTypes() {
     RegisterType<BlackboardEqualizerState>();
     RegisterType<StateSAB>();
     RegisterType<WaitForBooleansDelegate>();
-    RegisterType<InitializeProcess>();
-    RegisterType<EventProcess>();
     RegisterType<SingletonMonoBase>();
     RegisterType<StringSetup>();
     RegisterType<ToggledStringDictionary>();

@@ -1,7 +1,7 @@
 #include "game/level_flow/glue/singleton_mono.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

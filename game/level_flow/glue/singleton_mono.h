@@ -13,11 +13,11 @@
 // AwakeValidly. The logic is in SingletonMonoBase, so each T adds only its
 // slot and two small functions. The engine reset empties every slot.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/glue/toggled_string_dictionary.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 
 namespace game {

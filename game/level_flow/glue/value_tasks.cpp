@@ -1,9 +1,9 @@
 #include "game/level_flow/glue/value_tasks.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/graph/graph_owner.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/rope/aids/rewarded_video_proxy.h"
 

@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/level_flow/hud/handle_skip_level_button.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/ui/button.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/rope/aids/global_variables.h"

@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "game/level_flow/hud/hud_keys.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 GAME_HUD_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)

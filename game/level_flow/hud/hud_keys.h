@@ -5,8 +5,8 @@
 //   engine::Ref<IntSpriteDictionaryDataCVK> IconsCVK;   // level number -> icon
 //   velmor::IntSpriteDictionaryData* icons = IconsCVK->GetGlobal(board)->Value().get();
 
-#include "engine/core/object.h"
-#include "framework/variables/key_class_macros.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/keys/key_class_macros.h"
 #include "studio/data/data_assets.h"
 
 #define GAME_HUD_KEYS(X) X(IntSpriteDictionaryDataCVK, PLAIN, engine::Ref<velmor::IntSpriteDictionaryData>)

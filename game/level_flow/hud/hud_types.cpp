@@ -1,6 +1,6 @@
 #include "game/level_flow/hud/hud_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/hud/dummy.h"
 #include "game/level_flow/hud/handle_skip_level_button.h"

@@ -5,8 +5,8 @@
 //   {"type": "ImageEndingBlinkAnimation", "fields": {"_image": {"ref": 31},
 //     "_toColor": {"r": 1, "g": 0.3, "b": 0.3, "a": 1}, "_blinkDuration": 0.25}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/haptics/haptics.h"
 #include "framework/actors/states/effect_states.h"
 #include "framework/foundation/services/generic_key.h"

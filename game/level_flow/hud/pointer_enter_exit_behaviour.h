@@ -6,8 +6,8 @@
 //
 // The engine's UI sends the notifications; with no listener nothing runs.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/pointer_handlers.h"
 #include "framework/foundation/events/multicast_action.h"

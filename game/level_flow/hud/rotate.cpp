@@ -1,7 +1,7 @@
 #include "game/level_flow/hud/rotate.h"
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 //   {"type": "SetCanvasCamera", "fields": {"canvas": {"ref": 20},
 //     "cameraData": {"Key": "keys/MainCamera", "BlackboardKey": "keys/References", "Options": 1}}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/canvas.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/level_flow/hud/set_progress_bar.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/text_label.h"
 #include "game/rope/aids/global_variables.h"

@@ -13,14 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "framework/actors/core/actor.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/foundation/events/ui_panel_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/progression/level_list_config.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level_flow/progression/level_increment_listeners.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 
 namespace game {
 

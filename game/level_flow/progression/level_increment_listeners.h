@@ -10,11 +10,11 @@
 // outcome: whether a loss advances is the wiring's choice of raising the
 // increment request.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/progression/level_list_config.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 
 namespace game {
 

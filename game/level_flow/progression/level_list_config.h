@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/serialization_callbacks.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/serialization_callbacks.h"
 #include "framework/actors/flow/application_level_list.h"
 
 namespace game {

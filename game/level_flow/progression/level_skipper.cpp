@@ -1,6 +1,6 @@
 #include "game/level_flow/progression/level_skipper.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/progression/debug_level_loader.h"
 
 namespace game {

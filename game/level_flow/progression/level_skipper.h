@@ -7,9 +7,9 @@
 // A level raises the request itself (LevelWiring, when nothing could
 // decide it), so a broken level costs a logged error, not the game.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 
 namespace game {

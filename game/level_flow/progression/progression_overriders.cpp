@@ -1,7 +1,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 
-#include "engine/core/type_registry.h"
-#include "framework/blackboards/base_variable_blackboard.h"
+#include "engine/core/types/type_registry.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
 #include "game/level_flow/progression/debug_level_loader.h"
 #include "game/level_flow/progression/level_increment_listeners.h"
 #include "game/level_flow/progression/level_list_config.h"

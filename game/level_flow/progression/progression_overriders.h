@@ -6,11 +6,11 @@
 //                      "_levelConfig": {"Key": "flow/keys/LevelList", "InitialValue": "flow/LevelList"}
 //   DifficultyVBO      the difficulty factor and its inverse (floats)
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 #include "framework/actors/flow/application_flow_keys.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

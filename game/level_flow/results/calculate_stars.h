@@ -11,12 +11,12 @@
 // GetUsedSolution; a level without one (it has no tutorial) is graded by
 // FindDrawnSolution over the rope controller's ropes, the same test.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "studio/data/data_assets.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/haptics/haptics.h"
 #include "game/level_flow/results/result_lookups.h"
 #include "studio/widgets/ui_coin_collect.h"

@@ -17,13 +17,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/custom_variable_key.h"
+#include "framework/variables/keys/custom_variable_key.h"
 #include "game/level_flow/results/level_coins.h"
 #include "game/level_flow/results/result_keys.h"
 

@@ -1,6 +1,6 @@
 #include "game/level_flow/results/level_coins.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/results/result_services.h"
 
 namespace game {

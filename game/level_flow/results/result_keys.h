@@ -5,9 +5,9 @@
 //   engine::Ref<SuccessUIElementSetCVK> UsedPanelSetCVK;   // "UsedUISet" of the success panel's board
 //   UsedPanelSetCVK->GetGlobal(successPanelBoard)->Value();
 
-#include "engine/core/object.h"
-#include "framework/blackboards/entry_list_overriders.h"
-#include "framework/variables/key_class_macros.h"
+#include "engine/core/objects/object.h"
+#include "framework/blackboards/typed_overriders/entry_list_overriders.h"
+#include "framework/variables/keys/key_class_macros.h"
 #include "game/level_flow/results/success_ui_element_set.h"
 
 #define GAME_RESULT_KEYS(X) X(SuccessUIElementSetCVK, PLAIN, engine::Ref<game::SuccessUIElementSet>)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/fields/var_field/var_field.h"
 
 namespace game {
 

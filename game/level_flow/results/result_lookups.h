@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/results/result_keys.h"
 
 namespace game {

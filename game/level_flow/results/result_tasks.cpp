@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/flow_node.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/results/calculate_stars.h"
 #include "game/level_flow/results/gain_coins.h"

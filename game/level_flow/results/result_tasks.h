@@ -12,12 +12,12 @@
 // success there (the star reveal goes on in a routine on the graph owner).
 // The level number is the progression blackboard's level count.
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/results/level_coins.h"
 #include "game/level_flow/results/result_keys.h"
 #include "game/level_flow/results/result_lookups.h"

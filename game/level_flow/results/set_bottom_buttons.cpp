@@ -1,7 +1,7 @@
 #include "game/level_flow/results/set_bottom_buttons.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/results/level_coins.h"
 #include "game/level_flow/results/result_lookups.h"
 

@@ -10,11 +10,11 @@
 // The click is bound once however often the task runs on a panel that
 // outlives it, and unbound when the task goes: one click, one next level.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "game/level_flow/results/result_keys.h"
 

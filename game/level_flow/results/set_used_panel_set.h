@@ -12,11 +12,11 @@
 // by the fields; set 1, set 2 and the remote selection are read only when
 // their keys are set.
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/results/result_keys.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace game {
 

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 #include "studio/widgets/progressor.h"
 
 namespace game {

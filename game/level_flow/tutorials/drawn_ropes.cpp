@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/rope/rope.h"
 #include "game/rope/drawing/rope_connection_controller.h"
 #include "game/rope/drawing/rope_controller.h"

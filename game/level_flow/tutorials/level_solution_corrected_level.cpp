@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/tutorials/drawn_ropes.h"
 #include "game/level_flow/tutorials/tutorial_controller.h"
 #include "game/rope/drawing/rope_controller.h"

@@ -18,13 +18,13 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/fields/var_field.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/variables/key_families/engine_keys.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "studio/events/game_event.h"
 

@@ -5,9 +5,9 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_player.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/drawing/rope_connection_controller.h"
 #include "game/rope/drawing/rope_pin.h"
 

@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "game/level_flow/tutorials/rope_guidance.h"
 #include "game/rope/drawing/level_solutions.h"

@@ -15,8 +15,8 @@
 
 #include <functional>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 #include "engine/math/vector3.h"
 #include "game/rope/aids/halo_placement.h"
 

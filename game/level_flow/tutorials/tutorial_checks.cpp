@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/button.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "game/level_flow/results/result_tasks.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
 

@@ -11,14 +11,14 @@
 // success. The retry thresholds come from the active missions
 // (TutorialMissions).
 
-#include "engine/core/object.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "studio/data/data_assets.h"
 #include "studio/events/game_event.h"
 

@@ -16,10 +16,10 @@
 
 #include <optional>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "game/level_flow/tutorials/rope_guidance.h"

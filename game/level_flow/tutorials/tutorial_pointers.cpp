@@ -1,8 +1,8 @@
 #include "game/level_flow/tutorials/tutorial_pointers.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/render/camera.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/level_flow/tutorials/tutorial_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/tutorials/level_solution_corrected_level.h"
 #include "game/level_flow/tutorials/rope_draw_tutorial_controller.h"

@@ -6,8 +6,8 @@
 //   {"type": "KnotwardenMissionData", "fields": {"SceneName": "Level7S",
 //    "IsScenarioLevel": true, "NormalLevelData": "missions/Level7"}}
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/data/missions.h"
 
 namespace game {

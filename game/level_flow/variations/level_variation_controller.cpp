@@ -1,6 +1,6 @@
 #include "game/level_flow/variations/level_variation_controller.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/variations/knotwarden_mission_data.h"
 
 namespace game {

@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/var_field.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/progression/level_list_config.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
 #include "game/level_flow/variations/variation_keys.h"

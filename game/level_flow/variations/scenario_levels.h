@@ -16,12 +16,12 @@
 
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/graph_task.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/progression/level_list_config.h"
 #include "game/level_flow/variations/knotwarden_mission_data.h"
 #include "game/level_flow/variations/variation_keys.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

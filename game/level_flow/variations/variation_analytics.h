@@ -14,14 +14,14 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/remote_data_provider.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/core/remote_data_provider.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/variations/variation_services.h"
 
 namespace game {

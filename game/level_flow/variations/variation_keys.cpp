@@ -1,6 +1,6 @@
 #include "game/level_flow/variations/variation_keys.h"
 
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace kestrun {
 GAME_VARIATION_KEYS(KESTRUN_INSTANTIATE_KEY_VALUE)

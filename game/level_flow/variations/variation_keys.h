@@ -7,8 +7,8 @@
 //                             (unlock levels, vehicle list, map icons, the
 //                             representation keeper)
 
-#include "engine/core/object.h"
-#include "framework/variables/key_class_macros.h"
+#include "engine/core/objects/object.h"
+#include "framework/variables/keys/key_class_macros.h"
 #include "studio/data/missions.h"
 
 #define GAME_VARIATION_KEYS(X)                                                   \

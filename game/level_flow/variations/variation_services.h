@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/variables/variable_blackboard.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/level_flow/variations/variation_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/level_flow/variations/knotwarden_mission_data.h"
 #include "game/level_flow/variations/level_variation_controller.h"

@@ -20,10 +20,10 @@
 // already ended before any rope exists, so an active one would fail the
 // level as it loads.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_delegation_container.h"
 #include "framework/foundation/events/event_delegator.h"
 #include "framework/foundation/events/event_signal_container.h"

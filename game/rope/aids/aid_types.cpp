@@ -1,6 +1,6 @@
 #include "game/rope/aids/aid_types.h"
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/rope/aids/control_hint.h"
 #include "game/rope/aids/control_rope_halo.h"

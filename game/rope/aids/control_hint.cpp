@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/rope/aids/global_variables.h"
 
 namespace game {

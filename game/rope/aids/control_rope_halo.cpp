@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/button.h"

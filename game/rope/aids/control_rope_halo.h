@@ -14,16 +14,16 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
 #include "engine/math/color.h"
-#include "framework/blackboards/blackboard_key.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "studio/events/game_event.h"
 

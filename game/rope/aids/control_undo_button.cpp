@@ -1,6 +1,6 @@
 #include "game/rope/aids/control_undo_button.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/ui/button.h"
 #include "game/rope/aids/global_variables.h"
 #include "game/rope/drawing/rope_controller.h"

@@ -1,6 +1,6 @@
 #include "game/rope/aids/halo_placement.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 
 namespace game {

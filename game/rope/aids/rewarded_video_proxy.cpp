@@ -1,6 +1,6 @@
 #include "game/rope/aids/rewarded_video_proxy.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/rope/characters/basic_motions_npc.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/characters/motion_wait.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 //   npc->basicMotions.SetKinoraComponent(player);   // usually authored
 //   npc->successAnimationDuration = 5.0f;
 
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "game/rope/characters/basic_motions.h"

@@ -11,10 +11,10 @@
 // scene's life; the event assets outlive the level, so they are removed
 // when the character is destroyed.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/events/game_event.h"
 
 namespace game {

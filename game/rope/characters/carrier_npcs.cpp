@@ -1,7 +1,7 @@
 #include "game/rope/characters/carrier_npcs.h"
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/characters/motion_wait.h"
 
 namespace game {

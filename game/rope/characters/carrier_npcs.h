@@ -13,7 +13,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_player.h"
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 #include "engine/math/vector3.h"
 #include "game/rope/characters/basic_npc.h"
 

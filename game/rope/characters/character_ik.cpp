@@ -1,6 +1,6 @@
 #include "game/rope/characters/character_ik.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/quaternion.h"
 
 namespace game {

@@ -19,10 +19,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_handlers.h"
 #include "engine/animation/ik_solvers.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 
 namespace game {

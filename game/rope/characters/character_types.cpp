@@ -1,6 +1,6 @@
 #include "game/rope/characters/character_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/rope/characters/basic_motions.h"
 #include "game/rope/characters/basic_motions_npc.h"
 #include "game/rope/characters/basic_npc.h"

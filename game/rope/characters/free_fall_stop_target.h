@@ -11,8 +11,8 @@
 // Its store look replaces Model under its own transform, or under
 // ModelInstantiateTransform with CustomInstantianteParent.
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/hazards/stop_target.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/rope/characters/human_falling_stop_target.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace game {
 

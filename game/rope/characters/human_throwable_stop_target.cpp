@@ -1,8 +1,8 @@
 #include "game/rope/characters/human_throwable_stop_target.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/extensions/rigidbody_extension.h"
 #include "studio/scene/projectile_helper.h"
 

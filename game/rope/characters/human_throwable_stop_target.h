@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 #include "engine/physics/collider.h"
 #include "game/rope/characters/basic_motions.h"
 #include "game/rope/characters/ragdoll_pose.h"

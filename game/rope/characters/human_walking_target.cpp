@@ -1,7 +1,7 @@
 #include "game/rope/characters/human_walking_target.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/collider.h"
 #include "game/rope/hazards/car_stop_target.h"
 

@@ -14,8 +14,8 @@
 // The animator's "Speed" follows the walk: the speed ratio + 0.3.
 
 #include "engine/animation/animator.h"
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/characters/ragdoll_pose.h"
 #include "game/rope/hazards/stop_target.h"
 #include "studio/scene/ragdoll_controller.h"

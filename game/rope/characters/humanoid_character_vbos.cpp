@@ -1,7 +1,7 @@
 #include "game/rope/characters/humanoid_character_vbos.h"
 
-#include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/blackboards/variable_class_table.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
+#include "framework/blackboards/core/variable_class_table.h"
 
 namespace game {
 namespace {

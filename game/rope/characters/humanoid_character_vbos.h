@@ -10,23 +10,23 @@
 //   BaseHumanoidCharacterAutomatedExtraVBO  height, layer player, upper-body layer player
 //   SimpleTargeterCharacterVBO              main target actor, has-main-target flag
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/body/animator_motion.h"
-#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/animation/animation_keys.h"
 #include "framework/animation/kinora_layer_player_state.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/effects/life/body_part_keys.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/collection_keys.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/key_class_macros.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/collections/collection_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/keys/key_class_macros.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

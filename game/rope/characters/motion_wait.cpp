@@ -1,6 +1,6 @@
 #include "game/rope/characters/motion_wait.h"
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 //   co_await WaitForPlay(motions.Play(BasicAnimType::LevelSucceed, 0.25f));
 
 #include "engine/animation/animation_state.h"
-#include "engine/core/routine.h"
+#include "engine/core/loop/routine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/rope/characters/ragdoll_npc.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "studio/scene/ragdoll_controller.h"

@@ -1,6 +1,6 @@
 #include "game/rope/characters/shark_npc.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/tweens.h"
 
 namespace game {

@@ -10,10 +10,10 @@
 //
 // The path follower is any component: the shark only switches it off and on.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collider.h"
 #include "studio/events/game_event.h"
 #include "studio/interaction/interaction_controller.h"

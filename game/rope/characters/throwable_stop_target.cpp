@@ -1,6 +1,6 @@
 #include "game/rope/characters/throwable_stop_target.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/rope/hazards/car_stop_target.h"
 #include "studio/scene/projectile_helper.h"
 

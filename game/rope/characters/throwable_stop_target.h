@@ -10,7 +10,7 @@
 //   thrown->ThrowSpeed = 8;
 //   thrown->IsStopped();               // abs(velocity) <= 0.1
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/hazards/stop_target.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/rope/drawing/extra_rope_amount_syncer.h"
 
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/rope/drawing/rope_controller.h"
 
 namespace game {

@@ -12,10 +12,10 @@
 
 #include <memory>
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

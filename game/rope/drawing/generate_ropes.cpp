@@ -1,7 +1,7 @@
 #include "game/rope/drawing/generate_ropes.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/input.h"
 #include "game/rope/drawing/rope_controller.h"
 

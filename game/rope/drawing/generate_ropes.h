@@ -9,9 +9,9 @@
 // A press while the user interface reports a hovered button starts nothing,
 // so a tap on an in-level button never begins a rope.
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/graph_task.h"
 #include "studio/data/data_assets.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/rope/rope_cursor.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "game/rope/drawing/rope_connection_controller.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/rope/rope_collider.h"
 #include "engine/rope/rope_solver.h"
 #include "studio/data/engine_serialized_dictionary.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"
 #include "engine/rope/rope_collision_material.h"

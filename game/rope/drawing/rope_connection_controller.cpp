@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"
 #include "engine/rope/rope_cursor.h"

@@ -1,6 +1,6 @@
 #include "game/rope/drawing/rope_pack.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_collider.h"

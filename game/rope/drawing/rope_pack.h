@@ -10,8 +10,8 @@
 // connection controller's lists and a running blueprint routine may all
 // hold the same rope, and each of them outlives the others in some order.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/rope/rope_collider.h"
 #include "game/rope/drawing/rope_pin.h"

@@ -1,7 +1,7 @@
 #include "game/rope/drawing/rope_pin.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "game/rope/look/pin_color_variant.h"

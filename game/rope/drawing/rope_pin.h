@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/tween/ease.h"
 #include "framework/foundation/events/event_signal_container.h"

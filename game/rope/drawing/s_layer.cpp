@@ -1,6 +1,6 @@
 #include "game/rope/drawing/s_layer.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace game {
 

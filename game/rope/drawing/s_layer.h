@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/core/type_builder.h"
+#include "engine/core/types/type_builder.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/rope/drawing/start_simulation_button.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 

@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "engine/ui/button.h"

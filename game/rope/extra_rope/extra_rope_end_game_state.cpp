@@ -1,6 +1,6 @@
 #include "game/rope/extra_rope/extra_rope_end_game_state.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/ui/button.h"
 #include "game/rope/aids/global_variables.h"
 #include "game/rope/aids/rewarded_video_proxy.h"

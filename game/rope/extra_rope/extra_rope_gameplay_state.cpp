@@ -1,8 +1,8 @@
 #include "game/rope/extra_rope/extra_rope_gameplay_state.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/rope/aids/global_variables.h"

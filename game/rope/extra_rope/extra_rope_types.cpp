@@ -1,7 +1,7 @@
 #include "game/rope/extra_rope/extra_rope_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/graph/node_class_registry.h"
 #include "game/rope/extra_rope/extra_rope_ads.h"
 #include "game/rope/extra_rope/extra_rope_end_game_state.h"

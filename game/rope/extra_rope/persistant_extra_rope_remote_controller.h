@@ -9,12 +9,12 @@
 // The switch is read at each raise, so a remote value that arrives after
 // start-up still counts.
 
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/actors/flow/application_listener.h"
-#include "framework/fields/var_field.h"
+#include "framework/fields/var_field/var_field.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "studio/extensions/scene_behaviour_extensions.h"
 

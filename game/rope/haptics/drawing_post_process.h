@@ -15,9 +15,9 @@
 
 #include <functional>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_process_volume.h"
 #include "framework/actors/flow/game_mode_listener.h"

@@ -1,6 +1,6 @@
 #include "game/rope/haptics/rope_vibrations.h"
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/haptics/haptics.h"
 #include "engine/rope/rope.h"
 #include "game/rope/drawing/rope_connection_controller.h"

@@ -9,9 +9,9 @@
 // It subscribes at its first frame and unsubscribes when destroyed, since
 // the connection controller may outlive it.
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 
 namespace engine {
 class Rope;

@@ -7,8 +7,8 @@
 //   car->StartVelocity = {0, 0, 8};          // also the stop test's direction
 //   car->IsStopped();                         // dot(StartVelocity, velocity) <= 0
 
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/hazards/stop_target.h"
 
 namespace game {

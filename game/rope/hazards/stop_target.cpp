@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/rope/hazards/velocity_change_handler.h"
 
 namespace game {

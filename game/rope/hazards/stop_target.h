@@ -15,15 +15,15 @@
 // end their work, and from then on the hazard answers false (IsRunning
 // tells the conditions so).
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/engine_keys.h"
 #include "game/rope/hazards/store_look.h"
 #include "game/rope/rope_views.h"
 #include "studio/data/data_assets.h"

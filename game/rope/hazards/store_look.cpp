@@ -1,6 +1,6 @@
 #include "game/rope/hazards/store_look.h"
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 namespace game {
 

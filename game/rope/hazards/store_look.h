@@ -9,9 +9,9 @@
 // so they build now against them and a test stands in for the store. An
 // item key is any key asset of the store (the meta layer's ItemKeyProvider).
 
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/event_signal_container.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/rope/hazards/vehicle_stop_targets.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/tweens.h"
 #include "game/rope/targets/moving_hit_targets.h"

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
 #include "game/rope/hazards/car_stop_target.h"
 
 namespace game {

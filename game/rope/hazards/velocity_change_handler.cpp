@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/hazards/dx_options.h"
 
 namespace game {

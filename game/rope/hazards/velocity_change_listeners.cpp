@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/mathf.h"
 #include "game/rope/hazards/dx_options.h"
 

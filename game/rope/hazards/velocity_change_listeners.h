@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/haptics/haptics.h"
 #include "engine/render/particle_system.h"
 #include "game/rope/hazards/velocity_change_handler.h"

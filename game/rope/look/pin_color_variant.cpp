@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/look/colored_environment.h"
 

@@ -1,6 +1,6 @@
 #include "game/rope/look/rope_chain_renderer.h"
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_solver.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 #include "engine/rope/rope_renderer.h"
 #include "game/rope/look/rope_chain_renderer.h"
 

@@ -1,7 +1,7 @@
 #include "game/rope/look/rope_look_types.h"
 
-#include "engine/core/application.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/type_registry.h"
 #include "game/rope/look/colored_environment.h"
 #include "game/rope/look/rope_chain_renderer.h"
 #include "game/rope/look/rope_letters.h"

@@ -1,6 +1,6 @@
 #include "game/rope/look/rope_material.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/rope/rope_renderer.h"
 
 namespace game {

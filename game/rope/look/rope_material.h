@@ -6,9 +6,9 @@
 //   ropeObject->AddComponent<RopeMaterial>()->SetMaterial(blueRope);
 //   // the rope's RopeExtrudedRenderer now draws in blueRope->color
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/render/material.h"
 
 namespace game {

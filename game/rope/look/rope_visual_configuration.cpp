@@ -1,7 +1,7 @@
 #include "game/rope/look/rope_visual_configuration.h"
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "game/rope/look/store_item_templates.h"
 
 namespace game {

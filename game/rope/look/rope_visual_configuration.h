@@ -19,14 +19,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/rope/look/rope_visual_setups.h"
 
 namespace game {

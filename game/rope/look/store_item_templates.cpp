@@ -1,6 +1,6 @@
 #include "game/rope/look/store_item_templates.h"
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 namespace game {
 

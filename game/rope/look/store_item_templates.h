@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace game {
 

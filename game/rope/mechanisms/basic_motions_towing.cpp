@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animation_player.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/collider.h"
 
 namespace game {

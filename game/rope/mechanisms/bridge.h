@@ -13,12 +13,12 @@
 //   bridge->rotate = true; bridge->isContinious = true;
 //   bridge->rotationSpeed = 60;               // steers at 30 deg/s, ends on the target, still
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
 #include "studio/events/game_event.h"

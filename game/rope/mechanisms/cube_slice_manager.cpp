@@ -1,9 +1,9 @@
 #include "game/rope/mechanisms/cube_slice_manager.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/rope/rope_collider.h"
 #include "game/rope/mechanisms/slicable_stop_target.h"
 

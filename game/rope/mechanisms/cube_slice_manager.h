@@ -10,9 +10,9 @@
 //   contacts at 0.00 .. 0.20 s, none until 0.50 s, again from 0.50 s:
 //   the second series starts at one physics step and cuts after 0.25 s more.
 
-#include "engine/core/boxed.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 #include "engine/rope/rope_contact.h"
 #include "engine/rope/rope_solver.h"
 #include "game/rope/mechanisms/sliceable.h"

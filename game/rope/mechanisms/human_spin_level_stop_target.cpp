@@ -1,8 +1,8 @@
 #include "game/rope/mechanisms/human_spin_level_stop_target.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/collider.h"
 #include "game/rope/mechanisms/slicable_ragdoll.h"
 #include "game/rope/mechanisms/spiner.h"

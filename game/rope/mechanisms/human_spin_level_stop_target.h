@@ -12,8 +12,8 @@
 //   person->_force = 3; person->_speed = 0.6f;   // m/s^2 while slower than 0.6 m/s
 //   person->IsDead();                            // what EC_SpinTarget asks
 
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collision.h"
 #include "game/rope/characters/basic_motions.h"
 #include "game/rope/hazards/stop_target.h"

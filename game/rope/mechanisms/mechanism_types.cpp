@@ -1,6 +1,6 @@
 #include "game/rope/mechanisms/mechanism_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/rope/mechanisms/basic_motions_towing.h"
 #include "game/rope/mechanisms/bridge.h"
 #include "game/rope/mechanisms/cube_slice_manager.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/rigidbody.h"
 #include "studio/scene/ragdoll_controller.h"

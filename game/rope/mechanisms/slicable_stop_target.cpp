@@ -1,8 +1,8 @@
 #include "game/rope/mechanisms/slicable_stop_target.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/rope/rope_collider.h"
 
 namespace game {

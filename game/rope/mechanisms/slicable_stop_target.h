@@ -15,7 +15,7 @@
 
 #include <limits>
 
-#include "engine/core/boxed.h"
+#include "engine/core/types/boxed.h"
 #include "engine/physics/rigidbody.h"
 #include "game/rope/mechanisms/sliceable.h"
 #include "studio/events/game_event.h"

@@ -1,7 +1,7 @@
 #include "game/rope/mechanisms/spin_map_data.h"
 
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/physics.h"
 
 namespace game {

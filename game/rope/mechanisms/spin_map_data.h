@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/collider.h"
 #include "game/rope/drawing/rope_pin.h"
 #include "game/rope/mechanisms/human_spin_level_stop_target.h"

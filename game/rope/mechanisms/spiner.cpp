@@ -1,7 +1,7 @@
 #include "game/rope/mechanisms/spiner.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/extensions/rigidbody_extension.h"
 #include "studio/extensions/scene_behaviour_extensions.h"
 

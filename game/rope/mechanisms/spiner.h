@@ -7,10 +7,10 @@
 //
 //   spiner->_turnVelocity = {0, 180, 0};   // settles at 180 * pi / 360 rad/s about up
 
-#include "engine/core/boxed.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/flow/game_mode_listener.h"

@@ -1,7 +1,7 @@
 #include "game/rope/mechanisms/tow_controller.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/physics.h"
 #include "studio/extensions/rigidbody_extension.h"
 #include "studio/extensions/scene_behaviour_extensions.h"

@@ -11,11 +11,11 @@
 // FlyingTowController also cancels gravity on every step and keeps towing
 // after a win; only a loss stops it.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"
 #include "studio/events/game_event.h"

@@ -1,8 +1,8 @@
 #include "game/rope/mechanisms/turning_car_controller.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "studio/extensions/rigidbody_extension.h"
 #include "studio/extensions/scene_behaviour_extensions.h"
 #include "studio/extensions/timer.h"

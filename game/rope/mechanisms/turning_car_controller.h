@@ -13,7 +13,7 @@
 //   car->movePosition = exit; car->angularSpeedAfterTurning = 6;
 //   turnPointReached->Raise();                  // from here it heads for the exit
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "game/rope/mechanisms/tow_controller.h"
 

@@ -1,8 +1,8 @@
 #include "game/rope/special/animator_switches.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/events/action.h"
 
 namespace game {

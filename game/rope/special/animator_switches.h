@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/events/event_signal_container.h"
 
 namespace game {

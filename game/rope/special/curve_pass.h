@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace game {
 

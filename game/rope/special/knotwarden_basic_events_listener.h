@@ -14,10 +14,10 @@
 // The listeners leave the event assets when the component is disabled: the
 // assets outlive the level scene.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "studio/events/game_event.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/rope/special/moving_script_animation.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 #include "engine/tween/tweens.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/rope/special/reset_transform_on_event.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/rigidbody.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 // event is raised: its body (made kinematic or not, stopped) with
 // `_resetRigidbody`, else its transform.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "studio/events/game_event.h"

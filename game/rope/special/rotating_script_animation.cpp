@@ -1,8 +1,8 @@
 #include "game/rope/special/rotating_script_animation.h"
 
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/special/curve_pass.h"
 #include "studio/extensions/scene_object_extensions.h"
 

@@ -9,9 +9,9 @@
 //   spin->AnimationCurve = engine::AnimationCurve::Linear(0, 0, 1, 90);
 //   spin->RotateDirection = {0, 1, 0};
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/rigidbody.h"

@@ -1,6 +1,6 @@
 #include "game/rope/special/rotation_stabilazer.h"
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/physics_enums.h"
 
 namespace game {

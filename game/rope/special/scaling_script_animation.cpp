@@ -1,7 +1,7 @@
 #include "game/rope/special/scaling_script_animation.h"
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/rope/special/curve_pass.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // `ScaleDir` x the curve's value x `RotateSpeed` in the current direction.
 // The growth is per frame, not per second, as the content was tuned.
 
-#include "engine/core/component.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/animation_curve.h"
 #include "engine/math/vector3.h"
 

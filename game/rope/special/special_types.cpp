@@ -1,6 +1,6 @@
 #include "game/rope/special/special_types.h"
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "game/rope/special/animator_switches.h"
 #include "game/rope/special/deformable.h"
 #include "game/rope/special/knotwarden_basic_events_listener.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text_label_3d.h"

@@ -1,7 +1,7 @@
 #include "game/rope/special/sync_position.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/rigidbody.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 //   sync->_attachedTransform = cart;
 //   sync->SetIsActive(true);             // starts following afresh
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/vector3.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text_label_3d.h"
 #include "game/rope/special/knotwarden_basic_events_listener.h"

@@ -1,8 +1,8 @@
 #include "game/rope/targets/hit_target.h"
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "studio/interaction/interaction_controller.h"
 

@@ -10,10 +10,10 @@
 // A target stays hit for the rest of the level: a reset moves it back but
 // it still counts as hit.
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collision.h"

@@ -11,9 +11,9 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/types/type_builder.h"
 #include "engine/physics/collision.h"
 #include "studio/data/data_assets.h"
 #include "game/rope/rope_views.h"

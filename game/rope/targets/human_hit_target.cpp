@@ -1,8 +1,8 @@
 #include "game/rope/targets/human_hit_target.h"
 
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "game/rope/drawing/s_layer.h"
 

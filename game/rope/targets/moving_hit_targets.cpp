@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 
 namespace game {

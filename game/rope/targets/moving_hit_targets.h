@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "game/rope/targets/hit_target.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/animation/animation_types.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 
 namespace engine {
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/animation/animator_handlers.h"
 #include "engine/animation/avatar.h"
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "journal_behaviour.h"
 
 namespace engine::test {

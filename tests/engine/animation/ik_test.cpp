@@ -12,11 +12,11 @@
 #include "engine/animation/ik_full_body.h"
 #include "engine/animation/ik_solvers.h"
 #include "engine/animation/ik_two_bone.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 namespace engine {
 namespace {

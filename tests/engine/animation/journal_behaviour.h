@@ -6,7 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/state_behaviour.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine::test {
 

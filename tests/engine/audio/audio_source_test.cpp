@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace engine {
 namespace {

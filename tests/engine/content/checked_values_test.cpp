@@ -14,11 +14,11 @@
 
 #include "content_test_types.h"
 #include "engine/content/resources.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine::test {
 namespace {

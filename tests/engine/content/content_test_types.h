@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/serialization_callbacks.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/serialization_callbacks.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 
 namespace engine::test {
 

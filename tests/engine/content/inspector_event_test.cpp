@@ -7,11 +7,11 @@
 
 #include "content_test_types.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/invokable.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace engine::test {
 namespace {

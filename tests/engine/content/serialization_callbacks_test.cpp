@@ -13,9 +13,9 @@
 #include "content_test_types.h"
 #include "engine/content/content_writer.h"
 #include "engine/content/resources.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/serialization/value_form.h"
 
 namespace engine::test {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/closure_list.h"
+#include "engine/core/signals/closure_list.h"
 
 namespace {
 

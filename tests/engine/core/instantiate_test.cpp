@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_registry.h"
 
 using engine::Ref;
 using engine::SceneObject;

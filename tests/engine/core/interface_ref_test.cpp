@@ -1,7 +1,7 @@
 // Interface handles: what they read once an implementer is destroyed, how
 // they compare, and their stored form.
 
-#include "engine/core/interface_ref.h"
+#include "engine/core/objects/interface_ref.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/field_json.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/types/field_json.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/json_input.h"
+#include "engine/core/types/json_input.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/player_loop.h"
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/player_loop.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_registry.h"
 #include "recorder.h"
 
 using engine::Application;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/component_cast.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/component_cast.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 using engine::SceneObject;
 

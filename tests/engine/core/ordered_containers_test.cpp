@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/layer_mask.h"
-#include "engine/core/random.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/loop/random.h"
 
 namespace {
 

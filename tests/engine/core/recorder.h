@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
 
 namespace test {
 

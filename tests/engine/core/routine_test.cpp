@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 
 using engine::Application;
 using engine::Routine;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/signal.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/signals/signal.h"
 
 namespace {
 

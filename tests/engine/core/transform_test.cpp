@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 
 using engine::Quaternion;
 using engine::SceneObject;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/builtin_nodes.h"
 #include "graph_fixture.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/builtin_nodes.h"
 #include "graph_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "graph_test_nodes.h"
 
-#include "engine/core/routine.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/graph_types.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/blackboard_param.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_object.h"

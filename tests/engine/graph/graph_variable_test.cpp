@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "engine/graph/graph_variable.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/builtin_nodes.h"
 #include "engine/graph/send_graph_event_task.h"
 #include "engine/graph/state_machine.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
 #include "engine/input/screen.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/layer_mask.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/layer_mask.h"
+#include "engine/core/scene/scene.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physic_material.h"
 #include "engine/physics/sphere_collider.h"

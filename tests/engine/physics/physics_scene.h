@@ -2,9 +2,9 @@
 // Small scenes for the physics tests: a floor, boxes and balls, and a way
 // to run fixed steps.
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

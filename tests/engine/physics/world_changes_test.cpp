@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physic_material.h"
 #include "physics_scene.h"

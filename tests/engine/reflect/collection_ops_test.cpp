@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "engine/core/collection_ops.h"
-#include "engine/core/errors.h"
-#include "engine/core/ordered_set.h"
+#include "engine/core/types/collection_ops.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_set.h"
 #include "reflect_test_types.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/field_json.h"
+#include "engine/core/types/field_json.h"
 #include "reflect_test_types.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/boxed.h"
+#include "engine/core/types/boxed.h"
 #include "reflect_test_types.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/boxed.h"
-#include "engine/core/errors.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/errors.h"
 #include "reflect_test_types.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/vector3.h"
 
 namespace reflect_test {

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "engine/core/ordered_set.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "engine/core/type_name.h"
+#include "engine/core/containers/ordered_set.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "engine/core/types/type_name.h"
 #include "engine/math/quaternion.h"
 #include "reflect_test_types.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/registration/engine_types.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/math/quaternion.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/render_types.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_types.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/render/render_types.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/rope/rope_blueprint.h"
 #include "engine/rope/rope_cursor.h"
 #include "engine/rope/rope_solver.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/preferences.h"
 #include "save_test_folder.h"
 

@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/vector3.h"
 #include "engine/serialization/asset_resolver.h"
 #include "engine/serialization/saved_value.h"

@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/tween/tween_accessor.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/render/texture2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/pointer_events.h"

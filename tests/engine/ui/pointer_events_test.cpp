@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_handlers.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/input_source.h"
 #include "engine/input/screen.h"
 #include "engine/ui/button.h"

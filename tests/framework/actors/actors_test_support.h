@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/custom_main_behaviour.h"
-#include "framework/actors/core/mono_state_component.h"
-#include "framework/actors/core/unit.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/mains/custom_main_behaviour.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
+#include "framework/actors/core/mains/unit.h"
 #include "../blackboards/blackboard_test_support.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::test_support {
 

@@ -4,9 +4,9 @@
 
 #include "actors_test_support.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "framework/actors/core/actor_state_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
 #include "framework/actors/states/branch_states.h"
 #include "framework/actors/conditions/condition_variable_tests.h"
 #include "framework/actors/states/sequenced_multi_state.h"

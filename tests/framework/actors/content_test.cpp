@@ -6,15 +6,15 @@
 
 #include "actors_test_support.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/actors/core/state_machine_component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/actors/core/machines/state_machine_component.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

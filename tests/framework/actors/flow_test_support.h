@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "../blackboards/blackboard_test_support.h"
-#include "engine/core/application.h"
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/flow/application_level_list.h"
 #include "framework/actors/flow/application_listener.h"
 #include "framework/actors/flow/game_mode_listener.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::test_support {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "actors_test_support.h"
-#include "engine/core/data_asset.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/actors/core/actor_state_machine.h"
+#include "engine/core/objects/data_asset.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/actors/core/machines/actor_state_machine.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 
 namespace kestrun::test_support {

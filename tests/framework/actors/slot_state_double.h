@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/loop/routine.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 
 namespace kestrun::test_support {
 

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/animation/animation_player.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/mono_actor.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/animation/kinora_play_data_setup.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/foundation/scene/animation_event_window.h"
 
 namespace kestrun::test_support {

@@ -9,9 +9,9 @@
 
 #include "animation_test_support.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "framework/actors/core/mono_actor.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/animation/animation_overriders.h"
 #include "framework/animation/kinora_layer_player_state.h"
 #include "framework/animation/play_data_states.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "animation_test_support.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
 #include "framework/animation/kinora_play_data.h"
 #include "framework/animation/kinora_play_data_setup.h"
 

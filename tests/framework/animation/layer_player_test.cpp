@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "animation_test_support.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/animation/kinora_layer_player_state.h"
 
 namespace kestrun {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/actor_vbo_applier.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/global_vbo_applier.h"
-#include "framework/blackboards/hierarchy_vbo_applier.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/overriders/actor_vbo_applier.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/overriders/global_vbo_applier.h"
+#include "framework/blackboards/overriders/hierarchy_vbo_applier.h"
 #include "blackboard_test_support.h"
 #include "overrider_test_support.h"
 

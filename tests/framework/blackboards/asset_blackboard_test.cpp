@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/global_variable_finder.h"
-#include "framework/blackboards/scriptable_configurable_blackboard.h"
-#include "framework/blackboards/so_variable_blackboard_overrider.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/finders/global_variable_finder.h"
+#include "framework/blackboards/code_built/scriptable_configurable_blackboard.h"
+#include "framework/blackboards/overriders/so_variable_blackboard_overrider.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

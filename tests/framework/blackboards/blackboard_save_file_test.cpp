@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/vector3.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/blackboard_save_file.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/save_files/blackboard_save_file.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "blackboard_test_support.h"
 #include "test_setup.h"
 

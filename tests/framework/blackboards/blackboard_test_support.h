@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/events/action.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/blackboards/custom_variable_blackboard.h"
-#include "framework/variables/typed_variable.h"
-#include "framework/variables/variable_key_provider.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/blackboards/code_built/custom_variable_blackboard.h"
+#include "framework/variables/core/typed_variable.h"
+#include "framework/variables/keys/variable_key_provider.h"
 
 namespace kestrun::test_support {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/inspector_event.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/inspector_event.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/asset_entry_list_overriders.h"
-#include "framework/blackboards/collection_overriders.h"
-#include "framework/blackboards/pooling_vbo.h"
-#include "framework/blackboards/scriptable_configurable_blackboard.h"
-#include "framework/blackboards/whole_list_overriders.h"
+#include "framework/blackboards/typed_overriders/asset_entry_list_overriders.h"
+#include "framework/blackboards/typed_overriders/collection_overriders.h"
+#include "framework/blackboards/typed_overriders/pooling_vbo.h"
+#include "framework/blackboards/code_built/scriptable_configurable_blackboard.h"
+#include "framework/blackboards/typed_overriders/whole_list_overriders.h"
 #include "framework/foundation/services/generic_key.h"
 #include "blackboard_test_support.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/configurable_blackboard.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/code_built/configurable_blackboard.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/scriptable_variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard_extensions.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/blackboards/variable_displayer.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/variables/weave_variable.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/scriptable_variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/blackboards/core/variable_blackboard_extensions.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/blackboards/dictionary/variable_displayer.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/variables/core/weave_variable.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/global_variable_finder.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/finders/global_variable_finder.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "blackboard_test_support.h"
 #include "variable_finder_test_support.h"
 

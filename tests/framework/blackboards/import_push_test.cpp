@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/scriptable_variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard_importer.h"
-#include "framework/blackboards/variable_blackboard_pusher.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/variables/weave_variable.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/scriptable_variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard_importer.h"
+#include "framework/blackboards/dictionary/variable_blackboard_pusher.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/variables/core/weave_variable.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

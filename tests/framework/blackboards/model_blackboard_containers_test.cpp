@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
-#include "framework/blackboards/configurable_blackboard.h"
-#include "framework/blackboards/model_blackboard_containers.h"
-#include "framework/blackboards/variable_blackboard_source.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/code_built/configurable_blackboard.h"
+#include "framework/blackboards/save_files/model_blackboard_containers.h"
+#include "framework/blackboards/core/variable_blackboard_source.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "blackboard_test_support.h"
 
 namespace kestrun {

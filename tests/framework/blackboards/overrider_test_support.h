@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/blackboards/base_variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
+#include "framework/blackboards/core/base_variable_blackboard.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
 
 namespace kestrun::test_support {
 

@@ -2,9 +2,9 @@
 // Stand-ins for what the finders meet in the actor layer: an actor
 // component with a blackboard, and a relation stack that leads to one.
 
-#include "engine/core/component.h"
-#include "framework/blackboards/relation_stack_blackboard.h"
-#include "framework/variables/main_kinds.h"
+#include "engine/core/objects/component.h"
+#include "framework/blackboards/finders/relation_stack_blackboard.h"
+#include "framework/variables/core/main_kinds.h"
 
 namespace kestrun::test_support {
 

@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "blackboard_test_support.h"
-#include "engine/core/debug.h"
-#include "engine/core/interface_ref.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/interface_ref.h"
 #include "engine/graph/graph.h"
 #include "engine/graph/flow_node.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/node_class_registry.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard_importer.h"
-#include "framework/blackboards/weave_blackboard.h"
-#include "framework/variables/weave_variable.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard_importer.h"
+#include "framework/blackboards/core/weave_blackboard.h"
+#include "framework/variables/core/weave_variable.h"
 #include "test_setup.h"
 
 namespace kestrun {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/awareness/vesk_awareness_states.h"
 #include "framework/detection/awareness/vesk_detection_percentage_against_player.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/queries/overlap_sphere_detection.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::test {
 namespace {

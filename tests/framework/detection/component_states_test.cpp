@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/component_states/detection_component_states.h"
 #include "framework/detection/component_states/k_detection_util.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
@@ -16,7 +16,7 @@
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/foundation/services/tag_definer.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::test {
 namespace {

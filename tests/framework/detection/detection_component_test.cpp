@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/queries/detection_filters.h"
 #include "framework/detection/queries/overlap_sphere_detection.h"

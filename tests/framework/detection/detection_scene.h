@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/core/custom_main_behaviour.h"
+#include "framework/actors/core/mains/custom_main_behaviour.h"
 
 namespace kestrun::test {
 

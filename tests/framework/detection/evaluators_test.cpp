@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/evaluators/actor_detector.h"
 #include "framework/detection/evaluators/enter_exit_evaluator.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
 #include "framework/foundation/events/scene_object_events.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::test {
 namespace {

@@ -230,11 +230,11 @@ TEST(FrameHitSweep, FactoriesGiveEachUserItsOwnInstance) {
 } // namespace
 } // namespace kestrun::test
 
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/sweeps/frame_detection_worker.h"
 #include "framework/foundation/services/static_updater.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::test {
 namespace {

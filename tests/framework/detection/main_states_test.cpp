@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/relation_object_component.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/relations/relation_object_component.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/detection/main_states/trigger_main_detection_state.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/ownership/collision_detectable.h"
 #include "framework/detection/triggers/trigger_detector.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "detection_scene.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/triggers/trigger_detector.h"

@@ -9,7 +9,7 @@
 #include "framework/detection/main_states/collision_main_detection_state.h"
 #include "framework/effects/appliers/effect_appliers.h"
 #include "framework/effects/appliers/float_operation_appliers.h"
-#include "framework/fields/float_variable_operator_component.h"
+#include "framework/fields/operators/float_variable_operator_component.h"
 #include "framework/effects/hit_detection/sweep_hit_states.h"
 #include "test_setup.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "effect_world.h"
-#include "framework/actors/core/unit.h"
+#include "framework/actors/core/mains/unit.h"
 #include "framework/effects/model/effect_apply_handler.h"
-#include "framework/fields/condition.h"
+#include "framework/fields/states/condition.h"
 #include "test_setup.h"
 
 namespace kestrun::effects_test {

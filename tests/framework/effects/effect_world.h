@@ -10,20 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/relation_object_component.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/relations/relation_object_component.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "framework/effects/model/effect_finish_tracking_state.h"
-#include "framework/variables/custom_variable.h"
+#include "framework/variables/core/custom_variable.h"
 
 namespace kestrun::effects_test {
 

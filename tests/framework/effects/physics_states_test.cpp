@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigidbody.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/relation_object.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/relations/relation_object.h"
 #include "lab_fixture.h"
 
 namespace kestrun {

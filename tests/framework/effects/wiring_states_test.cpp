@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/time.h"
-#include "framework/actors/core/actor_keys.h"
+#include "engine/core/loop/time.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "lab_fixture.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/vector3.h"
-#include "framework/fields/collection_create_fields.h"
-#include "framework/fields/collection_create_ser_ref.h"
+#include "framework/fields/create_fields/collection_create_fields.h"
+#include "framework/fields/create_fields/collection_create_ser_ref.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collections/collection_key_classes.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 
 namespace kestrun {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/variable_finder.h"
-#include "framework/fields/collection_create_fields.h"
-#include "framework/fields/variable_create_field.h"
-#include "framework/fields/variable_create_field_variants.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/finders/variable_finder.h"
+#include "framework/fields/create_fields/collection_create_fields.h"
+#include "framework/fields/create_fields/variable_create_field.h"
+#include "framework/fields/create_fields/variable_create_field_variants.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/scalar_keys.h"
-#include "framework/variables/typed_variable.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/scalar_keys.h"
+#include "framework/variables/core/typed_variable.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 
 namespace kestrun {

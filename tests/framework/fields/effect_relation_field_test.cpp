@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/fields/asset_relation_variable_field.h"
-#include "framework/fields/effect_relation_variable_field.h"
+#include "framework/fields/switch_fields/asset_relation_variable_field.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
 #include "variable_field_test_support.h"
 
 namespace kestrun {

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "../blackboards/blackboard_test_support.h"
-#include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard_owner.h"
-#include "framework/fields/relation_key.h"
-#include "framework/fields/relation_links.h"
-#include "framework/fields/relation_object.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/variables/main_kinds.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/core/variable_blackboard_owner.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/fields/relations/relation_links.h"
+#include "framework/fields/relations/relation_object.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/variables/core/main_kinds.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::test_support {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
-#include "framework/fields/collection_create_fields.h"
-#include "framework/fields/fill_list_by_children.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
+#include "framework/fields/create_fields/collection_create_fields.h"
+#include "framework/fields/create_fields/fill_list_by_children.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/foundation/services/tag_definer.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"

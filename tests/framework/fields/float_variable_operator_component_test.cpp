@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/fields/float_operator_keys.h"
-#include "framework/fields/float_variable_operator_component.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/fields/operators/float_operator_keys.h"
+#include "framework/fields/operators/float_variable_operator_component.h"
 #include "framework/foundation/events/multicast_action.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/variable_blackboard_overrider.h"
-#include "framework/fields/generic_singular_vbo.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/overriders/variable_blackboard_overrider.h"
+#include "framework/fields/create_fields/generic_singular_vbo.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "tests/framework/blackboards/blackboard_test_support.h"
 
 namespace kestrun {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "framework/fields/numeric_variable_field.h"
+#include "engine/core/loop/application.h"
+#include "framework/fields/switch_fields/numeric_variable_field.h"
 #include "variable_field_test_support.h"
 
 namespace kestrun {

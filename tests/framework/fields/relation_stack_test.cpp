@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/relation_variable_finders.h"
-#include "framework/fields/relation_stack_definition.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/finders/relation_variable_finders.h"
+#include "framework/fields/relations/relation_stack_definition.h"
 #include "fields_test_support.h"
 
 namespace kestrun {

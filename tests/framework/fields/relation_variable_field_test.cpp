@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "framework/fields/relation_variable_field.h"
-#include "framework/fields/relation_variable_field_ref.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/fields/relations/relation_variable_field.h"
+#include "framework/fields/relations/relation_variable_field_ref.h"
 #include "fields_test_support.h"
 
 namespace kestrun {

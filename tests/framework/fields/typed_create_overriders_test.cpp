@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../blackboards/blackboard_test_support.h"
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/quaternion.h"
-#include "framework/fields/typed_create_overriders.h"
+#include "framework/fields/create_fields/typed_create_overriders.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/pools/scene_object_group.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "framework/fields/var_field.h"
-#include "framework/fields/var_field_list.h"
-#include "framework/variables/numeric_variables.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/fields/var_field/var_field.h"
+#include "framework/fields/var_field/var_field_list.h"
+#include "framework/variables/core/numeric_variables.h"
 #include "fields_test_support.h"
 
 namespace kestrun {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "framework/fields/variable_field.h"
-#include "framework/variables/collection_key_classes.h"
+#include "engine/core/loop/application.h"
+#include "framework/fields/switch_fields/variable_field.h"
+#include "framework/variables/collections/collection_key_classes.h"
 #include "variable_field_test_support.h"
 
 namespace kestrun {

@@ -14,14 +14,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "fields_test_support.h"
-#include "framework/blackboards/actor_variable.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/fields/effect_state.h"
-#include "framework/variables/numeric_variables.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/actor_variable.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/fields/switch_fields/effect_state.h"
+#include "framework/variables/core/numeric_variables.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::test_support {
 

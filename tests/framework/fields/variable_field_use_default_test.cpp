@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "framework/fields/asset_relation_variable_field.h"
-#include "framework/fields/effect_relation_variable_field.h"
-#include "framework/fields/numeric_variable_field.h"
-#include "framework/fields/variable_field.h"
+#include "framework/fields/switch_fields/asset_relation_variable_field.h"
+#include "framework/fields/switch_fields/effect_relation_variable_field.h"
+#include "framework/fields/switch_fields/numeric_variable_field.h"
+#include "framework/fields/switch_fields/variable_field.h"
 #include "variable_field_test_support.h"
 
 namespace kestrun {

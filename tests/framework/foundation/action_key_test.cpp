@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/invokable.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/events/action_invokable.h"
 #include "framework/foundation/events/action_key_listener.h"
 #include "framework/foundation/events/event_types.h"

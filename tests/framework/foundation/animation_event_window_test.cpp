@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
 #include "framework/foundation/scene/animation_event_window_tracker.h"
 
 namespace kestrun {

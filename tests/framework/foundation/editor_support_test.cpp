@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/editor/combinable_property_attribute.h"
 #include "framework/foundation/editor/description_note.h"
 #include "framework/foundation/editor/disable_if.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/event_signal_listener.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/math/mathf.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"

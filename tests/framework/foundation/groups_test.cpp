@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/pools/component_group.h"
 #include "framework/foundation/collections/component_list.h"
 #include "framework/foundation/services/generic_key.h"

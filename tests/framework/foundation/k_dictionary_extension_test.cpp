@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/ordered_set.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/containers/ordered_set.h"
 #include "framework/foundation/collections/k_dictionary_extension.h"
 #include "framework/foundation/collections/list_hash_set.h"
 

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "framework/foundation/extensions/color_util.h"
 #include "framework/foundation/extensions/dd_vector_math.h"
 #include "framework/foundation/extensions/k_bounds_extension.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_builder.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_builder.h"
 #include "framework/foundation/extensions/k_save_game_extensions.h"
 #include "framework/foundation/serialization/k_serialization.h"
 #include "framework/foundation/base/primitive_value_converter.h"

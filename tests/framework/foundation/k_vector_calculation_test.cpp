@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/mathf.h"
 #include "framework/foundation/extensions/k_matrix_extensions.h"
 #include "framework/foundation/extensions/k_mechanical_extension.h"

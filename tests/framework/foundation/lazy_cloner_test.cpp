@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "engine/core/ordered_map.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/containers/ordered_map.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/serialization/lazy_cloner.h"
 #include "framework/foundation/events/multicast_action.h"
 

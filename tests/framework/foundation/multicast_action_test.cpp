@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/multicast_action.h"
 
 using kestrun::Action;

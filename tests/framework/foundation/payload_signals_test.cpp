@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/debug_options.h"
 #include "framework/foundation/events/event_signal_listener.h"
 #include "framework/foundation/events/payload_signals.h"

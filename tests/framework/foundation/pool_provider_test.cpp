@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/pools/class_pool.h"
 #include "framework/foundation/pools/default_pool_provider.h"
 #include "framework/foundation/pools/injectable_scriptable_object.h"

@@ -1,6 +1,6 @@
 // Registrations of the pools, groups and value-form types for the test binary.
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "framework/foundation/pools/pool_types.h"
 #include "test_setup.h"
 

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/scene/scene_dependency_handler.h"
 #include "framework/foundation/scene/scene_registry.h"
 

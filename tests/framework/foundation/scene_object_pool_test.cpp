@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/k_pool_helpers.h"
 #include "framework/foundation/pools/scene_object_pool.h"

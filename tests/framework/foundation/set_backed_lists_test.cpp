@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "framework/foundation/collections/key_set_pair.h"
 #include "framework/foundation/collections/list_hash_set.h"
 #include "framework/foundation/collections/list_set.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "framework/foundation/collections/callbacked_list.h"
 #include "framework/foundation/collections/signaling_dictionary.h"
 #include "framework/foundation/collections/signaling_list.h"

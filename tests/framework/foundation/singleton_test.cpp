@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/injection_persistent_singleton.h"
 #include "framework/foundation/services/non_persistent_singleton.h"

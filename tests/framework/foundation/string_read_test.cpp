@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 namespace {

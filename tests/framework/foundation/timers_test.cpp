@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "framework/foundation/services/progress_flow.h"
 #include "framework/foundation/services/progresser.h"
 #include "framework/foundation/services/timer.h"

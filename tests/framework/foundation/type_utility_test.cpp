@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/boxed.h"
-#include "engine/core/component.h"
-#include "engine/core/invokable.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/errors.h"
-#include "engine/core/routine.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/loop/routine.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/foundation/events/action.h"
 #include "framework/foundation/services/configured_update_handler.h"
 #include "framework/foundation/services/generic_key.h"

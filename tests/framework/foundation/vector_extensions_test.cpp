@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/random.h"
+#include "engine/core/loop/random.h"
 #include "framework/foundation/extensions/vector_extensions.h"
 
 namespace {

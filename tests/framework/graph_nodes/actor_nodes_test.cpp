@@ -5,23 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/core/actor_group.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/groups/actor_group.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/detection/ownership/collider_owner_pointer.h"
 #include "framework/detection/triggers/trigger_detector.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
 #include "framework/foundation/events/scene_object_events.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/graph_nodes/triggers/trigger_nodes.h"
-#include "framework/variables/custom_variable.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/core/custom_variable.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "graph_nodes_test_support.h"
 #include "test_setup.h"
-#include "framework/variables/list_variables.h"
+#include "framework/variables/collections/list_variables.h"
 
 namespace kestrun::graph_nodes_test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/node_fault.h"
-#include "framework/blackboards/weave_blackboard.h"
+#include "framework/blackboards/core/weave_blackboard.h"
 #include "framework/graph_nodes/variables/custom_variable_nodes.h"
 #include "framework/graph_nodes/variables/variable_owner.h"
 #include "variable_nodes_fixture.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/weave_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/core/weave_blackboard.h"
 #include "framework/graph_nodes/delegations/delegation_nodes.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "graph_nodes_test_support.h"
 
 namespace kestrun::graph_nodes_test {

@@ -8,17 +8,17 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/blackboards/weave_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/blackboards/core/weave_blackboard.h"
 #include "framework/graph_nodes/owners/flow_controller_states.h"
 #include "framework/graph_nodes/owners/game_mode_graph_owner.h"
 #include "framework/graph_nodes/signals/event_signal_nodes.h"
 #include "framework/graph_nodes/signals/event_signal_tasks.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "graph_nodes_test_support.h"
 
 namespace kestrun::graph_nodes_test {

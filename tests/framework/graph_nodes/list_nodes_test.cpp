@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/graph_nodes/lists/list_event_nodes.h"
 #include "graph_nodes_test_support.h"
 

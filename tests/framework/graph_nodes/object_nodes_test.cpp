@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/foundation/collections/callbacked_list.h"
 #include "graph_nodes_test_support.h"
 

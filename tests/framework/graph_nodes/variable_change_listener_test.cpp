@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/graph_nodes/variables/variable_change_listener.h"
 #include "variable_nodes_fixture.h"
 

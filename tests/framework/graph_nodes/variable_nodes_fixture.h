@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "graph_nodes_test_support.h"
 
 namespace kestrun::graph_nodes_test {

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/node_fault.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "variable_nodes_fixture.h"
 
 namespace kestrun::graph_nodes_test {

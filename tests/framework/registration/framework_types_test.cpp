@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/component.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/events/event_signal_listener.h"
 #include "framework/registration/framework_types.h"

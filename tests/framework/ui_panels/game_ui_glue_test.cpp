@@ -3,21 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/actors/core/unit.h"
+#include "framework/actors/core/mains/unit.h"
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/url_opener.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
-#include "framework/actors/core/actor.h"
-#include "framework/actors/core/unit.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/ui_panels/button_click_task.h"
-#include "framework/ui_panels/button_components.h"
-#include "framework/ui_panels/panel_glue_states.h"
-#include "framework/ui_panels/screen_space_states.h"
-#include "framework/ui_panels/value_displays.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/actors/core/mains/unit.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/ui_panels/commands/button_click_task.h"
+#include "framework/ui_panels/commands/button_components.h"
+#include "framework/ui_panels/screens/panel_glue_states.h"
+#include "framework/ui_panels/screens/screen_space_states.h"
+#include "framework/ui_panels/displays/value_displays.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/object.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/ui_panels/bool_variable_dependent_button.h"
-#include "framework/ui_panels/value_displays.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/object.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/ui_panels/commands/bool_variable_dependent_button.h"
+#include "framework/ui_panels/displays/value_displays.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/input/input_source.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "framework/actors/core/actor.h"
-#include "framework/ui_panels/panel_group_control_state.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/ui_panels/groups/panel_group_control_state.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "framework/foundation/events/action_key.h"
-#include "framework/ui_panels/panel_actor_states.h"
+#include "framework/ui_panels/panels/panel_actor_states.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

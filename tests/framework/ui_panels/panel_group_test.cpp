@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_group.h"
-#include "framework/actors/core/actor_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/groups/actor_group.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/foundation/services/tag_container.h"
-#include "framework/ui_panels/panel_actor_states.h"
-#include "framework/ui_panels/panel_group_companions.h"
-#include "framework/ui_panels/panel_group_control_actor.h"
-#include "framework/ui_panels/panel_group_control_state.h"
-#include "framework/ui_panels/panel_key_group.h"
-#include "framework/ui_panels/zidaziz_ui_panel.h"
+#include "framework/ui_panels/panels/panel_actor_states.h"
+#include "framework/ui_panels/groups/panel_group_companions.h"
+#include "framework/ui_panels/groups/panel_group_control_actor.h"
+#include "framework/ui_panels/groups/panel_group_control_state.h"
+#include "framework/ui_panels/groups/panel_key_group.h"
+#include "framework/ui_panels/panels/zidaziz_ui_panel.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

@@ -5,11 +5,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "framework/ui_panels/toggle_visual.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/ui_panels/commands/toggle_visual.h"
 
 namespace kestrun {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/mono_state_component.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/state_components/mono_state_component.h"
 #include "framework/foundation/events/payload_signals.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/ui_panels/panel_actor.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/ui_panels/panels/panel_actor.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::test_support {
 

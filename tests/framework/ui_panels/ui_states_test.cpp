@@ -3,16 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_variable.h"
-#include "framework/actors/core/actor.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/ui_panels/begin_ui_states.h"
-#include "framework/ui_panels/graph_text_displayers.h"
-#include "framework/ui_panels/ui_blackboards.h"
-#include "framework/ui_panels/ui_panel_command_keeper.h"
-#include "framework/ui_panels/zidaziz_ui_panel.h"
+#include "framework/actors/core/mains/actor.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/ui_panels/screens/begin_ui_states.h"
+#include "framework/ui_panels/displays/graph_text_displayers.h"
+#include "framework/ui_panels/screens/ui_blackboards.h"
+#include "framework/ui_panels/commands/ui_panel_command_keeper.h"
+#include "framework/ui_panels/panels/zidaziz_ui_panel.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

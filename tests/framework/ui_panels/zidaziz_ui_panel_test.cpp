@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/application.h"
-#include "engine/core/object.h"
-#include "framework/ui_panels/ui_panel_command_keeper.h"
-#include "framework/ui_panels/zidaziz_ui_panel.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/object.h"
+#include "framework/ui_panels/commands/ui_panel_command_keeper.h"
+#include "framework/ui_panels/panels/zidaziz_ui_panel.h"
 #include "ui_panels_test_support.h"
 
 namespace kestrun {

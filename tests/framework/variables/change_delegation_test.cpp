@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
-#include "framework/variables/typed_variable.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/variables/core/typed_variable.h"
 
 namespace kestrun {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/errors.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/render/sprite.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/core/debug.h"
-#include "framework/variables/numeric_variables.h"
-#include "framework/variables/value_variables.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/variables/core/numeric_variables.h"
+#include "framework/variables/core/value_variables.h"
 
 namespace kestrun {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector4.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/preconfigured_variable_factory.h"
+#include "framework/variables/core/preconfigured_variable_factory.h"
 
 namespace kestrun {
 namespace {

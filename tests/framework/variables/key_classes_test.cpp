@@ -8,16 +8,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/errors.h"
-#include "engine/core/interface_ref.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/objects/interface_ref.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/raycast_hit.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

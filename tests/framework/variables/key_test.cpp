@@ -5,12 +5,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/types/type_registry.h"
 #include "engine/math/vector3.h"
-#include "framework/variables/short_type_name.h"
-#include "framework/variables/typed_variable.h"
-#include "framework/variables/variable_pseudo.h"
+#include "framework/variables/core/short_type_name.h"
+#include "framework/variables/core/typed_variable.h"
+#include "framework/variables/keys/variable_pseudo.h"
 
 namespace kestrun {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/ordered_map.h"
-#include "framework/variables/global_blackboards.h"
-#include "framework/variables/variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/containers/ordered_map.h"
+#include "framework/variables/core/global_blackboards.h"
+#include "framework/variables/core/variable_blackboard.h"
 
 namespace kestrun {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
+#include "engine/core/diagnostics/errors.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "framework/variables/typed_variable.h"
+#include "framework/variables/core/typed_variable.h"
 
 namespace kestrun {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "engine/core/errors.h"
-#include "framework/variables/typed_variable.h"
-#include "framework/variables/weave_variable.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/variables/core/typed_variable.h"
+#include "framework/variables/core/weave_variable.h"
 
 namespace kestrun {
 namespace {

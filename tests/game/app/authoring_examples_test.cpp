@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_blueprint.h"

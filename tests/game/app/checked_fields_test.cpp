@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 
 namespace {
 

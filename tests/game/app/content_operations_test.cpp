@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/invokable.h"
-#include "engine/core/scene.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/types/invokable.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/types/type_registry.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "game/app/autoplay.h"
 #include "framework/actors/flow/application_listener_controller.h"
 #include "framework/actors/flow/game_mode_listener_controller.h"

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/input/input_source.h"
 #include "engine/render/camera.h"

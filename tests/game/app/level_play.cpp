@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/rope_solver.h"
 #include "game/app/level_start.h"

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "framework/actors/core/actor_state_asset.h"
-#include "framework/actors/core/mono_actor.h"
-#include "framework/actors/core/state_machine_component.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "framework/actors/core/machines/actor_state_asset.h"
+#include "framework/actors/core/mains/mono_actor.h"
+#include "framework/actors/core/machines/state_machine_component.h"
 #include "game/demo/machine_demo.h"
 
 namespace {

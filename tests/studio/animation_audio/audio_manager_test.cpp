@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/animation_audio/audio_manager.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
 #include "studio/data/data_assets.h"
 #include "studio/data/missions.h"
 

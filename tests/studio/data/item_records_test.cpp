@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/save/save_game_store.h"
 #include "studio/data/item_records.h"
 

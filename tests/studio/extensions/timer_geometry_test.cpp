@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/vector3.h"
 #include "studio/extensions/math3d.h"
 #include "studio/extensions/timer.h"

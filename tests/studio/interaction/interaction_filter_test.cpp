@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_object.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/interaction/physics_interaction_filter.h"
 
 using engine::SceneObject;

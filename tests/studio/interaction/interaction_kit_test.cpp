@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "engine/content/content_loader.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/physics/collision.h"
 #include "interaction_scene.h"
 #include "studio/interaction/collector_manager.h"

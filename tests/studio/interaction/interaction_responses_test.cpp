@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
 #include "engine/haptics/haptics.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/tweens.h"

@@ -9,17 +9,17 @@
 #include <unistd.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/save/preferences.h"
 #include "studio/localisation/device_language.h"
 #include "studio/localisation/i18n.h"
 #include "studio/localisation/i18n_manager.h"
 #include "studio/localisation/i18n_text.h"
 #include "studio/localisation/set_int_value_text_with_i18n.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 
 namespace {
 

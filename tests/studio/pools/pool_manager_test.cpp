@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/render/particle_system.h"
 #include "studio/pools/pool_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/object.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "studio/scene/projectile_helper.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "studio/scene/singleton_behaviour.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/render/material.h"
 #include "studio/scene/ui_invert_mask.h"
 

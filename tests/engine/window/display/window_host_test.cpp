@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"

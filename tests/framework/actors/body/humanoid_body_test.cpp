@@ -6,9 +6,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/avatar.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/actors/body/humanoid_body_transform.h"
 
 namespace kestrun {

@@ -10,15 +10,15 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/avatar.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/errors.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/errors.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/collider.h"
 #include "framework/actors/body/animator_motion.h"
-#include "framework/actors/core/mono_actor.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/actors/body/motion_relay_states.h"
-#include "framework/actors/core/relation_object_component.h"
+#include "framework/actors/core/relations/relation_object_component.h"
 
 namespace kestrun {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/body/visibility_operator.h"
 
 namespace kestrun {

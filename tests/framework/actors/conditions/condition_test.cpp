@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "../actors_test_support.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/conditions/condition_dictionary_vbo.h"
 #include "framework/actors/conditions/condition_evaluate_state.h"
 #include "framework/actors/conditions/condition_keys.h"
 #include "framework/actors/conditions/condition_multi.h"
 #include "framework/actors/conditions/condition_variable_tests.h"
 #include "framework/actors/conditions/so_mono_condition.h"
-#include "framework/actors/core/mono_actor.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/actors/core/mains/mono_actor.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

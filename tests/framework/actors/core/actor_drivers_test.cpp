@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "framework/actors/core/actor_drivers.h"
-#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/mains/actor_drivers.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 
 namespace kestrun {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "framework/actors/core/actor_group.h"
-#include "framework/actors/core/actor_overriders.h"
+#include "framework/actors/core/groups/actor_group.h"
+#include "framework/actors/core/lookups/actor_overriders.h"
 
 namespace kestrun {
 namespace {

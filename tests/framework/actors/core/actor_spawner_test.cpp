@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "../actors_test_support.h"
-#include "engine/core/debug.h"
-#include "engine/core/random.h"
-#include "framework/actors/core/actor_spawner.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/random.h"
+#include "framework/actors/core/spawning/actor_spawner.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 

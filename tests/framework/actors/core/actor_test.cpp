@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/debug.h"
-#include "framework/actors/core/relation_object_component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/relations/relation_object_component.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_being.h"
 #include "framework/foundation/pools/scene_object_pool.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 namespace {

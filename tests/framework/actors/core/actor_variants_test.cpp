@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/fsm_actor.h"
-#include "framework/actors/core/mono_actor.h"
-#include "framework/actors/core/runnable_actor.h"
-#include "framework/actors/core/zidaziz_actor.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/mains/fsm_actor.h"
+#include "framework/actors/core/mains/mono_actor.h"
+#include "framework/actors/core/mains/runnable_actor.h"
+#include "framework/actors/core/mains/zidaziz_actor.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 #include "framework/foundation/services/static_updater.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "framework/actors/core/generic_state_machine.h"
-#include "framework/actors/core/light_state_machine.h"
-#include "framework/actors/core/simple_state_director.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/machines/generic_state_machine.h"
+#include "framework/actors/core/machines/light_state_machine.h"
+#include "framework/actors/core/machines/simple_state_director.h"
 
 namespace kestrun {
 namespace {

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_group.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/group_states.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/groups/actor_group.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/groups/group_states.h"
 #include "framework/foundation/pools/go_pool_member.h"
 #include "framework/foundation/pools/scene_object_pool.h"
 #include "framework/foundation/services/tag_container.h"
 #include "framework/foundation/services/tag_definer.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "framework/actors/core/actor_lookups.h"
-#include "framework/actors/core/relation_object_component.h"
+#include "framework/actors/core/lookups/actor_lookups.h"
+#include "framework/actors/core/relations/relation_object_component.h"
 #include "framework/foundation/services/generic_key.h"
 #include "framework/foundation/services/tag_container.h"
 

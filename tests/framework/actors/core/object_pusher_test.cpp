@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "../../blackboards/blackboard_test_support.h"
-#include "framework/actors/core/actor_keys.h"
-#include "framework/actors/core/object_pusher.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/actors/core/lookups/actor_keys.h"
+#include "framework/actors/core/spawning/object_pusher.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/variables/key_families/engine_keys.h"
 
 namespace kestrun {
 namespace {

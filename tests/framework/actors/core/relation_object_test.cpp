@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/errors.h"
-#include "framework/actors/core/relation_object_component.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/actors/core/relations/relation_object_component.h"
 
 namespace kestrun {
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/errors.h"
-#include "framework/actors/core/relation_object_component.h"
-#include "framework/actors/core/relation_states.h"
-#include "framework/variables/scalar_keys.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/actors/core/relations/relation_object_component.h"
+#include "framework/actors/core/relations/relation_states.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

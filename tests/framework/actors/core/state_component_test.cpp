@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 
 namespace kestrun {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "framework/actors/core/zidaziz_empty_state.h"
-#include "framework/fields/condition_field.h"
-#include "framework/fields/state_field.h"
+#include "framework/actors/core/state_components/zidaziz_empty_state.h"
+#include "framework/fields/states/condition_field.h"
+#include "framework/fields/states/state_field.h"
 
 namespace kestrun {
 namespace {

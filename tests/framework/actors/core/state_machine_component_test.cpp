@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
-#include "framework/actors/core/state_machine_component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
+#include "framework/actors/core/machines/state_machine_component.h"
 #include "../machine_test_support.h"
 
 namespace kestrun {

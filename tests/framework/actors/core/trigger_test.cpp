@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/inspector_event.h"
-#include "framework/actors/core/engine_event_listener.h"
-#include "framework/actors/core/event_signal_trigger.h"
+#include "engine/core/types/inspector_event.h"
+#include "framework/actors/core/lookups/engine_event_listener.h"
+#include "framework/actors/core/lookups/event_signal_trigger.h"
 
 namespace kestrun {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "../actors_test_support.h"
 #include "../flow_test_support.h"
-#include "engine/core/type_registry.h"
+#include "engine/core/types/type_registry.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
-#include "framework/variables/framework_keys.h"
-#include "engine/core/errors.h"
-#include "framework/actors/core/state_director_unit.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "engine/core/diagnostics/errors.h"
+#include "framework/actors/core/mains/state_director_unit.h"
 #include "framework/foundation/services/generic_key.h"
 
 namespace kestrun {

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "../actors_test_support.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "../flow_test_support.h"
 #include "framework/actors/flow/application_level_increment_state.h"
 #include "framework/actors/flow/application_load_states.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "../flow_test_support.h"
-#include "framework/actors/core/actor.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/actors/flow/application_listener_controller.h"
 #include "framework/actors/flow/application_ready_listeners.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "../flow_test_support.h"
 #include "framework/actors/flow/application_flow_keys.h"
 #include "framework/actors/flow/application_ready_listeners.h"

@@ -3,11 +3,11 @@
 #include "../vector_expect.h"
 
 #include <cmath>
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 
-#include "engine/core/component.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"

@@ -2,10 +2,10 @@
 
 #include "../vector_expect.h"
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/actors/movement/dd_simple_movement.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/ready_made/ability_body_smc.h"
 #include "framework/actors/ready_made/ability_mind_smc.h"
 #include "framework/actors/ready_made/activation_state_machine.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/states/branch_mono_state_component.h"
 #include "framework/actors/states/branch_states.h"
 #include "framework/actors/states/multi_actor_state.h"
 #include "framework/actors/states/multi_state_component.h"
 #include "framework/actors/states/scene_object_multi_state.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "../machine_test_support.h"
 
 namespace kestrun {

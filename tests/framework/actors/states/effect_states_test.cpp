@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../actors_test_support.h"
-#include "engine/core/data_asset.h"
+#include "engine/core/objects/data_asset.h"
 #include "framework/actors/states/effect_states.h"
 
 namespace kestrun {

@@ -8,13 +8,13 @@
 
 #include "../code_built_actor.h"
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/scene.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/states/general_float_operation_effect.h"
-#include "framework/fields/float_operator_keys.h"
-#include "framework/fields/float_variable_operator_component.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/operators/float_operator_keys.h"
+#include "framework/fields/operators/float_variable_operator_component.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../actors_test_support.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/states/sequenced_multi_state.h"
 
 namespace kestrun {

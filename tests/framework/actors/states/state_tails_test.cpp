@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "engine/core/boxed.h"
-#include "engine/core/debug.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/states/actor_vbo_applier_state.h"
 #include "framework/actors/states/contribution_initializer_states.h"
-#include "framework/actors/core/linked_sub_state_machine_actor_state.h"
+#include "framework/actors/core/machines/linked_sub_state_machine_actor_state.h"
 #include "framework/actors/states/push_main_states.h"
-#include "framework/actors/core/relation_object_component.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/fields/relation_stack_definition.h"
-#include "framework/variables/contribution_handlers.h"
+#include "framework/actors/core/relations/relation_object_component.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/fields/relations/relation_stack_definition.h"
+#include "framework/variables/contributions/contribution_handlers.h"
 #include "../../blackboards/overrider_test_support.h"
 #include "../machine_test_support.h"
 

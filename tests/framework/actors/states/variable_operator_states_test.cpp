@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../code_built_actor.h"
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "engine/ui/text_label.h"
 #include "framework/actors/states/float_variable_text_display.h"
 #include "framework/actors/states/variable_timer_state.h"
-#include "framework/fields/string_variable_filter_aeee.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/fields/operators/string_variable_filter_aeee.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../code_built_actor.h"
-#include "engine/core/debug.h"
-#include "framework/actors/core/relation_object_component.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/relations/relation_object_component.h"
 #include "framework/actors/states/variable_sharing_states.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/weave_blackboard.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/core/weave_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/states/redirected_state.h"
 #include "framework/actors/states/state_finished_flag_state.h"
-#include "framework/actors/core/sub_state_machine_actor_state.h"
-#include "framework/actors/core/zidaziz_sub_state_machine_state.h"
-#include "engine/core/interface_ref.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/actors/core/machines/sub_state_machine_actor_state.h"
+#include "framework/actors/core/machines/zidaziz_sub_state_machine_state.h"
+#include "engine/core/objects/interface_ref.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/foundation/pools/scriptable_object_pool.h"
 #include "../machine_test_support.h"
 

@@ -11,9 +11,9 @@
 #include "framework/effects/abilities/ability_master_state.h"
 #include "framework/foundation/events/event_signal_container.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

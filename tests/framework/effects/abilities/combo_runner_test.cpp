@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ability_lab.h"
-#include "framework/actors/core/actor_keys.h"
+#include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/effects/abilities/ability_execution_state.h"
 #include "framework/foundation/events/action.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -11,8 +11,8 @@
 #include "ability_lab.h"
 #include "framework/effects/abilities/layer_execution_states.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
-#include "framework/fields/relation_key.h"
-#include "framework/variables/collection_key_classes.h"
+#include "framework/fields/relations/relation_key.h"
+#include "framework/variables/collections/collection_key_classes.h"
 
 namespace kestrun {
 namespace {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "engine/input/input.h"
 #include "engine/input/input_source.h"
 #include "engine/ui/image.h"
-#include "framework/actors/core/mono_actor.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/effects/abilities/skill_button_state.h"
 
 namespace kestrun {

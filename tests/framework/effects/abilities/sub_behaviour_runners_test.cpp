@@ -15,11 +15,11 @@
 #include "framework/effects/abilities/main_behaviour_execution_state.h"
 #include "framework/effects/abilities/selection_main_behaviour_execution_state.h"
 #include "framework/effects/abilities/sub_behaviour_links.h"
-#include "framework/fields/relation_key.h"
+#include "framework/fields/relations/relation_key.h"
 #include "framework/foundation/services/generic_key.h"
-#include "framework/variables/collection_key_classes.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/collections/collection_key_classes.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "senses_fixture.h"
 
 namespace kestrun::ai_test {

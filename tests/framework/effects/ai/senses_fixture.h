@@ -11,17 +11,17 @@
 #include <string>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
-#include "framework/actors/core/mono_actor.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/effects/ai/ai_keys.h"
-#include "framework/variables/engine_keys.h"
-#include "framework/variables/framework_keys.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
+#include "framework/variables/key_families/framework_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::ai_test {
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../projectiles/combat_world.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
 #include "framework/effects/attachment/attachment_states.h"
-#include "framework/fields/relation_key.h"
+#include "framework/fields/relations/relation_key.h"
 #include "test_setup.h"
 
 namespace kestrun::effects_test {

@@ -7,7 +7,7 @@
 #include "../../animation/animation_test_support.h"
 #include "../projectiles/combat_world.h"
 #include "engine/render/mesh_renderer.h"
-#include "framework/actors/core/actor_group.h"
+#include "framework/actors/core/groups/actor_group.h"
 #include "framework/detection/ownership/collider_handler.h"
 #include "framework/effects/life/dying_states.h"
 #include "framework/effects/life/finalize_actors_in_actor_group.h"

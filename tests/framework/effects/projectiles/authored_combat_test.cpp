@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
 #include "engine/physics/sphere_collider.h"
-#include "framework/actors/core/mono_actor.h"
+#include "framework/actors/core/mains/mono_actor.h"
 #include "framework/effects/attachment/attachment_states.h"
 #include "framework/effects/explosions/explosion_actor_states.h"
 #include "framework/effects/projectiles/simple_projectile_actor.h"
 #include "framework/effects/spawning/stop_actor_states.h"
 #include "framework/effects/stagger/stagger_states.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "combat_world.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/effects/projectiles/laser_gun_actor.h"
 #include "framework/effects/projectiles/projectile_states.h"
 #include "test_setup.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "combat_world.h"
-#include "engine/core/debug.h"
-#include "engine/core/time.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/loop/time.h"
 #include "framework/actors/states/general_float_operation_effect.h"
 #include "framework/effects/projectiles/projectile_states.h"
 #include "test_setup.h"

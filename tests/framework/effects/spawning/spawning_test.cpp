@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../projectiles/combat_world.h"
-#include "engine/core/debug.h"
-#include "framework/actors/core/actor_group.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/actors/core/groups/actor_group.h"
 #include "framework/effects/spawning/return_to_pool_state.h"
 #include "framework/effects/spawning/spawn_states.h"
 #include "framework/effects/spawning/stop_actor_states.h"

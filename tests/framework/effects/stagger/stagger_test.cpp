@@ -8,7 +8,7 @@
 #include "../projectiles/combat_world.h"
 #include "engine/animation/animation_transition.h"
 #include "framework/effects/stagger/stagger_states.h"
-#include "framework/fields/relation_stack_definition.h"
+#include "framework/fields/relations/relation_stack_definition.h"
 #include "framework/effects/value_effects/float_effects.h"
 #include "test_setup.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/render/camera.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/window/window_host.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "condition_world.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/conditions/condition_target.h"
 #include "game/level_flow/conditions/general_conditions.h"
 #include "studio/pools/pool_manager.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "condition_world.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/conditions/condition_listeners.h"
 
 namespace game {

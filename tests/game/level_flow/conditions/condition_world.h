@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "game/level_flow/conditions/ending_condition.h"
 #include "game/level_flow/conditions/game_condition_manager.h"
 #include "studio/events/game_event.h"

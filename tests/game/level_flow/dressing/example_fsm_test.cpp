@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../../../framework/actors/machine_test_support.h"
-#include "engine/core/boxed.h"
-#include "framework/actors/core/state_machine_component.h"
+#include "engine/core/types/boxed.h"
+#include "framework/actors/core/machines/state_machine_component.h"
 #include "game/level_flow/dressing/example_fsm.h"
 
 namespace game::test {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/framework_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/framework_keys.h"
 #include "game/level_flow/game_mode/game_mode_event_provider.h"
 #include "game/level_flow/game_mode/game_mode_request_provider.h"
 #include "game/level_flow/game_mode/hypercasual_status_provider.h"

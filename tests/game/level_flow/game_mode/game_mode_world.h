@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/boxed.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "framework/actors/core/actor.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/types/boxed.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/actors/flow/game_mode_running_fsm.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/game_mode/slot_states.h"
 
 namespace game::test_support {

@@ -1,24 +1,21 @@
 // The application-phase glue: the prepare delegation held by false bools
-// and let go when the last one turns true, the state entered at prepare,
-// and the start-up process that waits for a signal.
+// and let go when the last one turns true, and the state entered at prepare.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/scriptable_variable_blackboard.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "framework/foundation/events/event_delegation_container.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/glue/application_glue.h"
-#include "game/level_flow/glue/event_process.h"
 #include "game/level_flow/glue/glue_states.h"
 
 namespace game {
@@ -117,45 +114,6 @@ TEST(StateSABTest, EntersItsStateAtPrepare) {
     listener->monoState_ = state;
     listener->OnApplicationPrepare(false);
     EXPECT_EQ(raised, 1);
-}
-
-class CountingProcess : public InitializeProcess {
-public:
-    int runs = 0;
-    static void Describe(engine::TypeBuilder<CountingProcess>& t) { t.Base<InitializeProcess>(); }
-
-protected:
-    void OnProcess() override { ++runs; }
-};
-
-TEST(EventProcessTest, FinishesAtOnceAndRunsItsProcessOnTheFirstRaise) {
-    engine::RegisterType<CountingProcess>("CountingProcess");
-    auto* signal = engine::DataAsset::Create<kestrun::EventSignalContainer<>>();
-    auto* inner = engine::DataAsset::Create<CountingProcess>();
-    auto* process = engine::DataAsset::Create<EventProcess>();
-    process->SetName("WaitForConsent");
-    auto* blackboard = engine::DataAsset::Create<kestrun::ScriptableVariableBlackboard>();
-    process->blackboard = blackboard;
-    process->event_ = signal;
-    process->_process = inner;
-
-    engine::LogCapture log;
-    process->Process();
-    EXPECT_TRUE(process->IsFinished());
-    EXPECT_TRUE(log.Contains("INIT PROCESS FINISH : WaitForConsent"));
-    EXPECT_EQ(inner->runs, 0);
-    signal->Raise();
-    signal->Raise();
-    EXPECT_EQ(inner->runs, 1);
-    EXPECT_EQ(inner->blackboard.get(), blackboard);
-    EXPECT_FALSE(process->IsWaiting());
-
-    process->enabled = false;
-    auto* idle = engine::DataAsset::Create<EventProcess>();
-    idle->enabled = false;
-    idle->event_ = signal;
-    idle->Process();
-    EXPECT_FALSE(idle->IsFinished()) << "a disabled process never finishes";
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene_object.h"
-#include "framework/blackboards/variable_blackboard.h"
-#include "framework/blackboards/weave_blackboard.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene_object.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
+#include "framework/blackboards/core/weave_blackboard.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/scalar_keys.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/glue/blackboard_equalizer_state.h"
 #include "game/level_flow/glue/glue_states.h"
 

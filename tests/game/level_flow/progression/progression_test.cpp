@@ -6,11 +6,11 @@
 #include <set>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
-#include "framework/blackboards/blackboard_key.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
+#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "game/level_flow/progression/debug_level_loader.h"
 #include "game/level_flow/progression/level_increment_listeners.h"
 #include "game/level_flow/progression/progression_overriders.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/results/calculate_stars.h"
 #include "game/level_flow/tutorials/tutorial_controller.h"
 #include "game/rope/drawing/level_solutions.h"

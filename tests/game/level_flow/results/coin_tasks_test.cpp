@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/application.h"
+#include "engine/core/loop/application.h"
 #include "game/level_flow/results/gain_coins.h"
 #include "game/level_flow/results/set_bottom_buttons.h"
 #include "result_services_double.h"

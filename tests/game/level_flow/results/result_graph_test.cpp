@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/application.h"
-#include "engine/core/debug.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"

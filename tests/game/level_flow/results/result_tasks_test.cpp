@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "game/level_flow/results/result_tasks.h"
 #include "game/level_flow/results/set_used_panel_set.h"
 #include "result_services_double.h"

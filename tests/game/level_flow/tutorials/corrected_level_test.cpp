@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/level_flow/tutorials/level_solution_corrected_level.h"

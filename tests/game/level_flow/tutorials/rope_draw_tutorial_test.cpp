@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../rope/drawing/rope_level.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "game/level_flow/tutorials/rope_draw_tutorial_controller.h"
 #include "game/rope/drawing/level_solutions.h"
 

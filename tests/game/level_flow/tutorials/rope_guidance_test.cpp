@@ -6,11 +6,11 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_player.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "game/level_flow/tutorials/rope_guidance.h"
 
 namespace game::test {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../game_mode/game_mode_world.h"
-#include "engine/core/debug.h"
-#include "engine/core/transform.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/transform.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "game/level_flow/tutorials/tutorial_checks.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
 #include "studio/events/game_event.h"

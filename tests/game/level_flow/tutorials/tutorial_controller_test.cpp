@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "tutorial_level.h"
 
 namespace game::test {

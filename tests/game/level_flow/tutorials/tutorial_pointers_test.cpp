@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "game/level_flow/tutorials/tutorial_pointers.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
-#include "engine/core/scene.h"
+#include "engine/core/diagnostics/debug.h"
+#include "engine/core/scene/scene.h"
 #include "game/level_flow/tutorials/tutorial_missions.h"
 #include "game/level_flow/variations/level_variation_controller.h"
 #include "studio/data/data_assets.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/variations/scenario_levels.h"
 #include "variation_world.h"
 

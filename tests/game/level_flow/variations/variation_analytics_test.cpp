@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/level_flow/variations/variation_analytics.h"
 #include "variation_world.h"
 

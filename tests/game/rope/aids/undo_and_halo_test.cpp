@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../drawing/rope_level.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "game/rope/aids/control_rope_halo.h"
 #include "game/rope/aids/control_undo_button.h"
 #include "game/rope/aids/rewarded_video_proxy.h"

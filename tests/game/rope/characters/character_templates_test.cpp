@@ -7,7 +7,7 @@
 
 #include "character_stage.h"
 #include "engine/content/resources.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/rope/characters/human_throwable_stop_target.h"
 #include "game/rope/characters/human_walking_target.h"
 

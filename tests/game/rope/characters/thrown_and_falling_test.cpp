@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "character_stage.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/physics/physics.h"
 #include "game/rope/characters/free_fall_stop_target.h"
 #include "game/rope/characters/human_falling_stop_target.h"

@@ -9,7 +9,7 @@
 
 #include "character_stage.h"
 #include "walker.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/physics/physics.h"
 #include "game/rope/characters/human_jumping_stop_target.h"
 #include "game/rope/characters/human_walking_target.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/haptics/haptics.h"
 #include "engine/input/input.h"
 #include "rope_level.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "rope_level.h"
 
 namespace game::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/rope/drawing/generic_rope_creator.h"
 #include "game/rope/drawing/level_solutions.h"
 #include "game/rope/drawing/s_layer.h"

@@ -10,7 +10,7 @@
 
 #include "../drawing/rope_level.h"
 #include "engine/ui/button.h"
-#include "framework/blackboards/variable_blackboard.h"
+#include "framework/blackboards/dictionary/variable_blackboard.h"
 #include "game/rope/aids/rewarded_video_proxy.h"
 #include "game/rope/extra_rope/extra_rope_ads.h"
 #include "game/rope/extra_rope/extra_rope_end_game_state.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "hazard_level.h"
 
 namespace game::test {

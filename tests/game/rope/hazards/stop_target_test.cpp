@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/debug.h"
-#include "framework/blackboards/global_blackboard_keeper.h"
-#include "framework/variables/engine_keys.h"
+#include "engine/core/diagnostics/debug.h"
+#include "framework/blackboards/core/global_blackboard_keeper.h"
+#include "framework/variables/key_families/engine_keys.h"
 #include "hazard_level.h"
 
 namespace game::test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/rope/hazards/vehicle_stop_targets.h"
 #include "hazard_level.h"
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/core/application.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
+#include "engine/core/scene/transform.h"
 #include "engine/haptics/haptics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "../drawing/rope_level.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rope/rope_renderer.h"
-#include "framework/variables/engine_keys.h"
+#include "framework/variables/key_families/engine_keys.h"
 #include "game/rope/look/colored_environment.h"
 #include "game/rope/look/rope_chain_renderer.h"
 #include "game/rope/look/rope_material.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "framework/actors/flow/game_mode_listener_controller.h"
 #include "game/rope/mechanisms/bridge.h"
 #include "game/rope/mechanisms/spiner.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/input/input_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../hazards/hazard_level.h"
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/rope/special/stop_target_position.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"

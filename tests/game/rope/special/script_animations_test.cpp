@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/transform.h"
+#include "engine/core/scene/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

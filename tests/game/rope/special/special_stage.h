@@ -6,10 +6,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/core/application.h"
-#include "engine/core/data_asset.h"
-#include "engine/core/scene_object.h"
-#include "engine/core/time.h"
+#include "engine/core/loop/application.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/time.h"
 #include "studio/events/game_event.h"
 
 namespace game::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../hazards/hazard_level.h"
-#include "engine/core/debug.h"
+#include "engine/core/diagnostics/debug.h"
 #include "game/rope/targets/moving_hit_targets.h"
 
 namespace game::test {

@@ -1,0 +1,13 @@
+#include "game/app/start_up.h"
+
+#include "game/services/sdk/sdk_services.h"
+#include "game/services/startup/runner/runtime_initializer.h"
+
+namespace game {
+
+void StartUp() {
+    SdkServices::InstallDesktopStandIns();
+    RuntimeInitializer::Initialize();
+}
+
+} // namespace game

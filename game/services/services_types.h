@@ -1,0 +1,8 @@
+#pragma once
+// Registers every type of the service layer (ads, start-up) for content.
+
+namespace game {
+
+void RegisterServicesTypes();
+
+} // namespace game
