@@ -1,5 +1,6 @@
 #include "framework/effects/ai/steering_states.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/diagnostics/debug.h"
@@ -27,14 +28,15 @@ void StoreFacingAngles(engine::Quaternion facing, float& yaw, float& pitch) {
 } // namespace
 
 bool WithinAbilityReach(const std::vector<float>& reaches, int index, float distance, const engine::Component& owner,
-                        bool& reported) {
+                        std::vector<int>& reported) {
     if (index < 0 || static_cast<size_t>(index) >= reaches.size()) {
-        if (!reported)
+        if (std::find(reported.begin(), reported.end(), index) == reported.end()) {
             engine::Debug::LogError(owner.name() + ": ability index " + std::to_string(index) +
                                         " has no entry in _abilityUsageDistances (" + std::to_string(reaches.size()) +
                                         " entries); no ability is wished",
                                     &owner);
-        reported = true;
+            reported.push_back(index);
+        }
         return false;
     }
     return distance <= reaches[static_cast<size_t>(index)];
@@ -136,7 +138,7 @@ void AIAttackToTargetPointState::OnActorEnter() {
     isBusyUsingAbility_.Get(board);
     currentAbilityIndex_.Get(board);
     moveTransform_.Get(board);
-    reachReported_ = false;
+    reachReported_.clear();
     hook_.Subscribe(UpdateBehaviour(), {this, &AIAttackToTargetPointState::OnUpdate});
 }
 
@@ -189,7 +191,7 @@ void AICharacterInputState::OnActorEnter() {
     usedCharacterFollower_.Get(board);
     StoreFacingAngles(facingDirection_.Value(), x, y);
     hasMoveTarget_.SetValue(true);
-    reachReported_ = false;
+    reachReported_.clear();
     hook_.Subscribe(UpdateBehaviour(), {this, &AICharacterInputState::OnUpdate});
 }
 

@@ -117,6 +117,7 @@ void RaycastDetectorState::Describe(engine::TypeBuilder<RaycastDetectorState>& t
         .Field<&Self::isFilteredHitCVK_>("_isFilteredHitCVK")
         .Field<&Self::currentTargetCVK_>("_currentTargetCVK")
         .Field<&Self::detectedListCVK_>("_detectedListCVK")
+        .Field<&Self::raycastDetector_>("_raycastDetector")
         .Field<&Self::onExitResetInsteadOfBatchExit_>("_onExitResetInsteadOfBatchExit");
 }
 

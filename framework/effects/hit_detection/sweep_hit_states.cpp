@@ -213,6 +213,7 @@ void AnimationPointBasedAttackDetectionState::Describe(
         .Field<&Self::detectionPoint_>("_detectionPoint")
         .Field<&Self::playData_>("_playData")
         .Field<&Self::attackKey_>("_attackKey")
+        .Field<&Self::detectionRunners_>("_detectionRunners")
         .Field<&Self::frameDetectionFactories_>("_frameDetectionFactories");
 }
 
