@@ -8,6 +8,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/animator_handlers.h"
 #include "engine/animation/animator_runtime.h"
+#include "engine/animation/ik_pass.h"
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/loop/time.h"
@@ -306,6 +307,21 @@ void Animator::Advance(float deltaTime) {
     stepping_ = true;
     run_->Step(*this, step);
     MoveRoot(step);
+    stepping_ = false;
+    // The IK passes wait for the loop's IK stage, after every Update.
+    if (!ikPending_) {
+        ikPending_ = true;
+        IKPass::QueueAnimator(*this);
+    }
+}
+
+void Animator::RunPendingIK() {
+    if (!ikPending_) return;
+    ikPending_ = false;
+    // Disabled since its step: no passes, as the step would have had none.
+    if (run_ == nullptr || !isActiveAndEnabled()) return;
+    // The runtime of this frame's step: a controller swapped since takes over next frame.
+    stepping_ = true;
     RunIKPasses();
     stepping_ = false;
 }

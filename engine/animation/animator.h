@@ -8,9 +8,11 @@
 // Each frame (in the animator's Update), per layer in order: a pending Play,
 // else the entry state on the first frame, is entered; otherwise the state
 // advances, a transition is taken (exit of the old state, enter of the new)
-// or the state is told update. Then the root motion notification, then the
-// IK passes. Disabling the animator tells nothing; enabling it again restarts
-// every layer at its entry state (parameters keep their values).
+// or the state is told update. Then the root motion notification. The IK
+// passes come later, in the loop's IK stage after every component's Update
+// (ik_pass.h), so a goal set in any Update lands in the same frame.
+// Disabling the animator tells nothing; enabling it again restarts every
+// layer at its entry state (parameters keep their values).
 //
 //   animator->SetTrigger("Jump");
 //   animator->Play("Idle");           // entered at the next update
@@ -114,8 +116,12 @@ public:
     Quaternion GetIKRotation(IKGoal goal) const { return ik_[Slot(goal)].rotation; }
     float GetIKRotationWeight(IKGoal goal) const { return ik_[Slot(goal)].rotationWeight; }
 
-    // Advances by a delta in seconds (Update passes the scaled frame delta).
+    // Advances by a delta in seconds (Update passes the scaled frame delta)
+    // and queues this frame's IK passes for the IK stage.
     void Advance(float deltaTime);
+    // The IK passes queued by the last Advance, once, while the animator is
+    // active and enabled; the IK stage runs it.
+    void RunPendingIK();
 
     void OnEnable() override;
     void Update() override;
@@ -148,6 +154,7 @@ private:
     Quaternion deltaRotation_ = Quaternion::Identity();
     std::array<IKGoalValues, 4> ik_{};
     bool inIKPass_ = false;
+    bool ikPending_ = false;
     bool stepping_ = false;
     // A bone asked of an animator without a bone map is reported once.
     mutable bool reportedNoBoneMap_ = false;

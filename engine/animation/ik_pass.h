@@ -1,11 +1,15 @@
 #pragma once
-// The IK pass: every enabled IK solver solves once per frame, in the order
-// they were enabled, right after the components' Update (an update hook,
-// so after the animators stepped and told their IK handlers). Targets moved
-// in LateUpdate are reached in the next frame's pass.
+// The IK stage of the frame, run by the player loop right after the update
+// hooks (PlayerLoop::AddIKHook), so after every component's Update and the
+// animation step, whatever order the components were made in: first the IK
+// passes of the animators that stepped this frame (in the order they
+// stepped), which tell their IK handlers, then every enabled IK solver once,
+// in the order they were enabled. Targets moved in LateUpdate are reached
+// in the next frame's stage.
 
 namespace engine {
 
+class Animator;
 class IKSolver;
 
 class IKPass {
@@ -13,6 +17,8 @@ public:
     IKPass() = delete;
     static void Add(IKSolver& solver);
     static void Remove(IKSolver& solver);
+    // The animator's IK passes run at this frame's stage.
+    static void QueueAnimator(Animator& animator);
     static void Step();
 };
 

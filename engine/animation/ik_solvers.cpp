@@ -100,6 +100,22 @@ void HumanoidLimbIK::Solve() {
     }
 }
 
+void Grounder::Leg::Describe(TypeBuilder<Leg>& t) {
+    t.ValueType().Field<&Leg::upper>("upper").Field<&Leg::lower>("lower").Field<&Leg::foot>("foot");
+}
+
+void Grounder::OnSolve(Vector3, float weight) {
+    const float ground = transform()->position().y;
+    for (const Leg& leg : legs) {
+        if (!leg.upper || !leg.lower || !leg.foot) continue;
+        Vector3 planted = leg.foot->position();
+        planted.y = ground;
+        SolveTwoBone(*leg.upper, *leg.lower, *leg.foot, planted, weight);
+    }
+}
+
+void Grounder::Describe(TypeBuilder<Grounder>& t) { t.Base<IKSolver>().Field<&Grounder::legs>("legs"); }
+
 void RegisterIKTypes() {
     RegisterEnum<IKGoal>({{"LeftFoot", 0}, {"RightFoot", 1}, {"LeftHand", 2}, {"RightHand", 3}});
     RegisterType<IKBone>();
@@ -107,6 +123,8 @@ void RegisterIKTypes() {
     RegisterType<AimIK>();
     RegisterType<LimbIK>();
     RegisterType<HumanoidLimbIK>();
+    RegisterType<Grounder::Leg>("Grounder.Leg");
+    RegisterType<Grounder>();
     RegisterType<IKEffector>();
     RegisterType<BipedReferences>();
     RegisterType<FullBodyBipedIK>();

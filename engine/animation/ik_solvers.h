@@ -1,7 +1,7 @@
 #pragma once
-// IK solvers over bone transforms, solved once per frame by the IK pass
-// (ik_pass.h), which runs after the components' Update, where the animator
-// steps and tells its IK handlers:
+// IK solvers over bone transforms, solved once per frame by the IK stage
+// (ik_pass.h), which runs after the components' Update and the animators'
+// IK passes, which tell their IK handlers:
 //
 //   auto* aim = chest->AddComponent<AimIK>();
 //   aim->aimTransform = gun;                        // its forward axis aims
@@ -15,6 +15,9 @@
 // turns it toward the target's rotation by its weight. HumanoidLimbIK,
 // beside an animator with a bone map, brings each limb whose IK goal the
 // animator holds with a position weight above 0 to that goal's position.
+// Grounder plants the feet of its legs (two-bone chains) on the ground
+// plane through its own position: each foot is brought to its own point
+// straight above or below on that plane.
 // A target, when set, gives IKPosition at each pass; IKPositionWeight
 // scales every solve (0 leaves the bones alone).
 
@@ -80,6 +83,21 @@ public:
 
 protected:
     void OnSolve(Vector3, float) override {}
+};
+
+class Grounder final : public IKSolver {
+public:
+    struct Leg {
+        Ref<Transform> upper;
+        Ref<Transform> lower;
+        Ref<Transform> foot;
+        static void Describe(TypeBuilder<Leg>& t);
+    };
+    std::vector<Leg> legs;
+    static void Describe(TypeBuilder<Grounder>& t);
+
+protected:
+    void OnSolve(Vector3 position, float weight) override;
 };
 
 // Registers the IK types.

@@ -20,7 +20,7 @@ std::string JoinFieldPath(const std::vector<std::string>& path) {
         if (part.empty()) continue;
         if (IsIndex(part)) {
             out += "[" + part + "]";
-        } else if (part.front() == '[') {
+        } else if (part.front() == '[' || part.front() == '(') {
             out += part;
         } else {
             if (!out.empty()) out += ".";

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Joins path parts: names with ".", indices ("[3]", or a bare "3") directly.
+// Joins path parts: names with ".", indices ("[3]", or a bare "3") and
+// template marks ("(levels/templates/Pin)") directly.
 std::string JoinFieldPath(const std::vector<std::string>& path);
 
 std::string FormatContentError(std::string_view file, std::string_view fieldPath, std::string_view message);

@@ -7,6 +7,7 @@
 #include "engine/content/content_read_context.h"
 #include "engine/content/hierarchy_reader.h"
 #include "engine/content/object_factory.h"
+#include "engine/content/template_instances.h"
 #include "engine/core/scene/content_origin.h"
 #include "engine/core/objects/data_asset.h"
 #include "engine/core/scene/scene_object.h"
@@ -50,6 +51,7 @@ bool LoadSceneFile(const std::string& root, const std::string& path, Scene& scen
     SetSceneOrigin(scene, path);
     ContentReadContext context(path);
     CheckKeys(document, {"objects"}, context);
+    ExpandTemplateInstances(root, document, "objects", context);
     HierarchyReader reader(context);
     if (const nlohmann::json* objects = ArrayAt(document, "objects", context)) {
         for (size_t i = 0; i < objects->size(); ++i) {
@@ -71,6 +73,7 @@ SceneObject* LoadTemplateFile(const std::string& root, const std::string& path, 
         context.Error("a template needs its \"root\" object");
         return nullptr;
     }
+    ExpandTemplateInstances(root, document, "root", context);
     HierarchyReader reader(context);
     SceneObject* object = nullptr;
     {

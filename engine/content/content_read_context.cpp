@@ -5,6 +5,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_file.h"
 #include "engine/content/content_json.h"
+#include "engine/content/object_path.h"
 #include "engine/content/resources.h"
 #include "engine/core/types/json_input.h"
 #include "engine/core/objects/object.h"
@@ -28,18 +29,39 @@ void ContentReadContext::Error(const std::string& message) {
 
 bool ContentReadContext::AddLocal(int id, Object* object) {
     if (!locals_.emplace(id, object).second) {
-        Error("the id " + std::to_string(id) + " is used twice");
+        Error("the id " + ShownId(id) + " is used twice");
         return false;
     }
     return true;
 }
 
+void ContentReadContext::NoteMade(const nlohmann::json& form, Object& made) {
+    made_[&form] = &made;
+    forms_.emplace(&made, &form);
+}
+
+void ContentReadContext::NameId(int id, std::string shown) { shownIds_[id] = std::move(shown); }
+
+void ContentReadContext::MarkInstance(const nlohmann::json& form, std::string part) {
+    instanceMarks_[&form] = std::move(part);
+}
+
+const std::string* ContentReadContext::InstanceMark(const nlohmann::json& form) const {
+    auto it = instanceMarks_.find(&form);
+    return it == instanceMarks_.end() ? nullptr : &it->second;
+}
+
+std::string ContentReadContext::ShownId(int id) const {
+    auto it = shownIds_.find(id);
+    return it == shownIds_.end() ? std::to_string(id) : it->second;
+}
+
 Object* ContentReadContext::ReadObjectReference(const nlohmann::json& value, const TypeInfo& expected) {
     if (value.is_null()) return nullptr;
     if (value.is_string()) return Conform(ReadAssetReference(value.get<std::string>()), expected, value);
-    if (value.is_object() && value.size() == 1 && value.contains("ref"))
-        return Conform(ReadLocalReference(value["ref"]), expected, value);
-    Error("expected a reference: an asset path, {\"ref\": id} or null");
+    if (value.is_object() && value.contains("ref") && (value.size() == 1 || (value.size() == 2 && value.contains("at"))))
+        return Conform(ReadLocalReference(value), expected, value);
+    Error("expected a reference: an asset path, {\"ref\": id}, {\"ref\": id, \"at\": path} or null");
     return nullptr;
 }
 
@@ -61,7 +83,8 @@ Object* ContentReadContext::ReadAssetReference(const std::string& path) {
     return found;
 }
 
-Object* ContentReadContext::ReadLocalReference(const nlohmann::json& id) {
+Object* ContentReadContext::ReadLocalReference(const nlohmann::json& reference) {
+    const nlohmann::json& id = reference["ref"];
     const std::optional<int> local = IntOf(id);
     if (!local) {
         Error("expected an integer local id in {\"ref\": id}");
@@ -69,10 +92,41 @@ Object* ContentReadContext::ReadLocalReference(const nlohmann::json& id) {
     }
     auto it = locals_.find(*local);
     if (it == locals_.end()) {
-        Error("dangling reference: no object or component with id " + id.dump());
+        Error("dangling reference: no object or component with id " + ShownId(*local));
         return nullptr;
     }
-    return it->second;
+    auto at = reference.find("at");
+    if (at == reference.end()) return it->second;
+    if (dynamic_cast<SceneObject*>(it->second) == nullptr) {
+        Error("\"at\" walks from an object, and the id " + ShownId(*local) + " is a " +
+              std::string(it->second->TypeName()));
+        return nullptr;
+    }
+    return ReadPathReference(it->second, *at);
+}
+
+// The object or component an object path names under start, through the
+// form start was made from: what an instance's template holds is named as
+// its overrides name it.
+Object* ContentReadContext::ReadPathReference(Object* start, const nlohmann::json& at) {
+    if (!at.is_string()) {
+        Error("expected an object path in \"at\"");
+        return nullptr;
+    }
+    auto form = forms_.find(start);
+    std::string whyNot;
+    const nlohmann::json* found =
+        form == forms_.end() ? nullptr : FindAtObjectPath(*form->second, at.get<std::string>(), whyNot);
+    if (found == nullptr) {
+        Error("no object at " + JsonPreview(at) + ": " + whyNot);
+        return nullptr;
+    }
+    auto made = made_.find(found);
+    if (made == made_.end()) {
+        Error("the object at " + JsonPreview(at) + " was not made (see the error about it)");
+        return nullptr;
+    }
+    return made->second;
 }
 
 // An object stands for its component of the expected type, and a

@@ -1,5 +1,7 @@
 #include "engine/content/hierarchy_reader.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_json.h"
@@ -32,11 +34,15 @@ SceneObject* HierarchyReader::ReadObject(const nlohmann::json& value, Scene* sce
         context_.Error("expected a scene object");
         return nullptr;
     }
+    // What a template instance made is named through it: "objects[2](levels/templates/Pin).components[1]".
+    std::optional<PathScope> instance;
+    if (const std::string* mark = context_.InstanceMark(value)) instance.emplace(context_, *mark);
     CheckKeys(value, {"id", "name", "tag", "layer", "active", "transform", "rect", "components", "children"}, context_);
     std::string name = "New Game Object";
     ReadKey(value, "name", name, context_);
     const bool rect = value.contains("rect");
     SceneObject* object = MakeObject(name, rect, parent == nullptr ? scene : nullptr);
+    context_.NoteMade(value, *object);
 
     std::string tag = object->tag();
     int layer = 0;
@@ -133,6 +139,7 @@ void HierarchyReader::ReadComponent(const nlohmann::json& value, SceneObject& ob
     ReadKey(value, "enabled", enabled, context_);
     component->SetEnabled(enabled);
     object.AddComponentInstance(component);
+    context_.NoteMade(value, *component);
     if (value.contains("id")) {
         PathScope scope(context_, "id");
         if (const std::optional<int> id = IntOf(value["id"])) {

@@ -1,6 +1,9 @@
 #pragma once
 // How a renderer's surface looks. Headless runs draw nothing: a material is
 // its tint colour and main texture, authored as an asset and read back.
+// fillProperty names a float property its shader shows as a fill: the
+// window draws the surface filled along its local x to that share (0..1),
+// the rest dimmed.
 
 #include "engine/core/objects/data_asset.h"
 #include "engine/core/objects/object.h"
@@ -21,6 +24,7 @@ struct MaterialFloat {
 class Material final : public DataAsset {
 public:
     Color color = Color::White();
+    std::string fillProperty;
 
     Texture2D* mainTexture() const { return mainTexture_.get(); }
     void SetMainTexture(Texture2D* texture) { mainTexture_ = texture; }
@@ -58,6 +62,7 @@ public:
     static void Describe(TypeBuilder<Material>& t) {
         t.Base<DataAsset>()
             .Field<&Material::color>("color")
+            .Field<&Material::fillProperty>("fillProperty")
             .Field<&Material::mainTexture_>("mainTexture")
             .Field<&Material::floats_>("floats");
     }

@@ -27,6 +27,10 @@ public:
     void SetMaterial(Material* material) { material_ = material; }
     // The material's colour, white when it has none.
     Color color() const;
+    // The share its material's fill property shows, from the property block
+    // when it holds it, else from the material, clamped to 0..1; false when
+    // the material names no fill property.
+    bool TryGetFill(float& share) const;
 
     static void Describe(TypeBuilder<MeshRenderer>& t) {
         t.Base<Renderer>().Field<&MeshRenderer::mesh>("mesh").Field<&MeshRenderer::material_>("material");

@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include <functional>
 #include <variant>
 
 #include "engine/core/objects/object.h"
@@ -69,5 +70,7 @@ int Shader::GlobalWriteCount(std::string_view name) {
 }
 
 void Shader::ResetGlobals() { Table().Clear(); }
+
+int Shader::PropertyToID(std::string_view name) { return static_cast<int>(std::hash<std::string_view>{}(name)); }
 
 } // namespace engine

@@ -49,6 +49,11 @@ public:
     static int GlobalWriteCount(std::string_view name);
 
     static void ResetGlobals();
+
+    // A property name's id, for per-renderer property blocks: a hash of the
+    // name, the same for the same name whenever it is asked (an engine reset
+    // does not change it), so a class may keep it in a static.
+    static int PropertyToID(std::string_view name);
 };
 
 } // namespace engine

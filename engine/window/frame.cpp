@@ -73,13 +73,35 @@ Vector4 Multiply(const Mat4& m, Vector4 v) {
 
 bool Draws(const Camera& camera, const Component& c) { return camera.DrawsLayer(c.sceneObject()->layer()); }
 
+// A filled surface as two pieces along its local x (the meshes span -0.5 ..
+// 0.5): the filled share in its colour from the low end, the rest dimmed.
+void AddFilledSolid(const MeshRenderer& r, FrameSolid solid, float share, FrameView& out) {
+    const Matrix4x4 world = r.transform()->localToWorldMatrix();
+    const Color full = solid.color;
+    if (share > 0.0f) {
+        solid.model = ToMat4(world * Matrix4x4::TRS({-0.5f + 0.5f * share, 0, 0}, Quaternion::Identity(), {share, 1, 1}));
+        out.solids.push_back(solid);
+    }
+    if (share < 1.0f) {
+        const float rest = 1.0f - share;
+        solid.model = ToMat4(world * Matrix4x4::TRS({0.5f - 0.5f * rest, 0, 0}, Quaternion::Identity(), {rest, 1, 1}));
+        solid.color = {full.r * 0.25f, full.g * 0.25f, full.b * 0.25f, full.a};
+        out.solids.push_back(solid);
+    }
+}
+
 void AddSolids(const Camera& camera, FrameView& out) {
     ForEachActiveComponent<MeshRenderer>([&](MeshRenderer& r) {
         if (!Draws(camera, r)) return;
         FrameSolid solid;
         if (!ParsePrimitiveMesh(r.mesh, solid.mesh)) return;
-        solid.model = ToMat4(r.transform()->localToWorldMatrix());
         solid.color = r.color();
+        float share = 0.0f;
+        if (r.TryGetFill(share)) {
+            AddFilledSolid(r, solid, share, out);
+            return;
+        }
+        solid.model = ToMat4(r.transform()->localToWorldMatrix());
         out.solids.push_back(solid);
     });
 }

@@ -25,6 +25,8 @@ enum class PrimitiveMesh { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 // Column-major 4x4, the order a shader reads.
 using Mat4 = std::array<float, 16>;
 
+// A renderer whose material names a fill property comes as two solids
+// along its local x: the filled share in its colour, the rest dimmed.
 struct FrameSolid {
     PrimitiveMesh mesh = PrimitiveMesh::Cube;
     Mat4 model{};

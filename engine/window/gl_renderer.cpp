@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/diagnostics/debug.h"
 #include "engine/window/primitive_meshes.h"
@@ -144,6 +145,8 @@ struct GlRenderer::State {
     TextRaster text;
     std::vector<float> scratch;
 
+    explicit State(std::vector<std::string> textFallbacks) : text(std::move(textFallbacks)) {}
+
     void Target(int w, int h) {
         if (w == width && h == height && framebuffer != 0) return;
         if (framebuffer == 0) {
@@ -258,7 +261,8 @@ struct GlRenderer::State {
     }
 };
 
-GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+GlRenderer::GlRenderer(std::vector<std::string> textFallbacks)
+    : state_(std::make_unique<State>(std::move(textFallbacks))) {
     State& s = *state_;
     s.solidProgram = Link(kSolidVertex, kSolidFragment);
     s.flatProgram = Link(kFlatVertex, kFlatFragment);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/window/frame.h"
@@ -20,7 +21,8 @@ namespace engine {
 
 class GlRenderer {
 public:
-    GlRenderer();
+    // Text the main font lacks is drawn with the first of these that opens.
+    explicit GlRenderer(std::vector<std::string> textFallbacks);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

@@ -72,7 +72,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const Options& options) {
     host->visible_ = options.visible;
     host->width_ = options.width;
     host->height_ = options.height;
-    host->renderer_ = std::make_unique<GlRenderer>();
+    host->renderer_ = std::make_unique<GlRenderer>(options.textFallbacks);
     host->screenshotsWritten_ = Screenshots::Requests().size();
     Screen::SetResolution(options.width, options.height);
     SDL_GL_SetSwapInterval(options.visible ? 1 : 0);

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/window/text_raster.h"
+
 namespace engine {
 
 class GlRenderer;
@@ -30,6 +32,9 @@ public:
         int height = 1280;
         bool visible = true;       // hidden: draws off screen (screenshots, tests)
         std::string title = "Rope";
+        // Fonts for the characters DejaVu Sans lacks (Chinese), the first
+        // that opens; empty draws those as boxes.
+        std::vector<std::string> textFallbacks = DefaultTextFallbacks();
     };
 
     // Null, with the reason logged, when there is no display or no OpenGL

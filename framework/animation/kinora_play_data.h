@@ -93,13 +93,15 @@ public:
                 if (endAction != nullptr) window->RegisterEventEnd(object, endAction);
             }
     }
+    // Takes off every registration of the member on those windows, as the
+    // window events remove all that match.
     template <class T>
     void UnregisterFromAllEventWindows(const GenericKey* key, T* object, std::type_identity_t<WindowMethod<T>> startAction,
                                        std::type_identity_t<WindowMethod<T>> endAction) {
         if (const EventWindowList* windows = WindowsOf(key))
             for (const auto& window : *windows) {
-                if (startAction != nullptr) window->UnregisterEventStart(object, startAction);
-                if (endAction != nullptr) window->UnregisterEventEnd(object, endAction);
+                if (startAction != nullptr) RemoveEvery(window->onEventStart, object, startAction);
+                if (endAction != nullptr) RemoveEvery(window->onEventEnd, object, endAction);
             }
     }
     // Throws engine::KeyNotFoundError for a key without windows and
@@ -133,6 +135,13 @@ public:
     static void Describe(engine::TypeBuilder<KinoraPlayData>& t);
 
 private:
+    template <class T>
+    static void RemoveEvery(AnimationEventWindowEvent& event, T* object, WindowMethod<T> method) {
+        for (int before = event.listenerCount(); before > 0; before = event.listenerCount()) {
+            event.RemoveListener(object, method);
+            if (event.listenerCount() == before) return;
+        }
+    }
     const EventWindowList* WindowsOf(const GenericKey* key) const;
     void SetPrimeState(engine::AnimationState* state);
     void Subscribe();

@@ -9,7 +9,14 @@ void CurveKey::Describe(engine::TypeBuilder<CurveKey>& t) {
         .Field<&CurveKey::outTangent>("outTangent");
 }
 
-float KeyedCurve::Evaluate(float time) const {
+KeyedCurve KeyedCurve::Of(const engine::AnimationCurve& curve) {
+    std::vector<CurveKey> keys;
+    keys.reserve(curve.keys().size());
+    for (const engine::Keyframe& key : curve.keys()) keys.push_back({key.time, key.value, key.inTangent, key.outTangent});
+    return KeyedCurve(std::move(keys));
+}
+
+const engine::AnimationCurve& KeyedCurve::Curve() const {
     if (!isBuilt_) {
         std::vector<engine::Keyframe> keys;
         keys.reserve(keys_.size());
@@ -17,8 +24,10 @@ float KeyedCurve::Evaluate(float time) const {
         built_ = engine::AnimationCurve(std::move(keys));
         isBuilt_ = true;
     }
-    return built_.Evaluate(time);
+    return built_;
 }
+
+float KeyedCurve::Evaluate(float time) const { return Curve().Evaluate(time); }
 
 void KeyedCurve::Describe(engine::TypeBuilder<KeyedCurve>& t) { t.Field<&KeyedCurve::keys_>("keys"); }
 

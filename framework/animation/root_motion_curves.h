@@ -33,8 +33,14 @@ public:
     KeyedCurve() = default;
     explicit KeyedCurve(std::vector<CurveKey> keys) : keys_(std::move(keys)) {}
 
+    // The keys of an engine curve, tangents and all (the presets:
+    // KeyedCurve::Of(engine::AnimationCurve::EaseInOut(0, 0, 1, 1))).
+    static KeyedCurve Of(const engine::AnimationCurve& curve);
+
     const std::vector<CurveKey>& Keys() const { return keys_; }
     float Evaluate(float time) const;
+    // The engine curve these keys make.
+    const engine::AnimationCurve& Curve() const;
 
     static void Describe(engine::TypeBuilder<KeyedCurve>& t);
 

@@ -9,9 +9,13 @@
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/input/input_source.h"
+#include "engine/math/rect.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_geometry.h"
 #include "game/level_flow/results/success_ui_element_set.h"
+#include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/tutorials/level_solution_corrected_level.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/level_solutions.h"
@@ -27,6 +31,11 @@ constexpr int kHoldFrames = 3;
 constexpr int kRefusalFrames = 90;
 // The result screen's reveal and coins take a few seconds at most.
 constexpr int kResultFrames = 60 * 10;
+// The fail panel shows within a few frames of the loss; it is read for a
+// second before its RETRY is clicked, as a player would.
+constexpr int kFailPanelFrames = 60 * 5;
+constexpr int kFailPanelReadFrames = 60;
+constexpr const char* kExtraRopeOffer = "RV_Request_Extra_Rope_Endgame";
 
 // Every active T of the loaded scenes, in scene order, until `visit` answers true.
 template <class T, class Visit>
@@ -46,11 +55,21 @@ T* FindInLoadedScenes() {
     return VisitLoaded<T>([](T&) { return true; });
 }
 
+// A click through the UI event system where the button lies on the screen.
+bool ClickOnScreen(const engine::Button& button) {
+    engine::Rect area;
+    engine::EventSystem* events = engine::EventSystem::current();
+    auto* place = dynamic_cast<engine::RectTransform*>(button.transform());
+    return events != nullptr && place != nullptr && engine::UiGeometry::ScreenRect(*place, area) &&
+           events->ClickAt(area.center());
+}
+
 } // namespace
 
 void Autoplay::Step() {
     // A level left before its drawing was done (skipped, reloaded) is looked for again.
-    const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::Leave;
+    const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::FailPanel &&
+                         phase_ != Phase::Leave;
     if (drawing && (wiring_.get() == nullptr || solutions_.get() == nullptr)) {
         engine::InputSource::ReleaseMouseButton(0);
         phase_ = Phase::FindLevel;
@@ -83,6 +102,7 @@ void Autoplay::Step() {
         if (wiring_->phase() == LevelWiring::Phase::Won) phase_ = Phase::Result, frame_ = 0;
         return;
     case Phase::Result: return PressNext();
+    case Phase::FailPanel: return PressRetry();
     case Phase::Leave:
         if (wiring_.get() == nullptr) phase_ = Phase::FindLevel;
         return;
@@ -98,6 +118,7 @@ void Autoplay::FindLevel() {
     solutions_ = FindInLoadedScenes<LevelSolutions>();
     current_ = LevelRecord{};
     current_.level = wiring->sceneObject()->scene()->name();
+    losingOnPurpose_ = options_.retry && !lostOnPurpose_ && options_.loseOnPurpose == counted_ + 1;
     PlanMoves();
     move_ = 0;
     if (solutions_.get() == nullptr) {
@@ -116,7 +137,7 @@ void Autoplay::PlanMoves() {
             moves_.push_back({refused.PinOne, refused.PinTwo});
             moves_.push_back({});
         }
-    if (solutions != nullptr && options_.solution >= 0 && !solutions->Solutions.empty()) {
+    if (solutions != nullptr && options_.solution >= 0 && !solutions->Solutions.empty() && !losingOnPurpose_) {
         const size_t index = std::min<size_t>(static_cast<size_t>(options_.solution), solutions->Solutions.size() - 1);
         for (const SolutionCouple& couple : solutions->Solutions[index].SolutionCouples)
             moves_.push_back({couple.PinOne, couple.PinTwo});
@@ -209,9 +230,77 @@ void Autoplay::PressNext() {
 
 void Autoplay::Record() {
     current_.won = wiring_.get() != nullptr && wiring_->phase() == LevelWiring::Phase::Won;
-    engine::Debug::Log("Autoplay: " + current_.level + " drew " + current_.drawn + ": " +
-                       (current_.won ? "won" : "lost") + ", " + std::to_string(current_.stars) + " stars, " +
-                       std::to_string(current_.coins) + " coins");
+    if (!current_.won && options_.retry) {
+        phase_ = Phase::FailPanel, frame_ = 0, shownAt_ = -1;
+        return;
+    }
+    Log(std::string(current_.won ? "won" : "lost") + ", " + std::to_string(current_.stars) + " stars, " +
+        std::to_string(current_.coins) + " coins");
+    records_.push_back(current_);
+    ++counted_;
+    phase_ = Phase::Leave;
+}
+
+void Autoplay::Log(const std::string& outcome) {
+    engine::Debug::Log("Autoplay: " + current_.level + " drew " + current_.drawn + ": " + outcome);
+}
+
+// The lost level's fail panel, once it shows: its RETRY clicked where it
+// lies on the screen, as a player's click; a level without a fail panel
+// counts as played.
+void Autoplay::PressRetry() {
+    const std::string what = current_.drawn == "nothing" ? "no rope" : "drew " + current_.drawn;
+    FailPanel* panel = VisitLoaded<FailPanel>([](FailPanel& found) { return found.IsShowing(); });
+    engine::Button* retry = panel == nullptr ? nullptr : panel->RetryButton.get();
+    ++frame_;
+    if (retry == nullptr) {
+        if (frame_ < kFailPanelFrames) return;
+        engine::Debug::LogError("Autoplay: " + current_.level + " lost (" + what + ") and no fail panel showed");
+        records_.push_back(current_);
+        ++counted_;
+        phase_ = Phase::Leave;
+        return;
+    }
+    if (shownAt_ < 0) shownAt_ = frame_;
+    if (frame_ - shownAt_ < kFailPanelReadFrames) return;
+    if (TakeOffer(*panel, what)) return;
+    if (!ClickOnScreen(*retry) || panel->IsShowing()) {
+        if (frame_ - shownAt_ < kFailPanelFrames) return;
+        engine::Debug::LogError("Autoplay: the fail panel's RETRY of " + current_.level + " cannot be clicked");
+        retry->Click();
+    }
+    engine::Debug::Log("Autoplay: " + current_.level + " lost (" + what + "): fail panel, retry");
+    LeaveForRetry();
+}
+
+bool Autoplay::TakeOffer(FailPanel& panel, const std::string& what) {
+    if (!options_.takeOffer || !losingOnPurpose_ || offerTaken_) return false;
+    offerTaken_ = true;
+    engine::Button* offer = nullptr;
+    for (const FailPanelOffer& entry : panel.Offers)
+        if (engine::SceneObject* holder = entry.Holder.get(); entry.AdPosition == kExtraRopeOffer && holder != nullptr)
+            offer = holder->activeInHierarchy() ? holder->GetComponent<engine::Button>() : nullptr;
+    const std::string line = "Autoplay: " + current_.level + " lost (" + what + "): fail panel, extra-rope offer: ";
+    if (offer == nullptr) {
+        engine::Debug::Log(line + "not shown");
+        return false;
+    }
+    if (!ClickOnScreen(*offer)) offer->Click();
+    if (panel.IsShowing()) {
+        // No reward: the panel stays, and its RETRY is pressed as usual.
+        current_.offer = "not rewarded";
+        engine::Debug::Log(line + "not rewarded");
+        return true;
+    }
+    current_.offer = "rewarded";
+    engine::Debug::Log(line + "rewarded, restarted");
+    LeaveForRetry();
+    return true;
+}
+
+void Autoplay::LeaveForRetry() {
+    current_.retried = true;
+    lostOnPurpose_ = lostOnPurpose_ || losingOnPurpose_;
     records_.push_back(current_);
     phase_ = Phase::Leave;
 }

@@ -9,7 +9,23 @@
 //
 // It plays through the same input and buttons a player uses, so a level it
 // wins is a level a player can win with that drawing; after a win it reads
-// the result screen's stars and coins and presses its next button.
+// the result screen's stars and coins and presses its next button. Playing
+// the road (retry), a lost level's fail panel is awaited and its RETRY
+// clicked through the UI event system, and the level is played again:
+//
+//   Autoplay player({.solution = 0, .retry = true, .loseOnPurpose = 2});
+//   // "Autoplay: Level2 lost (no rope): fail panel, retry"
+//   // "Autoplay: Level2 drew 1-3: won, 3 stars, 40 coins"
+//
+// With takeOffer, the purposeful loss's fail panel is answered with its
+// extra-rope offer (a rewarded video) when the offer shows; a rewarded
+// video restarts the level with the extra rope, anything else leaves the
+// panel to its RETRY:
+//
+//   // "Autoplay: Level2 lost (no rope): fail panel, extra-rope offer: rewarded, restarted"
+//
+// A later step of the road is played by one more phase here: wait for the
+// step's screen, press what a player presses, log one line.
 
 #include <string>
 #include <vector>
@@ -19,6 +35,7 @@
 
 namespace game {
 
+class FailPanel;
 class LevelWiring;
 class LevelSolutions;
 
@@ -31,7 +48,15 @@ public:
         // press start (refused), then draw the solution.
         bool refusedFirst = false;
         // Levels to play before Finished(); 0 plays on until the run stops it.
+        // A lost attempt that is retried does not count.
         int levels = 0;
+        // A lost level waits for the fail panel, clicks its RETRY and is played again.
+        bool retry = false;
+        // The Nth level played (1 the first) is first played with nothing
+        // drawn, lost and retried; 0 none. Needs retry.
+        int loseOnPurpose = 0;
+        // The purposeful loss takes the fail panel's extra-rope offer when it shows.
+        bool takeOffer = false;
     };
 
     struct LevelRecord {
@@ -41,6 +66,10 @@ public:
         std::string drawn;
         int refusals = 0;
         bool won = false;
+        // Lost, and played again from the fail panel's RETRY (or its offer).
+        bool retried = false;
+        // The fail panel's extra-rope offer was taken: "rewarded", "not rewarded"; empty when not.
+        std::string offer;
         int stars = 0;
         int coins = 0;
     };
@@ -51,11 +80,11 @@ public:
     void Step();
     // A level is being played (found, not yet left).
     bool Playing() const { return phase_ != Phase::FindLevel; }
-    bool Finished() const { return options_.levels > 0 && static_cast<int>(records_.size()) >= options_.levels; }
+    bool Finished() const { return options_.levels > 0 && counted_ >= options_.levels; }
     const std::vector<LevelRecord>& Records() const { return records_; }
 
 private:
-    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Result, Leave };
+    enum class Phase { FindLevel, Press, Drag, Release, Settle, Start, Refused, Outcome, Result, FailPanel, Leave };
     // One move of the player: a rope from pin to pin, or a press of start (pins 0, 0).
     struct Move {
         int from = 0, to = 0;
@@ -68,7 +97,12 @@ private:
     void BeginCouple();
     void PressStart();
     void PressNext();
+    void PressRetry();
+    // Once, on the purposeful loss: true when the offer was pressed this frame.
+    bool TakeOffer(FailPanel& panel, const std::string& what);
+    void LeaveForRetry();
     void Record();
+    void Log(const std::string& outcome);
     void PointerAt(engine::Vector3 world);
 
     Options options_;
@@ -78,9 +112,17 @@ private:
     std::vector<Move> moves_;
     size_t move_ = 0;
     int frame_ = 0;
+    // The frame the fail panel was first seen on, -1 before.
+    int shownAt_ = -1;
     engine::Vector3 from_{}, to_{};
     LevelRecord current_;
     std::vector<LevelRecord> records_;
+    // Records that count towards options_.levels.
+    int counted_ = 0;
+    // This attempt is the purposeful loss; it has been played.
+    bool losingOnPurpose_ = false;
+    bool lostOnPurpose_ = false;
+    bool offerTaken_ = false;
 };
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/services/ads/desktop/desktop_ad_mediation_sdk.h"
+
 namespace game {
 namespace {
 
@@ -21,13 +23,19 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) 
 
 std::string_view Usage() {
     return "usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]\n"
-           "                 [--list-types [FILTER]] [--help]\n"
+           "                 [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--list-types [FILTER]] [--help]\n"
            "  --frames N            frames to run (a whole number, 0 or more; headless 300 by default,\n"
            "                        a window until it is closed)\n"
-           "  --level N             start at level N of the level list (1 is the first)\n"
+           "  --level N             start at level N of the level list (1 is the first) instead of\n"
+           "                        the saved progress\n"
            "  --content DIR         content root (\"content\" by default)\n"
            "  --headless            run without a window, with the scripted player\n"
            "  --screenshot FILE     write the last frame as a PNG (drawn off screen when headless)\n"
+           "  --save-dir DIR        keep the progress in DIR (by default $XDG_DATA_HOME/rope_game,\n"
+           "                        else ~/.local/share/rope_game)\n"
+           "  --reset-progress      remove the saved progress and start a new game\n"
+           "  --ads ANSWER          how the simulated ads answer: reward (the default), fail (fail to\n"
+           "                        display) or not-ready (no ad is ready, the offers stay hidden)\n"
            "  --list-types [FILTER] print the registered types (content name, kind, base, authored\n"
            "                        fields), only those whose name contains FILTER, and exit\n"
            "  --help                print this and exit\n";
@@ -50,6 +58,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!hasValue) return {options, "--level needs a level number"};
             if (!ReadCount(args[++i], options.level) || options.level == 0)
                 return {options, "--level needs a level number of 1 or more, not '" + std::string(args[i]) + "'"};
+            options.levelGiven = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--screenshot") {
@@ -58,6 +67,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--content") {
             if (!hasValue || IsOption(args[i + 1])) return {options, "--content needs a folder"};
             options.content = std::string(args[++i]);
+        } else if (arg == "--save-dir") {
+            if (!hasValue || IsOption(args[i + 1]) || args[i + 1].empty()) return {options, "--save-dir needs a folder"};
+            options.saveDir = std::string(args[++i]);
+        } else if (arg == "--reset-progress") {
+            options.resetProgress = true;
+        } else if (arg == "--ads") {
+            DesktopAdAnswer answer;
+            if (!hasValue || !ParseDesktopAdAnswer(std::string(args[i + 1]), answer))
+                return {options, "--ads needs reward, fail or not-ready"};
+            options.ads = std::string(args[++i]);
         } else if (arg == "--list-types") {
             options.listTypes = std::string();
             if (hasValue && !IsOption(args[i + 1])) options.listTypes = std::string(args[++i]);

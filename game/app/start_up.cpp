@@ -1,5 +1,6 @@
 #include "game/app/start_up.h"
 
+#include "game/services/ads/desktop/desktop_ads.h"
 #include "game/services/sdk/sdk_services.h"
 #include "game/services/startup/runner/runtime_initializer.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void StartUp() {
     SdkServices::InstallDesktopStandIns();
+    InstallDesktopAds({});
     RuntimeInitializer::Initialize();
 }
 

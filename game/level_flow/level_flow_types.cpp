@@ -22,6 +22,7 @@
 #include "game/level_flow/progression/progression_overriders.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/level_flow/results/result_tasks.h"
+#include "game/level_flow/road/road_types.h"
 #include "game/level_flow/tutorials/tutorial_types.h"
 #include "game/level_flow/variations/variation_types.h"
 #include "game/level_flow/wiring/level_wiring.h"
@@ -63,6 +64,7 @@ void RegisterLevelFlowTypes() {
     RegisterResultTypes();
     RegisterTutorialTypes();
     RegisterLevelWiring();
+    RegisterRoadTypes();
     RegisterSceneLookTypes();
     RegisterHudTypes();
     RegisterGlueTypes();

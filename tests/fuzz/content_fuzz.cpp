@@ -1,7 +1,8 @@
 // Content files: the same bytes read as a scene, a template, a data asset and
 // the build order, with every type of the game registered (engine packages,
 // framework, studio, game) besides the harness's own, a sibling asset to
-// point at, and the template copied once it has loaded.
+// point at, a sibling template to make instances of, and the template copied
+// once it has loaded.
 
 #include <string>
 
@@ -25,6 +26,11 @@ std::string& Root() {
 constexpr char kSibling[] =
     R"({"type": "FuzzAsset", "name": "rope", "fields": {"value": 3, "next": "fuzz.asset.json"}})";
 
+// A template for instances to name; it holds an instance of the input read as a template.
+constexpr char kPart[] = R"({"root": {"id": 1, "name": "Part",
+    "components": [{"id": 2, "type": "FuzzComponent", "fields": {"partner": {"ref": 2}, "follow": {"ref": 3}}}],
+    "children": [{"id": 3, "name": "Inner"}, {"template": "fuzz", "name": "Again"}]}})";
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -33,6 +39,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Root() = fuzz::ScratchFolder("content");
     fuzz::WriteInputFile(Root() + "/rope.asset.json", reinterpret_cast<const std::uint8_t*>(kSibling),
                          sizeof kSibling - 1);
+    fuzz::WriteInputFile(Root() + "/part.template.json", reinterpret_cast<const std::uint8_t*>(kPart),
+                         sizeof kPart - 1);
     return 0;
 }
 

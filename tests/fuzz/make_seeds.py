@@ -110,6 +110,29 @@ def content_cases():
         "wrong_kinds.json": scene([{"name": 5, "transform": [], "components": {}, "children": 3, "rect": 1}]),
         "empty.json": "",
     }
+    # Template instances: "part" is the harness's sibling template, "fuzz" the input read as a
+    # template (so an instance of it in its own root holds itself).
+    part = lambda **more: dict({"template": "part"}, **more)
+    seeds["instances.json"] = dumps({
+        "objects": [
+            part(id=10, name="Front", transform={"position": {"x": 1, "y": 0, "z": 0}},
+                 overrides={"FuzzComponent.record.spot.y": 4, "Inner.active": False, "children[0].name": "Core",
+                            "FuzzComponent.partner": {"ref": 21}, "Again.FuzzComponent.follow": {"ref": 20}}),
+            {"id": 20, "name": "Driver", "children": [part(name="Nested", overrides={"FuzzComponent.config": "rope"})],
+             "components": [component(21, {"partner": {"ref": 10, "at": "FuzzComponent"},
+                                           "follow": {"ref": 10, "at": "Inner"}})]},
+            {"template": "fuzz", "name": "Self"}],
+        "root": part(name="Root", overrides={"components[0].record.list[1]": 7})})
+    seeds["instance_paths.json"] = scene([
+        part(overrides={"": 1, "FuzzComponent": 1, "FuzzComponent.nope": 1, "Inner.transform.spin": 1,
+                        "components[9].x": 1, "FuzzComponent.record.list[99]": 1, "FuzzComponent.record[": 1,
+                        "id": 5, "FuzzComponent.enabled": False, "rect.sizeDelta.x": 3}),
+        {"components": [component(2, {"partner": {"ref": 1, "at": "Nothing"}, "follow": {"ref": 2, "at": 3}})]},
+        {"template": "missing/part", "id": 1}, {"template": 7}, {"template": "../part"}])
+    regressions["instance_of_itself.json"] = dumps({"root": {"template": "fuzz", "overrides": {"name": "x"}}})
+    regressions["instance_ids_exhausted.json"] = scene([{"id": 2147483647}, part(), part(id=2147483646)])
+    regressions["instance_wrong_kinds.json"] = scene([{"template": "part", "overrides": [], "transform": 3},
+                                                      {"template": "part", "overrides": {"Inner.name.x": {}}}])
     # The game's own levels and templates, as the content reader meets them.
     seeds.update({k: v for k, v in real_content(".scene.json").items() if "-levels-" in k})
     seeds.update(real_content(".template.json"))
@@ -222,6 +245,45 @@ def blackboard_save_cases():
     return seeds, regressions
 
 
+def inventory_cases():
+    def inventory(dictionary, name="Player", auto_remove=False):
+        return {"$type": "InventoryData", "value": {
+            "_serializedJson_itemDictionary": dictionary if isinstance(dictionary, str) else dumps(dictionary),
+            "_serializedObject_itemDictionary": [], "_autoRemoveKeysOnZeroAmount": auto_remove, "_displayName": name}}
+    pairs = lambda *entries: {"$type": "Dictionary<String,Int32>", "value": [list(e) for e in entries]}
+    seeds = {
+        "player.json": dumps(inventory(pairs(("Currency=Coin", 120), ("Skin=Red", 0), ("Rope=Blue", 1)))),
+        "keyed_by_text.json": dumps(inventory({"$type": "Dictionary<String,Int32>", "value": {"Currency=Coin": 5}})),
+        "empty_dictionary.json": dumps(inventory("")),
+        "auto_remove.json": dumps(inventory(pairs(("Currency=Coin", 0)), auto_remove=True)),
+        "inner_text.json": dumps(pairs(("Currency=Coin", 7), ("Skin=Red", 0))),
+    }
+    regressions = {
+        "not_json.json": "{not json",
+        "inner_not_json.json": dumps(inventory("{not json")),
+        "non_string_key.json": dumps(inventory(pairs((5, 3), ("Currency=Coin", 7)))),
+        "negative_count.json": dumps(inventory(pairs(("Skin=Red", -3), ("Currency=Coin", 7)))),
+        "non_integer_count.json": dumps(inventory(pairs(("Skin=Red", 2.5), ("Currency=Coin", 7)))),
+        "count_past_2_31.json": dumps(inventory(pairs(("Skin=Red", 2147483648), ("Currency=Coin", 2147483647)))),
+        "huge_counts.json": '{"$type":"InventoryData","value":{"_serializedJson_itemDictionary":'
+                            '"{\\"$type\\":\\"Dictionary<String,Int32>\\",\\"value\\":[[\\"a\\",1e400]]}"}}',
+        "duplicate_keys.json": dumps(inventory(pairs(("Currency=Coin", 1), ("Currency=Coin", 2)))),
+        "wrong_dictionary_type.json": dumps(inventory({"$type": "Dictionary<Int32,Int32>", "value": [[1, 2]]})),
+        "not_a_dictionary.json": dumps(inventory({"$type": "Int32", "value": 5})),
+        "pairs_of_wrong_shape.json": dumps(inventory({"$type": "Dictionary<String,Int32>",
+                                                      "value": [["a"], ["b", 1, 2], "c", None, ["d", None]]})),
+        "deep_inner_text.json": dumps(inventory('{"$type":"Dictionary<String,Int32>","value":' + deep_list(DEEP) + "}")),
+        "deep_entry.json": '{"$type":"InventoryData","value":' + deep_list(DEEP) + "}",
+        "wrong_field_kinds.json": dumps({"$type": "InventoryData", "value": {
+            "_serializedJson_itemDictionary": 5, "_serializedObject_itemDictionary": {"$ref": 3},
+            "_autoRemoveKeysOnZeroAmount": "yes", "_displayName": []}}),
+        "side_list_reference.json": dumps(inventory(pairs(("Currency=Coin", 1)))).replace("[]", '[{"$ref":4}]'),
+        "null.json": "null",
+        "truncated.json": dumps(inventory(pairs(("Currency=Coin", 120))))[:60],
+    }
+    return seeds, regressions
+
+
 JSON_TOKENS = ['"{"', '"}"', '"["', '"]"', '":"', '","', '"true"', '"false"', '"null"', '"\\""', '"\\\\u0000"',
                '"-0"', '"1e400"', '"-1e400"', '"1.5"', '"9223372036854775808"', '"18446744073709551616"',
                '"2147483648"', '"\\"NaN\\""', '"\\"Infinity\\""', '"\\"-Infinity\\""']
@@ -240,11 +302,15 @@ DICTIONARIES = {
                 "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
                 "ref", "FuzzComponent", "FuzzAsset", "Transform", "RectTransform", "rope.asset.json",
                 "fuzz.asset.json", "fuzz.template.json", "record", "partner", "follow", "config", "targets",
-                "value", "next", "$type", "FuzzWait", "seconds"],
+                "value", "next", "$type", "FuzzWait", "seconds", "template", "overrides", "at", "part", "fuzz",
+                "Inner", "Again", "children[0]", "components[0]", "FuzzComponent.partner"],
     "value_form": ["$type", "value", "$ref", "$asset", "Int32", "Int64", "UInt64", "Single", "Double", "String",
                    "Boolean", "SceneObject", "FuzzAsset", "FuzzRecord", "FuzzWait", "IFuzzStep", "FuzzPoint",
                    "List<Int32>", "Dictionary<String,Int32>", "Vector3", "seconds", "rope.asset.json"],
     "save_files": ["type", "value", "int", "long", "float", "double", "string", "bool", "json", "$type", "Int32"],
+    "inventory": ["$type", "value", "InventoryData", "Dictionary<String,Int32>", "_serializedJson_itemDictionary",
+                  "_serializedObject_itemDictionary", "_autoRemoveKeysOnZeroAmount", "_displayName", "Currency=Coin",
+                  "Skin=Red", "[[", "]]", "$ref", "Int32"],
     "blackboard_save": ["type", "value", "json", "$type", "$ref", "coins", "speed", "title", "position",
                         "unlocked", "record", "Int32", "Single", "String", "Vector3", "List<Int32>", "FuzzRecord",
                         "FuzzWait", "x", "y", "z"],
@@ -359,7 +425,7 @@ def write_dictionary(harness, words):
 def main():
     makers = {"content": content_cases, "value_form": value_form_cases, "save_files": save_files_cases,
               "blackboard_save": blackboard_save_cases, "graph": graph_cases, "settings": settings_cases,
-              "command_line": command_line_cases}
+              "command_line": command_line_cases, "inventory": inventory_cases}
     for harness, make in makers.items():
         seeds, regressions = make()
         for name, text in seeds.items():

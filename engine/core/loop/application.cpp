@@ -61,6 +61,7 @@ void Application::Step(float deltaTime) {
     PlayerLoop::RunStarts();
     PlayerLoop::RunPhase(UpdatePhase::Update);
     PlayerLoop::RunUpdateHooks();
+    PlayerLoop::RunIKHooks();
     RoutineScheduler::ResumeAfterUpdate();
     PlayerLoop::RunPhase(UpdatePhase::LateUpdate);
     RoutineScheduler::ResumeEndOfFrame();

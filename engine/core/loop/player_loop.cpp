@@ -17,6 +17,7 @@ struct Loop {
     std::vector<Component*> starts;
     std::vector<Component*> startsRunning;
     std::vector<void (*)()> updateHooks;
+    std::vector<void (*)()> ikHooks;
     int walking[3] = {0, 0, 0};
 };
 
@@ -134,15 +135,15 @@ void PlayerLoop::RunPhase(UpdatePhase phase) {
     }
 }
 
-void PlayerLoop::AddUpdateHook(void (*hook)()) {
-    auto& hooks = L().updateHooks;
+namespace {
+
+void AddHook(std::vector<void (*)()>& hooks, void (*hook)()) {
     for (auto* h : hooks)
         if (h == hook) return;
     hooks.push_back(hook);
 }
 
-void PlayerLoop::RunUpdateHooks() {
-    auto& hooks = L().updateHooks;
+void RunHooks(const std::vector<void (*)()>& hooks) {
     // A hook may add another; that one runs from the next frame.
     const size_t count = hooks.size();
     for (size_t i = 0; i < count; ++i) {
@@ -153,6 +154,13 @@ void PlayerLoop::RunUpdateHooks() {
         }
     }
 }
+
+} // namespace
+
+void PlayerLoop::AddUpdateHook(void (*hook)()) { AddHook(L().updateHooks, hook); }
+void PlayerLoop::RunUpdateHooks() { RunHooks(L().updateHooks); }
+void PlayerLoop::AddIKHook(void (*hook)()) { AddHook(L().ikHooks, hook); }
+void PlayerLoop::RunIKHooks() { RunHooks(L().ikHooks); }
 
 size_t PlayerLoop::Count(UpdatePhase phase) {
     const PhaseList& list = L().phases[static_cast<int>(phase)];
@@ -168,6 +176,7 @@ void PlayerLoop::ResetState() {
     loop.starts.clear();
     loop.startsRunning.clear();
     loop.updateHooks.clear();
+    loop.ikHooks.clear();
 }
 
 } // namespace engine

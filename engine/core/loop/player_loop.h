@@ -27,6 +27,11 @@ public:
     // system adds itself again on first use after a reset.
     static void AddUpdateHook(void (*hook)());
     static void RunUpdateHooks();
+    // The IK stage: right after the update hooks, so goals set in any
+    // Update or by an animation step are solved in the same frame. The same
+    // rules as the update hooks.
+    static void AddIKHook(void (*hook)());
+    static void RunIKHooks();
     static size_t Count(UpdatePhase phase);
     static void ResetState();
 

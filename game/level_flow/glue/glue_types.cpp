@@ -22,6 +22,7 @@ void RegisterGlueTypes() {
     NodeClassRegistry::Register<GameEventListenerNode>("GameEventListenerNode");
     NodeClassRegistry::Register<GetBlackboardVariable>("GetBlackboardVariable");
     NodeClassRegistry::Register<GetTime>("GetTime");
+    NodeClassRegistry::Register<SetBoolValue>("SetBoolValue");
     NodeClassRegistry::Register<RequestRV>("RequestRV");
     // Graph variables that hold "any object" and game events, for the
     // tasks' parameters bound by name.

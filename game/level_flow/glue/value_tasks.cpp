@@ -43,6 +43,17 @@ void GetTime::Describe(engine::TypeBuilder<GetTime>& t) {
     t.Base<engine::ActionTask>().Field<&GetTime::TimeValue>("TimeValue");
 }
 
+// --- SetBoolValue
+
+void SetBoolValue::OnExecute() {
+    Target.SetValue(Value.Value());
+    EndAction(true);
+}
+
+void SetBoolValue::Describe(engine::TypeBuilder<SetBoolValue>& t) {
+    t.Base<engine::ActionTask>().Field<&SetBoolValue::Target>("Target").Field<&SetBoolValue::Value>("Value");
+}
+
 // --- RequestRV
 
 RequestRV::~RequestRV() {

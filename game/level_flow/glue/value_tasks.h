@@ -5,6 +5,8 @@
 //   GetBlackboardVariable  SetValue := the variable object (not its value) that
 //                          the global blackboard Blackboard holds under VariableKey
 //   GetTime                TimeValue := the scaled game time
+//   SetBoolValue           Target := Value (a constant or another graph bool); a
+//                          grant carried into a level attempt is consumed this way
 //   RequestRV              one rewarded video for RVPlacement; then RVSucceed :=
 //                          rewarded, the graph event RVClosedEvent, the native ad closed
 //
@@ -47,6 +49,19 @@ public:
     engine::BlackboardParam<float> TimeValue;
 
     static void Describe(engine::TypeBuilder<GetTime>& t);
+
+protected:
+    void OnExecute() override;
+};
+
+class SetBoolValue : public engine::ActionTask {
+public:
+    engine::BlackboardParam<bool> Target;
+    engine::BlackboardParam<bool> Value;
+
+    std::string InfoText() const override { return Target.ParameterText() + " = " + Value.ParameterText(); }
+
+    static void Describe(engine::TypeBuilder<SetBoolValue>& t);
 
 protected:
     void OnExecute() override;

@@ -69,7 +69,9 @@ void GainCoins::OnExecute() {
     const int gained = GainedCoins.Value();
     if (set != nullptr && set->RewardedCoinText) set->RewardedCoinText->text = std::to_string(gained);
 
-    coins_ = std::make_unique<LevelCoins>(CurrencyKey, MakeHooks());
+    if (!CurrencyKey) engine::Debug::LogError("GainCoins: no CurrencyKey; the coins are not credited.");
+    coins_ = std::make_unique<LevelCoins>(CurrencyKey ? PlayerInventory() : nullptr,
+                                          CurrencyKey ? CurrencyKey->KeyText() : std::string(), MakeHooks());
     engine::Button* triple = set != nullptr ? set->ActiveTripleCoinButton.get() : nullptr;
     const bool offered = coins_->Grant(gained, triple != nullptr);
     if (triple == nullptr) return;
@@ -81,6 +83,12 @@ void GainCoins::OnExecute() {
     }
     Bind(triple);
     if (set->ActiveTripleCoinText) set->ActiveTripleCoinText->text = std::to_string(coins_->TripleOfferText());
+}
+
+std::shared_ptr<InventoryData> GainCoins::PlayerInventory() const {
+    const InventoryVariable variable =
+        ReadGlobal(PlayerInventoryBBKey.get(), PlayerInventoryCVK.get(), "GainCoins", "PlayerInventoryCVK");
+    return variable ? variable->Value() : nullptr;
 }
 
 void GainCoins::OnDynamicTripleCoinButton() {

@@ -6,13 +6,15 @@
 // graph stops it.
 //
 //   {"class": "GainCoins", "fields": {"GainedCoins": {"name": "GainedCoin"},
-//    "CurrencyKey": "Currency=Coin", "NextLevelSignal": "signals/NextLevel", ...}}
+//    "CurrencyKey": "inventory/items/Coin", "PlayerInventoryBBKey": "inventory/boards/Player",
+//    "PlayerInventoryCVK": "inventory/keys/PlayerInventory", "NextLevelSignal": "signals/NextLevel", ...}}
 //
 // LevelCoins (level_coins.h) holds the rules; this task binds them to the
 // set's texts and buttons, the coin-fly widget (a UICoinCollect on the
 // triple button's object, when there is one) and the next-level signal. The
-// coins go through the wallet of ResultServices: the inventory that will
-// answer PlayerInventoryBBKey and PlayerInventoryCVK does not exist yet.
+// coins go to the player inventory that PlayerInventoryBBKey and
+// PlayerInventoryCVK name, under CurrencyKey's item-key text; a missing one
+// is logged and the level's coins are shown but not credited.
 
 #include <memory>
 #include <string>
@@ -23,9 +25,10 @@
 #include "engine/ui/button.h"
 #include "framework/blackboards/core/blackboard_key.h"
 #include "framework/foundation/events/event_signal_container.h"
-#include "framework/variables/keys/custom_variable_key.h"
 #include "game/level_flow/results/level_coins.h"
 #include "game/level_flow/results/result_keys.h"
+#include "game/meta/inventory/data/inventory_keys.h"
+#include "game/meta/inventory/items/item_key_provider.h"
 
 namespace game {
 
@@ -33,11 +36,11 @@ class GainCoins : public engine::ActionTask {
 public:
     engine::Ref<kestrun::BlackboardKey> SuccessPanelBlackboardKey;
     engine::Ref<SuccessUIElementSetCVK> UsedPanelSetCVK;
-    // The inventory's blackboard and variable, for the inventory to come.
+    // The player inventory's global blackboard and variable.
     engine::Ref<kestrun::BlackboardKey> PlayerInventoryBBKey;
-    engine::Ref<kestrun::CustomVariableKey<>> PlayerInventoryCVK;
-    // The coin item's key text.
-    std::string CurrencyKey;
+    engine::Ref<InventoryDataCVK> PlayerInventoryCVK;
+    // The coin item.
+    engine::Ref<ItemKeyProvider> CurrencyKey;
     engine::BlackboardParam<int> GainedCoins;
     engine::Ref<kestrun::EventSignalContainer<>> NextLevelSignal;
 
@@ -55,6 +58,8 @@ protected:
     void OnExecute() override;
 
 private:
+    // The inventory the coins go to; null (logged) when it cannot be read.
+    std::shared_ptr<InventoryData> PlayerInventory() const;
     LevelCoins::Hooks MakeHooks();
     void Fly(int from, int to, std::function<void(int)> onStep, std::function<void()> onEnd);
     void RaiseNextLevel();

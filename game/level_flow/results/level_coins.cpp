@@ -15,11 +15,11 @@ bool IsOppo() {
 }
 } // namespace
 
-LevelCoins::LevelCoins(std::string currencyKey, Hooks hooks)
-    : currencyKey_(std::move(currencyKey)), hooks_(std::move(hooks)) {}
+LevelCoins::LevelCoins(std::shared_ptr<InventoryData> inventory, std::string currencyKey, Hooks hooks)
+    : inventory_(std::move(inventory)), currencyKey_(std::move(currencyKey)), hooks_(std::move(hooks)) {}
 
 void LevelCoins::Store(int total) {
-    if (ICoinWallet* wallet = ResultServices::Wallet()) wallet->SetItemCount(currencyKey_, total);
+    if (inventory_ != nullptr) inventory_->SetItemCount(currencyKey_, total);
 }
 
 void LevelCoins::SetNextInteractable(bool interactable) {
@@ -42,8 +42,7 @@ bool LevelCoins::Grant(int gainedCoins, bool hasTripleButton) {
         tripleOffered_ = hasTripleButton && ads->IsAdReady(kTriplePosition);
     }
     SetNextInteractable(true);
-    const ICoinWallet* wallet = ResultServices::Wallet();
-    shownCoins_ = (wallet != nullptr ? wallet->GetItemCount(currencyKey_) : 0) + gainedCoins_;
+    shownCoins_ = (inventory_ != nullptr ? inventory_->GetItemCount(currencyKey_) : 0) + gainedCoins_;
     Store(shownCoins_);
     return tripleOffered_;
 }

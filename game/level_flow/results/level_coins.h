@@ -1,9 +1,10 @@
 #pragma once
 // The coins of a won level and the result screen's two buttons, as the
-// result graph's coin and bottom-button tasks run them over the services of
-// result_services.h:
+// result graph's coin and bottom-button tasks run them: the coins go to the
+// player inventory under the coin's item-key text, the ads through the
+// services of result_services.h:
 //
-//   LevelCoins coins{"currency=coin", hooks};
+//   LevelCoins coins{playerInventory, "Currency=Coin", hooks};
 //   if (coins.Grant(40)) ShowTripleOffer(coins.TripleOfferText());   // +40 credited at once
 //   coins.Triple();              // after the video: +80 more, the flight only shows it
 //   coins.NextLevel();           // the next-level button
@@ -15,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "game/meta/inventory/data/inventory_data.h"
 
 namespace game {
 
@@ -35,7 +38,8 @@ public:
         std::function<void()> tripled;
     };
 
-    LevelCoins(std::string currencyKey, Hooks hooks);
+    // Without an inventory nothing is credited (and nothing fails).
+    LevelCoins(std::shared_ptr<InventoryData> inventory, std::string currencyKey, Hooks hooks);
     // Callbacks given out (the video's, the flight's) hold the coins weakly.
     LevelCoins(const LevelCoins&) = delete;
     LevelCoins& operator=(const LevelCoins&) = delete;
@@ -66,6 +70,7 @@ private:
     // Runs body with this object while it is alive.
     std::function<void()> Weakly(void (LevelCoins::*body)());
 
+    std::shared_ptr<InventoryData> inventory_;
     std::string currencyKey_;
     Hooks hooks_;
     int gainedCoins_ = 0;

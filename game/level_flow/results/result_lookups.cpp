@@ -50,6 +50,11 @@ IntVariable ReadGlobal(const kestrun::BlackboardKey* board, const kestrun::intCV
     return Read(board, key, task, field);
 }
 
+InventoryVariable ReadGlobal(const kestrun::BlackboardKey* board, const InventoryDataCVK* key, const char* task,
+                             const char* field) {
+    return Read(board, key, task, field);
+}
+
 SuccessUIElementSet* SetOf(const PanelSetVariable& variable) {
     return variable ? variable->Value().get() : nullptr;
 }

@@ -17,6 +17,7 @@
 #include "framework/variables/key_families/engine_keys.h"
 #include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/results/result_keys.h"
+#include "game/meta/inventory/data/inventory_keys.h"
 
 namespace game {
 
@@ -33,6 +34,9 @@ SceneObjectVariable ReadGlobal(const kestrun::BlackboardKey* board, const kestru
                                const char* task, const char* field);
 IntVariable ReadGlobal(const kestrun::BlackboardKey* board, const kestrun::intCVK* key, const char* task,
                        const char* field);
+using InventoryVariable = std::shared_ptr<kestrun::IVariable<InventoryDataRef>>;
+InventoryVariable ReadGlobal(const kestrun::BlackboardKey* board, const InventoryDataCVK* key, const char* task,
+                             const char* field);
 
 // The set a variable holds; null for no variable or an empty one.
 SuccessUIElementSet* SetOf(const PanelSetVariable& variable);

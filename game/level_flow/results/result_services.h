@@ -1,27 +1,19 @@
 #pragma once
-// What the result screen asks of the inventory, the ad layer and the
-// platform, none of which exists yet. Each is one small interface that the
-// later layers implement and register once at start-up:
+// What the result screen asks of the ad layer and the platform, neither of
+// which exists yet. Each is one small interface that the later layers
+// implement and register once at start-up:
 //
-//   ResultServices::SetWallet(&inventoryWallet);   // coins credited
 //   ResultServices::SetAds(&editionAds);           // videos, interstitials, statistics
 //   ResultServices::SetReview(&storeReview);       // the app review
 //
-// Unset, the result screen credits nothing and shows no ad: each question
-// gets a neutral answer (0 coins, no ad ready) and the request is dropped.
+// Unset, the result screen shows no ad: each question gets a neutral answer
+// (no ad ready) and the request is dropped. The coins go to the player
+// inventory itself (game/meta/inventory).
 
 #include <functional>
 #include <string>
 
 namespace game {
-
-// The player's inventory seen as counts by item-key text (coins among them).
-class ICoinWallet {
-public:
-    virtual ~ICoinWallet() = default;
-    virtual int GetItemCount(const std::string& itemKey) const = 0;
-    virtual void SetItemCount(const std::string& itemKey, int count) = 0;
-};
 
 // The edition's ad and statistics front, as the result screen uses it.
 class IResultAds {
@@ -51,17 +43,14 @@ public:
 
 class ResultServices {
 public:
-    static ICoinWallet* Wallet() { return wallet_; }
     static IResultAds* Ads() { return ads_; }
     static IAppReview* Review() { return review_; }
-    static void SetWallet(ICoinWallet* wallet) { wallet_ = wallet; }
     static void SetAds(IResultAds* ads) { ads_ = ads; }
     static void SetReview(IAppReview* review) { review_ = review; }
-    // Forgets all three (the process reset between runs).
-    static void Reset() { wallet_ = nullptr, ads_ = nullptr, review_ = nullptr; }
+    // Forgets both (the process reset between runs).
+    static void Reset() { ads_ = nullptr, review_ = nullptr; }
 
 private:
-    static inline ICoinWallet* wallet_ = nullptr;
     static inline IResultAds* ads_ = nullptr;
     static inline IAppReview* review_ = nullptr;
 };

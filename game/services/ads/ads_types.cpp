@@ -1,13 +1,69 @@
 #include "game/services/ads/ads_types.h"
 
+#include "engine/core/loop/application.h"
 #include "engine/core/types/type_registry.h"
 #include "game/services/ads/ad_payloads.h"
+#include "game/services/ads/desktop/simulated_ad_panel.h"
+#include "game/services/ads/handlers/banner_ad_handlers.h"
+#include "game/services/ads/handlers/video_ad_handlers.h"
+#include "game/services/ads/handlers/vorn_ad_request_main_state.h"
+#include "game/services/ads/operators/ad_operators.h"
+#include "game/services/ads/operators/cross_promo_view.h"
+#include "game/services/ads/operators/fake_ad_operator.h"
+#include "game/services/ads/providers/ad_event_provider.h"
+#include "game/services/ads/providers/ad_status_provider.h"
+#include "game/services/ads/providers/global_injected_flag.h"
+#include "game/services/ads/rewarded/rewarded_video_proxy.h"
 
 namespace game {
 
+namespace {
+
+void RegisterOperatorTypes() {
+    using engine::RegisterType;
+    RegisterType<IKestrunVornAdOperator>();
+    RegisterType<BaseAdOperator>();
+    RegisterType<BannerAdOperator>();
+    RegisterType<VornSuiteBannerOperator>();
+    RegisterType<DirectMaxBannerOperator>();
+    RegisterType<VornSuiteVideoOperator>();
+    RegisterType<VornSuiteInterstitialOperator>();
+    RegisterType<VornSuiteRewardedOperator>();
+    RegisterType<DirectMaxVideoOperator>();
+    RegisterType<DirectMaxInterstitialOperator>();
+    RegisterType<DirectMaxRewardedOperator>();
+    RegisterType<DirectMaxCrossPromoOperator>();
+    RegisterType<FakeAdOperator>();
+    engine::AddResetHook(&CrossPromoView::Reset);
+}
+
+void RegisterHandlerTypes() {
+    using engine::RegisterType;
+    RegisterType<AdRequestListener>("AdRequestSignalListener");
+    RegisterType<BaseVornAdHandler>();
+    RegisterType<BaseVornBannerAdHandler>();
+    RegisterType<BaseVornCrossPromoAdHandler>();
+    RegisterType<BaseVornVideoAdHandler>();
+    RegisterType<BaseVornInterstitialVideoAdHandler>();
+    RegisterType<VornKitInterstitialVideoAdHandler>();
+    RegisterType<BaseVornRewardedVideoAdHandler>();
+    RegisterType<VornKitRewardedAdHandler>();
+    RegisterType<VornAdRequestMainState>();
+}
+
+} // namespace
+
 void RegisterAdsTypes() {
-    engine::RegisterType<AdRequestArgs>("AdRequestArgs", &DescribeAdRequestArgs);
-    engine::RegisterType<AdCommandArgs>();
+    using engine::RegisterType;
+    RegisterType<AdRequestArgs>("AdRequestArgs", &DescribeAdRequestArgs);
+    RegisterType<AdCommandArgs>();
+    RegisterOperatorTypes();
+    RegisterHandlerTypes();
+    RegisterType<AdEventProvider>();
+    RegisterType<GlobalInjectedFlag>();
+    RegisterType<AdStatusProvider>();
+    RegisterType<ads::RewardedVideoProxy>("RewardedVideoProxy");
+    RegisterType<SimulatedAdPanel>();
 }
 
 } // namespace game

@@ -12,9 +12,11 @@
 
 #include <memory>
 
+#include "game/services/sdk/ad_mediation_sdk.h"
 #include "game/services/sdk/analytics_sdk.h"
 #include "game/services/sdk/consent_sdk.h"
 #include "game/services/sdk/core_sdk.h"
+#include "game/services/sdk/edition_sdk.h"
 
 namespace game {
 
@@ -25,12 +27,18 @@ public:
     static ICoreSdk& Core();
     static IConsentSdk& Consent();
     static IAnalyticsSdk& Analytics();
+    // No mediation SDK until one is installed (the app installs the ad
+    // layer's desktop stand-in): nothing ready, every show fails at once.
+    static IAdMediationSdk& Mediation();
+    static IEditionSdk& Edition();
 
     // A null SDK puts the desktop stand-in back.
     static void InstallCore(std::shared_ptr<ICoreSdk> sdk);
     static void InstallConsent(std::shared_ptr<IConsentSdk> sdk);
     static void InstallAnalytics(std::shared_ptr<IAnalyticsSdk> sdk);
-    // The three desktop stand-ins, fresh.
+    static void InstallMediation(std::shared_ptr<IAdMediationSdk> sdk);
+    static void InstallEdition(std::shared_ptr<IEditionSdk> sdk);
+    // The desktop stand-ins, fresh, and no mediation SDK.
     static void InstallDesktopStandIns();
 
     // Back to fresh desktop stand-ins; part of the engine's reset.

@@ -1,6 +1,6 @@
 // The IK layer: the two-bone solve reaching, stretching and keeping bone
-// lengths; the aim chain; and the animator's limb goals reached in the
-// pass that follows the animator's step.
+// lengths; the aim chain; the animator's limb goals reached in the pass
+// that follows the animator's step; and the IK stage after every Update.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,29 @@ protected:
             parent = joint;
         }
         return joints;
+    }
+    // An animator with one IK layer over a left leg of three joints mapped
+    // by its avatar, and the humanoid limb solver beside it.
+    Animator* LeggedAnimator(std::vector<Transform*>& leg) {
+        auto* controller = DataAsset::Create<AnimatorController>();
+        AnimatorLayerDefinition layer;
+        layer.name = "Base";
+        layer.entryState = "Idle";
+        layer.ikPass = true;
+        AnimatorStateDefinition idle;
+        idle.name = "Idle";
+        idle.length = 1.0f;
+        layer.states.push_back(idle);
+        controller->layers.push_back(layer);
+        auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
+        animator->SetController(controller);
+        leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
+        auto* avatar = DataAsset::Create<Avatar>();
+        avatar->bones = {
+            {HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
+        animator->SetAvatar(avatar);
+        animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+        return animator;
     }
     static void ExpectNear(Vector3 a, Vector3 b, float tolerance = 0.001f) {
         EXPECT_LT(Vector3::Distance(a, b), tolerance) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x
@@ -121,6 +144,20 @@ TEST_F(IKTest, FullBodyEffectorsPullThePelvisAndTheLimbsByTheirWeights) {
     ExpectNear(arm[2]->position(), grip->position());
 }
 
+TEST_F(IKTest, TheGrounderPlantsEachFootOnItsPlaneByItsWeight) {
+    auto* root = SceneObject::Create("Walker")->transform();
+    auto* grounder = root->sceneObject()->AddComponent<Grounder>();
+    grounder->transform()->SetPosition({0, 0.2f, 0});
+    auto leg = Chain(root, "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0.1f, 0, 0}});
+    grounder->legs = {{leg[0], leg[1], leg[2]}};
+    grounder->IKPositionWeight = 0.5f;
+    Application::Step(0.1f);
+    ExpectNear(leg[2]->position(), {0.1f, 0.1f, 0}); // halfway to its point on the plane
+    grounder->IKPositionWeight = 1.0f;
+    Application::Step(0.1f);
+    ExpectNear(leg[2]->position(), {0.1f, 0.2f, 0});
+}
+
 struct FootPlanter : Component, IAnimatorIKHandler {
     Vector3 at;
     void OnAnimatorIK(int) override {
@@ -132,28 +169,59 @@ struct FootPlanter : Component, IAnimatorIKHandler {
 
 TEST_F(IKTest, TheAnimatorsLimbGoalsAreReachedInTheFramesPass) {
     RegisterType<FootPlanter>("IKTestFootPlanter");
-    auto* controller = DataAsset::Create<AnimatorController>();
-    AnimatorLayerDefinition layer;
-    layer.name = "Base";
-    layer.entryState = "Idle";
-    layer.ikPass = true;
-    AnimatorStateDefinition idle;
-    idle.name = "Idle";
-    idle.length = 1.0f;
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    auto* animator = SceneObject::Create("Hero")->AddComponent<Animator>();
-    animator->SetController(controller);
-    auto leg = Chain(animator->transform(), "leg", {{0, 1, 0}, {0, 0.5f, 0.05f}, {0, 0, 0}});
-    auto* avatar = DataAsset::Create<Avatar>();
-    avatar->bones = {{HumanBone::LeftUpperLeg, "leg1"}, {HumanBone::LeftLowerLeg, "leg2"}, {HumanBone::LeftFoot, "leg3"}};
-    animator->SetAvatar(avatar);
-    animator->sceneObject()->AddComponent<HumanoidLimbIK>();
+    std::vector<Transform*> leg;
+    Animator* animator = LeggedAnimator(leg);
     auto* planter = animator->sceneObject()->AddComponent<FootPlanter>();
     planter->at = {0.2f, 0.3f, 0.3f};
     Application::Step(0.1f);
     ExpectNear(leg[2]->position(), planter->at);
 }
+
+// Moves the goal each Update, as gameplay code does; the IK handler passes
+// what Update left to the animator.
+struct GoalMover : Component {
+    Vector3 goal;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        goal = {0.1f * static_cast<float>(frame), 0.3f, 0.3f};
+    }
+};
+
+struct GoalRelay : Component, IAnimatorIKHandler {
+    Ref<GoalMover> mover;
+    void OnAnimatorIK(int) override {
+        auto* animator = sceneObject()->GetComponent<Animator>();
+        animator->SetIKPositionWeight(IKGoal::LeftFoot, 1.0f);
+        animator->SetIKPosition(IKGoal::LeftFoot, mover->goal);
+    }
+};
+
+class IKStageOrderTest : public IKTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(IKStageOrderTest, AGoalSetInAnUpdateLandsTheSameFrameWhateverWasMadeFirst) {
+    RegisterType<GoalMover>("IKTestGoalMover");
+    RegisterType<GoalRelay>("IKTestGoalRelay");
+    const bool moverFirst = GetParam();
+    GoalMover* mover = nullptr;
+    if (moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
+    std::vector<Transform*> leg;
+    Animator* animator = LeggedAnimator(leg);
+    auto* relay = animator->sceneObject()->AddComponent<GoalRelay>();
+    if (!moverFirst) mover = SceneObject::Create("Mover")->AddComponent<GoalMover>();
+    relay->mover = mover;
+    for (int frame = 1; frame <= 3; ++frame) {
+        Application::Step(0.1f);
+        const Vector3 goal{0.1f * static_cast<float>(frame), 0.3f, 0.3f};
+        EXPECT_FLOAT_EQ(animator->GetIKPosition(IKGoal::LeftFoot).x, goal.x) << "frame " << frame;
+        ExpectNear(leg[2]->position(), goal);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrder, IKStageOrderTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MoverFirst" : "AnimatorFirst";
+                         });
 
 } // namespace
 } // namespace engine

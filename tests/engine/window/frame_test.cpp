@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_process_volume.h"
+#include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -81,6 +82,38 @@ MeshRenderer* MakeCube(const char* name, int layer, Color color) {
 
 // The darkening set-up: the base camera leaves layer 5 to an overlay camera
 // and darkens its own picture; the overlay's cube is drawn after the tint.
+// A material whose shader shows a fill: the window draws the filled share
+// from the low end of the local x axis in its colour, the rest dimmed.
+TEST(FrameTest, AFilledSurfaceIsDrawnAsItsFilledShareAndADimmedRest) {
+    Camera* camera = MakeCamera({0, 0, -10}, Quaternion::Identity(), false);
+    auto* material = DataAsset::Create<Material>();
+    material->color = {0, 1, 0, 1};
+    material->fillProperty = "_Lerp";
+    auto* bar = SceneObject::Create("bar")->AddComponent<MeshRenderer>();
+    bar->SetMaterial(material);
+    bar->transform()->SetLocalScale({4, 1, 1});
+    MaterialPropertyBlock block;
+    block.SetFloat(Shader::PropertyToID("_Lerp"), 0.25f);
+    bar->SetPropertyBlock(block);
+    Frame frame;
+    ASSERT_TRUE(BuildFrame(*camera, 64, 64, frame));
+    ASSERT_EQ(frame.solids.size(), 2u);
+    // Column-major: x scale at 0, x translation at 12. The filled quarter
+    // spans world x -2 .. -1, the dimmed rest -1 .. 2.
+    EXPECT_NEAR(frame.solids[0].model[0], 1.0f, 1e-5f);
+    EXPECT_NEAR(frame.solids[0].model[12], -1.5f, 1e-5f);
+    EXPECT_EQ(frame.solids[0].color.g, 1.0f);
+    EXPECT_NEAR(frame.solids[1].model[0], 3.0f, 1e-5f);
+    EXPECT_NEAR(frame.solids[1].model[12], 0.5f, 1e-5f);
+    EXPECT_NEAR(frame.solids[1].color.g, 0.25f, 1e-6f);
+    block.SetFloat(Shader::PropertyToID("_Lerp"), 1.0f);
+    bar->SetPropertyBlock(block);
+    ASSERT_TRUE(BuildFrame(*camera, 64, 64, frame));
+    EXPECT_EQ(frame.solids.size(), 1u); // full: no rest
+    Object::DestroyImmediate(camera->sceneObject());
+    Object::DestroyImmediate(bar->sceneObject());
+}
+
 TEST(FrameTest, CullingMasksSplitTheSceneBetweenTheBaseCameraAndItsOverlays) {
     Camera* base = MakeCamera({0, 0, -10}, Quaternion::Identity(), false);
     Camera* overlay = SceneObject::Create("overlay")->AddComponent<Camera>();

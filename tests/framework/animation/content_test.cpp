@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "animation_test_support.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/resources.h"
+#include "engine/render/particle_system.h"
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene.h"
 #include "framework/actors/core/mains/mono_actor.h"
@@ -76,6 +78,26 @@ TEST_F(KnightContentTest, TheAttackPlaysThroughTheLayerPlayerAndItsDoneWindowSto
     EXPECT_TRUE(actor->IsRunning());
     Frames(1); // 0.75: the done window starts
     EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(KnightContentTest, TheHitWindowBurstsSparksAndSoundsOncePerSwing) {
+    auto* sparks = Child<engine::ParticleSystem>("Sparks");
+    auto* voice = knight->GetComponent<engine::AudioSource>();
+    ASSERT_NE(sparks, nullptr);
+    ASSERT_NE(voice, nullptr);
+    Begin();
+    Frames(2); // tracked times 0, 0.25: the hit window opens
+    EXPECT_TRUE(sparks->isEmitting());
+    ASSERT_EQ(voice->calls().size(), 1u);
+    EXPECT_EQ(voice->calls()[0].kind, engine::AudioSource::CallKind::PlayOneShot);
+    EXPECT_EQ(voice->calls()[0].clip.get(), engine::Resources::Load<engine::AudioClip>("clips/Clang.asset.json"));
+    Frames(1); // the burst emitted for 0.05 s only; its particles live on
+    EXPECT_FALSE(sparks->isEmitting());
+    EXPECT_TRUE(sparks->IsAlive());
+    Frames(3); // the done window stops the knight: the window states leave with it
+    EXPECT_FALSE(actor->IsRunning());
+    EXPECT_EQ(voice->calls().size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(KnightContentTest, EachKnightGetsItsOwnPlayData) {
@@ -167,6 +189,21 @@ TEST_F(KnightContentTest, TheBowEnteredWithoutAMainLogsTheGuardAndPlaysNothing) 
     EXPECT_EQ(bow->PlayedState(), nullptr);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"SOMETHING IS TERRIBLY WRONG Bow"}));
     EXPECT_EQ(log.Lines().back().contextId, bow->sceneObject()->GetInstanceID());
+}
+
+TEST_F(KnightContentTest, TheBowsEndCallbackOutlivesAnExitButLeavesWithTheState) {
+    Begin();
+    auto* bow = Child<GenericAnimationPlayerState>("Bow");
+    auto* busyKey = engine::Resources::Load<boolCVK>("keys/busy.asset.json");
+    auto busy = busyKey->Get(actor->VariableBlackboard());
+    bow->CheckoutEnter(actor);
+    bow->CheckoutExit();
+    Frames(2); // exited, yet its clip's end still lowers the flag
+    EXPECT_FALSE(busy->Value());
+    bow->CheckoutEnter(actor);
+    engine::Object::DestroyImmediate(bow->sceneObject());
+    Frames(2); // the clip ends after its state went: nothing is called on it
+    EXPECT_TRUE(busy->Value());
 }
 
 TEST_F(KnightContentTest, TheStopStatesStopTheKnightAtTheAnimationsEndOrAtOnce) {

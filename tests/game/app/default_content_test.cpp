@@ -16,6 +16,7 @@
 #include "game/app/autoplay.h"
 #include "framework/actors/flow/application_listener_controller.h"
 #include "framework/actors/flow/game_mode_listener_controller.h"
+#include "level_play.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ std::vector<std::string> Matching(const engine::LogCapture& log, const std::stri
 }
 
 TEST(DefaultContent, TheScriptedPlayerWinsTheFirstLevelsInOrder) {
+    game::test::UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     engine::LogCapture log;
     const auto& scenes = engine::SceneManager::buildScenes();

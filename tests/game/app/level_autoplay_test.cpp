@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -23,9 +23,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "game/app/level_start.h"
-#include "game/level_flow/results/result_services.h"
 #include "game/level_flow/wiring/level_wiring.h"
+#include "game/meta/inventory/data/inventory_keys.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_configuration.h"
 #include "level_play.h"
@@ -86,25 +87,27 @@ bool Logged(const LevelPlay& play, const std::string& part) {
     return false;
 }
 
-// The player's coins, as the inventory will keep them.
-struct Wallet : ICoinWallet {
-    std::map<std::string, int> items;
-    int GetItemCount(const std::string& key) const override {
-        auto found = items.find(key);
-        return found == items.end() ? 0 : found->second;
-    }
-    void SetItemCount(const std::string& key, int count) override { items[key] = count; }
-};
+// The player inventory of the main scene's player board.
+std::shared_ptr<InventoryData> PlayerInventory() {
+    auto* key = engine::Resources::Load<InventoryDataCVK>("inventory/keys/PlayerInventory");
+    auto* board = engine::Resources::Load<kestrun::BlackboardKey>("inventory/boards/Player");
+    auto variable = key != nullptr ? key->GetGlobal(board) : nullptr;
+    return variable ? variable->Value() : nullptr;
+}
 
 TEST(LevelRoad, TheKnownSolutionWinsWithThreeStarsPaysTheCoinsAndTheNextLevelFollows) {
-    Wallet wallet;
-    wallet.items["Currency=Coin"] = 100;
-    const LevelPlay play = PlayLevels("content", 1, 2, [&wallet] { ResultServices::SetWallet(&wallet); });
+    std::shared_ptr<InventoryData> inventory;
+    const LevelPlay play = PlayLevels("content", 1, 2, [&inventory] {
+        inventory = PlayerInventory();
+        ASSERT_NE(inventory, nullptr);
+        inventory->SetItemCount("Currency=Coin", 100);
+    });
+    ASSERT_NE(inventory, nullptr);
     ASSERT_EQ(play.records.size(), 2u);
     EXPECT_TRUE(play.records[0].won);
     EXPECT_EQ(play.records[0].stars, 3);
     EXPECT_EQ(play.records[0].coins, 40) << "twice level 1's star value of 10, plus its base reward of 20";
-    EXPECT_EQ(wallet.items["Currency=Coin"], 180) << "both levels' coins are credited";
+    EXPECT_EQ(inventory->GetItemCount("Currency=Coin"), 180) << "both levels' coins are credited";
     EXPECT_EQ(play.records[1].level, "Level2") << "the level index advanced and the next scene loaded";
     EXPECT_TRUE(Logged(play, "Game Mode Win"));
     EXPECT_TRUE(Logged(play, "Used UI Set : Set1"));
@@ -138,6 +141,7 @@ TEST(LevelRoad, ARopeThatTearsFailsTheLevel) {
 // button; the HUD's budget bar follows both.
 TEST(LevelRoad, TheUndoButtonTakesBackTheLastRopeAndItsBudget) {
     engine::ResetEngineState();
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);

@@ -37,9 +37,10 @@ std::string BrokenContent(const std::string& name, const std::function<void(json
     return root.string();
 }
 
-json* Named(json& scene, const std::string& name) {
+// The level rig instance's overrides: what a level sets on its rig.
+json* RigOverrides(json& scene) {
     for (json& object : scene["objects"])
-        if (object.value("name", "") == name) return &object;
+        if (object.value("template", "") == "levels/templates/LevelRig") return &object["overrides"];
     return nullptr;
 }
 
@@ -66,9 +67,9 @@ TEST(LevelErrors, AMissingLevelSceneIsLoggedAndTheNextLevelPlays) {
 
 TEST(LevelErrors, AKnownSolutionNamingNoPinIsLoggedWithTheFileAndTheCouple) {
     const LevelPlay play = PlayLevels(BrokenContent("unknown_pin", [](json& scene) {
-        json* solutions = Named(scene, "Solutions");
-        ASSERT_NE(solutions, nullptr);
-        (*solutions)["components"][0]["fields"]["Solutions"][1]["SolutionCouples"][0]["PinTwo"] = 9;
+        json* overrides = RigOverrides(scene);
+        ASSERT_NE(overrides, nullptr);
+        (*overrides)["Solutions.LevelSolutions.Solutions"][1]["SolutionCouples"][0]["PinTwo"] = 9;
     }), 2, 1);
     EXPECT_TRUE(Logged(play, "levels/scenes/Level2.scene.json at Solutions.LevelSolutions.Solutions[1]."
                              "SolutionCouples[0]: no pin under \"AttachPoints\" has PinID 9"));
@@ -78,13 +79,10 @@ TEST(LevelErrors, AKnownSolutionNamingNoPinIsLoggedWithTheFileAndTheCouple) {
 
 TEST(LevelErrors, ALevelWithoutAConditionManagerIsLoggedAndSkipped) {
     const LevelPlay play = PlayLevels(BrokenContent("no_manager", [](json& scene) {
-        json* decision = Named(scene, "Decision");
-        ASSERT_NE(decision, nullptr);
-        decision->erase("components");
-        decision->erase("children");
-        json* level = Named(scene, "Level2");
-        ASSERT_NE(level, nullptr);
-        (*level)["components"][2]["fields"].erase("ConditionManager");
+        json* overrides = RigOverrides(scene);
+        ASSERT_NE(overrides, nullptr);
+        (*overrides)["Decision.active"] = false;
+        (*overrides)["LevelWiring.ConditionManager"] = nullptr;
     }), 1, 2);
     EXPECT_TRUE(Logged(play, "levels/scenes/Level2.scene.json at Level2.LevelWiring.ConditionManager: the level has "
                              "no condition manager"));

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_types.h"
 #include "framework/registration/framework_types.h"
 #include "game/level_flow/level_flow_types.h"
+#include "game/meta/inventory/inventory_types.h"
 #include "game/rope/rope_game_types.h"
 #include "studio/registration/studio_types.h"
 #include "test_setup.h"
@@ -25,6 +26,7 @@ const test::Setup setup([] {
     kestrun::RegisterFrameworkTypes();
     velmor::RegisterStudioTypes();
     game::RegisterRopeGameTypes();
+    game::RegisterInventoryTypes();
     game::RegisterLevelFlowTypes();
 });
 

@@ -2,14 +2,18 @@
 // its known solution is connected, the picture shows the rope along the
 // projected segment between its pins, the pins and the car where the camera
 // projects them, the ground elsewhere and the budget text on the canvas;
-// after the win, the result panel with its stars and next button.
+// after the win, the result panel with its stars and next button; after a
+// loss, the fail panel.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/content/resources.h"
@@ -17,14 +21,24 @@
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/scene/transform.h"
+#include "engine/math/rect.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/render/camera.h"
+#include "engine/render/screenshots.h"
 #include "engine/rope/rope_renderer.h"
 #include "engine/window/window_host.h"
 #include "game/app/autoplay.h"
 #include "game/app/level_start.h"
+#include "game/app/start_up.h"
+#include "game/level_flow/road/fail_panel.h"
 #include "game/level_flow/wiring/level_wiring.h"
 #include "game/rope/drawing/rope_controller.h"
 #include "game/rope/drawing/rope_pack.h"
+#include "game/services/ads/desktop/desktop_ads.h"
+#include "game/services/ads/desktop/simulated_ad_panel.h"
+#include "engine/ui/event_system.h"
+#include "child_run.h"
+#include "level_play.h"
 
 namespace game::test {
 namespace {
@@ -75,6 +89,7 @@ Pixel Of(const engine::Color& c) {
 TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -146,6 +161,7 @@ TEST(LevelPicture, TheConnectedSolutionIsDrawnWhereTheCameraSeesIt) {
 TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
     std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
     if (!host) GTEST_SKIP() << "no display";
+    UseFreshSaveFolder();
     engine::Resources::Initialize("content");
     ASSERT_NE(engine::SceneManager::LoadScene("Main"), nullptr);
     ASSERT_GT(StartAtLevel(1), 0);
@@ -159,7 +175,9 @@ TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
         if (engine::SceneObject* rig = engine::SceneObject::Find("RopeRig")) controller = rig->GetComponent<RopeController>();
     }
     ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 30; ++i) frame(); // the game mode starts the drawing
+    // The loading screen goes first (its bar takes a second), then the game mode starts the drawing.
+    for (int i = 0; i < 120 && engine::SceneObject::Find("LoadingScreen") != nullptr; ++i) frame();
+    for (int i = 0; i < 30; ++i) frame();
     engine::Camera* camera = engine::Camera::main();
     const engine::Vector3 a = camera->WorldToScreenPoint(engine::SceneObject::Find("Pin3")->transform()->position());
     const engine::Vector3 b = camera->WorldToScreenPoint(engine::SceneObject::Find("Pin5")->transform()->position());
@@ -187,6 +205,130 @@ TEST(LevelPicture, AMouseDragInTheWindowFromPinToPinDrawsARope) {
     EXPECT_EQ(controller->Ropes()[0]->StartPin()->PinID, 3);
     EXPECT_EQ(controller->Ropes()[0]->EndPin()->PinID, 5);
     engine::Application::Quit();
+}
+
+// Level 1 lost with nothing drawn: the fail panel over the level, its title
+// and reason text on the dark red veil and the blue RETRY button where the
+// layout puts it.
+TEST(LevelPicture, ALostLevelShowsTheFailPanelWithItsRetryButton) {
+    std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
+    if (!host) GTEST_SKIP() << "no display";
+    ASSERT_NE(LoseLevelToItsFailPanel(1), nullptr);
+    host->Render();
+    std::vector<std::uint8_t> rgba;
+    host->ReadPixels(rgba);
+    const Picture picture(std::move(rgba), host->width(), host->height());
+
+    auto centre = [](const char* name) {
+        engine::Rect area;
+        auto* place = dynamic_cast<engine::RectTransform*>(engine::SceneObject::Find(name)->transform());
+        EXPECT_TRUE(place != nullptr && engine::UiGeometry::ScreenRect(*place, area)) << name;
+        return area;
+    };
+    const engine::Rect retry = centre("Retry");
+    const Pixel blue{51, 127, 229};
+    EXPECT_LT(picture.NearestTo(retry.x + 10, retry.center().y, 2, blue), 60) << "the RETRY button";
+    EXPECT_GT(picture.CountNear(retry.x, retry.y, retry.x + retry.width, retry.y + retry.height, {255, 255, 255}, 80), 20)
+        << "its white label";
+    const engine::Rect title = centre("Title");
+    EXPECT_GT(picture.CountNear(title.x, title.y, title.x + title.width, title.y + title.height, {255, 217, 76}, 80), 20)
+        << "the title LEVEL FAILED";
+    const engine::Rect reason = centre("Reason");
+    EXPECT_GT(picture.CountNear(reason.x, reason.y, reason.x + reason.width, reason.y + reason.height, {255, 255, 255}, 80), 10)
+        << "the reason text";
+    const engine::Rect veil = centre("Panel");
+    const Pixel red = picture.At(veil.x + 8, veil.center().y - 30);
+    EXPECT_GT(red.r, red.g + 30) << "the panel's dark red veil";
+    EXPECT_LT(red.r + red.g + red.b, 300);
+    engine::Application::Quit();
+}
+
+// The fail panel's extra-rope offer in the player's window: the simulated
+// ad covers the screen ("Ad — simulated" over a dark backdrop, a countdown),
+// its close button comes after three seconds, and closing it rewards: the
+// level restarts and the panel is gone.
+TEST(LevelPicture, TheExtraRopeOfferShowsTheSimulatedAdPanelUntilItIsClosed) {
+    std::unique_ptr<engine::WindowHost> host = engine::WindowHost::Open({.width = 360, .height = 640, .visible = false});
+    if (!host) GTEST_SKIP() << "no display";
+    FailPanel* failPanel = LoseLevelToItsFailPanel(1, [] {
+        StartUp();
+        DesktopAds()->SetPanelTemplate(kSimulatedAdPanelTemplate);
+    });
+    ASSERT_NE(failPanel, nullptr);
+    auto rectOf = [](engine::SceneObject* object) {
+        engine::Rect area;
+        auto* place = object == nullptr ? nullptr : dynamic_cast<engine::RectTransform*>(object->transform());
+        EXPECT_TRUE(place != nullptr && engine::UiGeometry::ScreenRect(*place, area));
+        return area;
+    };
+    auto click = [&rectOf](engine::SceneObject* object) {
+        return engine::EventSystem::current() != nullptr && engine::EventSystem::current()->ClickAt(rectOf(object).center());
+    };
+    auto draw = [&host] {
+        host->Render();
+        std::vector<std::uint8_t> rgba;
+        host->ReadPixels(rgba);
+        return Picture(std::move(rgba), host->width(), host->height());
+    };
+    for (int frame = 0; frame < 2; ++frame) engine::Application::Step(1.0f / 60.0f);
+    ASSERT_TRUE(click(engine::SceneObject::Find("ExtraRope")));
+    SimulatedAdPanel* showing = DesktopAds()->ShowingPanel();
+    ASSERT_NE(showing, nullptr) << "the video is the simulated panel";
+    engine::SceneObject* ad = showing->sceneObject();
+    engine::SceneObject* close = ad->transform()->Find("Close")->sceneObject();
+    const engine::Rect title = rectOf(ad->transform()->Find("Title")->sceneObject());
+    const engine::Rect countdown = rectOf(ad->transform()->Find("Countdown")->sceneObject());
+
+    // AD_PANEL_SCREENSHOT=FILE keeps the picture (content/ads/screenshot.png is one).
+    if (const char* keep = std::getenv("AD_PANEL_SCREENSHOT")) engine::Screenshots::CaptureScreenshot(keep);
+    const Picture shown = draw();
+    const Pixel backdrop{25, 25, 40};
+    EXPECT_LT(shown.At(20, 320).Distance(backdrop), 30) << "the backdrop covers the screen";
+    EXPECT_LT(shown.At(340, 600).Distance(backdrop), 30);
+    EXPECT_GT(shown.CountNear(title.x, title.y, title.x + title.width, title.y + title.height, {255, 255, 255}, 80), 40)
+        << "\"Ad — simulated\"";
+    EXPECT_GT(shown.CountNear(countdown.x, countdown.y, countdown.x + countdown.width, countdown.y + countdown.height,
+                              {255, 217, 76}, 90),
+              40)
+        << "the countdown";
+    EXPECT_FALSE(close->activeSelf()) << "no close button before the countdown ends";
+    EXPECT_TRUE(failPanel->IsShowing()) << "the video has not answered yet";
+
+    for (int frame = 0; frame < 190; ++frame) engine::Application::Step(1.0f / 60.0f);
+    ASSERT_TRUE(close->activeSelf()) << "three seconds later";
+    const engine::Rect closing = rectOf(close);
+    const Picture closable = draw();
+    EXPECT_GT(closable.CountNear(closing.x, closing.y, closing.x + closing.width, closing.y + closing.height,
+                                 {242, 242, 242}, 30),
+              200)
+        << "the close button";
+    EXPECT_LT(closable.CountNear(countdown.x, countdown.y, countdown.x + countdown.width,
+                                 countdown.y + countdown.height, {255, 217, 76}, 90),
+              5)
+        << "the countdown is over";
+
+    ASSERT_TRUE(click(close));
+    EXPECT_FALSE(failPanel->IsShowing()) << "rewarded: the level restarts";
+    for (int frame = 0; frame < 5; ++frame) engine::Application::Step(1.0f / 60.0f);
+    EXPECT_EQ(DesktopAds()->ShowingPanel(), nullptr) << "the panel is gone";
+    EXPECT_GT(draw().At(20, 320).Distance(backdrop), 30);
+    engine::Application::Quit();
+}
+
+// The game as scripts/run starts it with a display: a visible window, no
+// save folder given, so the progress goes to the user's data folder.
+TEST(LevelPicture, AWindowRunKeepsItsProgressInTheUsersDataFolder) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    const std::string home = UseFreshSaveFolder();
+    // The display libraries keep a few allocations to the end, as in this binary's own run.
+    ChildRun run(RopeGame(), {"--frames", "30"},
+                 {{"HOME", home}, {"XDG_DATA_HOME", ""}, {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0"}});
+    ASSERT_EQ(run.Wait(), 0) << run.Log();
+    EXPECT_NE(run.Log().find("Running in a window"), std::string::npos) << run.Log();
+    const std::filesystem::path folder = std::filesystem::path(home) / ".local" / "share" / "rope_game";
+    EXPECT_NE(run.Log().find("saved in " + folder.string()), std::string::npos) << run.Log();
+    EXPECT_TRUE(std::filesystem::exists(folder / "Progression.save"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.save"));
 }
 
 } // namespace

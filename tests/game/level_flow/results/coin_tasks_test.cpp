@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/diagnostics/debug.h"
 #include "engine/core/loop/application.h"
 #include "game/level_flow/results/gain_coins.h"
 #include "game/level_flow/results/set_bottom_buttons.h"
@@ -17,8 +18,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCoin = "Currency=Coin";
-
 struct CoinTasks : ::testing::Test {
     test_support::ServicesDouble services;
     test_support::ResultWorld world;
@@ -28,7 +27,7 @@ struct CoinTasks : ::testing::Test {
     SetBottomButtons buttons;
 
     CoinTasks() {
-        services.items[kCoin] = 500;
+        world.SetCoins(500);
         world.PutSet(world.usedKey, set.set);
         Wire(coins);
         Wire(buttons);
@@ -36,7 +35,9 @@ struct CoinTasks : ::testing::Test {
     void Wire(GainCoins& task) {
         task.SuccessPanelBlackboardKey = world.panelKey;
         task.UsedPanelSetCVK = world.usedKey;
-        task.CurrencyKey = kCoin;
+        task.PlayerInventoryBBKey = world.playerKey;
+        task.PlayerInventoryCVK = world.inventoryKey;
+        task.CurrencyKey = world.coin;
         task.GainedCoins.SetValue(40);
         task.NextLevelSignal = world.nextLevel;
     }
@@ -61,14 +62,14 @@ struct CoinTasks : ::testing::Test {
 
 TEST_F(CoinTasks, TheCoinsAreCreditedOnceAndTheTaskRunsOnWhileTheOfferStands) {
     EXPECT_EQ(coins.Execute(), engine::TaskStatus::Running);
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(world.Coins(), 540);
     EXPECT_EQ(set.coinText->text, "40");
     EXPECT_EQ(set.tripleText->text, "120");
     EXPECT_TRUE(set.triple->sceneObject()->activeSelf());
     EXPECT_TRUE(set.next->interactable);
     Frames(30);
     EXPECT_EQ(coins.status(), engine::TaskStatus::Running) << "no triple, no end";
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(world.Coins(), 540);
     EXPECT_EQ(*nextLevels, 0);
 }
 
@@ -76,7 +77,7 @@ TEST_F(CoinTasks, TriplingStoresAllAtOnceRaisesTheNextLevelAndEndsWhenTheFlightA
     velmor::UICoinCollect* widget = AddFlight();
     coins.Execute();
     ASSERT_TRUE(set.triple->Click());
-    EXPECT_EQ(services.items[kCoin], 620) << "120 above the value before the level, at once";
+    EXPECT_EQ(world.Coins(), 620) << "120 above the value before the level, at once";
     EXPECT_EQ(*nextLevels, 1) << "right after the video";
     EXPECT_FALSE(set.next->interactable);
     EXPECT_EQ(coins.status(), engine::TaskStatus::Running);
@@ -86,14 +87,14 @@ TEST_F(CoinTasks, TriplingStoresAllAtOnceRaisesTheNextLevelAndEndsWhenTheFlightA
     EXPECT_EQ(widget->current(), 620);
     EXPECT_EQ(coins.coins()->ShownCoins(), 620);
     EXPECT_TRUE(set.next->interactable);
-    EXPECT_EQ(services.items[kCoin], 620);
+    EXPECT_EQ(world.Coins(), 620);
 }
 
 TEST_F(CoinTasks, WithoutAFlightWidgetTheTripledCoinsArriveAtOnce) {
     coins.Execute();
     set.triple->Click();
     EXPECT_EQ(coins.status(), engine::TaskStatus::Success);
-    EXPECT_EQ(services.items[kCoin], 620);
+    EXPECT_EQ(world.Coins(), 620);
     EXPECT_TRUE(set.next->interactable);
 }
 
@@ -102,22 +103,33 @@ TEST_F(CoinTasks, NoReadyVideoOrNoTripleButtonMeansNoOfferButTheCoinsAllTheSame)
     set.triple->sceneObject()->SetActive(true); // shown for an earlier level
     coins.Execute();
     EXPECT_FALSE(set.triple->sceneObject()->activeSelf());
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(world.Coins(), 540);
 
     test_support::PanelSetParts bare = world.MakeSet("Bare", false);
     world.PutSet(world.usedKey, bare.set);
     services.calls.clear();
     coins.Stop();
     coins.Execute();
-    EXPECT_EQ(services.items[kCoin], 580);
+    EXPECT_EQ(world.Coins(), 580);
     EXPECT_EQ(services.calls, std::vector<std::string>{"SUCCESS"}) << "no video asked for without a button";
 }
 
 TEST_F(CoinTasks, WithoutAUsedSetTheCoinsAreCreditedAllTheSame) {
     world.PutSet(world.usedKey, nullptr);
     EXPECT_EQ(coins.Execute(), engine::TaskStatus::Running);
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(world.Coins(), 540);
     EXPECT_EQ(buttons.Execute(), engine::TaskStatus::Success);
+}
+
+TEST_F(CoinTasks, WithoutThePlayerInventoryTheCoinsAreShownButNotCreditedAndTheMissIsLogged) {
+    coins.PlayerInventoryCVK = engine::DataAsset::Create<InventoryDataCVK>();
+    coins.PlayerInventoryCVK->SetOwnID("Elsewhere");
+    engine::LogCapture log;
+    EXPECT_EQ(coins.Execute(), engine::TaskStatus::Running);
+    EXPECT_EQ(set.coinText->text, "40");
+    EXPECT_EQ(world.Coins(), 500);
+    EXPECT_TRUE(log.Contains("GainCoins: PlayerInventoryCVK \"Elsewhere\" cannot be read from its blackboard."));
+    EXPECT_TRUE(set.next->interactable) << "the level still goes on";
 }
 
 TEST_F(CoinTasks, ARunAgainOnTheSamePanelBindsTheTripleOnceAndAnEarlierFlightEndsNothing) {
@@ -125,10 +137,10 @@ TEST_F(CoinTasks, ARunAgainOnTheSamePanelBindsTheTripleOnceAndAnEarlierFlightEnd
     coins.Execute();
     coins.Stop();
     coins.Execute();
-    EXPECT_EQ(services.items[kCoin], 580);
+    EXPECT_EQ(world.Coins(), 580);
     EXPECT_EQ(set.triple->onClick.listenerCount(), 1);
     set.triple->Click();
-    EXPECT_EQ(services.items[kCoin], 660);
+    EXPECT_EQ(world.Coins(), 660);
     EXPECT_EQ(*nextLevels, 1);
 }
 
@@ -145,7 +157,7 @@ TEST_F(CoinTasks, AGoneTaskLeavesNoHandlerOnTheButtons) {
     EXPECT_EQ(set.next->onClick.listenerCount(), 0);
     set.triple->Click();
     set.next->Click();
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(world.Coins(), 540);
     EXPECT_EQ(*nextLevels, 0);
 }
 

@@ -13,6 +13,7 @@ constexpr const char* kCoin = "Currency=Coin";
 
 struct Coins : ::testing::Test {
     test_support::ServicesDouble services;
+    std::shared_ptr<InventoryData> inventory = std::make_shared<InventoryData>();
     int nextLevels = 0;
     int haptics = 0;
     float time = 0.0f;
@@ -20,7 +21,7 @@ struct Coins : ::testing::Test {
     std::vector<int> steps;
     std::function<void(int)> onStep;
     std::function<void()> onEnd;
-    LevelCoins coins{kCoin, {[this] { ++nextLevels; }, [this] { ++haptics; },
+    LevelCoins coins{inventory, kCoin, {[this] { ++nextLevels; }, [this] { ++haptics; },
                              [this](int from, int to, std::function<void(int)> step, std::function<void()> end) {
                                  for (int total = from + 10; total <= to; total += 10) steps.push_back(total);
                                  onStep = std::move(step);
@@ -28,7 +29,7 @@ struct Coins : ::testing::Test {
                              },
                              [this] { return time; }}};
 
-    Coins() { services.items[kCoin] = 500; }
+    Coins() { inventory->SetItemCount(kCoin, 500); }
     void Fly(float spacing) {
         for (int total : steps) {
             onStep(total);
@@ -40,7 +41,7 @@ struct Coins : ::testing::Test {
 
 TEST_F(Coins, ALevelsCoinsAreCreditedOnceWhenGrantedAndTheOfferShowsThreeTimesThem) {
     EXPECT_TRUE(coins.Grant(40));
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 540);
     EXPECT_EQ(coins.TripleOfferText(), 120);
     EXPECT_TRUE(coins.NextButtonInteractable());
     EXPECT_FALSE(coins.Finished()) << "the coin task waits for a triple that may never come";
@@ -50,7 +51,7 @@ TEST_F(Coins, ALevelsCoinsAreCreditedOnceWhenGrantedAndTheOfferShowsThreeTimesTh
 TEST_F(Coins, TriplingStoresTheWholeTotalAtOnceAndTheFlightShowsIt) {
     coins.Grant(40);
     coins.Triple();
-    EXPECT_EQ(services.items[kCoin], 620) << "120 above the value before the level, kept even if the flight stops";
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 620) << "120 above the value before the level, kept even if the flight stops";
     EXPECT_EQ(nextLevels, 1) << "the next level is asked for right after the video";
     EXPECT_FALSE(coins.NextButtonInteractable());
     EXPECT_EQ(coins.ShownCoins(), 540);
@@ -60,14 +61,14 @@ TEST_F(Coins, TriplingStoresTheWholeTotalAtOnceAndTheFlightShowsIt) {
     EXPECT_TRUE(coins.NextButtonInteractable());
     EXPECT_EQ(haptics, 3) << "8 steps 0.05 s apart: a haptic at most every 0.1 s";
     coins.Triple();
-    EXPECT_EQ(services.items[kCoin], 620) << "tripled once";
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 620) << "tripled once";
 }
 
 TEST_F(Coins, AVideoNotWatchedToTheEndChangesNothing) {
     services.watchToTheEnd = false;
     coins.Grant(40);
     coins.Triple();
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 540);
     EXPECT_EQ(nextLevels, 0);
     EXPECT_TRUE(coins.TripleOffered()) << "the offer stays";
 }
@@ -76,14 +77,14 @@ TEST_F(Coins, NoReadyVideoMeansNoOfferButTheCoinsAllTheSame) {
     services.adReady = false;
     EXPECT_FALSE(coins.Grant(40));
     coins.Triple();
-    EXPECT_EQ(services.items[kCoin], 540);
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 540);
 }
 
 TEST_F(Coins, TheInterstitialComesAtTheGrantOnOppoAndAtTheNextButtonElsewhere) {
     for (const std::string channel : {"oppo", "vivo"}) {
         services.calls.clear();
         services.channel = channel;
-        LevelCoins level{kCoin, {[this] { ++nextLevels; }, {}, {}, {}}};
+        LevelCoins level{inventory, kCoin, {[this] { ++nextLevels; }, {}, {}, {}}};
         level.Grant(10);
         level.NextLevel();
         const bool oppo = channel == "oppo";
@@ -97,13 +98,13 @@ TEST_F(Coins, TheInterstitialComesAtTheGrantOnOppoAndAtTheNextButtonElsewhere) {
     EXPECT_EQ(nextLevels, 2);
 }
 
-TEST_F(Coins, WithoutServicesNothingIsCreditedAndNothingFails) {
+TEST_F(Coins, WithoutAnInventoryOrServicesNothingIsCreditedAndNothingFails) {
     ResultServices::Reset();
-    LevelCoins level{kCoin, {}};
+    LevelCoins level{nullptr, kCoin, {}};
     EXPECT_FALSE(level.Grant(40));
     level.Triple();
     level.NextLevel();
-    EXPECT_EQ(services.items[kCoin], 500);
+    EXPECT_EQ(inventory->GetItemCount(kCoin), 500);
 }
 
 TEST(AppReview, IsAskedForOnceAtLevelThree) {

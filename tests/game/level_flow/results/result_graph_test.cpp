@@ -23,8 +23,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kCoin = "Currency=Coin";
-
 struct ResultGraph : ::testing::Test {
     test_support::ServicesDouble services;
     test_support::ResultWorld world;
@@ -39,7 +37,7 @@ struct ResultGraph : ::testing::Test {
     engine::GraphOwner* owner = nullptr;
 
     ResultGraph() {
-        services.items[kCoin] = 500;
+        world.SetCoins(500);
         auto* solutions = engine::SceneObject::Create("Solutions")->AddComponent<LevelSolutions>();
         solutions->Solutions.resize(2);
         solutions->Solutions[0].SolutionCouples = {{3, 5}};
@@ -74,7 +72,7 @@ TEST_F(ResultGraph, AKnownSolutionDrawnAtLevel8GivesThreeStarsTheCoinsAndTheNext
     EXPECT_TRUE(set1.set->sceneObject()->activeSelf());
     EXPECT_FALSE(set2.set->sceneObject()->activeSelf());
     // 3 stars: twice the star value 10 of level 8; the base reward of its band is 25.
-    EXPECT_EQ(services.items[kCoin], 545);
+    EXPECT_EQ(world.Coins(), 545);
     EXPECT_EQ(set1.coinText->text, "45");
     EXPECT_EQ(set1.tripleText->text, "135");
     Frames(60);
@@ -87,7 +85,7 @@ TEST_F(ResultGraph, AKnownSolutionDrawnAtLevel8GivesThreeStarsTheCoinsAndTheNext
     EXPECT_EQ(*finalizes, 1);
     EXPECT_FALSE(owner->IsRunning()) << "the machine finished";
     EXPECT_TRUE(owner->lastSuccess());
-    EXPECT_EQ(services.items[kCoin], 545);
+    EXPECT_EQ(world.Coins(), 545);
 }
 
 TEST_F(ResultGraph, TriplingGoesOnToTheNextLevelRightAfterTheVideo) {
@@ -97,9 +95,9 @@ TEST_F(ResultGraph, TriplingGoesOnToTheNextLevelRightAfterTheVideo) {
     owner->StartGraph();
     Frames(2);
     // One star at level 8: no star coins, the base reward 25.
-    EXPECT_EQ(services.items[kCoin], 525);
+    EXPECT_EQ(world.Coins(), 525);
     ASSERT_TRUE(set1.triple->Click());
-    EXPECT_EQ(services.items[kCoin], 575);
+    EXPECT_EQ(world.Coins(), 575);
     Frames(2);
     EXPECT_EQ(*increments, 1);
     EXPECT_EQ(*finalizes, 1);

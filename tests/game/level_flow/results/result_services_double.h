@@ -1,9 +1,8 @@
 #pragma once
-// A stand-in for the inventory, the ad layer and the review flow that
-// answers every request and records what it was asked.
+// A stand-in for the ad layer and the review flow that answers every
+// request and records what it was asked.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,25 +10,18 @@
 
 namespace game::test_support {
 
-struct ServicesDouble : ICoinWallet, IResultAds, IAppReview {
-    std::map<std::string, int> items;
+struct ServicesDouble : IResultAds, IAppReview {
     std::string channel = "huawei";
     bool adReady = true;
     bool watchToTheEnd = true;
     std::vector<std::string> calls;
 
     ServicesDouble() {
-        ResultServices::SetWallet(this);
         ResultServices::SetAds(this);
         ResultServices::SetReview(this);
     }
     ~ServicesDouble() override { ResultServices::Reset(); }
 
-    int GetItemCount(const std::string& key) const override {
-        auto it = items.find(key);
-        return it == items.end() ? 0 : it->second;
-    }
-    void SetItemCount(const std::string& key, int count) override { items[key] = count; }
     std::string Channel() const override { return channel; }
     void MarkLevelSucceeded() override { calls.push_back("SUCCESS"); }
     bool IsAdReady(const std::string& position) override {

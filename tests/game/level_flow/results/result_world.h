@@ -33,6 +33,8 @@
 #include "framework/variables/key_families/engine_keys.h"
 #include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/results/result_keys.h"
+#include "game/meta/inventory/data/inventory_keys.h"
+#include "game/meta/inventory/items/item_key_provider.h"
 #include "studio/data/data_assets.h"
 
 namespace game::test_support {
@@ -82,12 +84,21 @@ struct ResultWorld {
     kestrun::EventSignalContainer<>* finalize;
     velmor::IntIntDictionaryData* starCoins;
     velmor::IntIntDictionaryData* levelCoins;
+    kestrun::BlackboardKey* playerKey;
+    InventoryDataCVK* inventoryKey;
+    ItemKeyProvider* coin;
+    std::shared_ptr<InventoryData> inventory = std::make_shared<InventoryData>();
     kestrun::VariableBlackboard* progression;
     kestrun::VariableBlackboard* gameplay;
     kestrun::VariableBlackboard* panel;
     kestrun::VariableBlackboard* remote;
+    kestrun::VariableBlackboard* player;
 
     ResultWorld() : ResultWorld(Initialized()) {}
+
+    // The player's coins in the inventory the coin task credits.
+    int Coins() const { return inventory->GetItemCount(coin->KeyText()); }
+    void SetCoins(int coins) { inventory->SetItemCount(coin->KeyText(), coins); }
 
     void SetLevel(int level) { Put(progression, levelCount, level); }
 
@@ -192,10 +203,15 @@ private:
           finalize(Load<kestrun::EventSignalContainer<>>("signals/Finalize")),
           starCoins(Load<velmor::IntIntDictionaryData>("tables/StarCoins")),
           levelCoins(Load<velmor::IntIntDictionaryData>("tables/LevelCoins")),
+          playerKey(Load<kestrun::BlackboardKey>("boards/Player")),
+          inventoryKey(Load<InventoryDataCVK>("keys/PlayerInventory")),
+          coin(Load<ItemKeyProvider>("items/Coin")),
           progression(Board("Progression", progressionKey)),
           gameplay(Board("Gameplay", gameplayKey)),
           panel(Board("SuccessPanel", panelKey)),
-          remote(Board("Remote", remoteKey)) {
+          remote(Board("Remote", remoteKey)),
+          player(Board("Player", playerKey)) {
+        Put(player, inventoryKey, inventory);
         SetLevel(1);
         for (SuccessUIElementSetCVK* key : {defaultKey, set1Key, set2Key, usedKey}) PutSet(key, nullptr);
         Put(remote, selectedSet, 0);
