@@ -48,6 +48,8 @@ void SdkServices::InstallAnalytics(std::shared_ptr<IAnalyticsSdk> sdk) {
 
 void SdkServices::InstallMediation(std::shared_ptr<IAdMediationSdk> sdk) {
     Put<IAdMediationSdk, NoAdMediationSdk>(State().mediation, std::move(sdk));
+}
+
 void SdkServices::InstallEdition(std::shared_ptr<IEditionSdk> sdk) {
     Put<IEditionSdk, DesktopEditionSdk>(State().edition, std::move(sdk));
 }

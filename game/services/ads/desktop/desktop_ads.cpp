@@ -5,6 +5,7 @@
 #include "framework/foundation/base/reset_hook.h"
 #include "game/level_flow/results/result_services.h"
 #include "game/rope/extra_rope/extra_rope_ads.h"
+#include "game/services/ads/desktop/mediation_edition_ad_player.h"
 #include "game/services/ads/rewarded/proxy_edition_ads.h"
 #include "game/services/sdk/sdk_services.h"
 
@@ -27,6 +28,7 @@ void Uninstall() {
     if (ExtraRopeAds::Current() == &state.front) ExtraRopeAds::Reset();
     if (ResultServices::Ads() == &state.front) ResultServices::SetAds(nullptr);
     state.sdk = nullptr;
+    DesktopEditionAds::SetPlayer(nullptr);
 }
 
 } // namespace
@@ -39,6 +41,8 @@ void InstallDesktopAds(const DesktopAdsOptions& options) {
     SdkServices::InstallMediation(state.sdk);
     ResultServices::SetAds(&state.front);
     ExtraRopeAds::Set(&state.front);
+    // The edition front's videos are the same simulated ads.
+    DesktopEditionAds::SetPlayer(std::make_shared<MediationEditionAdPlayer>());
 }
 
 DesktopAdMediationSdk* DesktopAds() { return State().sdk.get(); }

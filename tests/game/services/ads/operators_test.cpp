@@ -9,6 +9,7 @@
 
 #include "ads_test_support.h"
 #include "game/services/ads/desktop/desktop_ad_mediation_sdk.h"
+#include "game/services/ads/desktop/mediation_edition_ad_player.h"
 #include "game/services/ads/operators/ad_operators.h"
 #include "game/services/ads/operators/cross_promo_view.h"
 
@@ -151,6 +152,33 @@ TEST(DesktopMediation, AnswersAreRead) {
     EXPECT_EQ(answer, DesktopAdAnswer::FailToDisplay);
     EXPECT_FALSE(ParseDesktopAdAnswer("Reward", answer));
     EXPECT_EQ(answer, DesktopAdAnswer::FailToDisplay) << "left as it was";
+}
+
+// The desktop edition SDK's ads played through the mediation SDK: each
+// answer becomes one edition result.
+TEST(DesktopMediation, TheEditionsAdsArePlayedThroughItWithOneResultEach) {
+    struct Case {
+        DesktopAdAnswer answer;
+        EditionAdResult rewarded;
+        EditionAdResult interstitial;
+        bool ready;
+    };
+    using E = EditionAdResult;
+    const Case cases[] = {
+        {DesktopAdAnswer::Reward, E::Success, E::Success, true},
+        {DesktopAdAnswer::FailToDisplay, E::NotReady, E::NotReady, true},
+        {DesktopAdAnswer::NotReady, E::NotReady, E::NotReady, false},
+    };
+    for (const Case& c : cases) {
+        SdkServices::InstallMediation(std::make_shared<DesktopAdMediationSdk>(c.answer));
+        MediationEditionAdPlayer player;
+        std::vector<E> rewarded, interstitial;
+        EXPECT_EQ(player.IsReady(EditionAdKind::Rewarded, "skin_mfzs"), c.ready);
+        player.Play(EditionAdKind::Rewarded, "skin_mfzs", [&](E result) { rewarded.push_back(result); });
+        player.Play(EditionAdKind::Interstitial, "game_win", [&](E result) { interstitial.push_back(result); });
+        EXPECT_EQ(rewarded, std::vector<E>{c.rewarded}) << static_cast<int>(c.answer);
+        EXPECT_EQ(interstitial, std::vector<E>{c.interstitial}) << static_cast<int>(c.answer);
+    }
 }
 
 } // namespace
