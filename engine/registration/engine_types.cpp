@@ -6,9 +6,11 @@
 #include "engine/core/core_types.h"
 #include "engine/graph/graph_types.h"
 #include "engine/haptics/haptics_types.h"
+#include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/rope/rope_types.h"
+#include "engine/spline/spline.h"
 #include "engine/tween/tween_types.h"
 #include "engine/ui/ui_types.h"
 
@@ -27,6 +29,8 @@ void RegisterEngineTypes() {
     RegisterTweenTypes();
     RegisterHapticsTypes();
     RegisterCameraTypes();
+    RegisterSplineTypes();
+    RegisterNavigationTypes();
 }
 
 } // namespace engine
