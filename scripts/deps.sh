@@ -2,7 +2,7 @@
 # Sourced by scripts/test, scripts/run and scripts/fuzz.
 kestrun_packages=(cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev lld
+  nlohmann-json3-dev libglm-dev libboost-dev libsigc++-3.0-dev libbullet-dev librecast-dev lld
   libsdl2-dev libsdl2-ttf-dev libpng-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core fonts-wqy-microhei xvfb xauth)
 
 # kestrun_install_deps [packages...]: the build's packages when none are named.

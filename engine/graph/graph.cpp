@@ -15,6 +15,7 @@
 #include "engine/graph/graph_asset.h"
 #include "engine/graph/graph_blackboard.h"
 #include "engine/graph/graph_record.h"
+#include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
 #include "engine/graph/state_machine.h"
@@ -91,11 +92,12 @@ void Graph::LoadVariables() {
         const std::string name = GraphText(record, "name", file, where, ok);
         const std::string typeName = GraphText(record, "type", file, where, ok);
         if (!ok) continue;
-        const TypeInfo* type = TypeRegistry::FindByName(typeName);
-        if (type == nullptr) {
+        const TypeInfo* named = TypeRegistry::FindByName(typeName);
+        if (named == nullptr) {
             LogContentError(file, where, "unknown value type '" + typeName + "'");
             continue;
         }
+        const TypeInfo* type = &GraphVariableTable::VariableTypeOf(*named);
         if (GraphVariableBase* existing = blackboard_->FindVariable(name); existing != nullptr && &existing->valueType() != type) {
             LogContentError(file, where, "the variable '" + name + "' already holds " + existing->valueType().name +
                                              ", not " + type->name + "; skipped");
@@ -104,11 +106,19 @@ void Graph::LoadVariables() {
         GraphVariableBase* variable = blackboard_->AddVariable(name, *type);
         auto value = record.find("value");
         if (variable == nullptr || value == record.end()) continue;
-        Boxed boxed = Boxed::Create(*type);
         ContentReadContext context(file);
         context.path.push_back(where + ".value");
-        if (!ReadJson(*type, boxed.address(), *value, context)) continue;
         try {
+            Boxed boxed;
+            if (type->holder == Holder::EngineRef) {
+                // A reference (an asset path or none) is read into its holder.
+                std::shared_ptr<void> held = type->createShared();
+                if (!ReadJson(*type, held.get(), *value, context)) continue;
+                boxed = Boxed::FromObject(type->getObject(held.get()));
+            } else {
+                boxed = Boxed::Create(*type);
+                if (!ReadJson(*type, boxed.address(), *value, context)) continue;
+            }
             variable->WriteBoxed(boxed);
         } catch (const std::exception& error) {
             LogContentError(file, where + ".value", error.what());

@@ -35,6 +35,13 @@ void GraphVariableTable::AddIfMissing(const TypeInfo& valueType, Maker maker) {
 
 std::vector<const TypeInfo*> GraphVariableTable::ValueTypes() { return Order(); }
 
+const TypeInfo& GraphVariableTable::VariableTypeOf(const TypeInfo& named) {
+    if (!named.isEngineObject) return named;
+    for (const TypeInfo* known : Order())
+        if (known->holder == Holder::EngineRef && &known->Declared() == &named) return *known;
+    return named;
+}
+
 std::shared_ptr<GraphVariableBase> GraphVariableTable::Create(const TypeInfo& valueType, std::string name) {
     auto found = Makers().find(&valueType);
     if (found == Makers().end()) return nullptr;

@@ -35,6 +35,9 @@ public:
     static std::shared_ptr<GraphVariableBase> Create(const TypeInfo& valueType, std::string name);
     // The value types a graph variable may hold, in registration order.
     static std::vector<const TypeInfo*> ValueTypes();
+    // What a graph file's type name stands for: an engine object class names
+    // a reference to one (the registered holder); any other type itself.
+    static const TypeInfo& VariableTypeOf(const TypeInfo& named);
 };
 
 } // namespace engine

@@ -20,6 +20,7 @@
 #include "framework/animation/locomotion/relative_move_animation_state.h"
 #include "framework/animation/locomotion/root_motion_handling_state.h"
 #include "framework/animation/panels/animated_panel_states.h"
+#include "framework/animation/pathfinding/pathfinding_types.h"
 #include "framework/animation/play_data_states.h"
 #include "framework/animation/materials/material_handlers.h"
 #include "framework/animation/materials/material_states.h"
@@ -187,6 +188,7 @@ void RegisterAnimationLayerTypes() {
     RegisterCameraBindingTypes();
     RegisterPanelStateTypes();
     RegisterLocomotionTypes();
+    RegisterPathfindingTypes();
     // The public plays, for authored events.
     engine::RegisterInvokable<BeginPlayDataOnEnterState>("Play", &BeginPlayDataOnEnterState::Play);
     engine::RegisterInvokable<BeginDirectionalPlayDataOnEnterState>("Play",

@@ -210,6 +210,12 @@ void GenericAnimationPlayerState::OnActorEnter() {
     state->onEnd.AddListener(this, &GenericAnimationPlayerState::OnEnd);
 }
 
+// A main-less enter never reaches the actor hook, where the guard was.
+void GenericAnimationPlayerState::OnNonMainEnter() {
+    MonoStateComponent::OnNonMainEnter();
+    if (Main() == nullptr) engine::Debug::LogError("SOMETHING IS TERRIBLY WRONG " + name(), sceneObject());
+}
+
 void GenericAnimationPlayerState::OnEnd() {
     if (isBusyAnimating_) isBusyAnimating_->SetValue(false);
     onAnimationEnded.Invoke();

@@ -98,6 +98,7 @@ public:
 
 protected:
     void OnActorEnter() override;
+    void OnNonMainEnter() override;
 
 private:
     void OnEnd();

@@ -3,6 +3,8 @@
 #include "engine/core/types/type_registry.h"
 #include "framework/blackboards/core/variable_class_table.h"
 #include "framework/detection/detection_types.h"
+#include "framework/detection/queries/raycast_detector.h"
+#include "framework/detection/sweeps/detection_runner.h"
 #include "framework/effects/appliers/effect_appliers.h"
 #include "framework/effects/appliers/float_operation_appliers.h"
 #include "framework/effects/hit_detection/raycast_detector_state.h"
@@ -37,8 +39,18 @@ void RegisterEffects() {
     RegisterType<EnemyOverchargeRequirementState>();
 }
 
+// Authored parts of the hit states that the detection layer does not
+// describe: a runner holds nothing authored (content lists one per sweep),
+// a ray detector its layer mask.
+void DescribeDetectionRunner(engine::TypeBuilder<DetectionRunner>& t) { t.ValueType(); }
+void DescribeRaycastDetector(engine::TypeBuilder<RaycastDetector>& t) {
+    t.ValueType().Field<&RaycastDetector::RayMask>("RayMask");
+}
+
 void RegisterAppliersAndHitDetection() {
     using engine::RegisterType;
+    RegisterType<DetectionRunner>("DetectionRunner", &DescribeDetectionRunner);
+    RegisterType<RaycastDetector>("RaycastDetector", &DescribeRaycastDetector);
     RegisterType<ListHitDetectionStateCVK>();
     VariableClassTable::Register<ListOf<engine::Ref<HitDetectionState>>>();
     RegisterType<ApplyEffectStateOnPointHit>();

@@ -5,8 +5,13 @@
 #include "engine/graph/graph_variable_table.h"
 #include "engine/graph/node_class_registry.h"
 #include "engine/graph/port_conversion.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_label.h"
 #include "framework/actors/core/mains/actor.h"
 #include "framework/blackboards/core/variable_blackboard_owner.h"
+#include "framework/foundation/events/event_delegation_container.h"
+#include "framework/foundation/events/event_signal_container.h"
+#include "framework/foundation/events/payload_signals.h"
 #include "framework/graph_nodes/actions/action_nodes.h"
 #include "framework/graph_nodes/actors/actor_nodes.h"
 #include "framework/graph_nodes/base/in_out_flow_node.h"
@@ -133,6 +138,24 @@ void RegisterActorAndTriggerNodes() {
     engine::GraphVariableTable::Register<engine::Ref<TriggerDetectorList>>();
 }
 
+// Every value type a node's or task's parameter takes has a graph variable
+// class, so content can bind the parameter by name ({"name": "<graph
+// variable>"}): the event, delegation and panel assets, and the engine's
+// objects the game's tasks take.
+void RegisterParameterVariables() {
+    using engine::GraphVariableTable;
+    GraphVariableTable::Register<engine::Ref<BaseEventSignalContainer>>();
+    GraphVariableTable::Register<engine::Ref<EventSignalContainer<>>>();
+    GraphVariableTable::Register<engine::Ref<SceneObjectEventSignalContainer>>();
+    GraphVariableTable::Register<engine::Ref<UIPanelEventSignalContainer>>();
+    GraphVariableTable::Register<engine::Ref<PanelCommandSignalContainer>>();
+    GraphVariableTable::Register<engine::Ref<PanelRequestSignalContainer>>();
+    GraphVariableTable::Register<engine::Ref<EventDelegationContainer<>>>();
+    GraphVariableTable::Register<engine::Ref<engine::SceneObject>>();
+    GraphVariableTable::Register<engine::Ref<engine::Button>>();
+    GraphVariableTable::Register<engine::Ref<engine::TextLabel>>();
+}
+
 void RegisterLookupNodes() {
     using engine::NodeClassRegistry;
     NodeClassRegistry::Register<GetGlobalBlackboard>("GetGlobalBlackboard");
@@ -156,6 +179,7 @@ void RegisterGraphNodeTypes() {
     RegisterVariableNodeFamilies();
     RegisterSwitchObjects();
     RegisterListNodes();
+    RegisterParameterVariables();
     engine::RegisterType<GameModeGraphOwner>("GameModeGraphOwner");
     engine::RegisterType<FlowControllerState>("FlowControllerState");
     engine::RegisterType<ActivationFlowScriptControllerState>("ActivationFlowScriptControllerState");

@@ -22,6 +22,9 @@ public:
     virtual ~IStopTargetView() = default;
     // Asks the hazard (a car reads its body), so not a const read.
     virtual bool IsStopped() = 0;
+    // False once the hazard has ended its run (a person who gave up): from
+    // then on it answers IsStopped false, and a stop seen before still holds.
+    virtual bool IsRunning() { return true; }
     static void Describe(engine::TypeBuilder<IStopTargetView>& t) { t.Interface(); }
 };
 

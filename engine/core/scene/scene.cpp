@@ -8,6 +8,7 @@
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/objects/object.h"
 #include "engine/core/scene/scene_object.h"
+#include "engine/core/types/nearest_names.h"
 
 namespace engine {
 
@@ -150,6 +151,16 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { retu
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
+    // A name nothing builds is refused at once, naming the listed scenes the
+    // caller may have meant: the operation it gets is already done, and no
+    // load is queued (a real load takes a frame at least).
+    if (!FindBuilder(name)) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name" +
+                        NearestSuffix(NearestNames(name, M().buildScenes)));
+        operation->progress_ = 1.0f;
+        operation->done_ = true;
+        return operation;
+    }
     M().pending.push_back({PendingOperation::Kind::Load, std::string(name), mode, operation});
     return operation;
 }

@@ -188,13 +188,13 @@ SceneObject* SceneObject::Find(std::string_view name) {
     return nullptr;
 }
 
-std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view tag) {
+std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view tag, bool includeInactive) {
     std::vector<SceneObject*> out;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) {
         Scene* scene = SceneManager::GetSceneAt(i);
         if (!scene->isLoaded()) continue;
         for (SceneObject* root : scene->GetRootGameObjects())
-            for (Transform* t : root->GetComponentsInChildren<Transform>())
+            for (Transform* t : root->GetComponentsInChildren<Transform>(includeInactive))
                 if (t->sceneObject()->CompareTag(tag)) out.push_back(t->sceneObject());
     }
     return out;

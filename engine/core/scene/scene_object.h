@@ -103,7 +103,8 @@ public:
 
     // First active object with this name in the loaded scenes.
     static SceneObject* Find(std::string_view name);
-    static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
+    // Active objects with this tag; with includeInactive the hidden ones too.
+    static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false);
 
     // Copies a hierarchy: name + "(Clone)", authored fields copied,
     // references inside the hierarchy pointing at the copies.

@@ -17,6 +17,7 @@
 #include "framework/actors/body/humanoid_body_transform.h"
 #include "framework/actors/core/lookups/actor_keys.h"
 #include "framework/animation/animation_keys.h"
+#include "framework/animation/pathfinding/pathfinding_keys.h"
 #include "framework/detection/detection_keys.h"
 #include "framework/detection/ownership/character_body_part.h"
 #include "framework/effects/life/body_part_keys.h"
@@ -65,6 +66,7 @@ using KinoraCreateField = CreateFieldOf<KinoraComponentCVK>;
 using AnimatorMotionCreateField = CreateFieldOf<AnimatorMotionCVK>;
 using IKCreateField = CreateFieldOf<IKCVK>;
 using DetectionCreateField = CreateFieldOf<DetectionComponentCVK>;
+using SeekerCreateField = CreateFieldOf<SeekerCVK>;
 using TriggerDetectorListCreateField = CreateFieldOf<TriggerDetectorListCVK>;
 // A whole list as the initial value of one single entry.
 using BodyPartsWholeCreateField = CreateFieldOf<ListCharacterBodyPartCVK>;

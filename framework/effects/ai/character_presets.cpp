@@ -109,7 +109,7 @@ void VBAbilityCharacterControllerVBO::Describe(engine::TypeBuilder<VBAbilityChar
 }
 
 void AICharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    InstallEntries(blackboard, worldFacingDirection_, movePosition_, hasMoveTarget_, calculatedMovePosition_,
+    InstallEntries(blackboard, worldFacingDirection_, movePosition_, hasMoveTarget_, seeker_, calculatedMovePosition_,
                    weightedLookDirection_, calculatedAttackPosition_, aiMetaDetection_);
 }
 
@@ -118,7 +118,7 @@ void AICharacterVBO::Describe(engine::TypeBuilder<AICharacterVBO>& t) {
     t.Base<VariableBlackboardOverrider>()
         PRESET_ENTRY(S, calculatedMovePosition) PRESET_ENTRY(S, calculatedAttackPosition)
         PRESET_ENTRY(S, weightedLookDirection) PRESET_ENTRY(S, movePosition) PRESET_ENTRY(S, worldFacingDirection)
-        PRESET_ENTRY(S, hasMoveTarget) PRESET_ENTRY(S, aiMetaDetection);
+        PRESET_ENTRY(S, seeker) PRESET_ENTRY(S, hasMoveTarget) PRESET_ENTRY(S, aiMetaDetection);
 }
 
 void AbilityLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {

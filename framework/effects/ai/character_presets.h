@@ -13,8 +13,7 @@
 //       ground and ability flags
 //   VBAbilityCharacterControllerVBO: the controller variables of a skill-list ability character: target, stagger,
 //       abilities, skills and ultimates
-//   AICharacterVBO: the movement and look variables of an AI character and its meta detection (no seeker: the engine
-//       has no path finding)
+//   AICharacterVBO: the movement and look variables of an AI character, its path seeker and its meta detection
 //   AbilityLayerVBO: the index of an ability layer
 //   BaseBodyLayerVBO: the locomotion flag, the ground and air control and the disabled ability of a body layer
 //   ControllerIKPositionVBO: the IK look-at position of a controller
@@ -187,6 +186,7 @@ private:
     Vector3CreateField weightedLookDirection_;
     Vector3CreateField movePosition_;
     Vector3CreateField worldFacingDirection_;
+    SeekerCreateField seeker_;
     BoolCreateField hasMoveTarget_;
     DetectionCreateField aiMetaDetection_;
 };

@@ -1,7 +1,6 @@
 #include "framework/effects/ai/closest_known_main_state.h"
 
 #include "engine/core/scene/transform.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -12,7 +11,7 @@ void ClosestKnownMainState::OnActorEnter() {
     selfMoveTransform_.Get(board);
     targetPoint_.Get(board);
     hasTarget_.Get(board);
-    hook_.Subscribe(StateUpdates(*this), {this, &ClosestKnownMainState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &ClosestKnownMainState::OnUpdate});
     OnUpdate();
 }
 

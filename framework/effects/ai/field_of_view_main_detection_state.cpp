@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/detection/detection_math.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -20,7 +19,7 @@ void FieldOfViewMainDetectionState::OnActorEnter() {
         candidates_ = candidates;
     }
     gate_.Prepare(fieldOfViewTestWaitInterval_);
-    hook_.Subscribe(StateUpdates(*this), {this, &FieldOfViewMainDetectionState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &FieldOfViewMainDetectionState::OnUpdate});
 }
 
 void FieldOfViewMainDetectionState::OnActorExit() {

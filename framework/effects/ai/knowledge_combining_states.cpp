@@ -1,7 +1,6 @@
 #include "framework/effects/ai/knowledge_combining_states.h"
 
 #include "engine/math/mathf.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -23,7 +22,7 @@ void KnowledgeCombiningState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     knownList_.Get(VariableBlackboard());
     ResolveFields(VariableBlackboard());
-    hook_.Subscribe(StateUpdates(*this), {this, &KnowledgeCombiningState::Step});
+    hook_.Subscribe(UpdateBehaviour(), {this, &KnowledgeCombiningState::Step});
 }
 
 void KnowledgeCombiningState::OnActorExit() {

@@ -2,7 +2,6 @@
 
 #include "engine/math/mathf.h"
 #include "framework/actors/core/lookups/actor_lookups.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -14,7 +13,7 @@ void KnowledgeProcessState::EnterShared() {
     selfMoveTransform_.Get(board);
     knownList_.Get(board);
     destroyWatch_.Bind({this, &KnowledgeProcessState::OnDestroyMain});
-    hook_.Subscribe(StateUpdates(*this), {this, &KnowledgeProcessState::Step});
+    hook_.Subscribe(UpdateBehaviour(), {this, &KnowledgeProcessState::Step});
 }
 
 void KnowledgeProcessState::ExitShared() { hook_.Release(); }

@@ -1,7 +1,6 @@
 #include "framework/effects/ai/movement_noise_state.h"
 
 #include "engine/math/mathf.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -13,7 +12,7 @@ void GenerateMovementNoiseDataState::OnGetVariablesFromActor() {
 
 void GenerateMovementNoiseDataState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    hook_.Subscribe(StateUpdates(*this), {this, &GenerateMovementNoiseDataState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &GenerateMovementNoiseDataState::OnUpdate});
 }
 
 void GenerateMovementNoiseDataState::OnActorExit() {

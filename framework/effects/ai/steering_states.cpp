@@ -1,10 +1,10 @@
 #include "framework/effects/ai/steering_states.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/diagnostics/debug.h"
 #include "framework/actors/core/lookups/actor_lookups.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -28,14 +28,15 @@ void StoreFacingAngles(engine::Quaternion facing, float& yaw, float& pitch) {
 } // namespace
 
 bool WithinAbilityReach(const std::vector<float>& reaches, int index, float distance, const engine::Component& owner,
-                        bool& reported) {
+                        std::vector<int>& reported) {
     if (index < 0 || static_cast<size_t>(index) >= reaches.size()) {
-        if (!reported)
+        if (std::find(reported.begin(), reported.end(), index) == reported.end()) {
             engine::Debug::LogError(owner.name() + ": ability index " + std::to_string(index) +
                                         " has no entry in _abilityUsageDistances (" + std::to_string(reaches.size()) +
                                         " entries); no ability is wished",
                                     &owner);
-        reported = true;
+            reported.push_back(index);
+        }
         return false;
     }
     return distance <= reaches[static_cast<size_t>(index)];
@@ -55,7 +56,7 @@ void AIMoveToTargetPointState::OnActorEnter() {
     usedCharacterFollower_.Get(board);
     StoreFacingAngles(facingDirection_.Value(), x, y);
     hasMoveTarget_.SetValue(true);
-    hook_.Subscribe(StateUpdates(*this), {this, &AIMoveToTargetPointState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &AIMoveToTargetPointState::OnUpdate});
 }
 
 void AIMoveToTargetPointState::OnActorExit() {
@@ -137,8 +138,8 @@ void AIAttackToTargetPointState::OnActorEnter() {
     isBusyUsingAbility_.Get(board);
     currentAbilityIndex_.Get(board);
     moveTransform_.Get(board);
-    reachReported_ = false;
-    hook_.Subscribe(StateUpdates(*this), {this, &AIAttackToTargetPointState::OnUpdate});
+    reachReported_.clear();
+    hook_.Subscribe(UpdateBehaviour(), {this, &AIAttackToTargetPointState::OnUpdate});
 }
 
 void AIAttackToTargetPointState::OnActorExit() {
@@ -190,8 +191,8 @@ void AICharacterInputState::OnActorEnter() {
     usedCharacterFollower_.Get(board);
     StoreFacingAngles(facingDirection_.Value(), x, y);
     hasMoveTarget_.SetValue(true);
-    reachReported_ = false;
-    hook_.Subscribe(StateUpdates(*this), {this, &AICharacterInputState::OnUpdate});
+    reachReported_.clear();
+    hook_.Subscribe(UpdateBehaviour(), {this, &AICharacterInputState::OnUpdate});
 }
 
 void AICharacterInputState::OnActorExit() {

@@ -26,10 +26,11 @@
 
 namespace kestrun {
 
-// The reach of an ability by index; false (and one logged content error
-// per state entry) for an index outside the list.
+// The reach of an ability by index; false for an index outside the list,
+// with one logged content error per such index and state entry (reported
+// holds the indices told).
 bool WithinAbilityReach(const std::vector<float>& reaches, int index, float distance, const engine::Component& owner,
-                        bool& reported);
+                        std::vector<int>& reported);
 
 class AIMoveToTargetPointState : public MonoStateComponent {
 public:
@@ -84,7 +85,7 @@ private:
     VarField<intCVK> currentAbilityIndex_;
     VarField<TransformCVK> moveTransform_;
     std::vector<float> abilityUsageDistances_;
-    bool reachReported_ = false;
+    std::vector<int> reachReported_;
     UpdateHook hook_;
 };
 
@@ -116,7 +117,7 @@ private:
     float heightOffset_ = 1.5f;
     float x = 0.0f;
     float y = 0.0f;
-    bool reachReported_ = false;
+    std::vector<int> reachReported_;
     UpdateHook hook_;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/math/ray.h"
 #include "engine/physics/physics.h"
 #include "framework/detection/ownership/collider_owner.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -22,7 +21,7 @@ void ViewBlockedMainDetectionState::OnActorEnter() {
         candidates->onRemove.Subscribe({this, &ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection});
         candidates_ = candidates;
     }
-    hook_.Subscribe(StateUpdates(*this), {this, &ViewBlockedMainDetectionState::OnUpdate});
+    hook_.Subscribe(UpdateBehaviour(), {this, &ViewBlockedMainDetectionState::OnUpdate});
 }
 
 void ViewBlockedMainDetectionState::OnActorExit() {

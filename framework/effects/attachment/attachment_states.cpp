@@ -2,23 +2,11 @@
 
 #include "engine/core/loop/time.h"
 #include "engine/math/mathf.h"
-#include "framework/effects/model/state_updates.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
-#include "framework/foundation/services/static_updater.h"
 
 namespace kestrun {
 
 namespace {
-
-IFixedUpdateBehaviour* FixedUpdates(const MonoStateComponent& state) {
-    if (IFixedUpdateBehaviour* own = state.FixedUpdateBehaviour()) return own;
-    return StaticUpdater::Instance();
-}
-
-ILateUpdateBehaviour* LateUpdates(const MonoStateComponent& state) {
-    if (ILateUpdateBehaviour* own = state.LateUpdateBehaviour()) return own;
-    return StaticUpdater::Instance();
-}
 
 float StepDelta(bool fixedFactor) { return fixedFactor ? engine::Time::fixedDeltaTime() : engine::Time::deltaTime(); }
 
@@ -30,9 +18,9 @@ void TransformFollowTransformState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     follower_.Get(VariableBlackboard());
     target_.Get(VariableBlackboard());
-    update_.Subscribe(StateUpdates(*this), Action<>(this, &TransformFollowTransformState::UpdateStep));
-    fixed_.SubscribeFixed(FixedUpdates(*this), Action<>(this, &TransformFollowTransformState::FixedStep));
-    late_.SubscribeLate(LateUpdates(*this), Action<>(this, &TransformFollowTransformState::LateStep));
+    update_.Subscribe(UpdateBehaviour(), Action<>(this, &TransformFollowTransformState::UpdateStep));
+    fixed_.SubscribeFixed(FixedUpdateBehaviour(), Action<>(this, &TransformFollowTransformState::FixedStep));
+    late_.SubscribeLate(LateUpdateBehaviour(), Action<>(this, &TransformFollowTransformState::LateStep));
 }
 
 void TransformFollowTransformState::Follow(UpdateMode phase) {
@@ -97,7 +85,7 @@ void FollowRelationState::OnActorEnter() {
     IRelationObject* relation = relationStack_ ? relationStack_->GetRelation() : nullptr;
     IActor* related = relation == nullptr ? nullptr : relation->OwnerActor();
     relationTransform_ = related == nullptr ? nullptr : related->MovementTransform();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &FollowRelationState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &FollowRelationState::Step));
 }
 
 void FollowRelationState::Step() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/scene/transform.h"
-#include "framework/effects/model/state_updates.h"
 #include "framework/foundation/services/tag_container.h"
 
 namespace kestrun {
@@ -46,7 +45,7 @@ void RaycastDetectorState::OnActorEnter() {
     if (detectedList_ && !detectedList_->Value())
         detectedList_->SetValue(std::make_shared<std::vector<SceneObjectRef>>());
     if (rootFilter_) rootFilter_->PrepareBlackboardUsage(blackboard);
-    update_.Subscribe(StateUpdates(*this), {this, &RaycastDetectorState::OnUpdate});
+    update_.Subscribe(UpdateBehaviour(), {this, &RaycastDetectorState::OnUpdate});
 }
 
 void RaycastDetectorState::RemoveFromList(engine::SceneObject* object) {
@@ -118,6 +117,7 @@ void RaycastDetectorState::Describe(engine::TypeBuilder<RaycastDetectorState>& t
         .Field<&Self::isFilteredHitCVK_>("_isFilteredHitCVK")
         .Field<&Self::currentTargetCVK_>("_currentTargetCVK")
         .Field<&Self::detectedListCVK_>("_detectedListCVK")
+        .Field<&Self::raycastDetector_>("_raycastDetector")
         .Field<&Self::onExitResetInsteadOfBatchExit_>("_onExitResetInsteadOfBatchExit");
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/diagnostics/debug.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -28,7 +27,7 @@ void ActivationContinuousHitDetectionState::OnActorEnter() {
     for (const auto& worker : workers_) {
         if (!worker) continue;
         worker->onHit.Subscribe(RelayAction());
-        worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
+        worker->EnterIfNot(UpdateBehaviour(), VariableBlackboard(), Actor());
     }
     // One sample per worker: what it found is all this entry reports.
     if (singleHitPerEnter_)
@@ -75,7 +74,7 @@ void AnimationContinuousHitDetectionState::OnWindowStart(AnimationEventWindow* w
     (void)window;
     for (const auto& worker : workers_) {
         if (!worker) continue;
-        worker->EnterIfNot(StateUpdates(*this), VariableBlackboard(), Actor());
+        worker->EnterIfNot(UpdateBehaviour(), VariableBlackboard(), Actor());
         worker->onHit.Subscribe(RelayAction());
     }
 }
@@ -145,7 +144,7 @@ void AnimationPointBasedAttackDetectionState::OnActorEnter() {
     else
         engine::Debug::LogError("AnimationPointBasedAttackDetectionState: no play data; no sweep will run", this);
     updateListener_.onInvoked = Action<>(this, &AnimationPointBasedAttackDetectionState::OnUpdate);
-    updateListener_.RegisterTry(StateUpdates(*this));
+    updateListener_.RegisterTry(UpdateBehaviour());
 }
 
 void AnimationPointBasedAttackDetectionState::OnUpdate() {
@@ -214,6 +213,7 @@ void AnimationPointBasedAttackDetectionState::Describe(
         .Field<&Self::detectionPoint_>("_detectionPoint")
         .Field<&Self::playData_>("_playData")
         .Field<&Self::attackKey_>("_attackKey")
+        .Field<&Self::detectionRunners_>("_detectionRunners")
         .Field<&Self::frameDetectionFactories_>("_frameDetectionFactories");
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/diagnostics/debug.h"
+#include "engine/core/objects/component.h"
+#include "engine/core/scene/scene_object.h"
 #include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/actors/core/mains/unit.h"
@@ -19,6 +21,13 @@ EffectStateListRef ListIn(SignalingListIEffectStateCVK* key, IVariableBlackboard
     // A list variable made by its key holds no list until someone writes one.
     if (!variable->Value()) variable->SetValue(std::make_shared<EffectStateList>());
     return variable->Value();
+}
+
+// The applier's scene object, where a parking error sends the reader; the
+// handler's own context when the applier is no component.
+const engine::Object* ErrorContext(IMainBehaviour* applier, const EffectLoopFilters& filters) {
+    if (auto* component = dynamic_cast<engine::Component*>(applier)) return component->sceneObject();
+    return filters.Context;
 }
 
 } // namespace
@@ -74,7 +83,7 @@ void EffectLoops::ApplyLingeringEffects(IMainBehaviour* runner, IMainBehaviour* 
         WriteParticipants(instance, source, target, data);
         IMainBehaviour* parkedOn = setup.LingerMode == LingerMode::Source ? source : target;
         // An instance parked nowhere goes back to its pool at once.
-        if (!Park(setup, instance, parkedOn, filters.Context)) instanceState->HandleIfPluggableInstance();
+        if (!Park(setup, instance, parkedOn, ErrorContext(runner, filters))) instanceState->HandleIfPluggableInstance();
     }
 }
 
@@ -82,15 +91,28 @@ bool EffectLoops::Park(const LingeringEffectSetup& setup, IEffectState* instance
                        const engine::Object* context) {
     SignalingListIEffectStateCVK* key = setup.lingeringListIEffects_.get();
     if (setup.IsGlobal()) {
-        // An unregistered blackboard is a miss: the key's lookup answers none.
+        // Asked before the lookup, which would log a miss of its own: one
+        // error, naming what the content lacks.
+        const BlackboardKey* board = setup.GlobalBBKey.get();
+        std::string missing;
+        if (key == nullptr) {
+            missing = "_lingeringListIEffects is not set";
+        } else if (board == nullptr || !GlobalBlackboardKeeper::Contains(board)) {
+            missing = board == nullptr ? "GlobalBBKey is not set"
+                                       : "no global blackboard is registered under " + board->ToString();
+        } else if (!key->GlobalContains(board)) {
+            missing = board->ToString() + " holds no " + key->ToString();
+        }
         EffectStateListRef list = nullptr;
-        if (key != nullptr) {
-            auto variable = key->GetGlobal(setup.GlobalBBKey.get());
+        if (missing.empty()) {
+            auto variable = key->GetGlobal(board);
             if (variable && !variable->Value()) variable->SetValue(std::make_shared<EffectStateList>());
             if (variable) list = variable->Value();
         }
         if (!list) {
-            engine::Debug::LogError("No global effect list to park the lingering effect in", context);
+            engine::Debug::LogError("No global effect list to park the lingering effect in" +
+                                        (missing.empty() ? std::string() : ": " + missing),
+                                    context);
             return false;
         }
         list->Add(instance);

@@ -25,7 +25,8 @@ struct EffectLoopFilters {
     bool Tags = true;
     // Condition results of the current application; none: ids are not read.
     const engine::OrderedMap<std::string, bool>* Conditions = nullptr;
-    // Context of the "Unrecognized type!" error.
+    // Context of the parking errors when the applier is no component
+    // (otherwise the applier's scene object).
     const engine::Object* Context = nullptr;
 };
 

@@ -133,8 +133,7 @@ void ProjectileMovementState::OnActorEnter() {
                                       : moved != nullptr    ? moved->forward()
                                                             : engine::Vector3::Zero();
     desiredVelocity_ = direction * (moveSpeed_ ? moveSpeed_->Value() : 0.0f);
-    hook_.SubscribeFixed(FixedUpdateBehaviour() != nullptr ? FixedUpdateBehaviour() : StaticUpdater::Instance(),
-                         Action<>(this, &ProjectileMovementState::FixedStep));
+    hook_.SubscribeFixed(FixedUpdateBehaviour(), Action<>(this, &ProjectileMovementState::FixedStep));
 }
 
 void ProjectileMovementState::FixedStep() {

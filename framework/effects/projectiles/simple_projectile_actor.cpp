@@ -63,8 +63,11 @@ void SimpleProjectileActor::BindOperator() {
     operator_ = nullptr;
     const BlackboardKey* key = operatorBlackboardKey_.get();
     if (key == nullptr || !GlobalBlackboardKeeper::Contains(key)) {
-        engine::Debug::LogError("SimpleProjectileActor " + name() +
-                                    ": the operator blackboard is not registered; hits apply no float effects",
+        // The key is what the content must mend: name it.
+        const std::string missing = key == nullptr ? "_operatorBlackboardKey is not set"
+                                                   : "no global blackboard is registered under " + key->ToString() +
+                                                         " (_operatorBlackboardKey)";
+        engine::Debug::LogError("SimpleProjectileActor " + name() + ": " + missing + "; hits apply no float effects",
                                 this);
         return;
     }

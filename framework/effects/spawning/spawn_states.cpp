@@ -5,9 +5,8 @@
 #include "engine/core/loop/time.h"
 #include "engine/core/scene/scene_object.h"
 #include "engine/core/scene/transform.h"
-#include "framework/actors/core/mains/actor.h"
 #include "framework/actors/core/lookups/actor_lookups.h"
-#include "framework/effects/model/state_updates.h"
+#include "framework/actors/core/mains/actor.h"
 #include "framework/foundation/pools/scene_object_pool_keeper.h"
 #include "framework/foundation/extensions/k_transform_extension.h"
 
@@ -34,7 +33,7 @@ void SpawnActorState::OnActorEnter() {
     const engine::Vector2 range = spawnWaitDurationRange_.Value();
     spawnWaitDuration_.SetValue(engine::Random::Range(range.x, range.y));
     if (trySpawnAtEnter_) SpawnActors();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &SpawnActorState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &SpawnActorState::Step));
 }
 
 void SpawnActorState::Step() {
@@ -118,7 +117,7 @@ void ContinuousSpawnState::OnActorEnter() {
     spawnEvaluateWaitTimer_.SetDuration(spawnEvaluateWaitDuration_ ? spawnEvaluateWaitDuration_->Value() : 0.0f);
     spawnWaitTimer_.Reset();
     spawnEvaluateWaitTimer_.Reset();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &ContinuousSpawnState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &ContinuousSpawnState::Step));
 }
 
 void ContinuousSpawnState::Step() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/scene/transform.h"
 #include "framework/detection/triggers/trigger_detector_list.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -27,7 +26,7 @@ void StopActorAfterTravelledDistanceState::OnActorEnter() {
     travelledDistance_ = 0.0f;
     engine::Transform* moved = MainTransform();
     oldPosition_ = currentPosition_ = moved == nullptr ? engine::Vector3{} : moved->position();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &StopActorAfterTravelledDistanceState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &StopActorAfterTravelledDistanceState::Step));
 }
 
 void StopActorAfterTravelledDistanceState::Step() {
@@ -59,7 +58,7 @@ void StopActorAfterTravelledDistanceState::Describe(engine::TypeBuilder<StopActo
 void StopActorOnTimerFinishState::OnActorEnter() {
     StopModeState::OnActorEnter();
     timer_.Reset();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &StopActorOnTimerFinishState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &StopActorOnTimerFinishState::Step));
 }
 
 void StopActorOnTimerFinishState::Step() {

@@ -21,12 +21,8 @@ engine::Routine WaitAndFinishState::Wait() {
             co_return;
         }
         // Unscaled when the time scale is ignored: the scaled delta already
-        // carries the time scale once.
-        if (ignoreTimeScale_) {
-            timer.SetElapsedTime(timer.ElapsedTime() + engine::Time::unscaledDeltaTime());
-        } else {
-            timer.Tick(1.0f);
-        }
+        // carries the time scale once. Either way it ends on reaching the wait.
+        timer.Advance(ignoreTimeScale_ ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
         co_await engine::NextFrame{};
     }
 }

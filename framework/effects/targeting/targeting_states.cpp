@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/core/scene/transform.h"
-#include "framework/effects/model/state_updates.h"
 #include "framework/foundation/extensions/k_vector_calculation_extensions.h"
 
 namespace kestrun {
@@ -27,7 +26,7 @@ void ActorDirectionTargeterState::OnActorEnter() {
     mainTargetActor_.Get(board);
     hasMainTargetActor_.Get(board);
     Step();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &ActorDirectionTargeterState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &ActorDirectionTargeterState::Step));
 }
 
 void ActorDirectionTargeterState::Step() {
@@ -79,7 +78,7 @@ void ActorListDirectionTargeterState::OnActorEnter() {
     mainTargetActor_.Get(board);
     hasMainTargetActor_.Get(board);
     Step();
-    hook_.Subscribe(StateUpdates(*this), Action<>(this, &ActorListDirectionTargeterState::Step));
+    hook_.Subscribe(UpdateBehaviour(), Action<>(this, &ActorListDirectionTargeterState::Step));
 }
 
 void ActorListDirectionTargeterState::Step() {

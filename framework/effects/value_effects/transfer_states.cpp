@@ -7,7 +7,6 @@
 #include "framework/actors/core/lookups/actor_lookups.h"
 #include "framework/actors/core/mains/main_behaviour.h"
 #include "framework/detection/ownership/k_collider_extension.h"
-#include "framework/effects/model/state_updates.h"
 
 namespace kestrun {
 
@@ -45,7 +44,7 @@ void TransferFloatVariable::OnActorEnter() {
     tagContainer_ = container;
     appliesSourceMinimumCheck_ = static_cast<bool>(sourceMinimumPoolCVK_);
     appliesSourceMaximumCheck_ = static_cast<bool>(sourceMaximumPoolCVK_);
-    update_.Subscribe(StateUpdates(*this), {this, &TransferFloatVariable::OnUpdate});
+    update_.Subscribe(UpdateBehaviour(), {this, &TransferFloatVariable::OnUpdate});
 }
 
 void TransferFloatVariable::OnUpdate() {

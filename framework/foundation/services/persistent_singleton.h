@@ -168,18 +168,19 @@ void PersistentSingleton<T>::CreatePersistentSingleton() {
 template <class T>
 bool PersistentSingleton<T>::CreateFromTemplate(const SingletonInfo& info) {
     const std::string name = ShortName();
-    if (!info.Template) {
+    engine::SceneObject* templateRoot = info.LoadTemplate();
+    if (templateRoot == nullptr) {
         engine::Debug::LogError("The singleton set-up of " + name +
-                                " asks for a template but names none; creating it as a component.");
+                                " asks for a template but names none that can be read; creating it as a component.");
         return false;
     }
     // The clone's creation hooks run inside Instantiate, before this line.
-    engine::SceneObject* clone = engine::SceneObject::Instantiate(*info.Template);
+    engine::SceneObject* clone = engine::SceneObject::Instantiate(*templateRoot);
     instance_ = clone->GetComponent<T>();
     if (!instance_) {
         engine::Debug::LogError("The singleton template of " + name + " (" + clone->name() + ") has no " + name +
                                     " on its root object; creating it as a component.",
-                                info.Template.get());
+                                templateRoot);
         engine::Object::DestroyImmediate(clone);
         return false;
     }

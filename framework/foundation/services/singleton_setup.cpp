@@ -1,5 +1,6 @@
 #include "framework/foundation/services/singleton_setup.h"
 
+#include "engine/content/resources.h"
 #include "engine/core/types/type_registry.h"
 
 namespace kestrun {
@@ -13,8 +14,14 @@ const char* InstanceTypeName(SingletonInstanceType type) {
 } // namespace
 
 std::string SingletonInfo::ToString() const {
-    const std::string templateText = Template ? Template->ToString() : std::string();
+    // The template object's own text form: it is read here, when its singleton is made.
+    const engine::SceneObject* root = LoadTemplate();
+    const std::string templateText = root != nullptr ? root->ToString() : std::string();
     return "(" + Type + "," + InstanceTypeName(InstanceType) + "," + templateText + ")";
+}
+
+engine::SceneObject* SingletonInfo::LoadTemplate() const {
+    return Template && !Template->empty() ? engine::Resources::LoadTemplate(*Template) : nullptr;
 }
 
 void SingletonInfo::Describe(engine::TypeBuilder<SingletonInfo>& t) {

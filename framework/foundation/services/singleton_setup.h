@@ -4,6 +4,7 @@
 // with the component or cloned from a template object.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,14 @@ struct SingletonInfo {
     // The short name of the singleton class, the lookup key.
     std::string Type;
     SingletonInstanceType InstanceType = SingletonInstanceType::Component;
-    // Cloned when InstanceType is Template.
-    engine::Ref<engine::SceneObject> Template;
+    // The content path of the template cloned when InstanceType is Template.
+    // Read when the singleton is made, not with the set-up: a set-up may list
+    // singletons of types a program never registers or asks for.
+    std::optional<std::string> Template;
 
     bool InstanceTypeIsTemplate() const { return InstanceType == SingletonInstanceType::Template; }
+    // The template's root, loaded on first use; null when none is named or it cannot be read.
+    engine::SceneObject* LoadTemplate() const;
     // "(" + Type + "," + instance type name + "," + template text + ")".
     std::string ToString() const;
 

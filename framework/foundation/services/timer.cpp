@@ -35,9 +35,13 @@ bool Timer::IsFinishedTrigger() {
 }
 
 void Timer::Tick(float timeScale) {
-    isFinished = false;
     const float delta = isUnscaled ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
-    elapsedTime += delta * timeScale;
+    Advance(delta * timeScale);
+}
+
+void Timer::Advance(float delta) {
+    isFinished = false;
+    elapsedTime += delta;
     if (elapsedTime >= duration) {
         elapsedTime = duration;
         isFinished = true;

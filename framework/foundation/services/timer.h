@@ -32,6 +32,9 @@ public:
 
     // Forward by the frame delta (unscaled when isUnscaled) times timeScale.
     void Tick(float timeScale);
+    // Forward by delta under Tick's rule: finished (and the trigger set) on
+    // reaching the duration, so a wait counted in any time ends as Tick's does.
+    void Advance(float delta);
     // Back by the scaled frame delta times timeScale, whatever isUnscaled says.
     void Rewind(float timeScale);
     void Reset();

@@ -5,6 +5,8 @@
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/objects/interface_ref.h"
 #include "engine/core/scene/scene_object.h"
+#include "engine/graph/graph.h"
+#include "engine/graph/graph_owner.h"
 #include "engine/graph/node_fault.h"
 #include "engine/haptics/haptics.h"
 #include "engine/render/camera.h"
@@ -96,7 +98,12 @@ void InvokeActionOnListSceneObject::In(engine::Flow& flow) {
     listKey_->PullRequired(&listKey);
     IVariableBlackboard* blackboard =
         GlobalBlackboardKeeper::Contains(blackboardKey.get()) ? GlobalBlackboardKeeper::Get(blackboardKey.get()) : nullptr;
-    if (blackboard != nullptr && blackboard->HasKey(*listKey, true)) {
+    if (blackboard == nullptr) {
+        // The content names a board nobody registered: that is where to look, not the list key.
+        engine::Debug::LogError("InvokeActionOnListSceneObject: no global blackboard is registered under " +
+                                    blackboardKey->ToString() + "; nothing is invoked",
+                                graph() != nullptr ? graph()->owner() : nullptr);
+    } else if (blackboard->HasKey(*listKey, true)) {
         if (auto variable = blackboard->Get(*listKey, false); variable != nullptr && variable->Value() != nullptr) {
             const std::vector<SceneObjectRef> objects = *variable->Value();
             for (const SceneObjectRef& object : objects) InvokeOn(object.get(), action_);

@@ -18,6 +18,7 @@
 // The tables are made in node_value_types.cpp for the node value types and
 // the value types of the custom-variable nodes; nothing here instantiates.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/types/type_info.h"
@@ -44,6 +45,9 @@ struct VariableValueAccess {
     // (what its typed core answered), with no cast.
     void (*readHolder)(const void* holder, void* out) = nullptr;
     void (*writeHolder)(const void* holder, const engine::ValueInputPort& port) = nullptr;
+    // Adds listener to the variable's typed value-changed event, so it is
+    // told in that event's subscription order, and answers what takes it off.
+    std::function<void()> (*listenToChanges)(IVariable<>& variable, std::function<void()> listener) = nullptr;
 };
 
 // How a family member's key input reads its key.

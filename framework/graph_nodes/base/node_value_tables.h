@@ -9,6 +9,7 @@
 // Each table is a handful of function templates over T; the families'
 // logic is in their cores.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,13 +100,24 @@ void WriteObjectHolder(const void* holder, const engine::ValueInputPort& port) {
     variable->SetValue(value.IsNone() ? T{} : value.boxed().template Unbox<T>());
 }
 
+// The listener is held by the one action added, so the returned removal
+// takes exactly that one off (the variable outlives it: its listener keeps it).
 template <class T>
-inline const VariableValueAccess kTypedAccess{&kVariableValueKind<T>, &ReadValue<T>, &WriteValueFrom<T>, &FromHolder<T>,
-                                              &PullBoxed<T>,          &ReadHolder<T>, &WriteHolder<T>};
+std::function<void()> ListenToChanges(IVariable<>& variable, std::function<void()> listener) {
+    IVariable<T>& typed = TypedVariable<T>(variable);
+    Action<T> action([listener = std::move(listener)](const T&) { listener(); });
+    typed.onVariableValueChanged() += action;
+    return [&typed, action] { typed.onVariableValueChanged() -= action; };
+}
+
+template <class T>
+inline const VariableValueAccess kTypedAccess{&kVariableValueKind<T>, &ReadValue<T>,   &WriteValueFrom<T>,
+                                              &FromHolder<T>,         &PullBoxed<T>,   &ReadHolder<T>,
+                                              &WriteHolder<T>,        &ListenToChanges<T>};
 template <class T>
 inline const VariableValueAccess kObjectAccess{&kVariableValueKind<T>, &ReadObject<T>,       &WriteObjectFrom<T>,
                                                &FromHolder<T>,         &PullBoxedObject,     &ReadObjectHolder<T>,
-                                               &WriteObjectHolder<T>};
+                                               &WriteObjectHolder<T>,  &ListenToChanges<T>};
 
 template <class T>
 const engine::TypeInfo& VariablePortOf() {

@@ -1,5 +1,6 @@
 #include "framework/graph_nodes/flow/switch_object.h"
 
+#include <string>
 #include <type_traits>
 
 #include "engine/core/scene/layer_mask.h"
@@ -93,6 +94,7 @@ void RegisterSwitchObjects() {
     RegisterSwitch<bool>("Boolean");
     RegisterSwitch<int>("Int32");
     RegisterSwitch<float>("Single");
+    RegisterSwitch<std::string>("String");
     RegisterSwitch<engine::Vector2>("Vector2");
     RegisterSwitch<engine::Vector3>("Vector3");
     RegisterSwitch<engine::Vector4>("Vector4");

@@ -24,10 +24,14 @@ void SceneOperationNode::Try(engine::Flow& flow) {
     scene_ = sceneName_.Value();
     operation_ = load_ ? engine::SceneManager::LoadSceneAsync(scene_, engine::LoadSceneMode::Additive)
                        : engine::SceneManager::UnloadSceneAsync(scene_);
-    // The engine gives no operation for a scene it cannot find: nothing to
-    // watch, so the node stays free.
-    if (operation_ == nullptr) {
-        engine::Debug::LogError(std::string(load_ ? "Cannot load scene " : "Cannot unload scene ") + "\"" + scene_ + "\"");
+    // A load the engine refused (it is done before it started; the engine
+    // logged the name and the nearest listed ones) runs no output, and the
+    // node stays free.
+    if (operation_ == nullptr || (load_ && operation_->isDone())) {
+        if (operation_ == nullptr)
+            engine::Debug::LogError(std::string(load_ ? "Cannot load scene " : "Cannot unload scene ") + "\"" + scene_ +
+                                    "\"");
+        operation_ = nullptr;
         return;
     }
     running_ = true;

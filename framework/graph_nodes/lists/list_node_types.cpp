@@ -4,6 +4,7 @@
 #include "framework/graph_nodes/lists/list_node_types.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/objects/object.h"
 #include "engine/core/scene/scene_object.h"
@@ -225,6 +226,7 @@ void RegisterListNodes() {
     RegisterFor<bool>("Boolean");
     RegisterFor<int>("Int32");
     RegisterFor<float>("Single");
+    RegisterFor<std::string>("String");
     RegisterFor<engine::Vector2>("Vector2");
     RegisterFor<engine::Vector3>("Vector3");
     RegisterFor<engine::Vector4>("Vector4");

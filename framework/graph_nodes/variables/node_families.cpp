@@ -6,6 +6,7 @@
 
 #include "engine/core/scene/layer_mask.h"
 #include "engine/graph/node_class_registry.h"
+#include "engine/graph/port_conversion.h"
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
@@ -73,6 +74,23 @@ void AddObjectAccessOf() {
     if constexpr (kIsReference<T>) detail::AddObjectAccess(engine::TypeOf<T>(), detail::kObjectAccess<T>);
 }
 
+// One key feeds both kinds of key input: the families take the typed key
+// interface, the custom-variable nodes the key class; a key asset passes
+// from either to the other (the interface only when it holds that class).
+template <class Key>
+void KeyFeedsBothKeyPorts() {
+    using Typed = engine::InterfaceRef<IVariableKeyProvider<typename Key::ValueT>>;
+    engine::RegisterPortConversion(engine::TypeOf<engine::Ref<Key>>(), engine::TypeOf<Typed>(),
+                                   [](const void* source, void* target) {
+                                       *static_cast<Typed*>(target) = Typed(static_cast<const engine::Ref<Key>*>(source)->get());
+                                   });
+    engine::RegisterPortConversion(engine::TypeOf<Typed>(), engine::TypeOf<engine::Ref<Key>>(),
+                                   [](const void* source, void* target) {
+                                       auto* key = dynamic_cast<Key*>(static_cast<const Typed*>(source)->get());
+                                       *static_cast<engine::Ref<Key>*>(target) = engine::Ref<Key>(key);
+                                   });
+}
+
 } // namespace
 
 // The custom-variable node classes: getter, setter (or none), key class.
@@ -91,12 +109,15 @@ void RegisterVariableNodeFamilies() {
     KESTRUN_NODE_VALUE_TYPES(KESTRUN_REGISTER_VALUE_TYPE)
 #undef KESTRUN_REGISTER_VALUE_TYPE
 
-#define KESTRUN_REGISTER_CUSTOM(Getter, Setter, Key)                 \
+#define KESTRUN_REGISTER_CUSTOM(Getter, Setter, Key)                      \
     RegisterMember<GetCustomVariable>(#Getter, "", CustomKeyFormOf<Key>()); \
-    RegisterMember<SetCustomVariable>(#Setter, "", CustomKeyFormOf<Key>());
+    RegisterMember<SetCustomVariable>(#Setter, "", CustomKeyFormOf<Key>()); \
+    KeyFeedsBothKeyPorts<Key>();
     KESTRUN_CUSTOM_VARIABLE_NODES(KESTRUN_REGISTER_CUSTOM)
 #undef KESTRUN_REGISTER_CUSTOM
-#define KESTRUN_REGISTER_GETTER(Getter, Key) RegisterMember<GetCustomVariable>(#Getter, "", CustomKeyFormOf<Key>());
+#define KESTRUN_REGISTER_GETTER(Getter, Key) \
+    RegisterMember<GetCustomVariable>(#Getter, "", CustomKeyFormOf<Key>()); \
+    KeyFeedsBothKeyPorts<Key>();
     KESTRUN_CUSTOM_GETTERS_ONLY(KESTRUN_REGISTER_GETTER)
 #undef KESTRUN_REGISTER_GETTER
 

@@ -40,7 +40,12 @@ void OnIVariableChanged::Subscribe() {
     std::shared_ptr<IVariable<>> variable = variable_ != nullptr ? form_.pullVariable(*variable_) : nullptr;
     if (variable == nullptr) return;
     subscribed_ = std::move(variable);
-    subscribed_->onVariableChanged() += Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
+    const VariableValueAccess* access = form_.accessFor(subscribed_->ValueType());
+    if (access != nullptr && access->listenToChanges != nullptr) {
+        unsubscribe_ = access->listenToChanges(*subscribed_, [this] { OnValueChanged(); });
+    } else {
+        subscribed_->onVariableChanged() += Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
+    }
 }
 
 void OnIVariableChanged::EndListening() {
@@ -53,11 +58,21 @@ void OnIVariableChanged::Unsubscribe() {
     if (subscribed_ == nullptr) return;
     std::shared_ptr<IVariable<>> variable = std::move(subscribed_);
     subscribed_ = nullptr;
-    variable->onVariableChanged() -= Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
+    if (unsubscribe_) {
+        std::function<void()> unsubscribe = std::move(unsubscribe_);
+        unsubscribe_ = nullptr;
+        unsubscribe();
+    } else {
+        variable->onVariableChanged() -= Action<IVariable<>*>(this, &OnIVariableChanged::OnVariableChanged);
+    }
 }
 
 void OnIVariableChanged::OnVariableChanged(IVariable<>* variable) {
     (void)variable;
+    OnValueChanged();
+}
+
+void OnIVariableChanged::OnValueChanged() {
     Guarded("Out Changed", [this] { StartFlow(outChanged_); });
 }
 

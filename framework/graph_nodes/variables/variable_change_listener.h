@@ -11,10 +11,14 @@
 // that one (also when it is destroyed), so its callback never outlives it
 // on a variable the input no longer yields.
 //
-// One class over the erased form for every value type (the change is heard
-// through the variable's untyped changed event, raised with every value
-// change); its members are registered in node_families.cpp.
+// One class over the erased form for every value type. The change is heard
+// on the variable's typed value-changed event, so "Out Changed" runs in its
+// subscription order among the variable's other listeners, inside the
+// notification (the untyped changed event, raised after all of them, only
+// for a value type the form has no access for). Its members are registered
+// in node_families.cpp.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/types/type_builder.h"
@@ -45,10 +49,12 @@ private:
     void EndListening();
     void Unsubscribe();
     void OnVariableChanged(IVariable<>* variable);
+    void OnValueChanged();
 
     const engine::ValueInputPort* variable_ = nullptr;
     engine::FlowOutput outStart_, outStop_, outChanged_;
     std::shared_ptr<IVariable<>> subscribed_;
+    std::function<void()> unsubscribe_; // the typed listener's removal; empty on the untyped event
     bool isRegistered_ = false;
     bool wasRegistered_ = false;
 };

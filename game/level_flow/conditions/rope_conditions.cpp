@@ -32,16 +32,33 @@ template std::vector<ISpinMapView*> FindActiveImplementers<ISpinMapView>();
 
 void EC_StopTarget::Start() {
     EndingCondition::Start();
+    seenStopped_.clear();
     if (!AutoGetAll) return;
     stopTargets.clear();
     for (IStopTargetView* target : FindActiveImplementers<IStopTargetView>()) stopTargets.emplace_back(target);
 }
 
+// Every hazard is asked at every check, so each one's latch stays current.
 bool EC_StopTarget::CheckEnded() {
     if (!AutoGetAll) return StopTarget && StopTarget->IsStopped();
-    for (const auto& target : stopTargets)
-        if (target && !target->IsStopped()) return false;
-    return true;
+    seenStopped_.resize(stopTargets.size(), false);
+    bool all = true;
+    for (size_t i = 0; i < stopTargets.size(); ++i)
+        if (!CountsAsStopped(i)) all = false;
+    return all;
+}
+
+// A person who gives up is stopped for one check and then no longer runs;
+// a car that halts for a moment and rolls on is running and moving again.
+bool EC_StopTarget::CountsAsStopped(size_t index) {
+    IStopTargetView* target = stopTargets[index].get();
+    if (target == nullptr) return true;
+    if (target->IsStopped()) {
+        seenStopped_[index] = true;
+    } else if (target->IsRunning()) {
+        seenStopped_[index] = false;
+    }
+    return seenStopped_[index];
 }
 
 void EC_StopTarget::Describe(engine::TypeBuilder<EC_StopTarget>& t) {

@@ -32,10 +32,17 @@ public:
 
     // With AutoGetAll, takes the hazards active now; later ones are not waited for.
     void Start() override;
+    // With AutoGetAll, a hazard counts while stopped and, once a check saw it
+    // stopped, after it ended its run; one that moves on again no longer does.
     bool CheckEnded() override;
     float GetPercentage() override { return CompletedPercentage(); }
 
     static void Describe(engine::TypeBuilder<EC_StopTarget>& t);
+
+private:
+    bool CountsAsStopped(size_t index);
+
+    std::vector<bool> seenStopped_; // parallel to stopTargets
 };
 
 class EC_HitTarget : public EndingCondition {

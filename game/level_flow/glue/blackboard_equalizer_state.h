@@ -1,6 +1,10 @@
 #pragma once
-// Binds variables of a graph blackboard and a framework blackboard, on
-// every enter, so that a change of one is copied into the other:
+// Copies variables between a graph blackboard and a framework blackboard,
+// on every enter, and binds each pair framework to graph: a later change of
+// the framework variable is written into the graph variable; a graph write
+// stays in the graph (a graph variable in a mirror only receives).
+//
+// The first copy goes the way its list says:
 //
 //   _equalizedFromWeaveToKestrun  the graph's value wins (created in the framework board when missing)
 //   _allVariablesFromKestrun      every framework variable, the framework's value wins;

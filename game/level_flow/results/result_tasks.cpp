@@ -47,7 +47,13 @@ void SetStars::OnExecute() {
     }
     if (stars != nullptr) stars->SetActive(true);
     auto reveal = std::make_shared<StarReveal>(realStars, [this] { return GainedStars.Value(); });
-    StartRoutine([reveal] { return reveal->Step() ? engine::RoutineStep::Done : engine::RoutineStep::Continue; });
+    if (owner() == nullptr && realStars != nullptr) {
+        // No owner runs the reveal: the stars are shown without it, not left hidden.
+        engine::Debug::LogError("SetStars: the graph has no owner to run the star reveal on; the stars are shown at once");
+        reveal->ShowAtOnce();
+    } else {
+        StartRoutine([reveal] { return reveal->Step() ? engine::RoutineStep::Done : engine::RoutineStep::Continue; });
+    }
     EndAction(true);
 }
 

@@ -28,4 +28,9 @@ bool StarReveal::Step() {
     return next_ >= count && elapsed >= kFirstDelay + kPerStar * static_cast<float>(count);
 }
 
+void StarReveal::ShowAtOnce() {
+    const int gained = gainedStars_ ? gainedStars_() : 0;
+    for (next_ = 0; next_ < StarCount(); ++next_) SetStar(next_, next_ < gained);
+}
+
 } // namespace game

@@ -24,6 +24,8 @@ public:
 
     // One frame's step; true once the reveal has ended.
     bool Step();
+    // Every star as the reveal leaves it, now.
+    void ShowAtOnce();
 
 private:
     int StarCount() const;

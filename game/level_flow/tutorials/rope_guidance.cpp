@@ -35,12 +35,14 @@ void RopeGuidance::Hide() {
 
 namespace {
 
-engine::Routine PlayToEnd(engine::AnimationPlayer* player, engine::AnimationClip* clip) {
-    if (player == nullptr || clip == nullptr) co_return;
-    if (engine::ClipState* state = player->Play(clip)) co_await state->WaitForEnd();
+engine::ClipState* PlayClip(engine::AnimationPlayer* player, engine::AnimationClip* clip) {
+    return player == nullptr || clip == nullptr ? nullptr : player->Play(clip);
 }
 
 } // namespace
+
+// One routine waits for each step itself: a nested routine's end is seen a
+// frame late, and the sweeps drifted by it.
 
 engine::Routine RopeGuidance::Sweep(engine::Vector3 from, engine::Vector3 to, std::function<bool()> keepShowing) {
     while (true) {
@@ -50,10 +52,10 @@ engine::Routine RopeGuidance::Sweep(engine::Vector3 from, engine::Vector3 to, st
         }
         engine::Transform* pointer = hand.get();
         if (pointer != nullptr) pointer->SetPosition(from + offset);
-        co_await PlayToEnd(handPlayer.get(), scaleUp.get());
+        if (engine::ClipState* up = PlayClip(handPlayer.get(), scaleUp.get())) co_await up->WaitForEnd();
         if ((pointer = hand.get()) != nullptr) engine::Tweens::Move(pointer, to + offset, moveDuration);
         co_await engine::WaitForSeconds{moveDuration};
-        co_await PlayToEnd(handPlayer.get(), scaleDown.get());
+        if (engine::ClipState* down = PlayClip(handPlayer.get(), scaleDown.get())) co_await down->WaitForEnd();
         co_await engine::WaitForSeconds{repeatCooldown};
     }
 }

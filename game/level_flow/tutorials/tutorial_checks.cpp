@@ -79,7 +79,9 @@ void CheckForTutorial::OnExecute() {
     } else if (std::optional<TutorialMissionCounts> mission = TutorialMissions::Find(level);
                mission && retries_.failCount >= mission->FailCountForSingleTutorial) {
         if (auto* event = ShowSingleTutorialEvent.get()) event->Raise();
-        const std::vector<engine::SceneObject*> extra = engine::SceneObject::FindGameObjectsWithTag(kExtraTutorialTag);
+        // The extra step is authored hidden: the find must see hidden objects.
+        const std::vector<engine::SceneObject*> extra =
+            engine::SceneObject::FindGameObjectsWithTag(kExtraTutorialTag, true);
         if (!extra.empty()) extra.front()->SetActive(true);
     }
     EndAction(true);

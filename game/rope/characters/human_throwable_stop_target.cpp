@@ -13,6 +13,7 @@ constexpr float kFade = 0.25f;
 }
 
 void HumanThrowableStopTarget::Start() {
+    ThrowableStopTarget::Start();
     basicMotions.Play(BasicAnimType::DefaultIdle, kFade);
     if (const velmor::RagdollController* ragdoll = ragdollController.get()) pose_.Record(*ragdoll);
     SetRagdoll(false);

@@ -11,6 +11,8 @@ engine::Vector3 ThrowableStopTarget::ChooseDirection(engine::Vector3 first, engi
     return first.y < second.y ? first : second;
 }
 
+void ThrowableStopTarget::Start() { IncreaseDragOnHit = true; }
+
 void ThrowableStopTarget::OnEnable() {
     StopTarget::OnEnable();
     VehicleMotion::TakeLook(*this, Model);

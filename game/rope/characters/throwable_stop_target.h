@@ -24,11 +24,11 @@ public:
     engine::Ref<engine::Transform> ThrowPosition;
     engine::Ref<engine::Transform> Model;
 
-    ThrowableStopTarget() { IncreaseDragOnHit = true; }
-
     // Of the two launch directions, the one the throw takes.
     static engine::Vector3 ChooseDirection(engine::Vector3 first, engine::Vector3 second, bool higher);
 
+    // Takes the hit and success drag whatever the content says.
+    void Start() override;
     void OnEnable() override;
     void OnPrepareToSimulation(engine::Boxed payload) override;
     void Move() override;

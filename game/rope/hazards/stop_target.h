@@ -12,7 +12,8 @@
 //   };
 //
 // IsStopped is a momentary test, not a latch: members clear isStarted to
-// end their work, and from then on the hazard answers false.
+// end their work, and from then on the hazard answers false (IsRunning
+// tells the conditions so).
 
 #include "engine/core/types/boxed.h"
 #include "engine/core/objects/component.h"
@@ -64,6 +65,7 @@ public:
     void Awake() override;
     virtual void StartMovement(engine::Boxed payload);
     bool IsStopped() override;
+    bool IsRunning() override { return isStarted_; }
     virtual void Move() = 0;
     virtual bool CheckStopped() = 0;
     virtual void OnPrepareToSimulation(engine::Boxed payload) { (void)payload; }

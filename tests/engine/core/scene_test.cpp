@@ -53,6 +53,25 @@ TEST(Scenes, AdditiveAsyncLoadCompletesOverFramesInRequestOrder) {
     EXPECT_TRUE(std::find(Journal().begin(), Journal().end(), "Level1.OnDestroy") != Journal().end());
 }
 
+// An unknown name queues nothing: its operation is done at once, with one
+// error naming the listed scenes near it, and the next load is not held up.
+TEST(Scenes, AnAsyncLoadOfAnUnknownNameIsRefusedAtOnce) {
+    SceneManager::RegisterScene("Level1", BuildLevel);
+    SceneManager::SetBuildScenes({"Main", "Level1"});
+    engine::LogCapture log;
+    auto refused = SceneManager::LoadSceneAsync("Levle1", LoadSceneMode::Additive);
+    EXPECT_TRUE(refused->isDone());
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"Scene 'Levle1' couldn't be loaded: no scene of that name (nearest: 'Level1')"}));
+    EXPECT_FALSE(SceneManager::HasPendingOperations());
+    auto loaded = SceneManager::LoadSceneAsync("Level1", LoadSceneMode::Additive);
+    Application::Step(0.01f);
+    Application::Step(0.01f);
+    EXPECT_TRUE(loaded->isDone());
+    EXPECT_NE(SceneManager::GetSceneByName("Level1"), nullptr);
+    SceneManager::SetBuildScenes({});
+}
+
 TEST(Scenes, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     SceneManager::RegisterScene("Level1", BuildLevel);
     engine::Ref<SceneObject> plain(SceneObject::Create("plain"));

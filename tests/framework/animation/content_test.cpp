@@ -179,6 +179,18 @@ TEST_F(KnightContentTest, TheBowIsPlayedAsABareClipWhileTheBusyFlagIsUp) {
     EXPECT_TRUE(bow->IsFinished());
 }
 
+// Entered without a main, the bow has no actor to play on: it says so, with
+// its object as context, and plays nothing.
+TEST_F(KnightContentTest, TheBowEnteredWithoutAMainLogsTheGuardAndPlaysNothing) {
+    Begin();
+    auto* bow = Child<GenericAnimationPlayerState>("Bow");
+    log.Clear();
+    bow->CheckoutEnter(nullptr);
+    EXPECT_EQ(bow->PlayedState(), nullptr);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"SOMETHING IS TERRIBLY WRONG Bow"}));
+    EXPECT_EQ(log.Lines().back().contextId, bow->sceneObject()->GetInstanceID());
+}
+
 TEST_F(KnightContentTest, TheBowsEndCallbackOutlivesAnExitButLeavesWithTheState) {
     Begin();
     auto* bow = Child<GenericAnimationPlayerState>("Bow");

@@ -186,26 +186,30 @@ TEST_F(EffectPipelineTest, LingeringInstancesAreParkedByModeOrRefused) {
     ASSERT_EQ(unit->kept.size(), 1u);
     EXPECT_NE(unit->kept[0], nullptr);
 
-    // A plain main is neither actor nor unit: the instance goes back at once.
+    // A plain main is neither actor nor unit: the instance goes back at once,
+    // and the error points at the applier's object, whether or not the
+    // handler was given a context.
     class PlainMain : public IMainBehaviour {} plain;
-    auto* holder = engine::SceneObject::Create("Holder");
     EffectApplyHandler onPlain;
-    onPlain.SetContext(holder);
     onPlain.LingeringEffects().push_back(Lingering(Probe("onPlain")));
     Take();
     Apply(onPlain, &plain);
     EXPECT_EQ(log.Texts(engine::LogLevel::Error), (std::vector<std::string>{"Unrecognized type!"}));
-    EXPECT_EQ(log.Lines().back().contextId, holder->GetInstanceID());
+    EXPECT_EQ(log.Lines().back().contextId, attacker.actor->sceneObject()->GetInstanceID());
     EXPECT_EQ(Take(), (Lines{"onPlain(Clone) returned"}));
 }
 
-TEST_F(EffectPipelineTest, AGlobalModeWithAnUnregisteredBlackboardParksNothing) {
+TEST_F(EffectPipelineTest, AGlobalModeWithAnUnregisteredBlackboardParksNothingAndSaysSoOnce) {
     EffectApplyHandler handler;
     LingeringEffectSetup setup = Lingering(Probe("global"), LingerMode::Global);
     setup.GlobalBBKey = engine::DataAsset::Create<BlackboardKey>();
+    setup.GlobalBBKey->SetName("Effects");
     handler.LingeringEffects().push_back(setup);
     Apply(handler, victim.actor);
-    EXPECT_TRUE(log.ContainsSubstring("No global effect list to park the lingering effect in"));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{"No global effect list to park the lingering effect in: no global blackboard "
+                                        "is registered under " + setup.GlobalBBKey->ToString()}));
+    EXPECT_EQ(log.Lines().back().contextId, attacker.actor->sceneObject()->GetInstanceID());
     EXPECT_EQ(Take(), (Lines{"global(Clone) returned"}));
 }
 

@@ -13,6 +13,7 @@
 #include "framework/effects/hit_detection/raycast_detector_state.h"
 #include "framework/effects/hit_detection/sweep_hit_states.h"
 #include "framework/foundation/services/static_updater.h"
+#include "lab_fixture.h"
 #include "test_setup.h"
 
 namespace kestrun::effects_test {
@@ -277,3 +278,28 @@ TEST_F(RaycastStateTest, OnlyUntaggedSurfacesGiveAnAnyHitWithoutATargetOrEvents)
 
 } // namespace
 } // namespace kestrun::effects_test
+
+namespace kestrun {
+namespace {
+
+// The hit states' authored parts come from content: the ray detector's
+// layer mask (without it the ray hits nothing) and the point attack's
+// runners, one per sweep.
+class WatchtowerContent : public test_support::LabTest {
+protected:
+    WatchtowerContent() : LabTest("Watchtower") {}
+};
+
+TEST_F(WatchtowerContent, TheRayMaskAndThePointAttacksRunnersAreAuthored) {
+    auto* eye = State<RaycastDetectorState>("Eye");
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(eye->raycastDetector_.RayMask, -1);
+    eye->CheckoutEnter(actor);
+    Frames(1, 0.02f);
+    EXPECT_TRUE(Var<boolCVK>("flag")->Value()) << "the authored mask lets the ray reach the crate";
+    EXPECT_EQ(State<AnimationPointBasedAttackDetectionState>("Swing")->detectionRunners_.size(), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+}
+
+} // namespace
+} // namespace kestrun

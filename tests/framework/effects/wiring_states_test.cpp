@@ -63,6 +63,22 @@ TEST_F(LabTest, ATimeScaleIsCountedOnceAndIgnoredOnlyWhenAsked) {
     EXPECT_TRUE(wait->IsFinished());
 }
 
+// Counted in real time or in game time, a wait ends on the frame its time
+// is reached.
+TEST_F(LabTest, AnUnscaledWaitEndsOnTheSameFrameAsAScaledOne) {
+    MonoStateComponent* scaled = State("Wait");
+    MonoStateComponent* unscaled = State("WaitUnscaled");
+    scaled->CheckoutEnter(actor);
+    unscaled->CheckoutEnter(actor);
+    int frames = 0;
+    while (!scaled->IsFinished() && frames < 10) {
+        Frames(1);
+        ++frames;
+        EXPECT_EQ(unscaled->IsFinished(), scaled->IsFinished()) << "frame " << frames;
+    }
+    EXPECT_TRUE(scaled->IsFinished()) << "0.5 s of 0.125 s frames";
+}
+
 TEST_F(LabTest, TheActiveSwitchRestoresTheObjectsOwnFlagAtExit) {
     engine::SceneObject* lamp = Child("Lamp");
     ASSERT_FALSE(lamp->activeSelf());

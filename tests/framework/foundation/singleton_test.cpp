@@ -119,6 +119,16 @@ TEST_F(PersistentSingletonTest, WithoutSetUpTheFirstReadCreatesANamedObject) {
     EXPECT_EQ(store->sceneObject()->scene(), engine::SceneManager::PersistentScene());
 }
 
+// A set-up may list singletons of types this program never registers: their
+// templates are read only when that singleton is made.
+TEST_F(PersistentSingletonTest, ATemplateIsReadOnlyWhenItsSingletonIsMade) {
+    TemplateWith("unknown.template.json", "NoSuchRegisteredType", "");
+    SetupAsset("other", "NoSuchRegisteredType", "Template", "templates/unknown.template.json");
+    engine::LogCapture log;
+    ASSERT_NE(Store::instance(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << "the unknown type's template was never read";
+}
+
 TEST_F(PersistentSingletonTest, AComponentInALoadedSceneIsFoundWithoutALogLine) {
     RegisterSceneWith<Store>("Shop");
     engine::SceneManager::LoadScene("Shop");

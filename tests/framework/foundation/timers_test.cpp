@@ -41,6 +41,17 @@ TEST(TimerTest, TicksToItsDurationAndRaisesTheTriggerOnEveryFinishingTick) {
     EXPECT_TRUE(timer.IsFinishedTrigger());
 }
 
+TEST(TimerTest, AdvancingByAnyDeltaFinishesOnReachingTheDurationAsTickDoes) {
+    Timer advanced;
+    advanced.Advance(0.5f);
+    advanced.Advance(0.5f);
+    EXPECT_TRUE(advanced.IsFinished()) << "exactly at the duration";
+    EXPECT_TRUE(advanced.IsFinishedTrigger());
+    advanced.Advance(0.25f);
+    EXPECT_EQ(advanced.ElapsedTime(), 1.0f);
+    EXPECT_TRUE(advanced.IsFinished());
+}
+
 TEST(TimerTest, UnscaledTimersTickByRealTimeButAlwaysRewindByScaledTime) {
     engine::Time::SetTimeScale(0.5f);
     Frame(0.4f);  // scaled 0.2

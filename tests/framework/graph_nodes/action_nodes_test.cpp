@@ -50,11 +50,15 @@ TEST_F(ActionNodesTest, ListsRunInListOrderFromAnInputOrABlackboardKey) {
                               "c:Jump", "list key done"}));
 }
 
-TEST_F(ActionNodesTest, AnUnregisteredBlackboardLogsTheNoticeAndGoesOn) {
+// The error names the blackboard the content asked for; the flow goes on.
+TEST_F(ActionNodesTest, AnUnregisteredBlackboardIsAnErrorNamingItAndTheFlowGoesOn) {
     engine::LogCapture log;
     owner->SendEvent("MissingBoard");
     EXPECT_EQ(Trace(), Lines({"missing done"}));
-    EXPECT_EQ(log.Texts(), Lines({"targets (IListSceneObjectCVK) didn't exist in blackboard at scheduled flow"}));
+    ASSERT_EQ(log.Texts(), Lines({"InvokeActionOnListSceneObject: no global blackboard is registered under " +
+                                  Resources::Load<BlackboardKey>("boards/A.asset.json")->ToString() +
+                                  "; nothing is invoked"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(ActionNodesTest, LogVibrationAndTheOverlayCamera) {

@@ -27,6 +27,18 @@ protected:
     intCVK* lives = nullptr;
 };
 
+// A key class output feeds the custom-variable node's key input and the
+// family's typed key input alike: both read the same variable.
+TEST_F(VariableNodesTest, OneKeyFeedsTheCustomVariableAndTheFamilyKeyInputs) {
+    engine::LogCapture log;
+    engine::GraphOwner* one = Run("graphs/one_key.graph.json");
+    Resources::Load<floatCVK>("keys/speed.asset.json")->Get(board)->SetValue(4.5f);
+    EXPECT_FLOAT_EQ(Pull<float>(Node(one, "custom"), "Value"), 4.5f);
+    EXPECT_FLOAT_EQ(Pull<float>(Node(one, "family"), "Value"), 4.5f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << "no connection refused";
+}
+
 TEST_F(CustomVariableNodesTest, ALocalGetterReadsTheCurrentValue) {
     auto enabled = Resources::Load<boolCVK>("keys/enabled.asset.json")->Get(board);
     EXPECT_FALSE(Pull<bool>(Node(owner, "getEnabled"), "Value"));

@@ -51,6 +51,7 @@ const test::Setup setup([] {
     RegisterGraphNodeTypes();
     engine::NodeClassRegistry::Register<RecordNode>("Record");
     engine::NodeClassRegistry::Register<IntListSourceNode>("IntListSource");
+    engine::NodeClassRegistry::Register<FloatKeySourceNode>("FloatKeySource");
     engine::NodeClassRegistry::Register<ObjectSourceNode>("ObjectSource");
     engine::RegisterType<TestLevelList>("TestLevelList");
     engine::RegisterType<RecordingInvokable>("RecordingInvokable");

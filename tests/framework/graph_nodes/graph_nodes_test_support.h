@@ -32,6 +32,7 @@
 #include "framework/actors/core/mains/actor.h"
 #include "framework/actors/core/groups/actor_group.h"
 #include "framework/fields/states/actor_state.h"
+#include "framework/variables/key_families/scalar_keys.h"
 
 namespace kestrun::graph_nodes_test {
 
@@ -77,6 +78,18 @@ public:
         AddValueOutput<std::shared_ptr<ICallbackedList<int>>>("List", [] { return Source(); });
     }
     static void Describe(engine::TypeBuilder<IntListSourceNode>& t) { t.Base<engine::FlowNode>(); }
+};
+
+// "Key": the float key asset of its field "key", as a key class.
+class FloatKeySourceNode : public engine::FlowNode {
+public:
+    engine::Ref<floatCVK> key;
+    void RegisterPorts() override {
+        AddValueOutput<engine::Ref<floatCVK>>("Key", [this] { return key; });
+    }
+    static void Describe(engine::TypeBuilder<FloatKeySourceNode>& t) {
+        t.Base<engine::FlowNode>().Field<&FloatKeySourceNode::key>("key");
+    }
 };
 
 // "SceneObject", "Group", "State", "Owner", "Collider", "Other",

@@ -181,16 +181,20 @@ TEST_F(SceneNodesTest, AnUnloadFollowsTheSameRoad) {
     EXPECT_EQ(engine::SceneObject::Find("Extra Thing"), nullptr);
 }
 
-TEST_F(SceneNodesTest, AnUnknownSceneIsReportedFreesTheNodeAndDoesNotFinish) {
+// An unknown name is refused before anything starts: one error naming it
+// and the listed scenes near it, no output, and the node stays free.
+TEST_F(SceneNodesTest, AnUnknownSceneIsRefusedBeforeItStartsAndRunsNoOutput) {
+    engine::SceneManager::SetBuildScenes({"Level", "Nowhen", "Extra"});
     engine::LogCapture log;
     owner->SendEvent("LoadNowhere");
     Frames(3);
-    EXPECT_EQ(Trace(), Lines({"nowhere started"}));
+    EXPECT_TRUE(Trace().empty()) << "neither Started nor Finished";
     EXPECT_FALSE(static_cast<LoadSceneAdditiveNode&>(Node(owner, "nowhere")).IsBusy());
-    EXPECT_EQ(log.Texts(), Lines({"Scene 'Nowhere' couldn't be loaded: no scene of that name"}));
-    owner->SendEvent("LoadNowhere"); // free again: taken
-    EXPECT_EQ(Trace().back(), "nowhere started");
-    EXPECT_EQ(Trace().size(), 2u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              Lines({"Scene 'Nowhere' couldn't be loaded: no scene of that name (nearest: 'Nowhen')"}));
+    owner->SendEvent("Load"); // free for a real load
+    for (int i = 0; i < 20 && (Trace().empty() || Trace().back().rfind("finished", 0) != 0); ++i) Frames(1);
+    EXPECT_EQ(Trace().back(), "finished=1");
 }
 
 class WaitTest : public SceneNodesTest {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graph/graph.h"
+#include "engine/graph/node_class_registry.h"
 #include "framework/graph_nodes/flow/switch_object.h"
 #include "graph_nodes_test_support.h"
 
@@ -25,6 +26,18 @@ protected:
 TEST_F(SwitchObjectTest, EveryMatchingCaseRunsInOrderAndDefaultOnlyWithoutOne) {
     owner->SendEvent("Go");
     EXPECT_EQ(Trace(), Lines({"one 0", "one 2", "five Default", "vector Default", "none Default", "empty Default"}));
+}
+
+TEST_F(SwitchObjectTest, TextsAreMatchedByTheStringMember) {
+    owner->SendEvent("Words");
+    EXPECT_EQ(Trace(), Lines({"word 1"}));
+}
+
+// The switch and every list node class take text as well as the other value types.
+TEST(GraphNodeFamilies, TheSwitchAndTheListNodesHaveAStringMember) {
+    for (const char* family : {"SwitchObject", "GetIListCountNode", "GetIListElement", "AddIListElement",
+                               "RemoveIListElement", "OnAddItemToList", "OnRemoveItemFromList"})
+        EXPECT_NE(engine::NodeClassRegistry::Find(family, "String"), nullptr) << family;
 }
 
 TEST_F(SwitchObjectTest, NoCaseLeavesValueDefaultAndIn) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/diagnostics/debug.h"
 #include "framework/graph_nodes/variables/variable_change_listener.h"
 #include "variable_nodes_fixture.h"
@@ -27,6 +29,16 @@ TEST_F(ChangeListenerTest, EveryChangeRunsOutChangedWithTheValueJustSet) {
     score->SetValue(5); // equal: no notification
     score->SetValue(6);
     EXPECT_EQ(Trace(), Lines({"started", "changed=4", "changed=5", "changed=6"}));
+}
+
+// "Out Changed" is one of the variable's value listeners: it runs where it
+// subscribed among them, inside the notification.
+TEST_F(ChangeListenerTest, OutChangedRunsInSubscriptionOrderAmongTheTypedListeners) {
+    score->onVariableValueChanged() += Action<int>([](int value) { Trace().push_back("before=" + std::to_string(value)); });
+    owner->SendEvent("Start");
+    score->onVariableValueChanged() += Action<int>([](int value) { Trace().push_back("after=" + std::to_string(value)); });
+    score->SetValue(4);
+    EXPECT_EQ(Trace(), Lines({"started", "before=4", "changed=4", "after=4"}));
 }
 
 TEST_F(ChangeListenerTest, RequestsAreIgnoredWhereTheyChangeNothing) {

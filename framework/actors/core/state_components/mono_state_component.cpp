@@ -182,19 +182,21 @@ bool MonoStateComponent::CanDebug() const {
     return main != nullptr && main->CanDebug();
 }
 
+// The main when it provides that update (an actor provides none of its own),
+// else the global updater: a per-frame state always has somewhere to run.
 IUpdateBehaviour* MonoStateComponent::UpdateBehaviour() const {
-    if (!hasMain_) return StaticUpdater::Instance();
-    return dynamic_cast<IUpdateBehaviour*>(main_.get());
+    if (auto* own = hasMain_ ? dynamic_cast<IUpdateBehaviour*>(main_.get()) : nullptr) return own;
+    return StaticUpdater::Instance();
 }
 
 IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
-    if (!hasMain_) return StaticUpdater::Instance();
-    return dynamic_cast<IFixedUpdateBehaviour*>(main_.get());
+    if (auto* own = hasMain_ ? dynamic_cast<IFixedUpdateBehaviour*>(main_.get()) : nullptr) return own;
+    return StaticUpdater::Instance();
 }
 
 ILateUpdateBehaviour* MonoStateComponent::LateUpdateBehaviour() const {
-    if (!hasMain_) return StaticUpdater::Instance();
-    return dynamic_cast<ILateUpdateBehaviour*>(main_.get());
+    if (auto* own = hasMain_ ? dynamic_cast<ILateUpdateBehaviour*>(main_.get()) : nullptr) return own;
+    return StaticUpdater::Instance();
 }
 
 void MonoStateComponent::RegisterConfiguredUpdate(const std::string& tag, const UpdateArgs& args, Action<> action) {

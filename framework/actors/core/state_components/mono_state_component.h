@@ -74,8 +74,7 @@ public:
     IVariableBlackboard* VariableBlackboard() const;
     bool ShouldHaveBlackboard() const;
     bool CanDebug() const;
-    // The main viewed as a provider of that kind (none when it is not one);
-    // without a main, the global updater.
+    // The main when it is a provider of that kind, else the global updater.
     IUpdateBehaviour* UpdateBehaviour() const;
     IFixedUpdateBehaviour* FixedUpdateBehaviour() const;
     ILateUpdateBehaviour* LateUpdateBehaviour() const;

@@ -197,14 +197,20 @@ TEST_F(MindTest, TheAbilityWishHoldsWithinTheCurrentAbilitysReach) {
     EXPECT_TRUE(Var<boolCVK>("wish")->Value());
 }
 
+// Each bad index is told once per entry, a second bad index too.
 TEST_F(MindTest, AnAbilityIndexWithoutAReachIsAContentErrorAndNoWish) {
     Get("Attack")->CheckoutEnter(mind);
     Var<intCVK>("abilityIndex")->SetValue(2);
     Frames(3);
     EXPECT_FALSE(Var<boolCVK>("wish")->Value());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error).front(),
-              "Attack: ability index 2 has no entry in _abilityUsageDistances (2 entries); no ability is wished");
+    Var<intCVK>("abilityIndex")->SetValue(-1);
+    Frames(2);
+    Var<intCVK>("abilityIndex")->SetValue(2);
+    Frames(2);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  "Attack: ability index 2 has no entry in _abilityUsageDistances (2 entries); no ability is wished",
+                  "Attack: ability index -1 has no entry in _abilityUsageDistances (2 entries); no ability is wished"}));
 }
 
 TEST_F(MindTest, CharacterInputSteersTowardThePlayerUntilItDies) {

@@ -228,7 +228,9 @@ TEST_F(ProjectileTest, WithoutARegisteredOperatorBoardTheFlightLogsAndAppliesNot
     Fighter orc{"Orc"};
     Tagged(orc, {"Enemy"});
     Fire(bolt);
-    EXPECT_TRUE(log.ContainsSubstring("the operator blackboard is not registered"));
+    EXPECT_TRUE(log.ContainsSubstring(": no global blackboard is registered under " + keys.operatorBoard->ToString() +
+                                      " (_operatorBlackboardKey); hits apply no float effects"))
+        << "the message names the key to mend";
     bolt.actor->OnUniqueEnter(orc.object());
     EXPECT_EQ(bolt.actor->CurrentActorHitCount(), 1);
     EXPECT_FALSE(Burnt(orc));

@@ -10,19 +10,23 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/core/loop/application.h"
-#include "engine/core/objects/data_asset.h"
 #include "engine/core/diagnostics/debug.h"
-#include "engine/core/scene/scene_object.h"
+#include "engine/core/loop/application.h"
 #include "engine/core/loop/time.h"
+#include "engine/core/objects/data_asset.h"
+#include "engine/core/scene/scene_object.h"
+#include "engine/graph/graph.h"
+#include "engine/graph/graph_asset.h"
+#include "engine/graph/graph_owner.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
-#include "framework/blackboards/core/blackboard_key.h"
+#include "framework/actors/flow/game_mode_listener_controller.h"
 #include "framework/blackboards/code_built/custom_variable_blackboard.h"
+#include "framework/blackboards/core/blackboard_key.h"
 #include "framework/blackboards/core/global_blackboard_keeper.h"
-#include "framework/variables/key_families/scalar_keys.h"
 #include "framework/variables/core/typed_variable.h"
+#include "framework/variables/key_families/scalar_keys.h"
 #include "game/level_flow/camera/level_lighting.h"
 #include "game/level_flow/camera/tag_materials.h"
 #include "game/level_flow/camera/time_scale.h"
@@ -303,28 +307,72 @@ TEST(TimeScale, SlowMotionIsAQuarterSpeedWithTheSameStep) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST(TimeScale, TheTaskScalesThePhysicsStepAndResetsOnStopOnlyWhenAsked) {
+TEST(TimeScale, TheTaskScalesThePhysicsStepAndEndsAtOnce) {
     for (bool resetOnStop : {true, false}) {
         SetTimeScale task;
         task.TimeScale = engine::BlackboardParam<float>(0.5f);
         task.ResetOnStop = resetOnStop;
-        task.Execute();
+        EXPECT_EQ(task.Execute(), engine::TaskStatus::Success);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
         EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
-        engine::LogCapture log;
-        task.Stop();
-        if (resetOnStop) {
-            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-            EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
-            EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"Reset works"}));
-        } else {
-            EXPECT_EQ(task.status(), engine::TaskStatus::Success);
-            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
-            EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
-            EXPECT_TRUE(log.Lines().empty());
-        }
+        EXPECT_EQ(task.IsResetPending(), resetOnStop);
         engine::ResetEngineState();
     }
+}
+
+// In a graph: the node after the task runs at once, the slow motion lasts
+// while the graph runs, and its stop puts the normal speed back, once.
+TEST(TimeScale, WithResetOnStopTheGraphGoesOnAndItsStopRestoresTheSpeed) {
+    engine::Resources::Initialize("tests/game/level_flow/data");
+    engine::LogCapture log;
+    auto* owner = engine::SceneObject::Create("Slowmo")->AddComponent<engine::GraphOwner>();
+    owner->SetGraphAsset(dynamic_cast<engine::GraphAsset*>(engine::Resources::Load("camera/SlowMotion.graph.json")));
+    owner->StartGraph();
+    for (int i = 0; i < 5; ++i) engine::Application::Step(kFrame);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"After the slow motion"}));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f) << "the graph still runs";
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+    owner->StopGraph(true);
+    for (int i = 0; i < 3; ++i) engine::Application::Step(kFrame);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+              (std::vector<std::string>{"After the slow motion", "Reset works"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::ResetEngineState();
+}
+
+// The game mode finalizing ends the slow motion of a graph that goes on
+// running; the catch-up calls of its late join do not.
+TEST(TimeScale, TheGameModeFinalizingRestoresTheSpeed) {
+    auto* controller =
+        engine::SceneObject::Create("GameMode")->AddComponent<kestrun::ZidazizGameModeBehaviourController>();
+    engine::Application::Step(kFrame);
+    SetTimeScale task;
+    task.TimeScale = engine::BlackboardParam<float>(0.5f);
+    task.ResetOnStop = true;
+    task.Execute();
+    controller->OnGameModeStart(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    controller->OnGameModeFinalize(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(task.IsResetPending());
+    engine::ResetEngineState();
+}
+
+// A graph that goes with its owner takes its slow motion with it.
+TEST(TimeScale, ADestroyedGraphOwnerRestoresTheSpeed) {
+    engine::Resources::Initialize("tests/game/level_flow/data");
+    engine::SceneObject* object = engine::SceneObject::Create("Slowmo");
+    auto* owner = object->AddComponent<engine::GraphOwner>();
+    owner->SetGraphAsset(dynamic_cast<engine::GraphAsset*>(engine::Resources::Load("camera/SlowMotion.graph.json")));
+    owner->StartGraph();
+    engine::Application::Step(kFrame);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    engine::ResetEngineState();
 }
 
 } // namespace

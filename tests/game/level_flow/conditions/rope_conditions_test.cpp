@@ -21,7 +21,9 @@ using test_support::Frames;
 class Hazard : public engine::Component, public IStopTargetView {
 public:
     bool stopped = false;
+    bool running = true;
     bool IsStopped() override { return stopped; }
+    bool IsRunning() override { return running; }
     static void Describe(engine::TypeBuilder<Hazard>& t) { t.Base<engine::Component>(); }
 };
 
@@ -89,6 +91,29 @@ TEST_F(RopeConditions, AllStopTargetsAreTheHazardsActiveAtStartOnly) {
     train->stopped = true;
     EXPECT_TRUE(condition->CheckEnded()) << "a hazard made after the start is not waited for";
     EXPECT_FALSE(late->stopped);
+}
+
+// A hazard that stops once and ends its run (a person who gives up) counts
+// from the check that saw it stopped; one that halts and moves on again
+// (a car rolling on) counts only while it is stopped.
+TEST_F(RopeConditions, AllStopTargetsKeepAStopOnceItsHazardEndedItsRun) {
+    auto* walker = Make<Hazard>("Walker");
+    auto* car = Make<Hazard>("Car");
+    auto* condition = Add<EC_StopTarget>("StopAll");
+    condition->AutoGetAll = true;
+    Frames(1);
+    car->stopped = true;
+    EXPECT_FALSE(condition->CheckEnded()) << "the car halts for a moment while the walker walks";
+    car->stopped = false;
+    walker->stopped = true;
+    EXPECT_FALSE(condition->CheckEnded()) << "the car rolls on: its stop is not kept";
+    walker->stopped = false;
+    walker->running = false;
+    EXPECT_FALSE(condition->CheckEnded());
+    car->stopped = true;
+    EXPECT_TRUE(condition->CheckEnded()) << "the walker gave up: its stop was kept";
+    walker->running = true;
+    EXPECT_FALSE(condition->CheckEnded()) << "a hazard that runs and moves again is not stopped";
 }
 
 TEST_F(RopeConditions, AllStopTargetsOfASceneWithoutHazardsEndAtTheFirstCheck) {
@@ -186,6 +211,8 @@ TEST_F(RopeConditions, TheGamesCarAndTargetManagerAnswerTheirConditions) {
     body->SetVelocity({0, 0, 0});
     EXPECT_TRUE(stopAll->CheckEnded());
     EXPECT_FALSE(hit->CheckEnded());
+    body->SetVelocity({0, 0, 8});
+    EXPECT_FALSE(stopAll->CheckEnded()) << "held for a moment, the car rolls on: its stop is not kept";
 }
 
 } // namespace

@@ -120,6 +120,15 @@ TEST_F(Equalizer, ABoundFrameworkVariableReachesTheGraph) {
     EXPECT_EQ(GraphValue("fromFramework"), 9);
 }
 
+// The binding runs framework to graph only: a graph write stays in the graph.
+TEST_F(Equalizer, AGraphWriteDoesNotReachTheFramework) {
+    state->_equalizedFromKestrunToWeave = {fromFramework};
+    state->CheckoutEnter(nullptr);
+    graph->Get(*fromFramework, false)->SetValue(7);
+    EXPECT_EQ(GraphValue("fromFramework"), 7);
+    EXPECT_EQ(FrameworkValue(fromFramework), 2);
+}
+
 TEST_F(Equalizer, AMissingVariableIsLoggedAndTheOthersAreStillBound) {
     kestrun::intCVK* missing = IntKey("missing");
     state->_equalizedFromWeaveToKestrun = {missing, fromGraph};

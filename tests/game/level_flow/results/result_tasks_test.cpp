@@ -168,7 +168,9 @@ TEST_F(PanelTasks, AMissingDefaultSetOrUsedSetVariableIsLoggedAndTheTaskGoesOn) 
     EXPECT_EQ(world.Used(), set2.set);
 }
 
-TEST_F(PanelTasks, SetStarsHidesTheUsedSetsDisplayWhenDisabledAndHidesEveryStarBeforeTheReveal) {
+// Run outside a graph, the task has no owner for the reveal: it says so and
+// shows the gained stars at once instead of leaving them all hidden.
+TEST_F(PanelTasks, SetStarsHidesTheUsedSetsDisplayWhenDisabledAndWithoutAnOwnerShowsTheStarsAtOnce) {
     world.PutSet(world.usedKey, set1.set);
     SetStars& task = stars;
     task.StarsDisabled.SetValue(true);
@@ -177,9 +179,13 @@ TEST_F(PanelTasks, SetStarsHidesTheUsedSetsDisplayWhenDisabledAndHidesEveryStarB
     EXPECT_EQ(set1.StarsShown(), (std::vector<bool>{true, true, true})) << "no reveal started";
     task.StarsDisabled.SetValue(false);
     task.GainedStars.SetValue(1);
-    EXPECT_EQ(task.Execute(), engine::TaskStatus::Success) << "success at once, the reveal goes on";
+    engine::LogCapture log;
+    EXPECT_EQ(task.Execute(), engine::TaskStatus::Success);
     EXPECT_TRUE(set1.stars->activeSelf());
-    EXPECT_EQ(set1.StarsShown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(set1.StarsShown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "SetStars: the graph has no owner to run the star reveal on; the stars are shown at once"});
     EXPECT_TRUE(set2.stars->activeSelf()) << "only the used set's stars";
 }
 

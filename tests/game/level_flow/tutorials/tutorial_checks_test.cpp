@@ -99,6 +99,7 @@ TEST_F(TutorialChecks, TheThirdAttemptOfALevelShowsTheSingleTutorialAndAnotherLe
     missions.entries[8] = {.FailCountForSingleTutorial = 2, .FailCountForDarkerTutorial = 9};
     engine::SceneObject* extra = engine::SceneObject::Create("Extra");
     extra->SetTag(CheckForTutorial::kExtraTutorialTag);
+    extra->SetActive(false); // authored hidden; the single tutorial shows it
     CheckForTutorial task;
     Wire(task);
     struct Attempt {
@@ -111,6 +112,7 @@ TEST_F(TutorialChecks, TheThirdAttemptOfALevelShowsTheSingleTutorialAndAnotherLe
         EXPECT_EQ(task.Execute(), engine::TaskStatus::Success);
         EXPECT_EQ(task.failCount(), a.failCount) << "level " << a.level;
         EXPECT_EQ(singleRaises, a.singleRaises) << "level " << a.level << ", retry " << a.failCount;
+        EXPECT_EQ(extra->activeSelf(), a.singleRaises > 0) << "level " << a.level << ", retry " << a.failCount;
     }
     EXPECT_EQ(task.previousLevel(), 8);
     EXPECT_EQ(hasTutorialRaises, 0);

@@ -57,7 +57,7 @@ struct Thrown {
 
 template <class T = ThrowableStopTarget>
 T* MakeThrown(CharacterStage& stage, Vector3 at, Vector3 aimAt, float speed, engine::Rigidbody*& body,
-              engine::SceneObject*& object) {
+              engine::SceneObject*& object, bool increaseDragOnHit = true) {
     object = engine::SceneObject::Create("Thrown");
     object->SetActive(false);
     object->transform()->SetPosition(at);
@@ -70,6 +70,7 @@ T* MakeThrown(CharacterStage& stage, Vector3 at, Vector3 aimAt, float speed, eng
     aim->transform()->SetPosition(aimAt);
     target->ThrowPosition = aim->transform();
     target->ThrowSpeed = speed;
+    target->IncreaseDragOnHit = increaseDragOnHit;
     object->SetActive(true);
     CharacterStage::Step(1);
     return target;
@@ -123,6 +124,21 @@ TEST(ThrowableStopTargetTest, StoppedWhenAllButStillAndBrakedAtAWinOtherwise) {
     }
     stage.levelSucceed->Raise();
     EXPECT_FLOAT_EQ(body->drag, 3.0f);
+}
+
+// Content that leaves the hit drag off still gets it: the thrower sets it
+// when it starts, and the hit and the win brake the body.
+TEST(ThrowableStopTargetTest, AThrowerAuthoredWithoutHitDragTakesItWhenItStarts) {
+    CharacterStage stage;
+    engine::Rigidbody* body = nullptr;
+    engine::SceneObject* object = nullptr;
+    ThrowableStopTarget* target = MakeThrown(stage, {0, 2, 0}, {6, 2, 0}, 10.0f, body, object, false);
+    EXPECT_TRUE(target->IncreaseDragOnHit);
+    stage.simulationStarted->Raise();
+    stage.hit->Raise();
+    EXPECT_FLOAT_EQ(body->drag, 10.0f);
+    stage.levelSucceed->Raise();
+    EXPECT_FLOAT_EQ(body->drag, 3.0f) << "still moving at the win";
 }
 
 struct ThrownPerson {
