@@ -55,11 +55,12 @@ public:
     static void Describe(engine::TypeBuilder<BaseVornRemoteConfigState>& t);
 
 protected:
-    virtual void OnBannersEnabledChanged(bool value) = 0;
-    virtual void OnMinLevelIndexChanged(int value) = 0;
-    virtual void OnFirstLaunchAdFreeDurationChanged(float value) = 0;
-    virtual void OnRewardVideoInterstitialTimer(float value) = 0;
-    virtual void OnAdFreeDurationChanged(float value) = 0;
+    // The change hooks, subscribed last; both concrete states leave them empty.
+    virtual void OnBannersEnabledChanged(bool) {}
+    virtual void OnMinLevelIndexChanged(int) {}
+    virtual void OnFirstLaunchAdFreeDurationChanged(float) {}
+    virtual void OnRewardVideoInterstitialTimer(float) {}
+    virtual void OnAdFreeDurationChanged(float) {}
     virtual void OnReceivedVariables() = 0;
 
 private:
@@ -86,11 +87,6 @@ public:
     static void Describe(engine::TypeBuilder<VornSuiteRemoteConfigState>& t) { t.Base<BaseVornRemoteConfigState>(); }
 
 protected:
-    void OnBannersEnabledChanged(bool) override {}
-    void OnMinLevelIndexChanged(int) override {}
-    void OnFirstLaunchAdFreeDurationChanged(float) override {}
-    void OnRewardVideoInterstitialTimer(float) override {}
-    void OnAdFreeDurationChanged(float) override {}
     void OnReceivedVariables() override;
 };
 
@@ -99,11 +95,6 @@ public:
     static void Describe(engine::TypeBuilder<VornKitRemoteConfigState>& t) { t.Base<BaseVornRemoteConfigState>(); }
 
 protected:
-    void OnBannersEnabledChanged(bool) override {}
-    void OnMinLevelIndexChanged(int) override {}
-    void OnFirstLaunchAdFreeDurationChanged(float) override {}
-    void OnRewardVideoInterstitialTimer(float) override {}
-    void OnAdFreeDurationChanged(float) override {}
     void OnReceivedVariables() override {}
 };
 
