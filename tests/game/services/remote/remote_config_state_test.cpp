@@ -12,6 +12,7 @@
 #include "../ads/rule_world.h"
 #include "game/services/remote/console/developer_console.h"
 #include "game/services/remote/containers/direct_max_remote_data_container.h"
+#include "game/services/remote/containers/vorn_suite_remote_data_container.h"
 #include "game/services/remote/states/remote_config_states.h"
 #include "game/services/remote/values/remote_value_file.h"
 
@@ -120,6 +121,28 @@ TEST_F(RemotePath, TheContainerLoadsAndNamesNoSettingOrKeyAsksForAreReported) {
     EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
               Lines({"Remote values remote.json: no remote setting or remote-data container knows \"bannerDisabled\"; "
                      "it is ignored"}));
+}
+
+TEST_F(RemotePath, TheKitStateAsksForNothingAndItsContainerOnlyFindsItsBlackboard) {
+    auto* remoteKey = engine::DataAsset::Create<kestrun::BlackboardKey>();
+    remoteKey->SetVariableConfigKeyID("Remote");
+    kestrun::GlobalBlackboardKeeper::Add(remoteKey, board);
+    auto* host = engine::SceneObject::Create("Kit");
+    auto* container = host->AddComponent<VornKitRemoteDataContainerMono>();
+    container->SetBlackboardKey(remoteKey);
+    auto* kit = host->AddComponent<VornKitRemoteConfigState>();
+    kit->AdFreeDuration().Key = adFree;
+    kit->BannersEnabled().Key = bannersEnabled;
+    kit->SetRemoteDataContainer(container);
+    kit->CheckoutEnter(actor);
+    Remote(R"({"interstitialTimer": 45, "bannersDisabled": true})");
+    engine::LogCapture log;
+    kit->InitializeRemoteData();
+    EXPECT_FLOAT_EQ(Read(adFree), 30.0f);
+    EXPECT_TRUE(Read(bannersEnabled));
+    EXPECT_EQ(container->Blackboard(), board);
+    EXPECT_FALSE(log.ContainsSubstring("Loading remote data")) << "no request";
+    EXPECT_EQ(DeveloperConsole::Containers().size(), 1u) << "its settings are still published";
 }
 
 } // namespace
