@@ -1,10 +1,13 @@
 #include "game/app/start_up.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/content/resources.h"
+#include "engine/save/save_game_store.h"
 #include "game/services/ads/desktop/desktop_ads.h"
 #include "game/services/remote/values/remote_value_file.h"
+#include "game/services/sdk/analytics_event_sink.h"
 #include "game/services/sdk/sdk_services.h"
 #include "game/services/startup/runner/runtime_initializer.h"
 
@@ -25,6 +28,7 @@ void InstallRemoteValues(const std::string& named) {
 
 void StartUp(const StartUpOptions& options) {
     SdkServices::InstallDesktopStandIns();
+    SdkServices::InstallAnalyticsSink(std::make_shared<AnalyticsEventSink>(engine::SaveGameStore::Folder()));
     InstallDesktopAds({});
     InstallRemoteValues(options.remoteFile);
     RuntimeInitializer::Initialize();

@@ -1,6 +1,7 @@
 #include "game/services/services_types.h"
 
 #include "game/services/ads/ads_types.h"
+#include "game/services/analytics/analytics_types.h"
 #include "game/services/edition/edition_types.h"
 #include "game/services/remote/remote_types.h"
 #include "game/services/startup/startup_types.h"
@@ -12,6 +13,7 @@ void RegisterServicesTypes() {
     RegisterAdsTypes();
     RegisterStartupTypes();
     RegisterEditionTypes();
+    RegisterAnalyticsTypes();
 }
 
 } // namespace game

@@ -7,14 +7,22 @@
 //   DesktopConsentSdk     consent rules "not applicable", nothing granted;
 //                         its window closes as soon as it is shown
 //   DesktopAnalyticsSdk   logs its initialisation; answers a tracking
-//                         request at once with "not determined"
+//                         request at once with "not determined"; its
+//                         events go to the installed event file, if any
+//   DesktopPublisherAnalyticsSdk
+//                         the publisher's analytics: its events go to the
+//                         installed event file, if any
+//   DesktopReachability   reachable, by the local network
 //
-// Their lines begin with "DESKTOP SDK: ".
+// Their lines begin with "DESKTOP SDK: ". The event file is the one
+// SdkServices::InstallAnalyticsSink installed (the app's save folder); in
+// the file, the design-event SDK is "GA" and the publisher's "VornAnalytics".
 
 #include "framework/foundation/events/multicast_action.h"
-#include "game/services/sdk/analytics_sdk.h"
+#include "game/services/sdk/analytics_calls.h"
 #include "game/services/sdk/consent_sdk.h"
 #include "game/services/sdk/core_sdk.h"
+#include "game/services/sdk/device_reachability.h"
 
 namespace game {
 
@@ -47,10 +55,26 @@ private:
     kestrun::MulticastAction<> windowClosed_;
 };
 
-class DesktopAnalyticsSdk final : public IAnalyticsSdk {
+inline constexpr const char* kDesignAnalyticsSinkName = "GA";
+inline constexpr const char* kPublisherAnalyticsSinkName = "VornAnalytics";
+
+class DesktopAnalyticsSdk final : public DesignAnalyticsCalls {
 public:
     void Initialize() override;
     void RequestTrackingAuthorization(ITrackingAuthorizationListener* listener) override;
+
+protected:
+    void Take(const AnalyticsCall& call) override;
+};
+
+class DesktopPublisherAnalyticsSdk final : public PublisherAnalyticsCalls {
+protected:
+    void Take(const AnalyticsCall& call) override;
+};
+
+class DesktopReachability final : public IDeviceReachability {
+public:
+    InternetReachability Reachability() const override { return InternetReachability::ReachableViaLocalAreaNetwork; }
 };
 
 } // namespace game

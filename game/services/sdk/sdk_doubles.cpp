@@ -5,7 +5,7 @@
 
 namespace game {
 
-void SdkCallLog::Record(const char* call) const {
+void SdkCallLog::Record(const std::string& call) const {
     calls_.emplace_back(call);
     if (!failOn_.empty() && failOn_ == call) throw std::runtime_error(failOn_ + " failed");
 }

@@ -10,15 +10,24 @@
 //
 // FailOn(name) makes that call throw (std::runtime_error "<name> failed"),
 // for the paths where an SDK breaks.
+//
+// The analytics doubles record each event as its exact text, arguments in
+// the SDK's order (analytics_calls.h):
+//
+//   "NewDesignEvent(AdEvent_Inter:Displayed:level_start:5)"
+//   "NewAdEvent(Show, Interstitial, Vorn-Max, level_start)"
+//   "RewardedVideoShowFailure(RV_Halo, Simulated, Undefined, 5)"
+//   "LevelComplete(3, 1, none, none)"
 
 #include <string>
 #include <vector>
 
 #include "engine/core/objects/interface_ref.h"
 #include "framework/foundation/events/multicast_action.h"
-#include "game/services/sdk/analytics_sdk.h"
+#include "game/services/sdk/analytics_calls.h"
 #include "game/services/sdk/consent_sdk.h"
 #include "game/services/sdk/core_sdk.h"
+#include "game/services/sdk/device_reachability.h"
 
 namespace game {
 
@@ -29,7 +38,7 @@ public:
     void FailOn(std::string call) { failOn_ = std::move(call); }
 
 protected:
-    void Record(const char* call) const;
+    void Record(const std::string& call) const;
     // A recorded subscription to one of the double's events.
     void Subscribe(const char* call, kestrun::MulticastAction<>& event, kestrun::Action<> callback);
     void Unsubscribe(const char* call, kestrun::MulticastAction<>& event, const kestrun::Action<>& callback);
@@ -94,7 +103,7 @@ private:
 
 enum class TrackingAnswer { NotDetermined, Restricted, Denied, Authorized };
 
-class FakeAnalyticsSdk final : public IAnalyticsSdk, public SdkCallLog {
+class FakeAnalyticsSdk final : public DesignAnalyticsCalls, public SdkCallLog {
 public:
     void Initialize() override;
     void RequestTrackingAuthorization(ITrackingAuthorizationListener* listener) override;
@@ -103,8 +112,26 @@ public:
     void Answer(TrackingAnswer answer) const;
     int InitializeCount() const;
 
+protected:
+    void Take(const AnalyticsCall& call) override { Record(call.Text()); }
+
 private:
     engine::InterfaceRef<ITrackingAuthorizationListener> listener_;
+};
+
+class FakePublisherAnalyticsSdk final : public PublisherAnalyticsCalls, public SdkCallLog {
+protected:
+    void Take(const AnalyticsCall& call) override { Record(call.Text()); }
+};
+
+// Reachable by the local network until a test says otherwise.
+class FakeReachability final : public IDeviceReachability {
+public:
+    InternetReachability Reachability() const override { return reachability_; }
+    void Set(InternetReachability reachability) { reachability_ = reachability; }
+
+private:
+    InternetReachability reachability_ = InternetReachability::ReachableViaLocalAreaNetwork;
 };
 
 } // namespace game

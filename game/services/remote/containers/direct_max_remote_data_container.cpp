@@ -5,7 +5,7 @@
 
 #include "engine/core/diagnostics/debug.h"
 #include "game/services/remote/console/developer_console.h"
-#include "game/services/remote/containers/custom_dimensions.h"
+#include "game/services/sdk/sdk_services.h"
 
 namespace game {
 
@@ -36,7 +36,11 @@ void Container::SetDimensionFrom(int index) {
     if (key == nullptr) return;
     const std::shared_ptr<kestrun::IVariable<>> variable = key->GetGlobalBoxed(dimension.blackboard->get());
     if (variable == nullptr) return;
-    CustomDimensions::Set(index, key->ID() + "_" + GetSafeString(*variable));
+    const std::string text = key->ID() + "_" + GetSafeString(*variable);
+    IAnalyticsSdk& analytics = SdkServices::Analytics();
+    if (index == 1) analytics.SetCustomDimension01(text);
+    else if (index == 2) analytics.SetCustomDimension02(text);
+    else analytics.SetCustomDimension03(text);
 }
 
 std::string Container::GetSafeString(const kestrun::IVariable<>& variable) {

@@ -13,20 +13,12 @@
 #include "framework/blackboards/core/global_blackboard_keeper.h"
 #include "framework/variables/core/typed_variable.h"
 #include "game/services/remote/console/developer_console.h"
-#include "game/services/remote/containers/custom_dimensions.h"
 #include "game/services/remote/containers/direct_max_remote_data_container.h"
 #include "game/services/remote/containers/vorn_suite_remote_data_container.h"
 #include "game/services/remote/values/remote_value_file.h"
 
 namespace game::test {
 namespace {
-
-struct RecordedDimensions : ICustomDimensions {
-    Lines set;
-    void SetCustomDimension(int index, const std::string& text) override {
-        set.push_back(std::to_string(index) + " " + text);
-    }
-};
 
 struct Containers : testing::Test {
     kestrun::BlackboardKey* remoteKey = engine::DataAsset::Create<kestrun::BlackboardKey>();
@@ -35,12 +27,12 @@ struct Containers : testing::Test {
     kestrun::intCVK* variation = MakeKey<kestrun::intCVK>("LevelVariation");
     kestrun::boolCVK* mapEnabled = MakeKey<kestrun::boolCVK>("MapEnabled");
     kestrun::floatCVK* speed = MakeKey<kestrun::floatCVK>("Speed");
-    std::shared_ptr<RecordedDimensions> dimensions = std::make_shared<RecordedDimensions>();
+    std::shared_ptr<FakeAnalyticsSdk> analytics = std::make_shared<FakeAnalyticsSdk>();
 
     Containers() {
         remoteKey->SetVariableConfigKeyID("Remote");
         kestrun::GlobalBlackboardKeeper::Add(remoteKey, board);
-        CustomDimensions::Install(dimensions);
+        SdkServices::InstallAnalytics(analytics);
     }
     template <class Key, class T>
     void Put(Key* key, T value) {
@@ -72,7 +64,7 @@ TEST_F(Containers, TheMediationContainerSetsOrCreatesEachKeyAndKeepsWhatTheRemot
     ASSERT_NE(option, nullptr);
     option->SetBoxed(engine::Boxed::Of(5));
     EXPECT_EQ(Read(variation), 5) << "the console edits the variable itself";
-    EXPECT_TRUE(dimensions->set.empty()) << "no dimension key set";
+    EXPECT_TRUE(analytics->Calls().empty()) << "no dimension key set";
 }
 
 TEST_F(Containers, EachSetDimensionIsSentOnceAsTheKeysIdAndItsSafeText) {
@@ -85,7 +77,8 @@ TEST_F(Containers, EachSetDimensionIsSentOnceAsTheKeysIdAndItsSafeText) {
     container->SetDimension(2, remoteKey, variation);
     container->SetDimension(3, remoteKey, mapEnabled);
     container->LoadRemoteData();
-    EXPECT_EQ(dimensions->set, Lines({"1 Speed_3", "2 LevelVariation_3", "3 MapEnabled_True"}));
+    EXPECT_EQ(analytics->Calls(), Lines({"SetCustomDimension01(Speed_3)", "SetCustomDimension02(LevelVariation_3)",
+                                         "SetCustomDimension03(MapEnabled_True)"}));
 }
 
 TEST(GetSafeStringTest, AFloatIsFlooredAnyOtherValueIsItsOwnText) {
@@ -114,12 +107,12 @@ TEST_F(Containers, WithoutItsGlobalBlackboardALoadStopsBeforeAnyKeyButAnEmptyLis
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               Lines({"KEST_VORNSUITE: no global blackboard is registered under Elsewhere; the remote data are not loaded"}));
     EXPECT_TRUE(DeveloperConsole::Options().empty());
-    EXPECT_TRUE(dimensions->set.empty());
+    EXPECT_TRUE(analytics->Calls().empty());
 
     container->SetBlackboardKey(remoteKey);
     container->RemoteDataKeys().clear();
     container->LoadRemoteData();
-    EXPECT_EQ(dimensions->set, Lines({"1 LevelVariation_1"}));
+    EXPECT_EQ(analytics->Calls(), Lines({"SetCustomDimension01(LevelVariation_1)"}));
 }
 
 TEST_F(Containers, TheSuiteContainerBindsTheViewFieldToTheKeyOfItsName) {
