@@ -1,7 +1,9 @@
 #include "game/app/autoplay.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/content/resources.h"
 #include "engine/core/diagnostics/debug.h"
 #include "engine/core/scene/scene.h"
 #include "engine/core/scene/scene_object.h"
@@ -36,6 +38,8 @@ constexpr int kResultFrames = 60 * 10;
 constexpr int kFailPanelFrames = 60 * 5;
 constexpr int kFailPanelReadFrames = 60;
 constexpr const char* kExtraRopeOffer = "RV_Request_Extra_Rope_Endgame";
+// The ad layer's result signal for a displayed interstitial.
+constexpr const char* kInterstitialDisplayed = "ads/results/InterstitialDisplayed";
 
 // Every active T of the loaded scenes, in scene order, until `visit` answers true.
 template <class T, class Visit>
@@ -66,7 +70,29 @@ bool ClickOnScreen(const engine::Button& button) {
 
 } // namespace
 
+Autoplay::~Autoplay() {
+    if (kestrun::AdEventSignalContainer* signal = interstitialDisplayed_.get())
+        signal->Unregister(kestrun::Action<kestrun::AdEventArgs>(this, &Autoplay::OnInterstitialDisplayed));
+}
+
+void Autoplay::WatchInterstitials() {
+    watchedInterstitials_ = true;
+    if (!engine::Resources::Exists(kInterstitialDisplayed)) return;
+    interstitialDisplayed_ = engine::Resources::Load<kestrun::AdEventSignalContainer>(kInterstitialDisplayed);
+    if (kestrun::AdEventSignalContainer* signal = interstitialDisplayed_.get())
+        signal->Register(kestrun::Action<kestrun::AdEventArgs>(this, &Autoplay::OnInterstitialDisplayed));
+}
+
+// Shown at a greet, before the level is found: the level is the loaded one.
+void Autoplay::OnInterstitialDisplayed(kestrun::AdEventArgs args) {
+    LevelWiring* wiring = FindInLoadedScenes<LevelWiring>();
+    const std::string level = wiring == nullptr ? "the next level" : wiring->sceneObject()->scene()->name();
+    engine::Debug::Log("Autoplay: interstitial \"" + args.Placement + "\" before " + level);
+    pendingInterstitial_ = args.Placement;
+}
+
 void Autoplay::Step() {
+    if (!watchedInterstitials_) WatchInterstitials();
     // A level left before its drawing was done (skipped, reloaded) is looked for again.
     const bool drawing = phase_ != Phase::FindLevel && phase_ != Phase::Outcome && phase_ != Phase::FailPanel &&
                          phase_ != Phase::Leave;
@@ -118,6 +144,7 @@ void Autoplay::FindLevel() {
     solutions_ = FindInLoadedScenes<LevelSolutions>();
     current_ = LevelRecord{};
     current_.level = wiring->sceneObject()->scene()->name();
+    current_.interstitial = std::exchange(pendingInterstitial_, std::string());
     losingOnPurpose_ = options_.retry && !lostOnPurpose_ && options_.loseOnPurpose == counted_ + 1;
     PlanMoves();
     move_ = 0;

@@ -24,6 +24,11 @@
 //
 //   // "Autoplay: Level2 lost (no rope): fail panel, extra-rope offer: rewarded, restarted"
 //
+// An interstitial displayed on the way (the ad layer's, at a level's greet)
+// is logged with the level it came before and kept in that level's record:
+//
+//   // "Autoplay: interstitial \"level_start\" before Level4"
+//
 // A later step of the road is played by one more phase here: wait for the
 // step's screen, press what a player presses, log one line.
 
@@ -32,6 +37,7 @@
 
 #include "engine/core/objects/object.h"
 #include "engine/math/vector3.h"
+#include "framework/foundation/events/payload_signals.h"
 
 namespace game {
 
@@ -72,9 +78,14 @@ public:
         std::string offer;
         int stars = 0;
         int coins = 0;
+        // The placement of the interstitial displayed before this attempt; empty when none was.
+        std::string interstitial;
     };
 
     explicit Autoplay(Options options) : options_(options) {}
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     // Acts on the frame about to run: call it before each frame.
     void Step();
@@ -104,6 +115,9 @@ private:
     void Record();
     void Log(const std::string& outcome);
     void PointerAt(engine::Vector3 world);
+    // Listens to the ad layer's interstitial-displayed result once the content has one.
+    void WatchInterstitials();
+    void OnInterstitialDisplayed(kestrun::AdEventArgs args);
 
     Options options_;
     Phase phase_ = Phase::FindLevel;
@@ -123,6 +137,10 @@ private:
     bool losingOnPurpose_ = false;
     bool lostOnPurpose_ = false;
     bool offerTaken_ = false;
+    engine::Ref<kestrun::AdEventSignalContainer> interstitialDisplayed_;
+    bool watchedInterstitials_ = false;
+    // Displayed since the last level was found: its placement.
+    std::string pendingInterstitial_;
 };
 
 } // namespace game

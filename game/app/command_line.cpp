@@ -23,7 +23,8 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.substr(0, 2) 
 
 std::string_view Usage() {
     return "usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]\n"
-           "                 [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--list-types [FILTER]] [--help]\n"
+           "                 [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--remote FILE]\n"
+           "                 [--list-types [FILTER]] [--help]\n"
            "  --frames N            frames to run (a whole number, 0 or more; headless 300 by default,\n"
            "                        a window until it is closed)\n"
            "  --level N             start at level N of the level list (1 is the first) instead of\n"
@@ -36,6 +37,8 @@ std::string_view Usage() {
            "  --reset-progress      remove the saved progress and start a new game\n"
            "  --ads ANSWER          how the simulated ads answer: reward (the default), fail (fail to\n"
            "                        display) or not-ready (no ad is ready, the offers stay hidden)\n"
+           "  --remote FILE         the remote-configuration values, a JSON object of remote names and\n"
+           "                        values (\"remote.json\" of the content root by default)\n"
            "  --list-types [FILTER] print the registered types (content name, kind, base, authored\n"
            "                        fields), only those whose name contains FILTER, and exit\n"
            "  --help                print this and exit\n";
@@ -77,6 +80,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!hasValue || !ParseDesktopAdAnswer(std::string(args[i + 1]), answer))
                 return {options, "--ads needs reward, fail or not-ready"};
             options.ads = std::string(args[++i]);
+        } else if (arg == "--remote") {
+            if (!hasValue || IsOption(args[i + 1]) || args[i + 1].empty()) return {options, "--remote needs a file"};
+            options.remote = std::string(args[++i]);
         } else if (arg == "--list-types") {
             options.listTypes = std::string();
             if (hasValue && !IsOption(args[i + 1])) options.listTypes = std::string(args[++i]);

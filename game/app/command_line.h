@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line, read without side effects so tests can call it.
 // Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
-//                  [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--list-types [FILTER]] [--help]
+//                  [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--remote FILE]
+//                  [--list-types [FILTER]] [--help]
 
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct CommandLine {
     bool resetProgress = false;
     // How the simulated ads answer: "reward", "fail" (fail to display) or "not-ready".
     std::string ads = "reward";
+    // The remote-configuration values; empty: "remote.json" of the content root, if it is there.
+    std::string remote;
     bool help = false;
     // Set by --list-types; empty lists every type.
     std::optional<std::string> listTypes;

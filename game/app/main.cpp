@@ -5,7 +5,8 @@
 // saved at each level's end, when the window closes, on SIGINT or SIGTERM
 // and when the run ends; the edition's exit panel quits the same way.
 // Usage: rope_game [--frames N] [--level N] [--content DIR] [--headless] [--screenshot FILE]
-//                  [--save-dir DIR] [--reset-progress] [--list-types [FILTER]] [--help]
+//                  [--save-dir DIR] [--reset-progress] [--ads ANSWER] [--remote FILE]
+//                  [--list-types [FILTER]] [--help]
 
 #include <chrono>
 #include <csignal>
@@ -134,7 +135,7 @@ int Run(const game::CommandLine& options) {
     game::InstallQuitSignals();
     engine::Application::SetDataPath(options.content);
     engine::Resources::Initialize(options.content);
-    game::StartUp();
+    game::StartUp({.remoteFile = options.remote});
     ConfigureAds(options, visible);
     const auto& scenes = engine::SceneManager::buildScenes();
     const std::string first = scenes.empty() ? "Demo" : scenes.front();

@@ -284,6 +284,33 @@ def inventory_cases():
     return seeds, regressions
 
 
+def remote_values_cases():
+    seeds = {
+        "settings.json": dumps({"interstitialStartTimer": 10, "interstitialTimer": 30, "interstitialStartLevel": 2,
+                                "rvInterstitialTimer": 10, "bannersDisabled": False, "LevelVariation": 0}),
+        "kinds.json": dumps({"bannersDisabled": True, "interstitialTimer": 12.5, "name": "blue",
+                             "LevelVariation": -3}),
+        "empty.json": "{}",
+    }
+    seeds.update(real_content("remote.json"))
+    regressions = {
+        "not_json.json": "{not json",
+        "truncated.json": '{"interstitialTimer": 30,',
+        "not_an_object.json": "[1, 2, 3]",
+        "null.json": "null",
+        "wrong_kinds.json": dumps({"bannersDisabled": 1, "interstitialTimer": "30", "interstitialStartLevel": 2.5,
+                                   "rvInterstitialTimer": [1], "interstitialStartTimer": None, "name": {"a": 1}}),
+        "huge_numbers.json": '{"interstitialTimer": 1e400, "interstitialStartLevel": 99999999999999999999,'
+                             ' "LevelVariation": -9223372036854775809, "rvInterstitialTimer": 1e39}',
+        "deep_value.json": '{"interstitialTimer": ' + deep_list(DEEP) + "}",
+        "duplicate_names.json": '{"interstitialTimer": 5, "interstitialTimer": "x"}',
+        "long_name.json": dumps({"n" * 100000: 1}),
+        "many_names.json": dumps({"k%d" % i: i for i in range(20000)}),
+        "nul_in_name.json": '{"inter\u0000stitialTimer": 5}',
+    }
+    return seeds, regressions
+
+
 JSON_TOKENS = ['"{"', '"}"', '"["', '"]"', '":"', '","', '"true"', '"false"', '"null"', '"\\""', '"\\\\u0000"',
                '"-0"', '"1e400"', '"-1e400"', '"1.5"', '"9223372036854775808"', '"18446744073709551616"',
                '"2147483648"', '"\\"NaN\\""', '"\\"Infinity\\""', '"\\"-Infinity\\""']
@@ -297,6 +324,8 @@ DICTIONARIES = {
               "Int32", "Single", "Boolean", "String", "Vector3"],
     "settings": ["gravity", "queriesHitTriggers", "ignoreLayerCollisions", "x", "y", "z", "Default", "zero", "one",
                  "other", "{0}", "{1}"],
+    "remote_values": ["bannersDisabled", "interstitialTimer", "interstitialStartLevel", "rvInterstitialTimer",
+                      "interstitialStartTimer", "LevelVariation", "name"],
     "command_line": ["--frames", "--content", "--list-types", "--help", "\\x0A"],
     "content": ["objects", "root", "id", "name", "tag", "layer", "active", "transform", "position", "rotation",
                 "scale", "rect", "sizeDelta", "components", "children", "type", "enabled", "fields", "scenes",
@@ -425,7 +454,8 @@ def write_dictionary(harness, words):
 def main():
     makers = {"content": content_cases, "value_form": value_form_cases, "save_files": save_files_cases,
               "blackboard_save": blackboard_save_cases, "graph": graph_cases, "settings": settings_cases,
-              "command_line": command_line_cases, "inventory": inventory_cases}
+              "command_line": command_line_cases, "inventory": inventory_cases,
+              "remote_values": remote_values_cases}
     for harness, make in makers.items():
         seeds, regressions = make()
         for name, text in seeds.items():

@@ -15,8 +15,10 @@ namespace {
 using game::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto result = ParseCommandLine({"--frames", "200", "--content", "content/examples", "--list-types", "Event"});
+    const auto result = ParseCommandLine(
+        {"--frames", "200", "--content", "content/examples", "--remote", "my-remote.json", "--list-types", "Event"});
     ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.options.remote, "my-remote.json");
     EXPECT_EQ(result.options.frames, 200);
     EXPECT_EQ(result.options.content, "content/examples");
     ASSERT_TRUE(result.options.listTypes.has_value());
@@ -29,6 +31,7 @@ TEST(CommandLine, DefaultsAndOptionalFilter) {
     ASSERT_TRUE(none.ok());
     EXPECT_EQ(none.options.frames, 300);
     EXPECT_EQ(none.options.content, "content");
+    EXPECT_EQ(none.options.remote, "") << "the content root's remote.json, when there is one";
     EXPECT_FALSE(none.options.listTypes.has_value());
 
     // A filter is optional: the next option is not taken for one.
@@ -45,7 +48,8 @@ TEST(CommandLine, RefusesWhatItCannotRead) {
         {"--frames", "abc"}, {"--frames", "-1"},  {"--frames", "3x"},       {"--frames", ""},
         {"--frames"},        {"--frames", "99999999999"}, {"--content"}, {"--content", "--frames"},
         {"--speed", "2"},    {"extra"}, {"--save-dir"}, {"--save-dir", "--headless"}, {"--save-dir", ""},
-        {"--ads"},           {"--ads", "always"}, {"--ads", "Reward"},
+        {"--ads"},           {"--ads", "always"}, {"--ads", "Reward"}, {"--remote"}, {"--remote", ""},
+        {"--remote", "--headless"},
     };
     for (const auto& args : cases) {
         const auto result = ParseCommandLine(args);

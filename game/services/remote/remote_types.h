@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The remote-configuration layer's types and operations.
+void RegisterRemoteTypes();
+
+} // namespace game
